@@ -1,0 +1,72 @@
+// check and dump: what the loader makes of a file.
+
+#include <QFileInfo>
+
+#include "commands.h"
+#include "scenario.h"
+
+namespace {
+
+// The result of a load as one line of text: "OK" or why it failed.
+QString LoadResult(const CScenario &scn, bool ok, const QString &path)
+{
+    if (ok)
+        return QStringLiteral("OK");
+    if (scn.LastLoadCouldNotOpen()) {
+        const QFileInfo info(path);
+        if (!info.exists())
+            return QStringLiteral("cannot open: no such file");
+        if (info.isDir())
+            return QStringLiteral("cannot open: is a directory");
+        return QStringLiteral("cannot open: not readable");
+    }
+    if (scn.LastLoadHadNoMagic())
+        return QStringLiteral("not a scenario file (does not start with \"EEX\")");
+    return scn.GetErrorText();
+}
+
+QString HexBytes(const QByteArray &b)
+{
+    return QString::fromLatin1(b.toHex(' '));
+}
+
+} // namespace
+
+int CmdCheck(CliContext &ctx, const QStringList &args)
+{
+    if (args.isEmpty()) {
+        ctx.err << "usage: quillmark-cli check FILE...\n";
+        return EXIT_USAGE;
+    }
+    bool allOk = true;
+    CScenario scn;
+    for (const QString &path : args) {
+        const bool ok = scn.Load(path);
+        allOk = allOk && ok;
+        ctx.out << path << ": " << LoadResult(scn, ok, path) << "\n";
+    }
+    return allOk ? EXIT_OK : EXIT_FAILED;
+}
+
+int CmdDump(CliContext &ctx, const QStringList &args)
+{
+    if (args.size() != 1) {
+        ctx.err << "usage: quillmark-cli dump FILE\n";
+        return EXIT_USAGE;
+    }
+    CScenario scn;
+    const bool ok = scn.Load(args.first());
+    for (int i = 0; i < scn.GetCount(); ++i) {
+        const CodeRecord &r = scn.RecordAt(i);
+        QString name = CodeNameString(r.code);
+        ctx.out << i << "\t" << r.depth << "\t" << r.code << "\t" << name << "\t";
+        if (r.code == CODE_JUMP) {
+            int32_t target = 0;
+            if (scn.GetJumpTarget(i, target))
+                ctx.out << "-> " << target << "\t";
+        }
+        ctx.out << HexBytes(r.params) << "\n";
+    }
+    ctx.out << "result: " << LoadResult(scn, ok, args.first()) << "\n";
+    return ok ? EXIT_OK : EXIT_FAILED;
+}

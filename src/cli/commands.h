@@ -1,0 +1,27 @@
+#pragma once
+// The sub-commands of quillmark-cli. Each takes its own arguments (after the
+// command name) and returns the process exit code.
+
+#include <QStringList>
+#include <QTextStream>
+
+struct CliContext {
+    QTextStream &out;
+    QTextStream &err;
+    QString configPath;   // --config FILE, empty when not given
+    QString gameDir;      // --game-dir DIR, empty when not given
+};
+
+struct CliCommand {
+    const char *name;
+    const char *synopsis;   // one line for --help
+    int (*run)(CliContext &ctx, const QStringList &args);
+};
+
+// Exit codes shared by all commands.
+constexpr int EXIT_OK = 0;
+constexpr int EXIT_FAILED = 1;
+constexpr int EXIT_USAGE = 2;
+
+int CmdCheck(CliContext &ctx, const QStringList &args);
+int CmdDump(CliContext &ctx, const QStringList &args);

@@ -1,0 +1,134 @@
+#include "codetable.h"
+
+#include <mutex>
+
+namespace {
+
+#include "codetable_data.inc"
+
+int g_startIndex[CODE_COUNT + 1];
+int g_fixedOffset[PARAM_KIND_TOTAL];
+std::once_flag g_initOnce;
+
+void ComputeTables()
+{
+    g_startIndex[0] = 0;
+    for (int c = 1; c <= CODE_COUNT; ++c)
+        g_startIndex[c] = g_startIndex[c - 1] + int(kCodeDefs[c - 1].paramCount);
+    for (int &o : g_fixedOffset)
+        o = -1;
+    for (int c = 0; c < CODE_COUNT; ++c) {
+        int running = 0;
+        for (uint32_t i = 0; i < kCodeDefs[c].paramCount; ++i) {
+            const int idx = g_startIndex[c] + int(i);
+            g_fixedOffset[idx] = running;
+            const int w = ParamWidth(kParamKinds[idx]);
+            if (w < 0)
+                break;
+            running += w;
+        }
+    }
+}
+
+inline bool IsRealCode(int64_t code) { return code >= 0 && code < CODE_COUNT; }
+
+} // namespace
+
+void InitCodeTables()
+{
+    std::call_once(g_initOnce, ComputeTables);
+}
+
+const char16_t *GetCodeName(int64_t code)
+{
+    if (IsRealCode(code))
+        return kCodeDefs[code].name;
+    if (code == CODE_SCENE)
+        return u"Scene";
+    if (code == CODE_SECTION)
+        return u"Section";
+    return nullptr;
+}
+
+QString CodeNameString(int64_t code)
+{
+    const char16_t *name = GetCodeName(code);
+    return name ? QString::fromUtf16(name) : QString();
+}
+
+int CodeParamCount(int64_t code)
+{
+    return IsRealCode(code) ? int(kCodeDefs[code].paramCount) : 0;
+}
+
+int CodeStartIndex(int64_t code)
+{
+    InitCodeTables();
+    return (code >= 0 && code <= CODE_COUNT) ? g_startIndex[code] : -1;
+}
+
+int CodeParamKind(int64_t code, int64_t i)
+{
+    if (!IsRealCode(code) || i < 0 || i >= int64_t(kCodeDefs[code].paramCount))
+        return -1;
+    return kParamKinds[CodeStartIndex(code) + i];
+}
+
+int ParamWidth(int kind)
+{
+    switch (kind) {
+    case KIND_INT32:
+    case KIND_VAR_INT32:
+        return 6;
+    case KIND_POINT:
+        return 12;
+    case KIND_RECT:
+        return 24;
+    case KIND_STRING:
+        return -1;
+    default:
+        return 4;
+    }
+}
+
+int FixedParamOffset(int64_t code, int64_t i)
+{
+    if (!IsRealCode(code) || i < 0 || i >= int64_t(kCodeDefs[code].paramCount))
+        return -1;
+    return g_fixedOffset[CodeStartIndex(code) + i];
+}
+
+int MinParamSize(int64_t code)
+{
+    if (!IsRealCode(code))
+        return 0;
+    int size = 0;
+    for (uint32_t i = 0; i < kCodeDefs[code].paramCount; ++i) {
+        const int w = ParamWidth(CodeParamKind(code, i));
+        size += w < 0 ? 3 : w;
+    }
+    return size;
+}
+
+bool IsTestCode(int64_t code)
+{
+    for (int t : kTestCodes)
+        if (t == code)
+            return true;
+    return false;
+}
+
+uint16_t KindTag(int kind)
+{
+    switch (kind) {
+    case KIND_INT32:
+    case KIND_VAR_INT32:
+    case KIND_POINT:
+    case KIND_RECT:
+        return 4;
+    case KIND_TROOP:
+        return 3;
+    default:
+        return uint16_t(kind);
+    }
+}

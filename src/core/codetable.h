@@ -1,0 +1,56 @@
+#pragma once
+// The game's instruction set: names, parameter counts and parameter kinds
+// of the 122 codes, plus the two pseudo-codes used for scene and section
+// records in memory.
+
+#include <cstdint>
+#include <QString>
+
+constexpr int CODE_COUNT = 122;          // real codes are 0..121
+constexpr int PARAM_KIND_TOTAL = 1271;   // parameters of all codes together
+
+constexpr uint32_t CODE_EVENT_END = 0;
+constexpr uint32_t CODE_SUBEVENT = 1;
+constexpr uint32_t CODE_INNER_INFO = 2;
+constexpr uint32_t CODE_VAR_CHECK = 5;
+constexpr uint32_t CODE_JUMP = 118;
+constexpr uint32_t CODE_VAR_CALC = 119;
+constexpr uint32_t CODE_SCENE = 256;
+constexpr uint32_t CODE_SECTION = 512;
+
+// Kinds with a layout of their own in the file; every other kind is a
+// tag equal to the kind number followed by a 16-bit value.
+constexpr int KIND_INT32 = 4;
+constexpr int KIND_STRING = 5;
+constexpr int KIND_POINT = 256;
+constexpr int KIND_RECT = 257;
+constexpr int KIND_VAR_INT32 = 258;
+constexpr int KIND_TROOP = 259;
+
+struct CodeDef {
+    const char16_t *name;
+    uint32_t paramCount;
+};
+
+// Computes the start indices and the fixed parameter offsets. Safe to call
+// more than once; every lookup below calls it itself when needed.
+void InitCodeTables();
+
+// Name of a code, "Scene"/"Section" for the pseudo-codes, nullptr otherwise.
+const char16_t *GetCodeName(int64_t code);
+// The same as a QString; a null QString where there is no name.
+QString CodeNameString(int64_t code);
+
+int CodeParamCount(int64_t code);
+int CodeParamKind(int64_t code, int64_t i);     // -1 when out of range
+int ParamWidth(int kind);                       // -1 for the string kind
+int FixedParamOffset(int64_t code, int64_t i);  // -1 when not fixed
+int MinParamSize(int64_t code);
+bool IsTestCode(int64_t code);
+
+// Index of the code's first parameter in the kind list (the sentinel row
+// 122 gives the total). -1 for other numbers.
+int CodeStartIndex(int64_t code);
+
+// The 16-bit tag that precedes a parameter of this kind in the file.
+uint16_t KindTag(int kind);

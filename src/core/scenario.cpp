@@ -1,0 +1,804 @@
+#include "scenario.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include <QFile>
+
+#include "gametext.h"
+
+namespace {
+
+constexpr char MAGIC[4] = {'E', 'E', 'X', '\0'};
+constexpr int HEADER_SIZE = 10;
+constexpr uint16_t VAR_LIST_TAG = 53;
+constexpr uint32_t NO_OFFSET = 0xFFFFFFFFu;
+
+inline uint16_t GetU16(const char *p)
+{
+    return uint16_t(uint8_t(p[0]) | (uint8_t(p[1]) << 8));
+}
+
+inline uint32_t GetU32(const char *p)
+{
+    return uint32_t(uint8_t(p[0])) | (uint32_t(uint8_t(p[1])) << 8) |
+           (uint32_t(uint8_t(p[2])) << 16) | (uint32_t(uint8_t(p[3])) << 24);
+}
+
+inline void PutU16(char *p, uint16_t v)
+{
+    p[0] = char(v & 0xFF);
+    p[1] = char(v >> 8);
+}
+
+inline void PutU32(char *p, uint32_t v)
+{
+    for (int k = 0; k < 4; ++k)
+        p[k] = char((v >> (8 * k)) & 0xFF);
+}
+
+} // namespace
+
+// The loader: walks the file image with every read checked against its end.
+// Structural faults are thrown as ScenarioErrType and caught by LoadFromBytes.
+class CScenario::Parser
+{
+public:
+    Parser(CScenario &scn, const QByteArray &image)
+        : m_scn(scn), m_data(image.constData()), m_size(size_t(image.size()))
+    {
+    }
+
+    void Run();
+    bool ResolveJumps();
+
+private:
+    [[noreturn]] static void Raise(ScenarioErrType e) { throw e; }
+
+    void Need(size_t n) const
+    {
+        if (m_pos > m_size || m_size - m_pos < n)
+            Raise(SE_OUT_OF_BOUNDS);
+    }
+    uint16_t ReadU16()
+    {
+        Need(2);
+        const uint16_t v = GetU16(m_data + m_pos);
+        m_pos += 2;
+        return v;
+    }
+    void Skip(size_t n)
+    {
+        Need(n);
+        m_pos += n;
+    }
+    void Append(uint32_t code, size_t mark, bool isCode)
+    {
+        CodeRecord rec;
+        rec.code = code;
+        rec.depth = m_depth;
+        if (isCode && m_pos > mark)
+            rec.params = QByteArray(m_data + mark, qsizetype(m_pos - mark));
+        m_scn.m_records.push_back(std::move(rec));
+        m_start.push_back(isCode ? uint32_t(mark - 2) : NO_OFFSET);
+        m_end.push_back(isCode ? uint32_t(m_pos) : NO_OFFSET);
+    }
+
+    void ParseBlock(size_t length);
+    void ParseCode(uint32_t c);
+
+    CScenario &m_scn;
+    const char *m_data;
+    size_t m_size;
+    size_t m_pos = 0;
+    uint32_t m_depth = 0;
+    int m_nesting = 0;
+    std::vector<uint32_t> m_start;
+    std::vector<uint32_t> m_end;
+};
+
+void CScenario::Parser::Run()
+{
+    m_start.reserve(m_scn.m_records.capacity());
+    m_end.reserve(m_scn.m_records.capacity());
+
+    // A file of the bare header is a scenario without scenes.
+    if (m_size == HEADER_SIZE)
+        return;
+    m_pos = HEADER_SIZE;
+    const uint32_t first = ReadU16() | (uint32_t(ReadU16()) << 16);
+    if (first < HEADER_SIZE)
+        Raise(SE_OUT_OF_BOUNDS);
+    const uint32_t sceneCount = (first - HEADER_SIZE) / 4;
+
+    // Scenes may share bytes; a file that makes the same bytes be read over
+    // and over only to blow up memory is refused.
+    const uint64_t parseBudget = uint64_t(m_size) * 4 + 65536;
+    uint64_t parsed = 0;
+
+    for (uint32_t s = 0; s < sceneCount; ++s) {
+        m_depth = 0;
+        m_pos = HEADER_SIZE + size_t(s) * 4;
+        Need(4);
+        m_pos = GetU32(m_data + m_pos);
+        const size_t sceneStart = m_pos;
+        Append(CODE_SCENE, 0, false);
+        const uint16_t sectionCount = ReadU16();
+        for (uint32_t sec = 0; sec < sectionCount; ++sec) {
+            m_depth = 1;
+            const uint16_t sectionLength = ReadU16();
+            Append(CODE_SECTION, 0, false);
+            size_t bodyLength = sectionLength;
+            if (sectionCount == 1) {
+                if (ReadU16() != CODE_INNER_INFO)
+                    Raise(SE_SINGLE_SECTION);
+                m_depth = 2;
+                ParseCode(CODE_INNER_INFO);
+                if (ReadU16() != CODE_EVENT_END)
+                    Raise(SE_SINGLE_SECTION);
+                ParseCode(CODE_EVENT_END);
+                bodyLength = ReadU16();
+            }
+            ParseBlock(bodyLength);
+            if (sectionCount == 1)
+                m_depth = 1;
+        }
+        parsed += m_pos - sceneStart;
+        if (parsed > parseBudget)
+            Raise(SE_OUT_OF_BOUNDS);
+    }
+}
+
+void CScenario::Parser::ParseBlock(size_t length)
+{
+    Need(length);
+    if (++m_nesting > MAX_BLOCK_NESTING)
+        Raise(SE_TOO_DEEP);
+    const size_t end = m_pos + length;
+    m_depth += 1;
+    uint32_t previous = 0;
+    uint32_t last = 0;
+    bool any = false;
+    while (m_pos < end) {
+        any = true;
+        const uint32_t c = ReadU16();
+        if (c >= uint32_t(CODE_COUNT))
+            Raise(SE_BAD_CODE);
+        ParseCode(c);
+        if (previous == CODE_SUBEVENT) {
+            const uint16_t len = ReadU16();
+            if (len == 0)
+                Raise(SE_BAD_LENGTH);
+            ParseBlock(len);
+            last = c;
+        } else if (IsTestCode(c)) {
+            uint32_t t;
+            for (;;) {
+                t = ReadU16();
+                if (t == CODE_EVENT_END || !IsTestCode(t))
+                    break;
+                ParseCode(t);
+            }
+            ParseCode(CODE_EVENT_END);
+            const uint16_t len = ReadU16();
+            if (len == 0)
+                Raise(SE_BAD_LENGTH);
+            ParseBlock(len);
+            last = t;
+        } else {
+            last = c;
+        }
+        previous = last;
+    }
+    if ((any && last != CODE_EVENT_END) || m_pos != end)
+        Raise(SE_BAD_END);
+    m_depth -= 1;
+    --m_nesting;
+}
+
+void CScenario::Parser::ParseCode(uint32_t c)
+{
+    const size_t mark = m_pos;
+    const int count = CodeParamCount(c);
+    for (int i = 0; i < count; ++i) {
+        const int k = CodeParamKind(c, i);
+        switch (k) {
+        case KIND_INT32:
+        case KIND_VAR_INT32:
+            Skip(6);
+            break;
+        case KIND_STRING: {
+            Skip(2);
+            const void *zero = m_pos < m_size ? std::memchr(m_data + m_pos, 0, m_size - m_pos) : nullptr;
+            if (!zero)
+                Raise(SE_OUT_OF_BOUNDS);
+            m_pos = size_t(static_cast<const char *>(zero) - m_data) + 1;
+            break;
+        }
+        case KIND_POINT:
+            Skip(12);
+            break;
+        case KIND_RECT:
+            Skip(24);
+            break;
+        default:
+            if (ReadU16() != KindTag(k))
+                Raise(SE_BAD_NUMBER);
+            Skip(2);
+            break;
+        }
+    }
+    if (c == CODE_VAR_CHECK) {
+        for (int list = 0; list < 2; ++list) {
+            if (ReadU16() != VAR_LIST_TAG)
+                Raise(SE_BAD_NUMBER);
+            const uint16_t n = ReadU16();
+            Skip(size_t(n) * 2);
+        }
+    }
+    Append(c, mark, true);
+}
+
+bool CScenario::Parser::ResolveJumps()
+{
+    std::vector<CodeRecord> &recs = m_scn.m_records;
+    // First record starting at each offset, for lookups by offset.
+    std::vector<std::pair<uint32_t, int>> byOffset;
+    bool haveJumps = false;
+    for (const CodeRecord &r : recs)
+        if (r.code == CODE_JUMP) {
+            haveJumps = true;
+            break;
+        }
+    if (!haveJumps)
+        return true;
+    byOffset.reserve(recs.size());
+    for (size_t k = 0; k < recs.size(); ++k)
+        if (m_start[k] != NO_OFFSET)
+            byOffset.emplace_back(m_start[k], int(k));
+    std::sort(byOffset.begin(), byOffset.end());
+
+    bool ok = true;
+    for (size_t i = 0; i < recs.size(); ++i) {
+        CodeRecord &r = recs[i];
+        if (r.code != CODE_JUMP)
+            continue;
+        int64_t target = -1;
+        if (r.params.size() >= 6)
+            target = int32_t(GetU32(r.params.constData() + 2));
+        const int64_t end = m_end[i];
+        int64_t newIndex = int64_t(i) + 1;
+        bool found = false;
+        if (!(target < 0 && -target > end)) {
+            const int64_t want = end + target;
+            auto it = std::lower_bound(byOffset.begin(), byOffset.end(),
+                                       std::make_pair(uint32_t(want), 0));
+            if (want <= int64_t(NO_OFFSET) && it != byOffset.end() && int64_t(it->first) == want) {
+                newIndex = it->second;
+                found = true;
+            }
+        }
+        if (!found)
+            ok = false;
+        if (r.params.size() >= 6 && GetU16(r.params.constData()) == 4)
+            PutU32(r.params.data() + 2, uint32_t(newIndex));
+    }
+    return ok;
+}
+
+CScenario::CScenario()
+{
+    InitCodeTables();
+    m_records.reserve(3000);
+}
+
+bool CScenario::Load(const QString &path)
+{
+    m_records.clear();
+    m_lastError = SE_NONE;
+    m_couldNotOpen = false;
+    m_noMagic = false;
+    m_cursorRecord = -1;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_couldNotOpen = true;
+        return false;
+    }
+    const QByteArray image = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_couldNotOpen = true;
+        return false;
+    }
+    file.close();
+    return LoadFromBytes(image);
+}
+
+bool CScenario::LoadFromBytes(const QByteArray &image)
+{
+    m_records.clear();
+    m_lastError = SE_NONE;
+    m_couldNotOpen = false;
+    m_noMagic = false;
+    m_cursorRecord = -1;
+    if (image.size() < 4 || std::memcmp(image.constData(), MAGIC, 4) != 0) {
+        m_noMagic = true;
+        return false;
+    }
+    if (image.size() < HEADER_SIZE) {
+        m_lastError = SE_OUT_OF_BOUNDS;
+        return false;
+    }
+    Parser parser(*this, image);
+    try {
+        parser.Run();
+    } catch (ScenarioErrType err) {
+        PointJumpsAfterThemselves(m_records.size());
+        m_lastError = err;
+        return false;
+    }
+    if (!parser.ResolveJumps()) {
+        m_lastError = SE_BAD_JUMP;
+        return false;
+    }
+    return true;
+}
+
+void CScenario::PointJumpsAfterThemselves(size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        CodeRecord &r = m_records[i];
+        if (r.code == CODE_JUMP && r.params.size() >= 6 && GetU16(r.params.constData()) == 4)
+            PutU32(r.params.data() + 2, uint32_t(i + 1));
+    }
+}
+
+QString CScenario::ErrorText(int err)
+{
+    switch (err) {
+    case SE_NONE:
+        return QString();
+    case SE_SINGLE_SECTION:
+        return QStringLiteral("如果Scene下只有一个Section，那么这个Section下只能跟Code2와Code0");
+    case SE_BAD_CODE:
+        return QStringLiteral("무효인대입");
+    case SE_SUBEVENT:
+        return QStringLiteral("자사건은 다음을 포함함、Code2와Code12");
+    case SE_BAD_NUMBER:
+        return QStringLiteral("무효인숫자");
+    case SE_BAD_LENGTH:
+        return QStringLiteral("무효인길이");
+    case SE_BAD_END:
+        return QStringLiteral("무효인결속");
+    case SE_SECTION_PARSE:
+        return QStringLiteral("해석Section실패");
+    case SE_BAD_JUMP:
+        return QStringLiteral("무효인도전");
+    case SE_OUT_OF_BOUNDS:
+        return QStringLiteral("파일이 잘렸거나 위치·길이가 파일 밖을 가리킴");
+    case SE_TOO_DEEP:
+        return QStringLiteral("중첩된 블록이 너무 깊음");
+    default:
+        return QStringLiteral("미지인착오");
+    }
+}
+
+QString CScenario::GetErrorText() const
+{
+    return ErrorText(m_lastError);
+}
+
+int64_t CScenario::GetCode(int i) const
+{
+    if (i < 0 || i >= GetCount())
+        return -1;
+    return m_records[size_t(i)].code;
+}
+
+int64_t CScenario::GetDepth(int i) const
+{
+    if (i < 0 || i >= GetCount())
+        return -1;
+    return m_records[size_t(i)].depth;
+}
+
+bool CScenario::SetDepth(int i, uint32_t depth)
+{
+    if (i < 0 || i >= GetCount())
+        return false;
+    m_records[size_t(i)].depth = depth;
+    return true;
+}
+
+int CScenario::GetParamCount(int i) const
+{
+    if (i < 0 || i >= GetCount())
+        return 0;
+    return CodeParamCount(m_records[size_t(i)].code);
+}
+
+int CScenario::GetParamKind(int i, int p) const
+{
+    if (i < 0 || i >= GetCount())
+        return -1;
+    return CodeParamKind(m_records[size_t(i)].code, p);
+}
+
+CodeRecord CScenario::GetRecord(int i) const
+{
+    if (i < 0 || i >= GetCount()) {
+        CodeRecord none;
+        none.code = 0xFFFFFFFFu;
+        none.depth = 0xFFFFFFFFu;
+        return none;
+    }
+    return m_records[size_t(i)];
+}
+
+bool CScenario::SetRecord(int i, const CodeRecord &rec)
+{
+    if (i < 0 || i >= GetCount())
+        return false;
+    m_records[size_t(i)].params = rec.params;
+    return true;
+}
+
+int CScenario::AppendRecord(const CodeRecord &rec)
+{
+    m_records.push_back(rec);
+    return GetCount() - 1;
+}
+
+int CScenario::AppendNewCode(int64_t code, uint32_t depth)
+{
+    CodeRecord rec;
+    if (code == CODE_SCENE) {
+        rec.code = CODE_SCENE;
+        rec.depth = 0;
+        return AppendRecord(rec);
+    }
+    if (code == CODE_SECTION) {
+        rec.code = CODE_SECTION;
+        rec.depth = 1;
+        return AppendRecord(rec);
+    }
+    if (code < 0 || code >= CODE_COUNT)
+        return -1;
+    rec.code = uint32_t(code);
+    rec.depth = depth;
+    if (code == CODE_VAR_CHECK) {
+        static const char lists[10] = {0x35, 0, 1, 0, 0, 0, 0x35, 0, 0, 0};
+        rec.params = QByteArray(lists, sizeof lists);
+        return AppendRecord(rec);
+    }
+    rec.params = QByteArray(MinParamSize(code), '\0');
+    char *p = rec.params.data();
+    int off = 0;
+    for (int i = 0; i < CodeParamCount(code); ++i) {
+        const int k = CodeParamKind(code, i);
+        switch (k) {
+        case KIND_POINT:
+            PutU16(p + off, 4);
+            PutU16(p + off + 6, 4);
+            off += 12;
+            break;
+        case KIND_RECT:
+            for (int q = 0; q < 4; ++q)
+                PutU16(p + off + 6 * q, 4);
+            off += 24;
+            break;
+        case KIND_INT32:
+        case KIND_VAR_INT32:
+            PutU16(p + off, 4);
+            off += 6;
+            break;
+        case KIND_STRING:
+            PutU16(p + off, KIND_STRING);
+            off += 3;
+            break;
+        default: {
+            PutU16(p + off, KindTag(k));
+            uint16_t v = 0;
+            switch (k) {
+            case 3:
+                v = 6;
+                break;
+            case 7:
+            case 34:
+            case 39:
+                v = 1;
+                break;
+            case 69:
+                v = 2;
+                break;
+            case 2: case 12: case 13: case 21: case 23: case 24: case 26:
+            case 28: case 43: case 47: case 48: case 56: case 57: case 70:
+                v = 0xFFFF;
+                break;
+            default:
+                break;
+            }
+            PutU16(p + off + 2, v);
+            off += 4;
+            break;
+        }
+        }
+    }
+    return AppendRecord(rec);
+}
+
+bool CScenario::ApplyOrder(const std::vector<int> &order)
+{
+    const size_t count = m_records.size();
+    if (order.size() > count)
+        return false;
+    // Refuse a malformed order before touching anything.
+    std::vector<int> newIndex(count, -1);
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int old = order[i];
+        if (old < 0 || size_t(old) >= count || newIndex[size_t(old)] != -1)
+            return false;
+        newIndex[size_t(old)] = int(i);
+    }
+
+    // Swap records into place; at[p] is the old index of the record now at
+    // position p, where[o] the position of the record that was at old index o.
+    std::vector<int> at(count), where(count);
+    for (size_t k = 0; k < count; ++k)
+        at[k] = where[k] = int(k);
+    for (size_t i = 0; i < order.size(); ++i) {
+        const size_t j = size_t(where[size_t(order[i])]);
+        if (j != i) {
+            std::swap(m_records[i], m_records[j]);
+            const int oi = at[i], oj = at[j];
+            at[i] = oj;
+            at[j] = oi;
+            where[size_t(oj)] = int(i);
+            where[size_t(oi)] = int(j);
+        }
+    }
+    m_records.resize(order.size());
+    m_cursorRecord = -1;
+
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        CodeRecord &r = m_records[i];
+        if (r.code != CODE_JUMP)
+            continue;
+        uint32_t target = uint32_t(i + 1);
+        if (r.params.size() >= 6) {
+            const uint32_t old = GetU32(r.params.constData() + 2);
+            if (old != NO_OFFSET && old < count && newIndex[old] >= 0)
+                target = uint32_t(newIndex[old]);
+            if (GetU16(r.params.constData()) == 4)
+                PutU32(r.params.data() + 2, target);
+        }
+    }
+    return true;
+}
+
+// ---- parameter cursor ----
+
+const QByteArray *CScenario::CursorBytes() const
+{
+    if (m_cursorRecord < 0 || m_cursorRecord >= GetCount())
+        return nullptr;
+    return &m_records[size_t(m_cursorRecord)].params;
+}
+
+bool CScenario::HaveBytes(int n) const
+{
+    const QByteArray *b = CursorBytes();
+    return b && m_cursorPos >= 0 && m_cursorPos <= b->size() && b->size() - m_cursorPos >= n;
+}
+
+bool CScenario::SeekParam(int i, int p)
+{
+    m_cursorRecord = -1;
+    m_cursorPos = 0;
+    if (i < 0 || i >= GetCount())
+        return false;
+    const CodeRecord &r = m_records[size_t(i)];
+    if (r.code >= uint32_t(CODE_COUNT) || p < 0 || p >= CodeParamCount(r.code) || r.params.isEmpty())
+        return false;
+    int pos = FixedParamOffset(r.code, p);
+    if (pos < 0) {
+        pos = 0;
+        for (int k = 0; k < p; ++k) {
+            const int kind = CodeParamKind(r.code, k);
+            int w = ParamWidth(kind);
+            if (w < 0) {
+                if (pos + 2 > r.params.size())
+                    return false;
+                const void *zero = std::memchr(r.params.constData() + pos + 2, 0,
+                                               size_t(r.params.size() - pos - 2));
+                if (!zero)
+                    return false;
+                w = int(static_cast<const char *>(zero) - (r.params.constData() + pos)) + 1;
+            }
+            pos += w;
+        }
+    }
+    if (pos > r.params.size())
+        return false;
+    m_cursorRecord = i;
+    m_cursorPos = pos;
+    return true;
+}
+
+int CScenario::ParamWidthAtCursor(int kind) const
+{
+    const int w = ParamWidth(kind);
+    if (w >= 0)
+        return w;
+    const QByteArray *b = CursorBytes();
+    if (!b || m_cursorPos < 0 || m_cursorPos + 2 > b->size())
+        return -1;
+    const void *zero = std::memchr(b->constData() + m_cursorPos + 2, 0, size_t(b->size() - m_cursorPos - 2));
+    if (!zero)
+        return -1;
+    return int(static_cast<const char *>(zero) - (b->constData() + m_cursorPos)) + 1;
+}
+
+int CScenario::ReadU16AtCursor(int kind)
+{
+    if (!HaveBytes(4))
+        return -1;
+    const char *p = CursorBytes()->constData() + m_cursorPos;
+    if (GetU16(p) != KindTag(kind))
+        return -1;
+    m_cursorPos += 4;
+    return GetU16(p + 2);
+}
+
+bool CScenario::ReadS32AtCursor(int32_t &value)
+{
+    if (!HaveBytes(6))
+        return false;
+    value = int32_t(GetU32(CursorBytes()->constData() + m_cursorPos + 2));
+    m_cursorPos += 6;
+    return true;
+}
+
+bool CScenario::ReadPointAtCursor(int32_t &x, int32_t &y)
+{
+    if (!HaveBytes(12))
+        return false;
+    return ReadS32AtCursor(x) && ReadS32AtCursor(y);
+}
+
+bool CScenario::ReadRectAtCursor(int32_t &x1, int32_t &y1, int32_t &x2, int32_t &y2)
+{
+    if (!HaveBytes(24))
+        return false;
+    return ReadS32AtCursor(x1) && ReadS32AtCursor(y1) && ReadS32AtCursor(x2) && ReadS32AtCursor(y2);
+}
+
+bool CScenario::ReadStringAtCursor(QByteArray &bytes)
+{
+    const int w = ParamWidthAtCursor(KIND_STRING);
+    if (w < 3)
+        return false;
+    bytes = CursorBytes()->mid(m_cursorPos + 2, w - 3);
+    m_cursorPos += w;
+    return true;
+}
+
+int CScenario::ReadParamU16(int i, int p)
+{
+    if (!SeekParam(i, p))
+        return -1;
+    return ReadU16AtCursor(GetParamKind(i, p));
+}
+
+bool CScenario::WriteParamU16(int i, int p, uint16_t value)
+{
+    if (!SeekParam(i, p) || !HaveBytes(4))
+        return false;
+    QByteArray &b = m_records[size_t(i)].params;
+    if (GetU16(b.constData() + m_cursorPos) != KindTag(GetParamKind(i, p)))
+        return false;
+    PutU16(b.data() + m_cursorPos + 2, value);
+    m_cursorPos += 4;
+    return true;
+}
+
+bool CScenario::WriteU32AtCursor(uint32_t value)
+{
+    if (!HaveBytes(2))
+        return false;
+    QByteArray &b = m_records[size_t(m_cursorRecord)].params;
+    const bool tagOk = GetU16(b.constData() + m_cursorPos) == 4;
+    if (!tagOk || !HaveBytes(6)) {
+        m_cursorPos += 2;
+        return false;
+    }
+    PutU32(b.data() + m_cursorPos + 2, value);
+    m_cursorPos += 6;
+    return true;
+}
+
+bool CScenario::WriteRectAtCursor(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    const int32_t v[4] = {x1, y1, x2, y2};
+    bool all = true;
+    for (int32_t x : v) {
+        if (!HaveBytes(6))
+            return false;
+        QByteArray &b = m_records[size_t(m_cursorRecord)].params;
+        if (GetU16(b.constData() + m_cursorPos) == 4)
+            PutU32(b.data() + m_cursorPos + 2, uint32_t(x));
+        else
+            all = false;
+        m_cursorPos += 6;
+    }
+    return all;
+}
+
+bool CScenario::WriteString(int i, const QString &text)
+{
+    if (i != m_cursorRecord || !HaveBytes(2))
+        return false;
+    QByteArray &b = m_records[size_t(i)].params;
+    if (GetU16(b.constData() + m_cursorPos) != KIND_STRING)
+        return false;
+    const int w = ParamWidthAtCursor(KIND_STRING);
+    if (w < 3)
+        return false;
+    QByteArray bytes;
+    if (!EncodeGameText(text, bytes))
+        return false;
+    bytes.replace("\r\n", "\n");
+    bytes.append('\0');
+    b.replace(m_cursorPos + 2, w - 2, bytes);
+    m_cursorPos += 2 + int(bytes.size());
+    return true;
+}
+
+bool CScenario::ReadVarLists(int i, std::vector<uint16_t> &a, std::vector<uint16_t> &b) const
+{
+    if (i < 0 || i >= GetCount())
+        return false;
+    const QByteArray &bytes = m_records[size_t(i)].params;
+    if (bytes.isEmpty())
+        return false;
+    qsizetype pos = 0;
+    for (std::vector<uint16_t> *list : {&a, &b}) {
+        if (bytes.size() - pos < 4 || GetU16(bytes.constData() + pos) != VAR_LIST_TAG)
+            return false;
+        const uint16_t n = GetU16(bytes.constData() + pos + 2);
+        pos += 4;
+        if (bytes.size() - pos < qsizetype(n) * 2)
+            return false;
+        list->clear();
+        list->reserve(n);
+        for (uint16_t k = 0; k < n; ++k, pos += 2)
+            list->push_back(GetU16(bytes.constData() + pos));
+    }
+    return true;
+}
+
+bool CScenario::WriteVarLists(int i, const std::vector<uint16_t> &a, const std::vector<uint16_t> &b)
+{
+    if (i < 0 || i >= GetCount() || a.size() > 0xFFFF || b.size() > 0xFFFF)
+        return false;
+    QByteArray bytes(qsizetype(8 + 2 * (a.size() + b.size())), '\0');
+    char *p = bytes.data();
+    for (const std::vector<uint16_t> *list : {&a, &b}) {
+        PutU16(p, VAR_LIST_TAG);
+        PutU16(p + 2, uint16_t(list->size()));
+        p += 4;
+        for (uint16_t v : *list) {
+            PutU16(p, v);
+            p += 2;
+        }
+    }
+    m_records[size_t(i)].params = bytes;
+    return true;
+}
+
+bool CScenario::GetJumpTarget(int i, int32_t &target)
+{
+    if (GetCode(i) != CODE_JUMP || !SeekParam(i, 0))
+        return false;
+    return ReadS32AtCursor(target);
+}

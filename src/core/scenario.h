@@ -1,0 +1,119 @@
+#pragma once
+// One scenario file in memory: a flat list of records in file order, the
+// loader that checks the structure while reading, record operations and a
+// parameter cursor for reading and writing single parameters.
+
+#include <cstdint>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+
+#include "codetable.h"
+
+struct CodeRecord {
+    QByteArray params;   // parameter bytes as in the file; a jump holds a record index
+    uint32_t code = 0;   // 0..121, CODE_SCENE or CODE_SECTION
+    uint32_t depth = 0;  // scene 0, section 1, codes 2 and deeper
+};
+
+class CScenario
+{
+public:
+    enum ScenarioErrType {
+        SE_NONE = 0,
+        SE_SINGLE_SECTION = 1,
+        SE_BAD_CODE = 2,
+        SE_SUBEVENT = 3,
+        SE_BAD_NUMBER = 4,
+        SE_BAD_LENGTH = 5,
+        SE_BAD_END = 6,
+        SE_SECTION_PARSE = 7,
+        SE_BAD_JUMP = 8,
+        // Our own additions: the file's fields point outside the file, or
+        // blocks nest deeper than any real scenario does.
+        SE_OUT_OF_BOUNDS = 9,
+        SE_TOO_DEEP = 10,
+    };
+
+    // Nested blocks deeper than this are refused (a guard against hostile files).
+    static constexpr int MAX_BLOCK_NESTING = 256;
+
+    CScenario();
+
+    // Reads a scenario file. False when the file cannot be read, lacks the
+    // magic (both with SE_NONE) or has a structural fault (lastError says which).
+    bool Load(const QString &path);
+    // The same from bytes already in memory.
+    bool LoadFromBytes(const QByteArray &image);
+
+    ScenarioErrType GetLastError() const { return m_lastError; }
+    // The message of the last load error; a null string for SE_NONE.
+    QString GetErrorText() const;
+    static QString ErrorText(int err);
+
+    // What the last Load(path) could not do before parsing began.
+    bool LastLoadCouldNotOpen() const { return m_couldNotOpen; }
+    bool LastLoadHadNoMagic() const { return m_noMagic; }
+
+    // Record operations; index i counts from 0 in file order.
+    int GetCount() const { return int(m_records.size()); }
+    int64_t GetCode(int i) const;
+    int64_t GetDepth(int i) const;
+    bool SetDepth(int i, uint32_t depth);
+    int GetParamCount(int i) const;
+    int GetParamKind(int i, int p) const;
+    CodeRecord GetRecord(int i) const;   // out of range: code and depth all bits set
+    bool SetRecord(int i, const CodeRecord &rec);
+    int AppendRecord(const CodeRecord &rec);
+    int AppendNewCode(int64_t code, uint32_t depth);
+    bool ApplyOrder(const std::vector<int> &order);
+
+    // Direct read access for walks that must not copy (the writer, export).
+    const CodeRecord &RecordAt(int i) const { return m_records[size_t(i)]; }
+    const std::vector<CodeRecord> &Records() const { return m_records; }
+
+    // Parameter cursor. Every use starts with SeekParam; reads and writes move
+    // it past what they touched. Reads that cannot be done (a tag that does
+    // not match, bytes missing) return a failure and leave the bytes alone.
+    bool SeekParam(int i, int p);
+    int CursorPos() const { return m_cursorPos; }
+    // 16-bit value after a tag that must match the kind; -1 on failure.
+    int ReadU16AtCursor(int kind);
+    bool ReadS32AtCursor(int32_t &value);
+    bool ReadPointAtCursor(int32_t &x, int32_t &y);
+    bool ReadRectAtCursor(int32_t &x1, int32_t &y1, int32_t &x2, int32_t &y2);
+    // The string's bytes up to its zero byte (in the game's code page).
+    bool ReadStringAtCursor(QByteArray &bytes);
+    // Byte width of the parameter of this kind at the cursor (measures strings).
+    int ParamWidthAtCursor(int kind) const;
+
+    int ReadParamU16(int i, int p);
+    bool WriteParamU16(int i, int p, uint16_t value);
+    bool WriteU32AtCursor(uint32_t value);
+    bool WriteRectAtCursor(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // Replaces the string at the cursor of record i. False when the tag is
+    // not the string tag or the text cannot be stored in the game's code page.
+    bool WriteString(int i, const QString &text);
+
+    bool ReadVarLists(int i, std::vector<uint16_t> &a, std::vector<uint16_t> &b) const;
+    bool WriteVarLists(int i, const std::vector<uint16_t> &a, const std::vector<uint16_t> &b);
+
+    // Target record index of a jump record; false when it has none.
+    bool GetJumpTarget(int i, int32_t &target);
+
+private:
+    class Parser;
+    friend class Parser;
+
+    const QByteArray *CursorBytes() const;
+    bool HaveBytes(int n) const;
+    void PointJumpsAfterThemselves(size_t count);
+
+    std::vector<CodeRecord> m_records;
+    int m_cursorRecord = -1;   // record whose params the cursor reads, -1 for none
+    int m_cursorPos = 0;
+    ScenarioErrType m_lastError = SE_NONE;
+    bool m_couldNotOpen = false;
+    bool m_noMagic = false;
+};
