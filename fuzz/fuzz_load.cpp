@@ -1,0 +1,33 @@
+// libFuzzer harness: CScenario::LoadFromBytes on arbitrary bytes. Besides
+// "no crash, no read outside the buffer", checks that whatever the loader
+// kept has a sound shape and that the cursor can walk every parameter.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include <QByteArray>
+
+#include "scenario.h"
+#include "scenariocheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static CScenario scn;
+    // fromRawData: no copy and no trailing zero, so a read one byte past
+    // the input lands outside libFuzzer's exactly sized buffer.
+    const QByteArray image = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    const bool ok = scn.LoadFromBytes(image);
+    const std::string problem = qmtest::CheckScenarioShape(scn);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "bad shape after load (ok=%d, error=%d): %s\n", int(ok), int(scn.GetLastError()),
+                     problem.c_str());
+        std::abort();
+    }
+    if (ok && scn.GetLastError() != CScenario::SE_NONE)
+        std::abort();
+    if (!ok && scn.GetLastError() == CScenario::SE_NONE && scn.GetCount() != 0)
+        std::abort();   // no magic: nothing may have been read
+    qmtest::ReadEveryParam(scn);
+    return 0;
+}

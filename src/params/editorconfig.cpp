@@ -1,0 +1,7 @@
+#include "editorconfig.h"
+
+EditorConfig &Config()
+{
+    static EditorConfig config;
+    return config;
+}
