@@ -1,0 +1,330 @@
+#include "scenariotree.h"
+
+#include "codetable.h"
+#include "scenario.h"
+
+namespace {
+const std::vector<TreeItem> NO_CHILDREN;
+}
+
+void ScenarioTree::Clear()
+{
+    m_nodes.clear();
+    m_root = NO_ITEM;
+    m_count = 0;
+}
+
+bool ScenarioTree::IsValid(TreeItem item) const
+{
+    return item >= 0 && size_t(item) < m_nodes.size() && m_nodes[size_t(item)].alive;
+}
+
+TreeItem ScenarioTree::Parent(TreeItem item) const
+{
+    return IsValid(item) ? m_nodes[size_t(item)].parent : NO_ITEM;
+}
+
+TreeItem ScenarioTree::FirstChild(TreeItem item) const
+{
+    if (!IsValid(item) || m_nodes[size_t(item)].children.empty())
+        return NO_ITEM;
+    return m_nodes[size_t(item)].children.front();
+}
+
+TreeItem ScenarioTree::LastChild(TreeItem item) const
+{
+    if (!IsValid(item) || m_nodes[size_t(item)].children.empty())
+        return NO_ITEM;
+    return m_nodes[size_t(item)].children.back();
+}
+
+TreeItem ScenarioTree::NextSibling(TreeItem item) const
+{
+    const TreeItem p = Parent(item);
+    if (p == NO_ITEM)
+        return NO_ITEM;
+    return Child(p, m_nodes[size_t(item)].row + 1);
+}
+
+TreeItem ScenarioTree::PrevSibling(TreeItem item) const
+{
+    const TreeItem p = Parent(item);
+    if (p == NO_ITEM)
+        return NO_ITEM;
+    return Child(p, m_nodes[size_t(item)].row - 1);
+}
+
+bool ScenarioTree::HasChildren(TreeItem item) const
+{
+    return IsValid(item) && !m_nodes[size_t(item)].children.empty();
+}
+
+int ScenarioTree::ChildCount(TreeItem item) const
+{
+    return IsValid(item) ? int(m_nodes[size_t(item)].children.size()) : 0;
+}
+
+TreeItem ScenarioTree::Child(TreeItem parent, int row) const
+{
+    if (!IsValid(parent))
+        return NO_ITEM;
+    const std::vector<TreeItem> &c = m_nodes[size_t(parent)].children;
+    return row >= 0 && size_t(row) < c.size() ? c[size_t(row)] : NO_ITEM;
+}
+
+int ScenarioTree::ChildRow(TreeItem item) const
+{
+    return Parent(item) == NO_ITEM ? -1 : m_nodes[size_t(item)].row;
+}
+
+const std::vector<TreeItem> &ScenarioTree::Children(TreeItem item) const
+{
+    return IsValid(item) ? m_nodes[size_t(item)].children : NO_CHILDREN;
+}
+
+int ScenarioTree::Level(TreeItem item) const
+{
+    if (!IsValid(item))
+        return -1;
+    int level = 0;
+    for (TreeItem p = m_nodes[size_t(item)].parent; p != NO_ITEM; p = m_nodes[size_t(p)].parent)
+        ++level;
+    return level;
+}
+
+int ScenarioTree::GetRecordIndex(TreeItem item) const
+{
+    return IsValid(item) ? m_nodes[size_t(item)].record : -1;
+}
+
+void ScenarioTree::SetRecordIndex(TreeItem item, int record)
+{
+    if (IsValid(item))
+        m_nodes[size_t(item)].record = record;
+}
+
+TreeItem ScenarioTree::NewNode(int record)
+{
+    Node n;
+    n.record = record;
+    n.alive = true;
+    m_nodes.push_back(std::move(n));
+    ++m_count;
+    return TreeItem(m_nodes.size() - 1);
+}
+
+void ScenarioTree::Renumber(TreeItem parent, int fromRow)
+{
+    const std::vector<TreeItem> &c = m_nodes[size_t(parent)].children;
+    for (size_t r = size_t(fromRow); r < c.size(); ++r)
+        m_nodes[size_t(c[r])].row = int(r);
+}
+
+void ScenarioTree::Attach(TreeItem item, TreeItem parent, int row)
+{
+    std::vector<TreeItem> &c = m_nodes[size_t(parent)].children;
+    c.insert(c.begin() + row, item);
+    m_nodes[size_t(item)].parent = parent;
+    Renumber(parent, row);
+}
+
+void ScenarioTree::Detach(TreeItem item)
+{
+    Node &n = m_nodes[size_t(item)];
+    if (n.parent == NO_ITEM)
+        return;
+    std::vector<TreeItem> &c = m_nodes[size_t(n.parent)].children;
+    const int row = n.row;
+    c.erase(c.begin() + row);
+    Renumber(n.parent, row);
+    n.parent = NO_ITEM;
+    n.row = -1;
+}
+
+TreeItem ScenarioTree::InsertRoot()
+{
+    if (m_root == NO_ITEM)
+        m_root = NewNode(-1);
+    return m_root;
+}
+
+TreeItem ScenarioTree::AppendChild(TreeItem parent, int record)
+{
+    return InsertChildAt(parent, ChildCount(parent), record);
+}
+
+TreeItem ScenarioTree::InsertChildAt(TreeItem parent, int row, int record)
+{
+    if (!IsValid(parent) || row < 0 || row > ChildCount(parent))
+        return NO_ITEM;
+    const TreeItem item = NewNode(record);
+    Attach(item, parent, row);
+    return item;
+}
+
+TreeItem ScenarioTree::InsertBefore(TreeItem sibling, int record)
+{
+    const TreeItem p = Parent(sibling);
+    return p == NO_ITEM ? NO_ITEM : InsertChildAt(p, m_nodes[size_t(sibling)].row, record);
+}
+
+TreeItem ScenarioTree::InsertAfter(TreeItem sibling, int record)
+{
+    const TreeItem p = Parent(sibling);
+    return p == NO_ITEM ? NO_ITEM : InsertChildAt(p, m_nodes[size_t(sibling)].row + 1, record);
+}
+
+bool ScenarioTree::MoveItem(TreeItem item, TreeItem newParent, int row)
+{
+    if (!IsValid(item) || !IsValid(newParent) || item == m_root)
+        return false;
+    for (TreeItem p = newParent; p != NO_ITEM; p = m_nodes[size_t(p)].parent)
+        if (p == item)
+            return false;
+    const int limit = ChildCount(newParent) - (Parent(item) == newParent ? 1 : 0);
+    if (row < 0 || row > limit)
+        return false;
+    Detach(item);
+    Attach(item, newParent, row);
+    return true;
+}
+
+int ScenarioTree::RemoveItem(TreeItem item)
+{
+    if (!IsValid(item))
+        return 0;
+    Detach(item);
+    if (item == m_root)
+        m_root = NO_ITEM;
+    // Free the subtree without recursion: edited trees can be deep.
+    int removed = 0;
+    std::vector<TreeItem> pending{item};
+    while (!pending.empty()) {
+        const TreeItem x = pending.back();
+        pending.pop_back();
+        Node &n = m_nodes[size_t(x)];
+        for (TreeItem c : n.children)
+            pending.push_back(c);
+        n.children = {};
+        n.alive = false;
+        n.parent = NO_ITEM;
+        n.row = -1;
+        ++removed;
+    }
+    m_count -= removed;
+    return removed;
+}
+
+void ScenarioTree::BuildTree(const CScenario &scn)
+{
+    Clear();
+    const int count = scn.GetCount();
+    if (count == 0)
+        return;
+    m_nodes.reserve(size_t(count) + 1);
+    const TreeItem root = InsertRoot();
+
+    // One pass with a stack of parents. The stack climbs one level per record,
+    // except straight back to section or scene level.
+    std::vector<TreeItem> stack;
+    stack.reserve(20);
+    stack.push_back(root);
+    int64_t d = 1;
+    TreeItem last = root;
+    for (int i = 0; i < count; ++i) {
+        const int64_t a = int64_t(scn.RecordAt(i).depth) + 1;
+        if (a > d) {
+            if (int64_t(stack.size()) > d)
+                stack[size_t(d)] = last;
+            else
+                stack.push_back(last);
+            d += 1;
+        } else if (a <= 2) {
+            d = a;
+        } else if (a < d) {
+            d -= 1;
+        }
+        const TreeItem parent = stack[size_t(d - 1)];
+        const TreeItem item = NewNode(i);
+        Node &p = m_nodes[size_t(parent)];
+        m_nodes[size_t(item)].parent = parent;
+        m_nodes[size_t(item)].row = int(p.children.size());
+        p.children.push_back(item);
+        last = item;
+    }
+}
+
+TreeItem ScenarioTree::NextInTreeOrder(TreeItem item) const
+{
+    if (!IsValid(item))
+        return NO_ITEM;
+    if (!m_nodes[size_t(item)].children.empty())
+        return m_nodes[size_t(item)].children.front();
+    for (TreeItem x = item; x != NO_ITEM && x != m_root; x = m_nodes[size_t(x)].parent) {
+        const TreeItem next = NextSibling(x);
+        if (next != NO_ITEM)
+            return next;
+    }
+    return NO_ITEM;
+}
+
+TreeItem ScenarioTree::FindItemByRecord(int record) const
+{
+    if (record == -1 || m_root == NO_ITEM)
+        return NO_ITEM;
+    for (TreeItem it = NextInTreeOrder(m_root); it != NO_ITEM; it = NextInTreeOrder(it))
+        if (m_nodes[size_t(it)].record == record)
+            return it;
+    return NO_ITEM;
+}
+
+std::vector<TreeItem> ScenarioTree::PreOrder() const
+{
+    std::vector<TreeItem> out;
+    out.reserve(size_t(m_count));
+    ForEachInTreeOrder([&](TreeItem it) { out.push_back(it); });
+    return out;
+}
+
+ScenarioTree::JumpFault ScenarioTree::ValidateJumps(CScenario &scn) const
+{
+    const QString invalid = QStringLiteral("무효인도전");
+    const int count = scn.GetCount();
+    // Which records some item shows; built once, at the first jump, so the
+    // check stays linear however many jumps there are.
+    std::vector<bool> shown;
+    bool haveShown = false;
+
+    for (TreeItem it = m_root == NO_ITEM ? NO_ITEM : NextInTreeOrder(m_root); it != NO_ITEM;
+         it = NextInTreeOrder(it)) {
+        const int i = m_nodes[size_t(it)].record;
+        if (scn.GetCode(i) != int64_t(CODE_JUMP))
+            continue;
+        int32_t target = -1;
+        if (!scn.GetJumpTarget(i, target) || target < 0 || target >= count)
+            return {it, invalid};
+        const int64_t tcode = scn.GetCode(target);
+        if (tcode == int64_t(CODE_SCENE) || tcode == int64_t(CODE_SECTION))
+            return {it, QStringLiteral("직접도전 불능Section혹은Scene")};
+        if (!haveShown) {
+            shown.assign(size_t(count), false);
+            ForEachInTreeOrder([&](TreeItem x) {
+                const int r = m_nodes[size_t(x)].record;
+                if (r >= 0 && r < count)
+                    shown[size_t(r)] = true;
+            });
+            haveShown = true;
+        }
+        if (!shown[size_t(target)])
+            return {it, invalid};
+    }
+    return {};
+}
+
+QString ScenarioTree::CommandIdText(TreeItem item) const
+{
+    const int record = GetRecordIndex(item);
+    if (record == -1)
+        return QString();
+    return QStringLiteral("명령ID:%1").arg(uint32_t(record));
+}

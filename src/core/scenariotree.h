@@ -1,0 +1,106 @@
+#pragma once
+// The scenario as a tree: root, scenes, sections, codes and the nested blocks
+// under the codes that carry them. While a document is edited this tree is the
+// authoritative structure; the records of its CScenario are only appended to.
+// No widget code here: the view shows this tree through an item model.
+
+#include <cstdint>
+#include <vector>
+
+#include <QString>
+
+class CScenario;
+
+// A stable handle of an item. It stays valid while other items are inserted,
+// moved or removed, and fits a QModelIndex's internalId. Handles of removed
+// items are not reused until Clear().
+using TreeItem = int;
+constexpr TreeItem NO_ITEM = -1;
+
+class ScenarioTree
+{
+public:
+    // Result of the jump check before a save.
+    struct JumpFault {
+        TreeItem item = NO_ITEM;   // the first faulty jump, NO_ITEM when all are fine
+        QString message;
+        bool Ok() const { return item == NO_ITEM; }
+    };
+
+    void Clear();
+
+    // Shape and walks.
+    TreeItem Root() const { return m_root; }
+    int ItemCount() const { return m_count; }
+    bool IsValid(TreeItem item) const;
+    TreeItem Parent(TreeItem item) const;
+    TreeItem FirstChild(TreeItem item) const;
+    TreeItem LastChild(TreeItem item) const;
+    TreeItem NextSibling(TreeItem item) const;
+    TreeItem PrevSibling(TreeItem item) const;
+    bool HasChildren(TreeItem item) const;
+    int ChildCount(TreeItem item) const;
+    TreeItem Child(TreeItem parent, int row) const;   // NO_ITEM when out of range
+    int ChildRow(TreeItem item) const;                // -1 for the root or no item
+    const std::vector<TreeItem> &Children(TreeItem item) const;
+    // Distance from the root: 0 for the root, 1 for scenes, 2 for sections...
+    int Level(TreeItem item) const;
+
+    int GetRecordIndex(TreeItem item) const;   // -1 for the root and for no item
+    void SetRecordIndex(TreeItem item, int record);
+
+    // Editing. A new root is only made when the tree has none; the insert
+    // operations return the new item, or NO_ITEM when the place is invalid.
+    TreeItem InsertRoot();
+    TreeItem AppendChild(TreeItem parent, int record);
+    TreeItem InsertChildAt(TreeItem parent, int row, int record);
+    TreeItem InsertBefore(TreeItem sibling, int record);
+    TreeItem InsertAfter(TreeItem sibling, int record);
+    // Moves an item with its subtree to row of newParent (the row counted
+    // after taking the item out). False, with nothing changed, when newParent
+    // is the item itself or lies inside it.
+    bool MoveItem(TreeItem item, TreeItem newParent, int row);
+    // Removes an item and everything under it; returns how many items went.
+    int RemoveItem(TreeItem item);
+
+    // Rebuilds the whole tree from the record depths in one pass.
+    void BuildTree(const CScenario &scn);
+
+    // Pre-order successor; never returns the root, NO_ITEM after the last item.
+    TreeItem NextInTreeOrder(TreeItem item) const;
+    // The first item in tree order carrying this record; NO_ITEM for -1 or none.
+    TreeItem FindItemByRecord(int record) const;
+    // Every item below the root in tree order.
+    std::vector<TreeItem> PreOrder() const;
+    template <class F>
+    void ForEachInTreeOrder(F &&f) const
+    {
+        for (TreeItem it = m_root == NO_ITEM ? NO_ITEM : NextInTreeOrder(m_root); it != NO_ITEM;
+             it = NextInTreeOrder(it))
+            f(it);
+    }
+
+    // Every jump must target a code that some item shows.
+    JumpFault ValidateJumps(CScenario &scn) const;
+
+    // Status-bar text of the selected item: "명령ID:%u", empty for the root or none.
+    QString CommandIdText(TreeItem item) const;
+
+private:
+    struct Node {
+        int record = -1;
+        TreeItem parent = NO_ITEM;
+        int row = -1;                     // position among the parent's children
+        bool alive = false;
+        std::vector<TreeItem> children;
+    };
+
+    TreeItem NewNode(int record);
+    void Attach(TreeItem item, TreeItem parent, int row);
+    void Detach(TreeItem item);
+    void Renumber(TreeItem parent, int fromRow);
+
+    std::vector<Node> m_nodes;
+    TreeItem m_root = NO_ITEM;
+    int m_count = 0;
+};

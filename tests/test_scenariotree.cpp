@@ -1,0 +1,267 @@
+// ScenarioTree: building from record depths, editing with stable handles,
+// the pre-order walks, the jump check and the status text.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "codetable.h"
+#include "scenario.h"
+#include "scenariobuilder.h"
+#include "scenariotree.h"
+
+using namespace qmtest;
+
+namespace {
+
+// The tree as text: every item as its record index, children in brackets.
+QString Shape(const ScenarioTree &t, TreeItem item)
+{
+    QString s = QString::number(t.GetRecordIndex(item));
+    if (t.HasChildren(item)) {
+        s += QLatin1Char('[');
+        bool first = true;
+        for (TreeItem c : t.Children(item)) {
+            if (!first)
+                s += QLatin1Char(' ');
+            first = false;
+            s += Shape(t, c);
+        }
+        s += QLatin1Char(']');
+    }
+    return s;
+}
+
+QString Shape(const ScenarioTree &t)
+{
+    return t.Root() == NO_ITEM ? QStringLiteral("<empty>") : Shape(t, t.Root());
+}
+
+// Records with the given codes and depths (jumps get a target index).
+struct Rec {
+    uint32_t code;
+    uint32_t depth;
+    int32_t target = 0;
+};
+
+void Fill(CScenario &scn, const std::vector<Rec> &recs)
+{
+    for (const Rec &r : recs) {
+        CodeRecord rec;
+        rec.code = r.code;
+        rec.depth = r.depth;
+        if (r.code == CODE_JUMP)
+            rec.params = P32(r.target);
+        scn.AppendRecord(rec);
+    }
+}
+
+struct DepthCase {
+    const char *name;
+    std::vector<uint32_t> depths;
+    const char *shape;
+};
+
+class BuildTreeDepths : public ::testing::TestWithParam<DepthCase> {};
+
+TEST_P(BuildTreeDepths, FollowsTheStackWalk)
+{
+    CScenario scn;
+    std::vector<Rec> recs;
+    for (uint32_t d : GetParam().depths)
+        recs.push_back({d == 0 ? CODE_SCENE : d == 1 ? CODE_SECTION : 3u, d});
+    Fill(scn, recs);
+    ScenarioTree t;
+    t.BuildTree(scn);
+    EXPECT_EQ(Shape(t), QString::fromLatin1(GetParam().shape));
+    EXPECT_EQ(t.ItemCount(), int(recs.size()) + (recs.empty() ? 0 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BuildTreeDepths,
+    ::testing::Values(
+        DepthCase{"Empty", {}, "<empty>"},
+        DepthCase{"NewDocument", {0, 1, 2, 2, 3}, "-1[0[1[2 3[4]]]]"},
+        // A chain of three levels climbs back one level per record.
+        DepthCase{"ClimbsOneLevel", {0, 1, 2, 3, 4, 3, 2}, "-1[0[1[2[3[4] 5] 6]]]"},
+        // A depth that falls by two below section level still climbs only one level.
+        DepthCase{"FallsByTwo", {0, 1, 2, 3, 4, 2}, "-1[0[1[2[3[4] 5]]]]"},
+        // Back to section or scene level at once.
+        DepthCase{"DepthFourThenOne", {0, 1, 2, 3, 4, 1, 2, 0, 1}, "-1[0[1[2[3[4]]] 5[6]] 7[8]]"},
+        // A depth rising by more than one goes one level below the last item.
+        DepthCase{"JumpsDeeper", {0, 1, 5, 5}, "-1[0[1[2[3]]]]"},
+        DepthCase{"SectionFirst", {1, 2, 0}, "-1[0[1] 2]"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ScenarioTree, BuildsTheTreeOfALoadedFile)
+{
+    // Scene of two sections: a sub-event, then a test chain, then code 0.
+    const QByteArray block1 = Code(1) + Code(2, PStr("x")) + Nested(Code(0)) + Code(0);
+    const QByteArray test = Code(3, DefaultParams(3));
+    ASSERT_TRUE(IsTestCode(3));
+    const QByteArray block2 = test + test + Code(0) + Nested(Code(2, PStr("")) + Code(0)) + Code(0);
+    CScenario scn;
+    ASSERT_TRUE(scn.LoadFromBytes(File({Scene({MultiSection(block1), MultiSection(block2)})})));
+    ScenarioTree t;
+    t.BuildTree(scn);
+    EXPECT_EQ(Shape(t), QStringLiteral("-1[0[1[2 3[4] 5] 6[7 8 9[10 11] 12]]]"));
+}
+
+class TreeEditing : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Fill(scn, {{CODE_SCENE, 0}, {CODE_SECTION, 1}, {2, 2}, {0, 2}, {0, 3}});
+        t.BuildTree(scn);
+        section = t.Child(t.Child(t.Root(), 0), 0);
+        code2 = t.Child(section, 0);
+        code0 = t.Child(section, 1);
+    }
+    CScenario scn;
+    ScenarioTree t;
+    TreeItem section = NO_ITEM, code2 = NO_ITEM, code0 = NO_ITEM;
+};
+
+TEST_F(TreeEditing, InsertsKeepHandlesAndRows)
+{
+    const TreeItem a = t.InsertBefore(code2, 10);
+    const TreeItem b = t.InsertAfter(code2, 11);
+    const TreeItem c = t.AppendChild(section, 12);
+    const TreeItem d = t.InsertChildAt(section, 0, 13);
+    EXPECT_EQ(Shape(t), QStringLiteral("-1[0[1[13 10 2 11 3[4] 12]]]"));
+    // Handles still name the same items, and rows follow the inserts.
+    EXPECT_EQ(t.GetRecordIndex(code2), 2);
+    EXPECT_EQ(t.ChildRow(code2), 2);
+    EXPECT_EQ(t.ChildRow(c), 5);
+    EXPECT_EQ(t.PrevSibling(a), d);
+    EXPECT_EQ(t.NextSibling(code2), b);
+    EXPECT_EQ(t.NextSibling(c), NO_ITEM);
+    EXPECT_EQ(t.PrevSibling(d), NO_ITEM);
+    EXPECT_EQ(t.Parent(a), section);
+    EXPECT_EQ(t.Level(code0), 3);
+    EXPECT_EQ(t.Level(t.FirstChild(code0)), 4);
+    EXPECT_EQ(t.ItemCount(), 10);
+    // Invalid places insert nothing.
+    EXPECT_EQ(t.InsertBefore(t.Root(), 20), NO_ITEM);
+    EXPECT_EQ(t.InsertChildAt(section, 9, 20), NO_ITEM);
+    EXPECT_EQ(t.AppendChild(NO_ITEM, 20), NO_ITEM);
+    EXPECT_EQ(t.ItemCount(), 10);
+}
+
+TEST_F(TreeEditing, RemoveTakesTheSubtreeAndLeavesOtherHandles)
+{
+    const TreeItem inner = t.FirstChild(code0);
+    EXPECT_EQ(t.RemoveItem(code0), 2);
+    EXPECT_FALSE(t.IsValid(code0));
+    EXPECT_FALSE(t.IsValid(inner));
+    EXPECT_EQ(t.GetRecordIndex(inner), -1);
+    EXPECT_EQ(t.ItemCount(), 4);
+    EXPECT_EQ(Shape(t), QStringLiteral("-1[0[1[2]]]"));
+    // New items do not take the handles of removed ones.
+    const TreeItem n = t.AppendChild(section, 7);
+    EXPECT_NE(n, code0);
+    EXPECT_NE(n, inner);
+    EXPECT_EQ(t.RemoveItem(code0), 0);
+    EXPECT_EQ(t.RemoveItem(t.Root()), 5);
+    EXPECT_EQ(t.Root(), NO_ITEM);
+    EXPECT_EQ(t.ItemCount(), 0);
+    const TreeItem root = t.InsertRoot();
+    EXPECT_NE(root, NO_ITEM);
+    EXPECT_EQ(root, t.Root());
+    EXPECT_EQ(t.ItemCount(), 1);
+}
+
+TEST_F(TreeEditing, MoveKeepsTheSubtreeAndRefusesCycles)
+{
+    EXPECT_TRUE(t.MoveItem(code0, section, 0));
+    EXPECT_EQ(Shape(t), QStringLiteral("-1[0[1[3[4] 2]]]"));
+    EXPECT_TRUE(t.MoveItem(code2, code0, 1));
+    EXPECT_EQ(Shape(t), QStringLiteral("-1[0[1[3[4 2]]]]"));
+    EXPECT_FALSE(t.MoveItem(code0, t.FirstChild(code0), 0));
+    EXPECT_FALSE(t.MoveItem(code0, code0, 0));
+    EXPECT_FALSE(t.MoveItem(code2, code0, 2));
+    EXPECT_EQ(Shape(t), QStringLiteral("-1[0[1[3[4 2]]]]"));
+}
+
+TEST_F(TreeEditing, WalksInPreOrderAndFindsRecords)
+{
+    t.AppendChild(t.Root(), 5);   // a second scene
+    std::vector<int> seen;
+    for (TreeItem it : t.PreOrder())
+        seen.push_back(t.GetRecordIndex(it));
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(t.NextInTreeOrder(t.FirstChild(code0)), t.Child(t.Root(), 1));
+    EXPECT_EQ(t.NextInTreeOrder(t.Child(t.Root(), 1)), NO_ITEM);
+    EXPECT_EQ(t.NextInTreeOrder(NO_ITEM), NO_ITEM);
+    EXPECT_EQ(t.FindItemByRecord(3), code0);
+    EXPECT_EQ(t.FindItemByRecord(-1), NO_ITEM);
+    EXPECT_EQ(t.FindItemByRecord(99), NO_ITEM);
+    // The first item in tree order wins when two carry the same record.
+    const TreeItem early = t.InsertBefore(code2, 3);
+    EXPECT_EQ(t.FindItemByRecord(3), early);
+}
+
+TEST_F(TreeEditing, CommandIdText)
+{
+    EXPECT_EQ(t.CommandIdText(t.Root()), QString());
+    EXPECT_EQ(t.CommandIdText(NO_ITEM), QString());
+    t.SetRecordIndex(code2, 12);
+    EXPECT_EQ(t.CommandIdText(code2), QStringLiteral("명령ID:12"));
+}
+
+struct JumpCase {
+    const char *name;
+    int32_t target;
+    bool deleteTarget;
+    const char *message;   // nullptr when the check passes
+};
+
+class ValidateJumpsCases : public ::testing::TestWithParam<JumpCase> {};
+
+TEST_P(ValidateJumpsCases, ReportsTheFirstFaultyJump)
+{
+    // scene, section, code 2, a good jump to record 2, the jump under test,
+    // code 0 with a block of code 0 (records 0..6).
+    CScenario scn;
+    Fill(scn, {{CODE_SCENE, 0}, {CODE_SECTION, 1}, {2, 2}, {CODE_JUMP, 2, 2},
+               {CODE_JUMP, 2, GetParam().target}, {0, 2}, {0, 3}});
+    ScenarioTree t;
+    t.BuildTree(scn);
+    if (GetParam().deleteTarget)
+        t.RemoveItem(t.FindItemByRecord(GetParam().target));
+    const ScenarioTree::JumpFault f = t.ValidateJumps(scn);
+    if (!GetParam().message) {
+        EXPECT_TRUE(f.Ok()) << qPrintable(f.message);
+        return;
+    }
+    EXPECT_EQ(f.item, t.FindItemByRecord(4));
+    EXPECT_EQ(f.message, QString::fromUtf8(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValidateJumpsCases,
+    ::testing::Values(JumpCase{"Forward", 6, false, nullptr},
+                      JumpCase{"Itself", 4, false, nullptr},
+                      JumpCase{"TargetDeleted", 6, true, "무효인도전"},
+                      JumpCase{"MinusOne", -1, false, "무효인도전"},
+                      JumpCase{"Negative", -7, false, "무효인도전"},
+                      JumpCase{"PastTheEnd", 7, false, "무효인도전"},
+                      JumpCase{"ToSection", 1, false, "직접도전 불능Section혹은Scene"},
+                      JumpCase{"ToScene", 0, false, "직접도전 불능Section혹은Scene"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ScenarioTree, JumpWithoutParameterBytesIsInvalid)
+{
+    CScenario scn;
+    Fill(scn, {{CODE_SCENE, 0}, {CODE_SECTION, 1}, {CODE_JUMP, 2}, {0, 2}});
+    CodeRecord empty;
+    scn.SetRecord(2, empty);
+    ScenarioTree t;
+    t.BuildTree(scn);
+    const ScenarioTree::JumpFault f = t.ValidateJumps(scn);
+    EXPECT_EQ(f.item, t.FindItemByRecord(2));
+    EXPECT_EQ(f.message, QStringLiteral("무효인도전"));
+}
+
+} // namespace
