@@ -1,5 +1,17 @@
 #include "gamenames.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "editorconfig.h"
+#include "executableop.h"
+#include "gametext.h"
+
 namespace {
 
 const char16_t *const kBuiltInTroops[GameNames::BUILTIN_TROOP_COUNT] = {
@@ -11,6 +23,116 @@ const char16_t *const kBuiltInTroops[GameNames::BUILTIN_TROOP_COUNT] = {
     u"驯熊师", u"驯虎师", u"都督", u"咒术士", u"仙人", u"辎重队", u"粮草队", u"木人",
     u"土偶", u"皇帝", u"百姓",
 };
+
+constexpr int SYMBOLS_AT = 16;
+constexpr int SYMBOL_COUNT = 256;
+constexpr int CHAR_ENTRY_AT = 272;
+constexpr int ITEM_ENTRY_AT = 284;
+constexpr int HEADER_SIZE = 296;
+
+uint32_t Be32(const char *p)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(p);
+    return uint32_t(u[0]) << 24 | uint32_t(u[1]) << 16 | uint32_t(u[2]) << 8 | uint32_t(u[3]);
+}
+
+// Steps 2 to 4 of unpacking: the bit-coded LZ77 stream, producing outSize bytes.
+bool DecodeBlock(const uint8_t *packed, size_t packedSize, const uint8_t *symbols, uint8_t *out,
+                 size_t outSize)
+{
+    BitReader bits{packed, packedSize, 0};
+    size_t produced = 0;
+    while (produced < outSize) {
+        uint32_t c;
+        if (!ReadCode(bits, c) || c == 256)
+            return false;
+        if (c < 256) {
+            out[produced++] = symbols[c];
+            continue;
+        }
+        const size_t distance = c - 256;
+        uint32_t m;
+        if (!ReadCode(bits, m) || distance > produced)
+            return false;
+        // Byte by byte: a source that overlaps the output repeats it.
+        const size_t length = std::min<uint64_t>(uint64_t(m) + 3, outSize - produced);
+        for (size_t k = 0; k < length; ++k, ++produced)
+            out[produced] = out[produced - distance];
+    }
+    return true;
+}
+
+struct TableLayout {
+    int entryAt;
+    int recordSize;
+    int maxCount;
+    int nameBytes;
+    int nameMax;
+};
+
+const TableLayout kCharTable{CHAR_ENTRY_AT, 32, GameNames::CHAR_SLOTS, 12, GameNames::CHAR_NAME_MAX};
+const TableLayout kItemTable{ITEM_ENTRY_AT, 25, GameNames::ITEM_SLOTS, 16, GameNames::ITEM_NAME_MAX};
+
+template <size_t N>
+void ReadNameTable(QIODevice &dev, const QByteArray &header, const TableLayout &layout,
+                   std::array<QString, N> &table, int &count)
+{
+    const char *entry = header.constData() + layout.entryAt;
+    const uint32_t packedSize = Be32(entry);
+    const uint32_t unpackedSize = Be32(entry + 4);
+    const uint32_t offset = Be32(entry + 8);
+    count = int(std::min<uint32_t>(unpackedSize / uint32_t(layout.recordSize), uint32_t(layout.maxCount)));
+    // Only the records kept are unpacked; the rest of the block is never used.
+    const size_t needed = size_t(count) * size_t(layout.recordSize);
+    std::vector<uint8_t> records(needed, 0);
+    const int64_t available = std::max<int64_t>(dev.size() - int64_t(offset), 0);
+    if (needed > 0 && dev.seek(offset)) {
+        if (packedSize == unpackedSize) {
+            dev.read(reinterpret_cast<char *>(records.data()), int64_t(needed));
+        } else {
+            const QByteArray packed = dev.read(std::min<int64_t>(packedSize, available));
+            DecodeBlock(reinterpret_cast<const uint8_t *>(packed.constData()), size_t(packed.size()),
+                        reinterpret_cast<const uint8_t *>(header.constData() + SYMBOLS_AT),
+                        records.data(), needed);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const char *name = reinterpret_cast<const char *>(records.data()) + size_t(i) * size_t(layout.recordSize);
+        const void *zero = std::memchr(name, 0, size_t(layout.nameBytes));
+        const int length = zero ? int(static_cast<const char *>(zero) - name) : layout.nameBytes;
+        table[size_t(i)] = DecodeGameText(QByteArray(name, length)).left(layout.nameMax);
+    }
+}
+
+void LoadDataFrom(QIODevice &dev, GameNames &names)
+{
+    if (!dev.seek(0))
+        return;
+    const QByteArray header = dev.read(HEADER_SIZE);
+    // Too short to hold the two block entries: nothing to read.
+    if (header.size() < HEADER_SIZE)
+        return;
+    ReadNameTable(dev, header, kCharTable, names.charNames, names.charCount);
+    ReadNameTable(dev, header, kItemTable, names.itemNames, names.itemCount);
+}
+
+void LoadTroopNames(const QString &gamePath, GameNames &names)
+{
+    const EditorConfig &cfg = Config();
+    CEXEOp exe(int32_t(cfg.CharSet));
+    if (!exe.OpenImage(FindGameFile(gamePath, QStringLiteral("ekd5.exe"))))
+        return;
+    const int troopNum = int(std::min<uint32_t>(cfg.TroopNum, GameNames::TROOP_SLOTS));
+    if (!exe.IsInSection(cfg.TroopNameAddr)) {
+        for (int i = 0; i < troopNum; ++i)
+            names.troopNames[size_t(i)].clear();
+        return;
+    }
+    StringTableEntry entries[GameNames::TROOP_SLOTS];
+    exe.ReadStringTable(cfg.TroopNameAddr, entries, troopNum);
+    for (int i = 0; i < troopNum; ++i)
+        names.troopNames[size_t(i)] = entries[i].text.left(GameNames::TROOP_NAME_MAX).toString();
+}
 
 } // namespace
 
@@ -31,4 +153,95 @@ QString BuiltInTroopName(int i)
     if (i < 0 || i >= GameNames::BUILTIN_TROOP_COUNT)
         return QString();
     return QString::fromUtf16(kBuiltInTroops[i]);
+}
+
+bool ReadCode(BitReader &bits, uint32_t &value)
+{
+    auto nextBit = [&bits](unsigned &bit) {
+        if (bits.bitPos >= bits.size * 8)
+            return false;
+        bit = (bits.data[bits.bitPos / 8] >> (7 - bits.bitPos % 8)) & 1u;
+        ++bits.bitPos;
+        return true;
+    };
+    unsigned bit = 1;
+    int n = 0;
+    while (bit) {
+        if (!nextBit(bit))
+            return false;
+        // n bits of 2^n - 2 + v no longer fit in 32 bits.
+        if (++n > 31)
+            return false;
+    }
+    uint64_t v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (!nextBit(bit))
+            return false;
+        v = v << 1 | bit;
+    }
+    value = uint32_t(v + (uint64_t(1) << n) - 2);
+    return true;
+}
+
+bool UnpackBlock(const uint8_t *packed, size_t packedSize, const uint8_t *symbols, uint8_t *out,
+                 size_t unpackedSize)
+{
+    if (!packed || !out || static_cast<const void *>(packed) == static_cast<const void *>(out))
+        return false;
+    if (packedSize == unpackedSize) {
+        std::memcpy(out, packed, packedSize);
+        return true;
+    }
+    if (!symbols)
+        return false;
+    return DecodeBlock(packed, packedSize, symbols, out, unpackedSize);
+}
+
+QString FindGameFile(const QString &folder, const QString &name)
+{
+    QString dir = folder;
+    // A folder given in Windows style still names a folder here.
+    if (QDir::separator() == QLatin1Char('/'))
+        dir.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
+    const QString exact = d.filePath(name);
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QStringList entries = d.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return d.filePath(entry);
+    }
+    return exact;
+}
+
+void LoadDataBytes(const QByteArray &bytes, GameNames &names)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    LoadDataFrom(buffer, names);
+}
+
+bool LoadDataFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    LoadDataFrom(file, Names());
+    return true;
+}
+
+void LoadGameTables(const QString &gamePath, const QString &ownFolder)
+{
+    const QString dataFile = QStringLiteral("data.e5");
+    GameNames &names = Names();
+    if (gamePath.isEmpty()) {
+        if (!ownFolder.isEmpty())
+            LoadDataFile(FindGameFile(ownFolder, dataFile));
+        return;
+    }
+    if (!LoadDataFile(FindGameFile(gamePath, dataFile)) && !ownFolder.isEmpty())
+        LoadDataFile(FindGameFile(ownFolder, dataFile));
+    LoadTroopNames(gamePath, names);
 }
