@@ -25,3 +25,4 @@ constexpr int EXIT_USAGE = 2;
 
 int CmdCheck(CliContext &ctx, const QStringList &args);
 int CmdDump(CliContext &ctx, const QStringList &args);
+int CmdNames(CliContext &ctx, const QStringList &args);

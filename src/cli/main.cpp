@@ -13,6 +13,7 @@ namespace {
 const CliCommand kCommands[] = {
     {"check", "check FILE...            load each file and report OK or the load error", CmdCheck},
     {"dump", "dump FILE                print every record, then the load result", CmdDump},
+    {"names", "names                    print charCount, itemCount and the troop names read from the game", CmdNames},
 };
 
 void PrintUsage(QTextStream &s)
