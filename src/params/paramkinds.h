@@ -1,0 +1,46 @@
+#pragma once
+// What each parameter kind means to the editor: its label, whether it is
+// chosen from a list, how long that list is, what each entry stores, and the
+// fixed text lists that name the entries.
+
+#include <cstdint>
+
+#include <QString>
+
+// The stored 16-bit value meaning "none", or the game's default for a kind
+// that has a default entry.
+constexpr uint32_t VALUE_NONE = 0xFFFF;
+// defaultIndex of a kind without a default entry.
+constexpr uint32_t NO_DEFAULT = 0x10000;
+
+struct KindInfo {
+    uint32_t count = 0;                // number of list entries
+    int32_t width = 10;                // list control width, in characters
+    uint32_t defaultIndex = NO_DEFAULT;
+    bool isList = true;                // false: edited as a number, a text or a check box
+    bool optional = false;             // accepts VALUE_NONE
+};
+
+// The descriptor of a kind, sized by the current configuration and game
+// tables. Never fails: a kind without a meaning has no list.
+KindInfo DescribeKind(uint32_t kind);
+
+// The stored value of list entry index of a kind.
+uint32_t ChoiceToValue(uint32_t index, uint32_t kind);
+
+// The value a new parameter of this kind starts with: for an optional kind
+// its default entry (VALUE_NONE when it has none), for every other kind 0.
+uint32_t InitialKindValue(uint32_t kind);
+
+// Label of parameter paramIndex (from 0) of code number code.
+QString GetParamLabel(uint32_t kind, int code, int paramIndex);
+
+// The fixed text list that names the entries of a kind; count 0 for a kind
+// whose entries are named by rule (characters, items, files and the rest).
+struct ChoiceList {
+    const char16_t *const *texts = nullptr;
+    uint32_t count = 0;
+
+    QString At(uint32_t i) const { return i < count ? QString::fromUtf16(texts[i]) : QString(); }
+};
+ChoiceList ChoiceTexts(uint32_t kind);
