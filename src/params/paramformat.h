@@ -1,0 +1,33 @@
+#pragma once
+// Display text of single parameter values: the text of each value in a code
+// line, of each entry of a choice list and of a check box caption. Every
+// value of every kind gives a text; unknown values show a numeric fallback.
+
+#include <cstdint>
+
+#include <QString>
+
+class CScenario;
+
+// Text of a stored value. paramIndex and code are -1 for list entries shown
+// without a code (only kind 38 looks at them).
+QString FormatParamValue(int paramIndex, int code, uint32_t kind, uint32_t value);
+
+// A value picked from a text list: VALUE_NONE gives noneText ("無" when
+// noneText is null), a value below n its text, anything else "?:<value>".
+QString ChoiceText(uint32_t value, const char16_t *noneText, const char16_t *const *texts, uint32_t n);
+
+// The general fallback "Para<kind>-<value>" and the list fallback "?:<value>".
+QString GeneralFallback(uint32_t kind, uint32_t value);
+QString ListFallback(uint32_t value);
+
+// Reads the text parameter at the scenario's cursor (moving it past the zero
+// byte). With convert set, the bytes are decoded in the game's code page
+// (bytes that do not decode give an empty text) and each line feed becomes
+// CR LF; without it only the cursor moves. ok (optional) is false when there
+// was no text parameter to read at the cursor.
+QString ReadParamText(CScenario &scenario, bool convert, bool *ok = nullptr);
+
+// Decodes game text strictly: false when the bytes are not valid text in the
+// game's code page.
+bool DecodeGameTextStrict(const QByteArray &bytes, QString &text);
