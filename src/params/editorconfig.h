@@ -33,6 +33,8 @@ struct EditorConfig {
     // ending in a separator ('\\' or '/'; either is accepted).
     QString TolmiraPath;
     uint32_t CharSet = 0;          // 0 simplified edition (CP949), 1 traditional (CP950)
+
+    friend bool operator==(const EditorConfig &, const EditorConfig &) = default;
 };
 
 // The one process-wide configuration; holds the defaults until LoadConfig.
