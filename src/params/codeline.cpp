@@ -1,0 +1,125 @@
+#include "codeline.h"
+
+#include <vector>
+
+#include "codetable.h"
+#include "paramformat.h"
+#include "scenario.h"
+
+namespace {
+
+// Codes 70 and 71 carry hundreds of parameters: their lines show the name only.
+constexpr uint32_t CODE_ALLY_SETUP = 70;
+constexpr uint32_t CODE_ENEMY_SETUP = 71;
+
+QString VarText(int64_t n)
+{
+    return QStringLiteral("Var") + QString::number(n);
+}
+
+// Code 5: the two lists of variable numbers, "Var3 Var7;無".
+void AppendVarLists(QString &line, const CScenario &scn, int recordIndex)
+{
+    std::vector<uint16_t> first, second;
+    if (!scn.ReadVarLists(recordIndex, first, second))
+        return;   // not a list pair the game could read either: name only
+    for (uint16_t v : first)
+        line += u' ' + VarText(v);
+    if (first.empty())
+        line += QStringLiteral(" 無");
+    line += u';';
+    for (uint16_t v : second)
+        line += VarText(v) + u' ';
+    if (second.empty())
+        line += QStringLiteral("無");
+}
+
+// The text of the parameter at the cursor, moving the cursor past it. False
+// when the bytes do not hold a parameter of this kind; text then holds what
+// can be shown for it (the general fallback for a tag that does not match).
+bool ParamText(CScenario &scn, int recordIndex, int p, int code, int kind, QString &text)
+{
+    int32_t a = 0, b = 0, c = 0, d = 0;
+    switch (kind) {
+    case KIND_POINT:
+        if (!scn.ReadPointAtCursor(a, b))
+            return false;
+        text = QStringLiteral("(%1,%2)").arg(a).arg(b);
+        return true;
+    case KIND_RECT:
+        if (!scn.ReadRectAtCursor(a, b, c, d))
+            return false;
+        text = QStringLiteral("(%1,%2)-(%3,%4)").arg(a).arg(b).arg(c).arg(d);
+        return true;
+    case KIND_VAR_INT32:
+        if (!scn.ReadS32AtCursor(a))
+            return false;
+        text = VarText(a);
+        return true;
+    case KIND_INT32:
+        if (!scn.ReadS32AtCursor(a))
+            return false;
+        text = a == 65535 ? QStringLiteral("無") : QString::number(a);
+        return true;
+    case KIND_STRING: {
+        bool ok = false;
+        text = ReadParamText(scn, true, &ok);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+        return ok;
+    }
+    default: {
+        const int pos = scn.CursorPos();
+        const int value = scn.ReadU16AtCursor(kind);
+        if (value >= 0) {
+            text = FormatParamValue(p, code, uint32_t(kind), uint32_t(value));
+            return true;
+        }
+        // The tag does not match the kind: the game would refuse this record.
+        // Show the stored number as a value the kind does not know.
+        const QByteArray &bytes = scn.RecordAt(recordIndex).params;
+        if (pos >= 0 && pos + 4 <= bytes.size()) {
+            const uint32_t raw = uint8_t(bytes[pos + 2]) | uint32_t(uint8_t(bytes[pos + 3])) << 8;
+            text = GeneralFallback(uint32_t(kind), raw);
+        }
+        return false;
+    }
+    }
+}
+
+} // namespace
+
+QString CodeLineText(int recordIndex, CScenario &scenario)
+{
+    if (recordIndex < 0 || recordIndex >= scenario.GetCount())
+        return QString();
+    const CodeRecord &rec = scenario.RecordAt(recordIndex);
+    const uint32_t code = rec.code;
+    if (code >= uint32_t(CODE_COUNT)) {
+        if (code == CODE_SECTION || code == CODE_SCENE)
+            return CodeNameString(code);
+        return QString();
+    }
+    QString line = CodeNameString(code);
+    if (rec.params.isEmpty() || code == CODE_ALLY_SETUP || code == CODE_ENEMY_SETUP)
+        return line;
+    if (code == CODE_VAR_CHECK) {
+        AppendVarLists(line, scenario, recordIndex);
+        return line;
+    }
+    if (!scenario.SeekParam(recordIndex, 0))
+        return line;
+    const int count = CodeParamCount(code);
+    for (int p = 0; p < count; ++p) {
+        const int kind = CodeParamKind(code, p);
+        QString text;
+        const bool ok = ParamText(scenario, recordIndex, p, int(code), kind, text);
+        if (!ok && text.isEmpty())
+            break;
+        line += u' ' + text;
+        // After a parameter that could not be read the cursor's place is
+        // unknown; what follows would be guesswork.
+        if (!ok)
+            break;
+    }
+    return line;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The one-line text of a record: the code's name followed by the text of each
+// parameter. Used by the tree items and the text export.
+
+#include <QString>
+
+class CScenario;
+
+// A null QString when recordIndex names no record, or the record's code is
+// above 121 and neither a scene nor a section. Moves the scenario's
+// parameter cursor.
+QString CodeLineText(int recordIndex, CScenario &scenario);
