@@ -7,6 +7,7 @@
 #include "editorconfig.h"
 #include "gamenames.h"
 #include "gametext.h"
+#include "paramstate.h"
 #include "scenario.h"
 #include "scenariobuilder.h"
 
@@ -14,17 +15,7 @@ namespace {
 
 using namespace qmtest;
 
-class CodeLine : public ::testing::Test {
-protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        Config() = EditorConfig();
-        Names() = GameNames();
-        SetGameCodePage(949);
-    }
-};
+class CodeLine : public qmtest::DefaultParamsTest {};
 
 struct LineCase {
     const char *name;

@@ -9,22 +9,13 @@
 #include "gametext.h"
 #include "paramformat.h"
 #include "paramkinds.h"
+#include "paramstate.h"
 #include "scenario.h"
 #include "scenariobuilder.h"
 
 namespace {
 
-class Formatting : public ::testing::Test {
-protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        Config() = EditorConfig();
-        Names() = GameNames();
-        SetGameCodePage(949);
-    }
-};
+class Formatting : public qmtest::DefaultParamsTest {};
 
 struct FormatCase {
     uint32_t kind;

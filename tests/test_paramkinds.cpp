@@ -9,22 +9,11 @@
 #include "editorconfig.h"
 #include "gamenames.h"
 #include "paramkinds.h"
+#include "paramstate.h"
 
 namespace {
 
-class ParamKinds : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Config() = EditorConfig();
-        Names() = GameNames();
-    }
-    void TearDown() override
-    {
-        Config() = EditorConfig();
-        Names() = GameNames();
-    }
-};
+class ParamKinds : public qmtest::DefaultParamsTest {};
 
 std::vector<uint32_t> AllValues(uint32_t kind)
 {
