@@ -281,6 +281,8 @@ TEST_F(ParamTextRead, ConvertsAndExpandsLineBreaks)
     EXPECT_TRUE(ok);
     EXPECT_EQ(end, 8);
     EXPECT_EQ(Read(PStr("\xc7\xd1\xb1\xdb"), true), QString::fromUtf16(u"한글"));
+    // The extended hangul of code page 949, and a backslash that stays one.
+    EXPECT_EQ(Read(PStr("\x81\x41\\"), true), QString::fromUtf16(u"갂\\"));
     EXPECT_EQ(Read(PStr(""), true, &ok), QString());
     EXPECT_TRUE(ok);
     // Without conversion only the cursor moves.
@@ -292,7 +294,7 @@ TEST_F(ParamTextRead, ConvertsAndExpandsLineBreaks)
 TEST_F(ParamTextRead, BytesThatDoNotConvertGiveAnEmptyText)
 {
     bool ok = false;
-    EXPECT_TRUE(Read(qmtest::PStr("ok\xff"), true, &ok).isEmpty());
+    EXPECT_TRUE(Read(qmtest::PStr("ok\xa1\x40"), true, &ok).isEmpty());
     EXPECT_TRUE(ok);
     // A text that is valid in the traditional edition's code page.
     SetGameCodePage(950);
