@@ -165,7 +165,7 @@ int CEXEOp::Reset()
 
 int64_t CEXEOp::ReadAt(int64_t offset, void *buffer, int64_t size)
 {
-    if (!IsOpen() || offset < 0 || size <= 0 || !m_file->seek(offset))
+    if (!IsOpen() || offset < 0 || size <= 0 || offset >= m_file->size() || !m_file->seek(offset))
         return 0;
     return std::max<int64_t>(m_file->read(static_cast<char *>(buffer), size), 0);
 }

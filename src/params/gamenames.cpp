@@ -86,7 +86,7 @@ void ReadNameTable(QIODevice &dev, const QByteArray &header, const TableLayout &
     const size_t needed = size_t(count) * size_t(layout.recordSize);
     std::vector<uint8_t> records(needed, 0);
     const int64_t available = std::max<int64_t>(dev.size() - int64_t(offset), 0);
-    if (needed > 0 && dev.seek(offset)) {
+    if (needed > 0 && int64_t(offset) < dev.size() && dev.seek(offset)) {
         if (packedSize == unpackedSize) {
             dev.read(reinterpret_cast<char *>(records.data()), int64_t(needed));
         } else {
