@@ -97,7 +97,6 @@ struct Gen {
     std::mt19937 &rng;
     const GenOptions &opt;
     int nextId = 0;
-    std::vector<Node *> jumps;
     std::vector<int> ids;
 
     int Rand(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
@@ -269,22 +268,12 @@ struct Gen {
         end.block = Block(nesting + 1, std::max(64, std::min(budget, 60000)), maxItems / 2 + 1);
         item.push_back(std::move(end));
     }
-
-    void CollectJumps(std::vector<Node> &block)
-    {
-        for (Node &n : block) {
-            if (n.code == CODE_JUMP)
-                jumps.push_back(&n);
-            if (n.carries)
-                CollectJumps(n.block);
-        }
-    }
 };
 
 struct Writer {
     QByteArray out;
     std::vector<int> start, end;
-    std::vector<std::pair<const Node *, int>> jumpSites;
+    std::vector<std::pair<int, int>> jumpSites;   // node id of a jump, its offset
 
     void Track(const Node &n, int s, int e)
     {
@@ -310,7 +299,7 @@ struct Writer {
             out += n.params;
             Track(n, s, int(out.size()));
             if (n.code == CODE_JUMP)
-                jumpSites.emplace_back(&n, s);
+                jumpSites.emplace_back(n.id, s);
             if (n.carries) {
                 const int lenAt = int(out.size());
                 out += U16(0);
@@ -326,7 +315,7 @@ struct Writer {
 QByteArray RandomScenario(std::mt19937 &rng, const GenOptions &opt)
 {
     InitCodeTables();
-    Gen g{rng, opt, 0, {}, {}};
+    Gen g{rng, opt, 0, {}};
     // scenes -> sections -> (single?, block)
     struct Sec { std::vector<Node> block; };
     struct Scn { bool single; QByteArray text; Node code2; Node code0; std::vector<Sec> sections; };
@@ -354,16 +343,6 @@ QByteArray RandomScenario(std::mt19937 &rng, const GenOptions &opt)
             }
         }
         scenes.push_back(std::move(scn));
-    }
-
-    // Jump targets: any code of the scenario.
-    for (Scn &scn : scenes) {
-        if (scn.single) {
-            g.CollectJumps(scn.code0.block);
-        } else {
-            for (Sec &sec : scn.sections)
-                g.CollectJumps(sec.block);
-        }
     }
 
     Writer w;
@@ -397,9 +376,10 @@ QByteArray RandomScenario(std::mt19937 &rng, const GenOptions &opt)
     for (int id = 0; id < int(w.start.size()); ++id)
         if (w.start[size_t(id)] >= 0)
             written.push_back(id);
-    for (auto &[node, site] : w.jumpSites) {
+    // (By id: Block() may have written copies of the nodes.)
+    for (auto &[jumpId, site] : w.jumpSites) {
         const int target = written[size_t(g.Rand(0, int(written.size()) - 1))];
-        const int distance = w.start[size_t(target)] - w.end[size_t(node->id)];
+        const int distance = w.start[size_t(target)] - w.end[size_t(jumpId)];
         const QByteArray d = U32(uint32_t(distance));
         for (int k = 0; k < 4; ++k)
             w.out[site + 4 + k] = d[k];
