@@ -84,14 +84,27 @@ INSTANTIATE_TEST_SUITE_P(
         DepthCase{"NewDocument", {0, 1, 2, 2, 3}, "-1[0[1[2 3[4]]]]"},
         // A chain of three levels climbs back one level per record.
         DepthCase{"ClimbsOneLevel", {0, 1, 2, 3, 4, 3, 2}, "-1[0[1[2[3[4] 5] 6]]]"},
-        // A depth that falls by two below section level still climbs only one level.
-        DepthCase{"FallsByTwo", {0, 1, 2, 3, 4, 2}, "-1[0[1[2[3[4] 5]]]]"},
+        // A depth that falls by two goes back to its own level.
+        DepthCase{"FallsByTwo", {0, 1, 2, 3, 4, 2}, "-1[0[1[2[3[4]] 5]]]"},
         // Back to section or scene level at once.
         DepthCase{"DepthFourThenOne", {0, 1, 2, 3, 4, 1, 2, 0, 1}, "-1[0[1[2[3[4]]] 5[6]] 7[8]]"},
         // A depth rising by more than one goes one level below the last item.
         DepthCase{"JumpsDeeper", {0, 1, 5, 5}, "-1[0[1[2[3]]]]"},
         DepthCase{"SectionFirst", {1, 2, 0}, "-1[0[1] 2]"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ScenarioTree, NestedBlockEndingWithATestChain)
+{
+    // A sub-event whose block ends with a final test chain: the code after the
+    // sub-event is two levels above the last record of the chain's block.
+    const QByteArray chain = Code(3) + Code(0) + Nested(Code(0));
+    const QByteArray block = Code(1) + Code(2, PStr("")) + Nested(chain) + Code(0);
+    CScenario scn;
+    ASSERT_TRUE(scn.LoadFromBytes(File({Scene({MultiSection(block), MultiSection(Code(0))})})));
+    ScenarioTree t;
+    t.BuildTree(scn);
+    EXPECT_EQ(Shape(t), QStringLiteral("-1[0[1[2 3[4 5[6]] 7] 8[9]]]"));
+}
 
 TEST(ScenarioTree, BuildsTheTreeOfALoadedFile)
 {

@@ -26,3 +26,6 @@ constexpr int EXIT_USAGE = 2;
 int CmdCheck(CliContext &ctx, const QStringList &args);
 int CmdDump(CliContext &ctx, const QStringList &args);
 int CmdNames(CliContext &ctx, const QStringList &args);
+int CmdRoundtrip(CliContext &ctx, const QStringList &args);
+int CmdNew(CliContext &ctx, const QStringList &args);
+int CmdExport(CliContext &ctx, const QStringList &args);

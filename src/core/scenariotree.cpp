@@ -224,8 +224,8 @@ void ScenarioTree::BuildTree(const CScenario &scn)
     m_nodes.reserve(size_t(count) + 1);
     const TreeItem root = InsertRoot();
 
-    // One pass with a stack of parents. The stack climbs one level per record,
-    // except straight back to section or scene level.
+    // One pass with a stack of parents. A record deeper than the last one goes
+    // one level below it; a shallower one goes back to its own level.
     std::vector<TreeItem> stack;
     stack.reserve(20);
     stack.push_back(root);
@@ -239,10 +239,11 @@ void ScenarioTree::BuildTree(const CScenario &scn)
             else
                 stack.push_back(last);
             d += 1;
-        } else if (a <= 2) {
-            d = a;
         } else if (a < d) {
-            d -= 1;
+            // Back to the level of the record. A nested block that ends with a
+            // final test chain ends two levels deeper than the code after it,
+            // so climbing one level at a time would misplace that code.
+            d = a;
         }
         const TreeItem parent = stack[size_t(d - 1)];
         const TreeItem item = NewNode(i);

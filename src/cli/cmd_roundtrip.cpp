@@ -1,0 +1,56 @@
+// roundtrip and new: the editor's Open and Save without a window.
+
+#include "commands.h"
+#include "plotwrightdoc.h"
+
+namespace {
+
+// Saves the document as the editor's Save does; prints why when it cannot.
+int Save(CliContext &ctx, CPlotwrightDoc &doc, const QString &path)
+{
+    const SaveOutcome out = doc.OnSaveDocument(path);
+    if (out.ok)
+        return EXIT_OK;
+    ctx.err << "quillmark-cli: not saved: " << out.message;
+    if (out.item != NO_ITEM) {
+        const ScenarioTree &tree = doc.Tree();
+        const int record = tree.GetRecordIndex(out.item);
+        ctx.err << " (item: record " << record << ", code " << doc.Scenario().GetCode(record) << ", level "
+                << tree.Level(out.item) << ")";
+    }
+    ctx.err << "\n";
+    return EXIT_FAILED;
+}
+
+} // namespace
+
+int CmdRoundtrip(CliContext &ctx, const QStringList &args)
+{
+    if (args.size() != 2) {
+        ctx.err << "usage: quillmark-cli roundtrip IN OUT\n";
+        return EXIT_USAGE;
+    }
+    CPlotwrightDoc doc;
+    const CPlotwrightDoc::OpenResult opened = doc.OnOpenDocument(args[0]);
+    if (!opened.opened || doc.LoadWasPartial()) {
+        QString why = opened.message;
+        if (why.isEmpty())
+            why = doc.Scenario().LastLoadHadNoMagic()
+                      ? QStringLiteral("not a scenario file (does not start with \"EEX\")")
+                      : QStringLiteral("the file did not load cleanly");
+        ctx.err << "quillmark-cli: " << args[0] << ": " << why << "\n";
+        return EXIT_FAILED;
+    }
+    return Save(ctx, doc, args[1]);
+}
+
+int CmdNew(CliContext &ctx, const QStringList &args)
+{
+    if (args.size() != 1) {
+        ctx.err << "usage: quillmark-cli new OUT\n";
+        return EXIT_USAGE;
+    }
+    CPlotwrightDoc doc;
+    doc.OnNewDocument();
+    return Save(ctx, doc, args[0]);
+}
