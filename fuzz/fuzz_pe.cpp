@@ -1,0 +1,8 @@
+// libFuzzer harness: the PE reader CEXEOp on arbitrary bytes.
+
+#include "gamechecks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    return qmtest::RunFuzzCheck(qmtest::CheckPeInput, data, size);
+}
