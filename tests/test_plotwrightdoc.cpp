@@ -1,0 +1,242 @@
+// CPlotwrightDoc (new, open, save, title and modified flag) and the
+// quillmark-cli commands that drive it: roundtrip and new.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <random>
+#include <vector>
+
+#include "plotwrightdoc.h"
+#include "scenariobuilder.h"
+
+using namespace qmtest;
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Records what a signal delivered.
+template <class T>
+struct Spy {
+    std::vector<T> values;
+    int count() const { return int(values.size()); }
+};
+
+const QByteArray NEW_FILE =
+    QByteArray::fromHex("45455800 01020000 0000 0e000000 0100 0b00 0200 050000 0000 0200 0000");
+
+class Doc : public ::testing::Test
+{
+protected:
+    QString Path(const QString &name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+    CPlotwrightDoc doc;
+};
+
+TEST_F(Doc, NewDocumentHoldsTheFiveRecords)
+{
+    ASSERT_TRUE(doc.OnNewDocument());
+    const CScenario &scn = doc.Scenario();
+    ASSERT_EQ(scn.GetCount(), 5);
+    const int64_t codes[] = {CODE_SCENE, CODE_SECTION, 2, 0, 0};
+    const int64_t depths[] = {0, 1, 2, 2, 3};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(scn.GetCode(i), codes[i]);
+        EXPECT_EQ(scn.GetDepth(i), depths[i]);
+    }
+    EXPECT_EQ(scn.GetRecord(2).params, PStr(""));
+    EXPECT_EQ(doc.Tree().ItemCount(), 6);
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("Scenario"));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.LoadWasPartial());
+}
+
+TEST_F(Doc, TitleFollowsPathAndModifiedFlag)
+{
+    doc.OnNewDocument();
+    Spy<QString> titles;
+    Spy<bool> flags;
+    Spy<int> renumbered;
+    QObject::connect(&doc, &CPlotwrightDoc::titleChanged, [&](const QString &t) { titles.values.push_back(t); });
+    QObject::connect(&doc, &CPlotwrightDoc::modifiedChanged, [&](bool m) { flags.values.push_back(m); });
+    QObject::connect(&doc, &CPlotwrightDoc::recordsRenumbered, [&] { renumbered.values.push_back(1); });
+
+    // The flag alone does not touch the title; SetTitle does.
+    doc.SetModifiedFlag(true);
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("Scenario"));
+    EXPECT_EQ(flags.count(), 1);
+    doc.SetTitle();
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("Scenario *"));
+    ASSERT_EQ(titles.count(), 1);
+    EXPECT_EQ(titles.values[0], QStringLiteral("Scenario *"));
+
+    // Another edit changes nothing visible and signals nothing.
+    doc.MarkModified();
+    EXPECT_EQ(titles.count(), 1);
+    EXPECT_EQ(flags.count(), 1);
+
+    const QString path = Path(QStringLiteral("a.eex"));
+    ASSERT_TRUE(doc.OnSaveDocument(path).ok);
+    EXPECT_EQ(doc.GetTitle(), path);
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(titles.count(), 2);
+    EXPECT_EQ(flags.count(), 2);
+    EXPECT_FALSE(flags.values.back());
+    EXPECT_EQ(renumbered.count(), 1);
+    EXPECT_EQ(ReadAll(path), NEW_FILE);
+
+    doc.MarkModified();
+    EXPECT_EQ(doc.GetTitle(), path + QStringLiteral(" *"));
+}
+
+TEST_F(Doc, OpenClearAndPartialLoads)
+{
+    const QString clean = Path(QStringLiteral("clean.eex"));
+    WriteAll(clean, NEW_FILE);
+    CPlotwrightDoc::OpenResult r = doc.OnOpenDocument(clean);
+    EXPECT_TRUE(r.opened);
+    EXPECT_TRUE(r.message.isNull());
+    EXPECT_FALSE(doc.LoadWasPartial());
+    EXPECT_EQ(doc.GetTitle(), clean);
+    EXPECT_EQ(doc.Tree().ItemCount(), 6);
+
+    // Broken jump: the message, and the whole scenario with the jump on the next code.
+    const QString jumpy = Path(QStringLiteral("jump.eex"));
+    WriteAll(jumpy, File({Scene({SingleSection(Code(118, P32(3)) + Code(0))})}));
+    r = doc.OnOpenDocument(jumpy);
+    EXPECT_TRUE(r.opened);
+    EXPECT_EQ(r.message, QStringLiteral("무효인도전"));
+    EXPECT_TRUE(doc.LoadWasPartial());
+    EXPECT_EQ(doc.Scenario().GetCount(), 6);
+    EXPECT_TRUE(doc.SaveWouldOverwritePartialSource(jumpy));
+    EXPECT_FALSE(doc.SaveWouldOverwritePartialSource(Path(QStringLiteral("other.eex"))));
+
+    // Not a scenario: an empty document, no message, but saving over it would destroy it.
+    const QString text = Path(QStringLiteral("notes.txt"));
+    WriteAll(text, "plain text");
+    r = doc.OnOpenDocument(text);
+    EXPECT_TRUE(r.opened);
+    EXPECT_TRUE(r.message.isEmpty());
+    EXPECT_EQ(doc.Tree().ItemCount(), 0);
+    EXPECT_TRUE(doc.SaveWouldOverwritePartialSource(text));
+
+    // Saving elsewhere makes the document whole again.
+    ASSERT_TRUE(doc.OnSaveDocument(Path(QStringLiteral("saved.eex"))).ok);
+    EXPECT_FALSE(doc.LoadWasPartial());
+    EXPECT_FALSE(doc.SaveWouldOverwritePartialSource(Path(QStringLiteral("saved.eex"))));
+
+    // A file that cannot be read gives no document.
+    r = doc.OnOpenDocument(Path(QStringLiteral("missing.eex")));
+    EXPECT_FALSE(r.opened);
+    EXPECT_FALSE(r.message.isEmpty());
+}
+
+TEST_F(Doc, RefusedSaveKeepsEverything)
+{
+    doc.OnNewDocument();
+    ScenarioTree &t = doc.Tree();
+    // The only section loses its code 2: the structure check refuses.
+    const TreeItem section = t.FirstChild(t.FirstChild(t.Root()));
+    t.RemoveItem(t.FirstChild(section));
+    doc.MarkModified();
+    Spy<int> renumbered;
+    QObject::connect(&doc, &CPlotwrightDoc::recordsRenumbered, [&] { renumbered.values.push_back(1); });
+    const QString path = Path(QStringLiteral("x.eex"));
+    const SaveOutcome out = doc.OnSaveDocument(path);
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.item, section);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("Scenario *"));
+    EXPECT_EQ(renumbered.count(), 0);
+    EXPECT_EQ(doc.Scenario().GetCount(), 5);
+}
+
+// ---- quillmark-cli ----
+
+class Cli : public ::testing::Test
+{
+protected:
+    int Run(const QStringList &args)
+    {
+        QProcess p;
+        p.start(QStringLiteral(QUILLMARK_CLI), args);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        err = QString::fromUtf8(p.readAllStandardError());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    QString Path(const QString &name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+    QString err;
+};
+
+TEST_F(Cli, NewWritesTheNewDocument)
+{
+    EXPECT_EQ(Run({QStringLiteral("new"), Path(QStringLiteral("n.eex"))}), 0);
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("n.eex"))), NEW_FILE);
+    EXPECT_EQ(Run({QStringLiteral("new")}), 2);
+}
+
+TEST_F(Cli, RoundtripCanonicalAndLiberal)
+{
+    std::mt19937 rng(9);
+    const QByteArray canonical = RandomScenario(rng);
+    const QString in = Path(QStringLiteral("in.eex")), out = Path(QStringLiteral("out.eex"));
+    WriteAll(in, canonical);
+    EXPECT_EQ(Run({QStringLiteral("roundtrip"), in, out}), 0) << qPrintable(err);
+    EXPECT_EQ(ReadAll(out), canonical);
+
+    // Other version field: written back canonical.
+    QByteArray liberal = canonical;
+    liberal[5] = char(0x7f);
+    WriteAll(in, liberal);
+    EXPECT_EQ(Run({QStringLiteral("roundtrip"), in, out}), 0) << qPrintable(err);
+    EXPECT_EQ(ReadAll(out), canonical);
+}
+
+TEST_F(Cli, RoundtripRefusesAndWritesNothing)
+{
+    const QString in = Path(QStringLiteral("in.eex")), out = Path(QStringLiteral("out.eex"));
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"load error", NEW_FILE.left(25), "파일이 잘렸거나"},
+        {"broken jump", File({Scene({SingleSection(Code(118, P32(3)) + Code(0))})}), "무효인도전"},
+        {"not a scenario", QByteArray("hello world"), "not a scenario file"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(in, c.bytes);
+        EXPECT_EQ(Run({QStringLiteral("roundtrip"), in, out}), 1);
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.message))) << qPrintable(err);
+        EXPECT_FALSE(QFile::exists(out));
+    }
+    EXPECT_EQ(Run({QStringLiteral("roundtrip"), Path(QStringLiteral("missing.eex")), out}), 1);
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(Run({QStringLiteral("roundtrip"), in}), 2);
+
+    // A target that cannot be written: the message, exit 1.
+    WriteAll(in, NEW_FILE);
+    EXPECT_EQ(Run({QStringLiteral("roundtrip"), in, dir.path()}), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("파일을 저장하지 못했습니다"))) << qPrintable(err);
+}
+
+} // namespace
