@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"crBeforeLf", 20, PStr("a\r\nb"), u"14:대화 a\r\\nb"},
         LineCase{"twoBreaks", 20, PStr("\n\n"), u"14:대화 \\n\\n"},
         LineCase{"emptyText", 2, PStr(""), u"2:내부정보 "},
-        LineCase{"textNotConverting", 20, PStr("\xff\xff"), u"14:대화 "},
+        LineCase{"textNotConverting", 20, PStr("\xa1\x40"), u"14:대화 "},
         LineCase{"hangul", 20, PStr("\xc7\xd1"), u"14:대화 한"},
         LineCase{"area", 38, P16(2, 0xFFFF) + PRect(-1, 2, 30, 40), u"26:무장지정구역진입확인 無 (-1,2)-(30,40)"},
         LineCase{"troop", 82, P16(2, 1026) + PTroop(1), u"52:병종변경 적군 英雄"},

@@ -28,3 +28,4 @@ int CmdDump(CliContext &ctx, const QStringList &args);
 int CmdNames(CliContext &ctx, const QStringList &args);
 int CmdRoundtrip(CliContext &ctx, const QStringList &args);
 int CmdNew(CliContext &ctx, const QStringList &args);
+int CmdExport(CliContext &ctx, const QStringList &args);

@@ -16,6 +16,7 @@ const CliCommand kCommands[] = {
     {"names", "names                    print charCount, itemCount and the troop names read from the game", CmdNames},
     {"roundtrip", "roundtrip IN OUT         open IN as the editor does and save it to OUT as Save does", CmdRoundtrip},
     {"new", "new OUT                  save the scenario of a new document to OUT", CmdNew},
+    {"export", "export IN OUT.txt [--encoding NAME]  write the text listing of IN (locale encoding by default)", CmdExport},
 };
 
 void PrintUsage(QTextStream &s)

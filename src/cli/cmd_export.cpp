@@ -1,0 +1,49 @@
+// export: the text listing of a scenario, as the editor's export writes it.
+
+#include <QFileInfo>
+
+#include "cliconfig.h"
+#include "commands.h"
+#include "plotwrightdoc.h"
+#include "textexport.h"
+
+int CmdExport(CliContext &ctx, const QStringList &args)
+{
+    QStringList files;
+    QString encoding;
+    bool usage = false;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--encoding") && i + 1 < args.size())
+            encoding = args[++i];
+        else if (args[i].startsWith(QLatin1String("--")))
+            usage = true;
+        else
+            files << args[i];
+    }
+    if (usage || files.size() != 2) {
+        ctx.err << "usage: quillmark-cli export IN OUT.txt [--encoding NAME]\n";
+        return EXIT_USAGE;
+    }
+    if (!LoadCliConfig(ctx))
+        return EXIT_FAILED;
+
+    const QString &in = files[0];
+    const QString &out = files[1];
+    CPlotwrightDoc doc;
+    const CPlotwrightDoc::OpenResult opened = doc.OnOpenDocument(in);
+    if (!opened.opened || doc.LoadWasPartial()) {
+        QString why = opened.message;
+        if (!opened.opened)
+            why = QStringLiteral("cannot open");
+        else if (doc.Scenario().LastLoadHadNoMagic())
+            why = QStringLiteral("not a scenario file (does not start with \"EEX\")");
+        ctx.err << in << ": " << why.replace(u'\n', u' ') << "\n";
+        return EXIT_FAILED;
+    }
+    const ExportOutcome result = ExportText(doc.Tree(), doc.Scenario(), out, encoding);
+    if (!result.ok) {
+        ctx.err << out << ": " << result.message << "\n";
+        return EXIT_FAILED;
+    }
+    return EXIT_OK;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The plain-text listing of a scenario: one line per record in tree order,
+// indented with tabs by nesting, each the record's code line, ending in CR LF.
+// The editor never reads a listing back.
+
+#include <QString>
+
+class CScenario;
+class ScenarioTree;
+
+struct ExportOutcome {
+    bool ok = false;
+    bool couldNotCreate = false;   // the file could not be opened for writing
+    bool renumbered = false;       // records and item indices were put in tree order
+    QString message;               // why it failed, for the command line and the log
+};
+
+// The listing of the records in their present order.
+QString ListingText(CScenario &scn);
+
+// Writes ListingText(scn) to path in the named encoding (the locale's when
+// encoding is empty). A character the encoding cannot represent fails the
+// export before anything is written; the file is replaced atomically, so a
+// failed export leaves no partial file and an existing file as it was.
+ExportOutcome WriteListing(CScenario &scn, const QString &path, const QString &encoding = {});
+
+// The export command: brings the records into tree order exactly as a save
+// does, then writes the listing.
+ExportOutcome ExportText(ScenarioTree &tree, CScenario &scn, const QString &path,
+                         const QString &encoding = {});

@@ -1,0 +1,265 @@
+// The text listing: tree order, indent, line ends, encodings, and the export
+// command of quillmark-cli.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include "codetable.h"
+#include "paramstate.h"
+#include "plotwrightdoc.h"
+#include "scenario.h"
+#include "scenariobuilder.h"
+#include "textexport.h"
+
+namespace {
+
+using namespace qmtest;
+
+class TextExport : public DefaultParamsTest {
+protected:
+    void SetUp() override
+    {
+        DefaultParamsTest::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+    }
+
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
+
+    static QByteArray ReadAll(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // The folder holds exactly these file names (no temporary files left).
+    QStringList Files() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    QTemporaryDir m_dir;
+};
+
+const char16_t kNewDocListing[] = u"Scene\r\n"
+                                  u"\tSection\r\n"
+                                  u"\t\t2:내부정보 \r\n"
+                                  u"\t\t0:사건결속\r\n"
+                                  u"\t\t\t0:사건결속\r\n";
+
+TEST_F(TextExport, NewDocumentByteForByte)
+{
+    CPlotwrightDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const QString path = Path(QStringLiteral("new.txt"));
+    const ExportOutcome out = ExportText(doc.Tree(), doc.Scenario(), path, QStringLiteral("UTF-8"));
+    ASSERT_TRUE(out.ok) << out.message.toStdString();
+    EXPECT_EQ(ReadAll(path), QString::fromUtf16(kNewDocListing).toUtf8());
+
+    // Without a named encoding the locale's is used.
+    const QString localePath = Path(QStringLiteral("locale.txt"));
+    ASSERT_TRUE(ExportText(doc.Tree(), doc.Scenario(), localePath).ok);
+    QStringEncoder locale(QStringConverter::System);
+    EXPECT_EQ(ReadAll(localePath), QByteArray(locale.encode(QString::fromUtf16(kNewDocListing))));
+
+    // The game's code page is one choice among others.
+    const QString cpPath = Path(QStringLiteral("cp949.txt"));
+    ASSERT_TRUE(ExportText(doc.Tree(), doc.Scenario(), cpPath, QStringLiteral("windows-949")).ok);
+    EXPECT_EQ(ReadAll(cpPath), QByteArray("Scene\r\n\tSection\r\n\t\t2:\xb3\xbb\xba\xce\xc1\xa4\xba\xb8 \r\n"
+                                          "\t\t0:\xbb\xe7\xb0\xc7\xb0\xe1\xbc\xd3\r\n"
+                                          "\t\t\t0:\xbb\xe7\xb0\xc7\xb0\xe1\xbc\xd3\r\n"));
+}
+
+struct IndentCase {
+    const char *name;
+    std::vector<uint32_t> depths;
+    std::vector<int> tabs;
+};
+
+class Indent : public TextExport, public ::testing::WithParamInterface<IndentCase> {};
+
+TEST_P(Indent, FollowsDepthOneStepAtATime)
+{
+    const IndentCase &c = GetParam();
+    CScenario scn;
+    for (uint32_t d : c.depths)
+        scn.AppendRecord(CodeRecord{{}, d == 0 ? CODE_SCENE : d == 1 ? CODE_SECTION : CODE_EVENT_END, d});
+    const QStringList lines = ListingText(scn).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), qsizetype(c.tabs.size()) + 1);
+    EXPECT_TRUE(lines.last().isEmpty());
+    for (size_t i = 0; i < c.tabs.size(); ++i) {
+        const QString &line = lines[qsizetype(i)];
+        const qsizetype tabs = line.size() - QStringView(line).trimmed().size();
+        EXPECT_EQ(tabs, c.tabs[i]) << "line " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, Indent,
+    ::testing::Values(
+        IndentCase{"backFromDepth4", {0, 1, 2, 3, 4, 2, 2}, {0, 1, 2, 3, 4, 3, 2}},
+        IndentCase{"sceneAfterNesting", {0, 1, 2, 3, 4, 5, 0, 1, 2}, {0, 1, 2, 3, 4, 5, 0, 1, 2}},
+        IndentCase{"sectionAfterNesting", {0, 1, 2, 3, 4, 1, 2}, {0, 1, 2, 3, 4, 1, 2}},
+        IndentCase{"jumpDown", {0, 1, 5, 5, 5, 5}, {0, 1, 2, 3, 4, 5}},
+        IndentCase{"codesWithoutScene", {2, 2, 3}, {1, 2, 3}}),
+    [](const ::testing::TestParamInfo<IndentCase> &info) { return std::string(info.param.name); });
+
+TEST_F(TextExport, EmptyScenarioGivesAnEmptyFile)
+{
+    CScenario scn;
+    ScenarioTree tree;
+    tree.BuildTree(scn);
+    const QString path = Path(QStringLiteral("empty.txt"));
+    ASSERT_TRUE(ExportText(tree, scn, path, QStringLiteral("UTF-8")).ok);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(ReadAll(path).isEmpty());
+}
+
+TEST_F(TextExport, RecordsFollowTheTreeAndUnshownOnesGo)
+{
+    CPlotwrightDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    CScenario &scn = doc.Scenario();
+    ScenarioTree &tree = doc.Tree();
+    // A delay appended last but placed first in the section, and a record
+    // that no item shows.
+    const int delay = scn.AppendRecord(CodeRecord{P32(7), 9, 2});
+    scn.AppendRecord(CodeRecord{P32(99), 9, 2});
+    const TreeItem section = tree.FirstChild(tree.FirstChild(tree.Root()));
+    ASSERT_NE(tree.InsertChildAt(section, 0, delay), NO_ITEM);
+
+    const QString path = Path(QStringLiteral("order.txt"));
+    const ExportOutcome out = ExportText(tree, scn, path, QStringLiteral("UTF-8"));
+    ASSERT_TRUE(out.ok);
+    EXPECT_TRUE(out.renumbered);
+    EXPECT_EQ(QString::fromUtf8(ReadAll(path)), QString::fromUtf16(u"Scene\r\n\tSection\r\n\t\t9:지연 7\r\n"
+                                                                   u"\t\t2:내부정보 \r\n\t\t0:사건결속\r\n"
+                                                                   u"\t\t\t0:사건결속\r\n"));
+    // As after a save: the records are in tree order and the hidden one is gone.
+    ASSERT_EQ(scn.GetCount(), 6);
+    EXPECT_EQ(scn.GetCode(2), 9);
+    EXPECT_EQ(tree.GetRecordIndex(tree.FirstChild(section)), 2);
+}
+
+TEST_F(TextExport, LineBreaksStayOnOneLine)
+{
+    CScenario scn;
+    scn.AppendRecord(CodeRecord{PStr("one\ntwo\r\nthree"), 20, 2});
+    EXPECT_EQ(ListingText(scn), QString::fromUtf16(u"\t14:대화 one\\ntwo\r\\nthree\r\n"));
+}
+
+TEST_F(TextExport, UnrepresentableCharacterFailsWithoutAFile)
+{
+    CPlotwrightDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const QString path = Path(QStringLiteral("latin.txt"));
+    ExportOutcome out = ExportText(doc.Tree(), doc.Scenario(), path, QStringLiteral("ISO-8859-1"));
+    EXPECT_FALSE(out.ok);
+    EXPECT_FALSE(out.message.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(Files().isEmpty());
+
+    // An existing listing is left as it was.
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old\r\n");
+    }
+    out = ExportText(doc.Tree(), doc.Scenario(), path, QStringLiteral("US-ASCII"));
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(ReadAll(path), QByteArray("old\r\n"));
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("latin.txt")});
+
+    // Replacing it with a listing that fits works.
+    ASSERT_TRUE(ExportText(doc.Tree(), doc.Scenario(), path, QStringLiteral("UTF-8")).ok);
+    EXPECT_EQ(ReadAll(path), QString::fromUtf16(kNewDocListing).toUtf8());
+}
+
+TEST_F(TextExport, UnknownEncodingAndUncreatableFileFail)
+{
+    CPlotwrightDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    ExportOutcome out = ExportText(doc.Tree(), doc.Scenario(), Path(QStringLiteral("x.txt")),
+                                   QStringLiteral("no-such-encoding"));
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(Files().isEmpty());
+
+    out = ExportText(doc.Tree(), doc.Scenario(), Path(QStringLiteral("missing/x.txt")), QStringLiteral("UTF-8"));
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(out.couldNotCreate);
+}
+
+// quillmark-cli export.
+class ExportCommand : public TextExport {
+protected:
+    // Runs with a configuration of defaults only, whatever the user's own is.
+    int Run(const QStringList &args, QByteArray *err = nullptr)
+    {
+        const QString ini = m_config.filePath(QStringLiteral("Quillmark.ini"));
+        QFile f(ini);
+        if (!f.exists() && f.open(QIODevice::WriteOnly))
+            f.write("[Config]\r\n");
+        f.close();
+        QProcess p;
+        p.start(QStringLiteral(QUILLMARK_CLI), QStringList{QStringLiteral("--config"), ini} + args);
+        if (!p.waitForFinished(30000))
+            return -1;
+        if (err)
+            *err = p.readAllStandardError();
+        return p.exitCode();
+    }
+
+    QString WriteScenario(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = Path(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir m_config;
+};
+
+TEST_F(ExportCommand, WritesTheListingOfAFile)
+{
+    const QByteArray body = Code(9, P32(12)) + Code(20, PStr("a\nb")) + Code(0);
+    const QString in = WriteScenario(QStringLiteral("s.eex"), File({Scene({SingleSection(body, "hi")})}));
+    const QString out = Path(QStringLiteral("s.txt"));
+    ASSERT_EQ(Run({QStringLiteral("export"), in, out, QStringLiteral("--encoding"), QStringLiteral("UTF-8")}), 0);
+    EXPECT_EQ(QString::fromUtf8(ReadAll(out)),
+              QString::fromUtf16(u"Scene\r\n\tSection\r\n\t\t2:내부정보 hi\r\n\t\t0:사건결속\r\n"
+                                 u"\t\t\t9:지연 12\r\n\t\t\t14:대화 a\\nb\r\n\t\t\t0:사건결속\r\n"));
+}
+
+TEST_F(ExportCommand, FailedLoadWritesNothing)
+{
+    // A block whose last code is not code 0.
+    const QString in = WriteScenario(QStringLiteral("bad.eex"), File({Scene({MultiSection(Code(9, P32(1)))})}));
+    const QString out = Path(QStringLiteral("bad.txt"));
+    QByteArray err;
+    EXPECT_EQ(Run({QStringLiteral("export"), in, out}, &err), 1);
+    EXPECT_FALSE(err.isEmpty());
+    EXPECT_FALSE(QFile::exists(out));
+
+    const QString notScenario = WriteScenario(QStringLiteral("plain.eex"), "hello");
+    EXPECT_EQ(Run({QStringLiteral("export"), notScenario, out}), 1);
+    EXPECT_EQ(Run({QStringLiteral("export"), Path(QStringLiteral("absent.eex")), out}), 1);
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(ExportCommand, UnrepresentableCharacterExitsWithoutAFile)
+{
+    const QString in = WriteScenario(QStringLiteral("k.eex"), File({Scene({SingleSection(Code(0))})}));
+    const QString out = Path(QStringLiteral("k.txt"));
+    QByteArray err;
+    EXPECT_EQ(Run({QStringLiteral("export"), in, out, QStringLiteral("--encoding"), QStringLiteral("ISO-8859-1")},
+                  &err),
+              1);
+    EXPECT_FALSE(err.isEmpty());
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(Run({QStringLiteral("export"), in}), 2);
+}
+
+} // namespace
