@@ -1,0 +1,133 @@
+// Saving: the tree build, the save (checks, renumbering, writing the file) and
+// the whole round trip (load, tree, save) of generated scenarios of 1 MB and
+// 10 MB. Time per byte should stay the same at both sizes.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <random>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "scenario.h"
+#include "scenariobuilder.h"
+#include "scenariotree.h"
+#include "scenariowriter.h"
+
+namespace {
+
+const QByteArray &Scenario(int megabytes)
+{
+    static std::map<int, QByteArray> cache;
+    QByteArray &bytes = cache[megabytes];
+    if (bytes.isEmpty()) {
+        std::mt19937 rng(4242);
+        qmtest::GenOptions opt;
+        opt.targetBytes = megabytes << 20;
+        bytes = qmtest::RandomScenario(rng, opt);
+    }
+    return bytes;
+}
+
+QString OutPath()
+{
+    static QTemporaryDir dir;
+    return dir.filePath(QStringLiteral("bench.eex"));
+}
+
+void BM_BuildTree(benchmark::State &state)
+{
+    const QByteArray &bytes = Scenario(int(state.range(0)));
+    CScenario scn;
+    if (!scn.LoadFromBytes(bytes)) {
+        state.SkipWithError("generated scenario did not load");
+        return;
+    }
+    ScenarioTree tree;
+    for (auto _ : state) {
+        tree.BuildTree(scn);
+        benchmark::DoNotOptimize(tree.ItemCount());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    state.counters["records"] = scn.GetCount();
+}
+
+// Everything a Save does once the document is loaded: jump and structure
+// checks, renumbering and reordering, writing the image and the file.
+void BM_Save(benchmark::State &state)
+{
+    const QByteArray &bytes = Scenario(int(state.range(0)));
+    CScenario scn;
+    ScenarioTree tree;
+    if (!scn.LoadFromBytes(bytes)) {
+        state.SkipWithError("generated scenario did not load");
+        return;
+    }
+    tree.BuildTree(scn);
+    for (auto _ : state) {
+        const SaveOutcome out = SaveScenario(tree, scn, OutPath());
+        if (!out.ok) {
+            state.SkipWithError(qPrintable(out.message));
+            return;
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
+// Renumbering and writing the image alone, without checks and file.
+void BM_RenumberAndWrite(benchmark::State &state)
+{
+    const QByteArray &bytes = Scenario(int(state.range(0)));
+    CScenario scn;
+    ScenarioTree tree;
+    if (!scn.LoadFromBytes(bytes)) {
+        state.SkipWithError("generated scenario did not load");
+        return;
+    }
+    tree.BuildTree(scn);
+    for (auto _ : state) {
+        ReorderToTree(tree, scn);
+        const QByteArray image = ScenarioWriter(tree, scn).Write(uint64_t(bytes.size()));
+        benchmark::DoNotOptimize(image.size());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
+// Open and save as the editor does: read the file, load, build the tree, save.
+void BM_RoundTrip(benchmark::State &state)
+{
+    const QByteArray &bytes = Scenario(int(state.range(0)));
+    const QString in = QDir(QFileInfo(OutPath()).path()).filePath(QStringLiteral("in%1.eex").arg(state.range(0)));
+    {
+        QFile f(in);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+            state.SkipWithError("cannot write the input file");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        CScenario scn;
+        ScenarioTree tree;
+        if (!scn.Load(in)) {
+            state.SkipWithError("load failed");
+            return;
+        }
+        tree.BuildTree(scn);
+        if (!SaveScenario(tree, scn, OutPath()).ok) {
+            state.SkipWithError("save failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_BuildTree)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenumberAndWrite)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoundTrip)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
