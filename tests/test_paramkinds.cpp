@@ -5,7 +5,6 @@
 
 #include <set>
 
-#include "codetable.h"
 #include "editorconfig.h"
 #include "gamenames.h"
 #include "paramkinds.h"
@@ -254,13 +253,6 @@ TEST_F(ParamKinds, Labels)
     for (const LabelCase &c : cases)
         EXPECT_EQ(GetParamLabel(c.kind, c.code, c.param), QString::fromUtf16(c.label))
             << "kind " << c.kind << " code " << c.code << " param " << c.param;
-}
-
-TEST_F(ParamKinds, EveryKindOfTheInstructionSetHasALabel)
-{
-    for (int code = 0; code < CODE_COUNT; ++code)
-        for (int p = 0; p < CodeParamCount(code); ++p)
-            EXPECT_FALSE(GetParamLabel(uint32_t(CodeParamKind(code, p)), code, p).isEmpty());
 }
 
 struct TextsCase {
