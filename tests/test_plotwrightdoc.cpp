@@ -140,10 +140,15 @@ TEST_F(Doc, OpenClearAndPartialLoads)
     EXPECT_FALSE(doc.LoadWasPartial());
     EXPECT_FALSE(doc.SaveWouldOverwritePartialSource(Path(QStringLiteral("saved.eex"))));
 
-    // A file that cannot be read gives no document.
+    // A file that cannot be read gives no document and leaves this one alone.
     r = doc.OnOpenDocument(Path(QStringLiteral("missing.eex")));
     EXPECT_FALSE(r.opened);
     EXPECT_FALSE(r.message.isEmpty());
+    EXPECT_EQ(doc.GetPathName(), Path(QStringLiteral("saved.eex")));
+    EXPECT_EQ(doc.Scenario().GetCount(), 0);
+    r = doc.OnOpenDocument(dir.path());
+    EXPECT_FALSE(r.opened);
+    EXPECT_EQ(doc.GetPathName(), Path(QStringLiteral("saved.eex")));
 }
 
 TEST_F(Doc, RefusedSaveKeepsEverything)

@@ -1,5 +1,7 @@
 #include "plotwrightdoc.h"
 
+#include <utility>
+
 #include <QFileInfo>
 
 #include "codetable.h"
@@ -29,13 +31,16 @@ bool CPlotwrightDoc::OnNewDocument()
 CPlotwrightDoc::OpenResult CPlotwrightDoc::OnOpenDocument(const QString &path)
 {
     OpenResult result;
-    const bool ok = m_scenario.Load(path);
-    if (m_scenario.LastLoadCouldNotOpen()) {
+    // Load aside, so that a file that cannot be read leaves this document as it was.
+    CScenario loaded;
+    const bool ok = loaded.Load(path);
+    if (loaded.LastLoadCouldNotOpen()) {
         result.message = QFileInfo(path).isDir()
                              ? QStringLiteral("%1\n폴더는 열 수 없습니다.").arg(path)
                              : QStringLiteral("%1\n파일을 열 수 없습니다.").arg(path);
         return result;
     }
+    m_scenario = std::move(loaded);
     result.opened = true;
     result.message = m_scenario.GetErrorText();
     m_partial = !ok;
