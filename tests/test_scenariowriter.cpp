@@ -533,6 +533,24 @@ TEST_F(Damaged, RecordsTheFileCannotHold)
     }
 }
 
+TEST_F(Damaged, ReorderRefusesItemsSharingARecord)
+{
+    ScenarioTree &t = l->tree;
+    t.InsertBefore(t.Child(sec10, 0), t.GetRecordIndex(t.Child(sec10, 0)));
+    std::vector<int> before;
+    for (TreeItem it : t.PreOrder())
+        before.push_back(t.GetRecordIndex(it));
+    const std::vector<CodeRecord> records = l->scn.Records();
+    EXPECT_FALSE(ReorderToTree(t, l->scn));
+    std::vector<int> after;
+    for (TreeItem it : t.PreOrder())
+        after.push_back(t.GetRecordIndex(it));
+    EXPECT_EQ(after, before);
+    ASSERT_EQ(l->scn.GetCount(), int(records.size()));
+    for (int i = 0; i < l->scn.GetCount(); ++i)
+        EXPECT_EQ(l->scn.RecordAt(i).params, records[size_t(i)].params);
+}
+
 TEST_F(Damaged, LengthsOverSixteenBits)
 {
     ScenarioTree &t = l->tree;
