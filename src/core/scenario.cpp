@@ -747,6 +747,10 @@ bool CScenario::WriteString(int i, const QString &text)
     QByteArray bytes;
     if (!EncodeGameText(text, bytes))
         return false;
+    // A zero byte would end the string early and the rest would be read as
+    // the bytes of the parameters after it.
+    if (bytes.contains('\0'))
+        return false;
     bytes.replace("\r\n", "\n");
     bytes.append('\0');
     b.replace(m_cursorPos + 2, w - 2, bytes);

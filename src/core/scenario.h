@@ -93,7 +93,8 @@ public:
     bool WriteU32AtCursor(uint32_t value);
     bool WriteRectAtCursor(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     // Replaces the string at the cursor of record i. False when the tag is
-    // not the string tag or the text cannot be stored in the game's code page.
+    // not the string tag or the text cannot be stored in the game's code page
+    // (a character outside it, or a zero character, which would end the string).
     bool WriteString(int i, const QString &text);
 
     bool ReadVarLists(int i, std::vector<uint16_t> &a, std::vector<uint16_t> &b) const;
