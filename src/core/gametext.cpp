@@ -5,12 +5,12 @@
 
 namespace {
 int g_codePage = 949;
-
-const char *CodecName(int codePage)
-{
-    return codePage == 950 ? "CP950" : "CP949";
-}
 } // namespace
+
+const char *CodePageCodecName(int codePage)
+{
+    return codePage == 950 ? "windows-950" : "windows-949";
+}
 
 int GameCodePage()
 {
@@ -24,22 +24,34 @@ void SetGameCodePage(int codePage)
 
 QString DecodeGameText(const QByteArray &bytes)
 {
-    QStringDecoder decoder(CodecName(g_codePage));
+    QStringDecoder decoder(CodePageCodecName(g_codePage));
     if (!decoder.isValid())
         return QString::fromLatin1(bytes);
     return decoder.decode(bytes);
 }
 
+bool DecodeGameTextStrict(const QByteArray &bytes, QString &text)
+{
+    QStringDecoder decoder(CodePageCodecName(g_codePage));
+    if (!decoder.isValid())
+        return false;
+    QString s = decoder.decode(bytes);
+    if (decoder.hasError())
+        return false;
+    text = s;
+    return true;
+}
+
 bool EncodeGameText(const QString &text, QByteArray &out)
 {
-    QStringEncoder encoder(CodecName(g_codePage));
+    QStringEncoder encoder(CodePageCodecName(g_codePage));
     if (!encoder.isValid())
         return false;
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
         return false;
     // A round trip catches characters the converter silently substituted.
-    QStringDecoder decoder(CodecName(g_codePage));
+    QStringDecoder decoder(CodePageCodecName(g_codePage));
     if (decoder.decode(bytes) != text)
         return false;
     out = bytes;

@@ -10,6 +10,14 @@
 int GameCodePage();
 void SetGameCodePage(int codePage);
 
+// The converter name of a code page (949 or 950). ICU's plain "CP949" is
+// IBM's table: it lacks the extended hangul of the Windows code page and
+// reads 0x5C as a won sign, so the Windows tables are used.
+const char *CodePageCodecName(int codePage);
+
+// Bytes in the game's code page to text; false when some bytes do not
+// decode (text is then left alone).
+bool DecodeGameTextStrict(const QByteArray &bytes, QString &text);
 // Bytes in the game's code page to text; never fails (undecodable bytes
 // become replacement characters).
 QString DecodeGameText(const QByteArray &bytes);

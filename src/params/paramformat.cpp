@@ -341,24 +341,6 @@ QString FormatParamValue(int paramIndex, int code, uint32_t kind, uint32_t value
     }
 }
 
-bool DecodeGameTextStrict(const QByteArray &bytes, QString &text)
-{
-    // ICU's "CP949" is IBM's table, which lacks the extended hangul of the
-    // Windows code page (0x8141 and on) and reads 0x5C as a won sign; the
-    // "windows-" tables are the ones the game's texts were written with.
-    const bool big5 = GameCodePage() == 950;
-    QStringDecoder decoder(big5 ? "windows-950" : "windows-949");
-    if (!decoder.isValid())
-        decoder = QStringDecoder(big5 ? "CP950" : "CP949");
-    if (!decoder.isValid())
-        return false;
-    QString s = decoder.decode(bytes);
-    if (decoder.hasError())
-        return false;
-    text = s;
-    return true;
-}
-
 QString ReadParamText(CScenario &scenario, bool convert, bool *ok)
 {
     QByteArray bytes;

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "gametext.h"
+
 class CScenario;
 
 // Text of a stored value. paramIndex and code are -1 for list entries shown
@@ -27,7 +29,3 @@ QString ListFallback(uint32_t value);
 // CR LF; without it only the cursor moves. ok (optional) is false when there
 // was no text parameter to read at the cursor.
 QString ReadParamText(CScenario &scenario, bool convert, bool *ok = nullptr);
-
-// Decodes game text strictly: false when the bytes are not valid text in the
-// game's code page.
-bool DecodeGameTextStrict(const QByteArray &bytes, QString &text);

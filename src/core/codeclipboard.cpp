@@ -1,0 +1,7 @@
+#include "codeclipboard.h"
+
+CodeClipboard &CodeClipboard::Instance()
+{
+    static CodeClipboard clipboard;
+    return clipboard;
+}

@@ -1,0 +1,347 @@
+#include "treecommands.h"
+
+#include <algorithm>
+
+#include "codeclipboard.h"
+#include "plotwrightdoc.h"
+
+namespace {
+constexpr int CODE_CHOICE = 18;
+}
+
+std::vector<TreeItem> SubtreeItems(const ScenarioTree &tree, TreeItem item)
+{
+    std::vector<TreeItem> out;
+    if (!tree.IsValid(item))
+        return out;
+    // Iterative pre-order: pasted blocks can nest deeper than a call stack likes.
+    std::vector<TreeItem> stack{item};
+    while (!stack.empty()) {
+        const TreeItem it = stack.back();
+        stack.pop_back();
+        out.push_back(it);
+        const std::vector<TreeItem> &kids = tree.Children(it);
+        for (auto k = kids.rbegin(); k != kids.rend(); ++k)
+            stack.push_back(*k);
+    }
+    return out;
+}
+
+TreeCommands::TreeCommands(CPlotwrightDoc &doc)
+    : m_doc(doc), m_tree(doc.Tree()), m_scn(doc.Scenario())
+{
+}
+
+int TreeCommands::Record(TreeItem item) const
+{
+    return m_tree.GetRecordIndex(item);
+}
+
+int64_t TreeCommands::Depth(TreeItem item) const
+{
+    return m_scn.GetDepth(Record(item));
+}
+
+int64_t TreeCommands::Code(TreeItem item) const
+{
+    return m_scn.GetCode(Record(item));
+}
+
+bool TreeCommands::IsCodeItem(TreeItem item) const
+{
+    return m_tree.IsValid(item) && item != m_tree.Root() && Record(item) != -1;
+}
+
+// ---- enabled rules ----
+
+bool TreeCommands::CanEdit(TreeItem sel) const
+{
+    return m_tree.IsValid(sel) && sel != m_tree.Root();
+}
+
+bool TreeCommands::CanMoveUp(TreeItem sel) const
+{
+    return CanEdit(sel) && m_tree.PrevSibling(sel) != NO_ITEM;
+}
+
+bool TreeCommands::CanMoveDown(TreeItem sel) const
+{
+    return CanEdit(sel) && m_tree.NextSibling(sel) != NO_ITEM;
+}
+
+bool TreeCommands::CanPaste(TreeItem sel) const
+{
+    return CanEdit(sel) && !CodeClipboard::Instance().IsEmpty();
+}
+
+bool TreeCommands::CanExpandAll(TreeItem sel) const
+{
+    return m_tree.IsValid(sel);
+}
+
+// ---- edit ----
+
+bool TreeCommands::EditOpensDialog(TreeItem item) const
+{
+    if (!IsCodeItem(item))
+        return false;
+    const int64_t code = Code(item);
+    if (code < 0 || code >= CODE_COUNT)
+        return false;
+    return m_scn.GetParamCount(Record(item)) > 0 || code == CODE_VAR_CHECK;
+}
+
+void TreeCommands::EditItemDone(TreeItem item, bool changed)
+{
+    if (changed && IsCodeItem(item))
+        m_doc.MarkModified();
+}
+
+// ---- insert ----
+
+TreeItem TreeCommands::PlaceNew(TreeItem item, int record, bool asChild)
+{
+    return asChild ? m_tree.AppendChild(item, record) : m_tree.InsertBefore(item, record);
+}
+
+TreeCommands::InsertMode TreeCommands::InsertModeFor(TreeItem sel) const
+{
+    if (!IsCodeItem(sel))
+        return InsertMode::Nothing;
+    const int64_t depth = Depth(sel);
+    if (depth == 0 || depth == 1)
+        return InsertMode::Direct;
+    if (depth == 2 && Code(sel) == CODE_INNER_INFO)
+        return InsertMode::Direct;   // refused at once, no code choice
+    return InsertMode::NeedsCode;
+}
+
+CommandResult TreeCommands::Insert(TreeItem sel, int chosenCode)
+{
+    if (!IsCodeItem(sel))
+        return {};
+    const int64_t depth = Depth(sel);
+    if (depth == 0)
+        return {InsertScene(sel), {}};
+    if (depth == 1)
+        return {InsertSection(sel, false), {}};
+    if (depth == 2 && Code(sel) == CODE_INNER_INFO)
+        return CommandResult::Refuse(u"不能在这里添加代码");
+    if (chosenCode < 0)
+        return {};   // the code choice was cancelled
+    if (chosenCode <= 2)
+        return CommandResult::Refuse(u"Code0、1、2不能手工添加");
+    if (depth == 2 && !IsTestCode(chosenCode))
+        return CommandResult::Refuse(u"Section下的Code2后只能跟测试代码");
+    const int n = m_scn.AppendNewCode(chosenCode, uint32_t(depth));
+    if (n < 0)
+        return {};
+    const TreeItem item = m_tree.InsertBefore(sel, n);
+    m_doc.MarkModified();
+    return {item, {}};
+}
+
+TreeItem TreeCommands::InsertCode(TreeItem item, int code, bool asChild)
+{
+    if (!IsCodeItem(item))
+        return NO_ITEM;
+    const int n = m_scn.AppendNewCode(code, uint32_t(Depth(item) + (asChild ? 1 : 0)));
+    if (n < 0)
+        return NO_ITEM;
+    const TreeItem added = PlaceNew(item, n, asChild);
+    m_doc.MarkModified();
+    return added;
+}
+
+TreeItem TreeCommands::InsertScene(TreeItem sceneItem)
+{
+    if (!IsCodeItem(sceneItem) || Depth(sceneItem) != 0)
+        return NO_ITEM;
+    const int n = m_scn.AppendNewCode(CODE_SCENE, 0);
+    const TreeItem scene = m_tree.InsertBefore(sceneItem, n);
+    m_doc.MarkModified();
+    InsertSection(scene, true);
+    return scene;
+}
+
+TreeItem TreeCommands::InsertSection(TreeItem item, bool asChild)
+{
+    if (!IsCodeItem(item) || Depth(item) + (asChild ? 1 : 0) != 1)
+        return NO_ITEM;
+    CodeRecord rec;
+    rec.code = CODE_SECTION;
+    rec.depth = 1;
+    const int n = m_scn.AppendRecord(rec);
+    const TreeItem section = PlaceNew(item, n, asChild);
+    m_doc.MarkModified();
+    InsertCode(section, CODE_INNER_INFO, true);
+    const TreeItem end = InsertCode(section, CODE_EVENT_END, true);
+    if (end != NO_ITEM)
+        InsertCode(end, CODE_EVENT_END, true);
+    return section;
+}
+
+CommandResult TreeCommands::CheckInsertSubEvent(TreeItem sel) const
+{
+    if (!IsCodeItem(sel))
+        return {};
+    const TreeItem prev = m_tree.PrevSibling(sel);
+    if (Depth(sel) < 3 || (prev != NO_ITEM && Code(prev) == CODE_SUBEVENT))
+        return CommandResult::Refuse(u"不能在这里添加子事件");
+    return {sel, {}};
+}
+
+CommandResult TreeCommands::InsertSubEvent(TreeItem sel, int chosenCode)
+{
+    CommandResult check = CheckInsertSubEvent(sel);
+    if (check.Refused() || check.item == NO_ITEM)
+        return check;
+    if (chosenCode < 0)
+        return {};
+    if (chosenCode <= 1)
+        return CommandResult::Refuse(u"子事件后不能跟Code0、1");
+    if (chosenCode != int(CODE_INNER_INFO) && chosenCode != CODE_CHOICE && !IsTestCode(chosenCode))
+        return CommandResult::Refuse(u"子事件后只能跟测试代码、选择框和Code2");
+    const TreeItem head = InsertCode(sel, chosenCode, false);
+    if (head == NO_ITEM)
+        return {};
+    InsertCode(head, CODE_EVENT_END, true);
+    InsertCode(head, CODE_SUBEVENT, false);
+    return {head, {}};
+}
+
+// ---- delete and move ----
+
+CommandResult TreeCommands::DeleteItem(TreeItem item)
+{
+    if (!IsCodeItem(item))
+        return {};
+    if (Code(item) == CODE_EVENT_END)
+        return CommandResult::Refuse(u"事件结束代码不允许删除");
+    if (Depth(item) == 2 && Code(item) == CODE_INNER_INFO)
+        return CommandResult::Refuse(u"顶层的Code2不能删除");
+    if (m_tree.PrevSibling(item) == NO_ITEM && m_tree.NextSibling(item) == NO_ITEM)
+        return CommandResult::Refuse(u"唯一的Section或Scene삭제불능");
+    m_tree.RemoveItem(item);
+    m_doc.MarkModified();
+    return {};
+}
+
+TreeItem TreeCommands::ReinsertRecord(TreeItem anchor, int record, bool after)
+{
+    const TreeItem item = after ? m_tree.InsertAfter(anchor, record) : m_tree.InsertBefore(anchor, record);
+    if (item != NO_ITEM)
+        m_doc.MarkModified();
+    return item;
+}
+
+CommandResult TreeCommands::MoveItem(TreeItem item, bool down)
+{
+    if (!IsCodeItem(item))
+        return {};
+    const TreeItem neighbour = down ? m_tree.NextSibling(item) : m_tree.PrevSibling(item);
+    if (neighbour == NO_ITEM)
+        return {};
+    if (!m_tree.HasChildren(item)) {
+        const int record = Record(item);
+        m_tree.RemoveItem(item);
+        return {ReinsertRecord(neighbour, record, down), {}};
+    }
+    if (m_tree.HasChildren(neighbour))
+        return CommandResult::Refuse(u"无法移动两个含子项的节点");
+    const int record = Record(neighbour);
+    m_tree.RemoveItem(neighbour);
+    ReinsertRecord(item, record, !down);
+    return {item, {}};
+}
+
+// ---- clipboard ----
+
+void TreeCommands::CopySubtree(TreeItem item)
+{
+    CodeClipboard &clip = CodeClipboard::Instance();
+    for (TreeItem it : SubtreeItems(m_tree, item))
+        clip.Append(m_scn.GetRecord(Record(it)));
+}
+
+void TreeCommands::Copy(TreeItem item)
+{
+    if (!IsCodeItem(item))
+        return;
+    CodeClipboard::Instance().Clear();
+    CopySubtree(item);
+}
+
+CommandResult TreeCommands::Cut(TreeItem item)
+{
+    if (!IsCodeItem(item))
+        return {};
+    CodeClipboard &clip = CodeClipboard::Instance();
+    clip.Clear();
+    CopySubtree(item);
+    CommandResult result = DeleteItem(item);
+    if (result.Refused())
+        clip.Clear();
+    return result;
+}
+
+CommandResult TreeCommands::PasteSubtree(TreeItem target)
+{
+    const std::vector<CodeRecord> &clip = CodeClipboard::Instance().Records();
+    if (!IsCodeItem(target) || clip.empty())
+        return {};
+    const int64_t D = Depth(target);
+    const int64_t E = clip.front().depth;
+    const int64_t shift = D - E;
+    if (!((D >= 2 && E >= 2) || D == E))
+        return CommandResult::Refuse(u"粘贴目标不匹配");
+    if (D == 2 && Code(target) == CODE_INNER_INFO)
+        return CommandResult::Refuse(u"不能在这里复制代码");
+    if (clip.front().code == CODE_EVENT_END)
+        return CommandResult::Refuse(u"事件结束代码不允许复制");
+
+    // A copy, so that pasting from a clipboard this paste refills is safe.
+    const std::vector<CodeRecord> records = clip;
+    const int first = m_scn.AppendRecord(records.front());
+    m_scn.SetDepth(first, uint32_t(D));
+    const TreeItem top = m_tree.InsertBefore(target, first);
+
+    // The same stack walk that builds the tree, with every depth shifted.
+    std::vector<TreeItem> stack;
+    stack.reserve(20);
+    stack.push_back(top);
+    int64_t d = D + 1;
+    TreeItem last = top;
+    for (size_t m = 1; m < records.size(); ++m) {
+        const int64_t e = int64_t(records[m].depth) + shift;
+        if (e > d) {
+            if (size_t(d - D) < stack.size())
+                stack[size_t(d - D)] = last;
+            else
+                stack.push_back(last);
+            d += 1;
+        } else if (e <= 1) {
+            d = e;
+        } else if (e < d) {
+            d -= 1;
+        }
+        // Depths that do not fit one subtree (a copy never holds such) still
+        // land inside the pasted item, with the depth of where they land.
+        const int64_t slot = std::clamp<int64_t>(d - D - 1, 0, int64_t(stack.size()) - 1);
+        const TreeItem parent = stack[size_t(slot)];
+        const int n = m_scn.AppendRecord(records[m]);
+        m_scn.SetDepth(n, uint32_t(m_tree.Level(parent)));
+        last = m_tree.AppendChild(parent, n);
+    }
+    m_doc.MarkModified();
+    return {top, {}};
+}
+
+std::vector<TreeItem> TreeCommands::ExpandAllItems(TreeItem item) const
+{
+    std::vector<TreeItem> out;
+    for (TreeItem it : SubtreeItems(m_tree, item))
+        if (m_tree.HasChildren(it))
+            out.push_back(it);
+    return out;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The editing commands of a scenario document. Every change to the tree and
+// the records goes through here, and every change marks the document
+// modified. A command returns what it made or selected, or the text of its
+// refusal, which the window shows in an error box. Where a command needs a
+// code number that the window asks the user for, it takes it as an argument.
+
+#include <vector>
+
+#include <QString>
+
+#include "scenariotree.h"
+
+class CPlotwrightDoc;
+class CScenario;
+
+struct CommandResult {
+    TreeItem item = NO_ITEM;   // the new item, or the item to select
+    QString refusal;           // null unless the command was refused
+
+    bool Refused() const { return !refusal.isNull(); }
+    static CommandResult Refuse(const char16_t *text) { return {NO_ITEM, QString::fromUtf16(text)}; }
+};
+
+class TreeCommands
+{
+public:
+    explicit TreeCommands(CPlotwrightDoc &doc);
+
+    // Enabled rules of the Edit menu for the selected item.
+    bool CanEdit(TreeItem sel) const;        // also Insert, Insert sub-event, Delete, Cut, Copy
+    bool CanMoveUp(TreeItem sel) const;
+    bool CanMoveDown(TreeItem sel) const;
+    bool CanPaste(TreeItem sel) const;
+    bool CanExpandAll(TreeItem sel) const;
+
+    // Edit: whether the code edit dialog opens on the item at all, and what
+    // follows when it closed with OK.
+    bool EditOpensDialog(TreeItem item) const;
+    void EditItemDone(TreeItem item, bool changed);
+
+    // Insert. What it does on the selected item: a scene or a section is
+    // inserted at once; on a code the window first asks for a code number.
+    enum class InsertMode { Nothing, Direct, NeedsCode };
+    InsertMode InsertModeFor(TreeItem sel) const;
+    // chosenCode: the code picked in the code choice, -1 when none (ignored
+    // where the insert needs none).
+    CommandResult Insert(TreeItem sel, int chosenCode = -1);
+    TreeItem InsertScene(TreeItem sceneItem);
+    TreeItem InsertSection(TreeItem item, bool asChild);
+    TreeItem InsertCode(TreeItem item, int code, bool asChild);
+
+    // Insert sub-event: the refusal that comes before the code choice, if any;
+    // then the insert itself with the chosen code.
+    CommandResult CheckInsertSubEvent(TreeItem sel) const;
+    CommandResult InsertSubEvent(TreeItem sel, int chosenCode);
+
+    CommandResult DeleteItem(TreeItem item);
+    // Returns the item to select afterwards (the moved item).
+    CommandResult MoveItem(TreeItem item, bool down);
+    TreeItem ReinsertRecord(TreeItem anchor, int record, bool after);
+
+    void Copy(TreeItem item);
+    void CopySubtree(TreeItem item);
+    CommandResult Cut(TreeItem item);
+    // Returns the first pasted item; the selection stays on the target.
+    CommandResult PasteSubtree(TreeItem target);
+
+    // The item and every descendant with children, to expand.
+    std::vector<TreeItem> ExpandAllItems(TreeItem item) const;
+
+private:
+    bool IsCodeItem(TreeItem item) const;   // exists, not the root, has a record
+    int Record(TreeItem item) const;
+    int64_t Depth(TreeItem item) const;
+    int64_t Code(TreeItem item) const;
+    TreeItem PlaceNew(TreeItem item, int record, bool asChild);
+
+    CPlotwrightDoc &m_doc;
+    ScenarioTree &m_tree;
+    CScenario &m_scn;
+};
+
+// Every item of a subtree in tree order, the item itself first.
+std::vector<TreeItem> SubtreeItems(const ScenarioTree &tree, TreeItem item);

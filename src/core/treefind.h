@@ -1,0 +1,28 @@
+#pragma once
+// Find, find next and goto: searches by code number in tree order, and
+// following a jump to the code it names.
+
+#include "treecommands.h"
+
+class CScenario;
+
+// The first item from start on (start included) in tree order whose record
+// has the code; NO_ITEM when start is NO_ITEM or code is -1.
+TreeItem FindNextByCode(const ScenarioTree &tree, const CScenario &scn, TreeItem start, int code);
+
+// What each window keeps between searches: the code of its last Find.
+struct FindState {
+    int findCode = -1;
+};
+
+// Find is enabled when the tree has a root with children; Find next when,
+// besides, a code was searched for in this window.
+bool CanFind(const ScenarioTree &tree);
+bool CanFindNext(const ScenarioTree &tree, const FindState &state);
+bool CanGoto(const ScenarioTree &tree, const CScenario &scn, TreeItem sel);
+
+// chosenCode: the code picked in the code choice, -1 when cancelled (then
+// nothing changes). Returns the item to select or the refusal.
+CommandResult Find(const ScenarioTree &tree, const CScenario &scn, FindState &state, int chosenCode);
+CommandResult FindNext(const ScenarioTree &tree, const CScenario &scn, const FindState &state, TreeItem selected);
+CommandResult Goto(const ScenarioTree &tree, CScenario &scn, TreeItem selected);

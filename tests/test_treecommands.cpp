@@ -1,0 +1,289 @@
+// The editing commands: what each inserts, removes, moves and pastes, and
+// every refusal with its exact text.
+
+#include <gtest/gtest.h>
+
+#include "codeclipboard.h"
+#include "qtprint.h"
+#include "plotwrightdoc.h"
+#include "scenariobuilder.h"
+#include "treecommands.h"
+
+using namespace qmtest;
+
+namespace {
+
+// The tree as text: scenes "S", sections "s", codes by number, each item's
+// children in parentheses, siblings separated by spaces.
+std::string Shape(const ScenarioTree &tree, const CScenario &scn, TreeItem item)
+{
+    std::string out;
+    const std::vector<TreeItem> &kids = tree.Children(item);
+    for (size_t k = 0; k < kids.size(); ++k) {
+        if (k)
+            out += ' ';
+        const int64_t code = scn.GetCode(tree.GetRecordIndex(kids[k]));
+        out += code == CODE_SCENE ? "S" : code == CODE_SECTION ? "s" : std::to_string(code);
+        if (tree.HasChildren(kids[k]))
+            out += "(" + Shape(tree, scn, kids[k]) + ")";
+    }
+    return out;
+}
+
+// Every item's record depth equals its level below the root minus one.
+void ExpectDepthsMatchLevels(const ScenarioTree &tree, const CScenario &scn)
+{
+    tree.ForEachInTreeOrder([&](TreeItem it) {
+        EXPECT_EQ(scn.GetDepth(tree.GetRecordIndex(it)), tree.Level(it) - 1)
+            << "record " << tree.GetRecordIndex(it);
+    });
+}
+
+// One scene with one section, then a scene with two sections.
+QByteArray SampleFile()
+{
+    const QByteArray body =
+        Code(9, P32(5)) +                                     // 9:지연
+        Code(1) + Code(18, PStr("q") + P16(2, 3)) + Nested(Code(0)) +   // sub-event, head 18
+        Code(4, P16(38, 1)) + Code(0) + Nested(Code(11, P32(7) + P16(39, 1)) + Code(5, VarLists({3}, {7})) + Code(0) + Nested(Code(0))) +
+        Code(118, P32(0)) + Code(0);                         // jump to the final code 0
+    const QByteArray scene1 = Scene({SingleSection(body)});
+    const QByteArray scene2 = Scene({MultiSection(Code(3) + Code(0) + Nested(Code(9, P32(1)) + Code(0))),
+                                     MultiSection(Code(0))});
+    return File({scene1, scene2});
+}
+
+class TreeCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CodeClipboard::Instance().Clear();
+        ASSERT_TRUE(doc.Scenario().LoadFromBytes(SampleFile())) << doc.Scenario().GetErrorText().toStdString();
+        doc.Tree().BuildTree(doc.Scenario());
+        ASSERT_EQ(Shape(), "S(s(2 0(9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(3 0(9 0)) s(0))");
+    }
+
+    std::string Shape() const { return ::Shape(doc.Tree(), doc.Scenario(), doc.Tree().Root()); }
+
+    // The item of the n-th record in file order (before any edit).
+    TreeItem ItemOf(int record) const { return doc.Tree().FindItemByRecord(record); }
+    TreeItem Scene(int n) const { return doc.Tree().Child(doc.Tree().Root(), n); }
+    TreeItem Nth(TreeItem parent, int n) const { return doc.Tree().Child(parent, n); }
+    // The body block of the first scene (children of its code 0 after code 2).
+    TreeItem Body() const { return Nth(Nth(Scene(0), 0), 1); }
+
+    CPlotwrightDoc doc;
+    TreeCommands cmd{doc};
+};
+
+TEST_F(TreeCommandsTest, EveryRefusalHasItsTextAndChangesNothing)
+{
+    const TreeItem code2 = Nth(Nth(Scene(0), 0), 0);
+    const TreeItem body = Body();
+    const TreeItem delay = Nth(body, 0);         // depth 3
+    const TreeItem head = Nth(body, 2);          // 18, the head of a sub-event
+    const TreeItem end0 = Nth(body, 6);          // the body's last code 0
+    const TreeItem test3 = Nth(Nth(Scene(1), 0), 0);   // depth 2 test code
+    const TreeItem onlySection = Nth(Scene(0), 0);
+
+    struct Case {
+        const char *name;
+        std::function<CommandResult()> run;
+        const char16_t *text;
+    };
+    const std::vector<Case> cases = {
+        {"insert on top-level code 2", [&] { return cmd.Insert(code2, 9); }, u"不能在这里添加代码"},
+        {"insert code 0", [&] { return cmd.Insert(delay, 0); }, u"Code0、1、2不能手工添加"},
+        {"insert code 2", [&] { return cmd.Insert(delay, 2); }, u"Code0、1、2不能手工添加"},
+        {"insert non-test at depth 2", [&] { return cmd.Insert(test3, 9); }, u"Section下的Code2后只能跟测试代码"},
+        {"sub-event at depth 2", [&] { return cmd.CheckInsertSubEvent(test3); }, u"不能在这里添加子事件"},
+        {"sub-event on a head", [&] { return cmd.InsertSubEvent(head, 18); }, u"不能在这里添加子事件"},
+        {"sub-event with code 1", [&] { return cmd.InsertSubEvent(delay, 1); }, u"子事件后不能跟Code0、1"},
+        {"sub-event with code 9", [&] { return cmd.InsertSubEvent(delay, 9); }, u"子事件后只能跟测试代码、选择框和Code2"},
+        {"delete code 0", [&] { return cmd.DeleteItem(end0); }, u"事件结束代码不允许删除"},
+        {"delete top-level code 2", [&] { return cmd.DeleteItem(code2); }, u"顶层的Code2不能删除"},
+        {"delete only section", [&] { return cmd.DeleteItem(onlySection); }, u"唯一的Section或Scene삭제불능"},
+        {"move two parents", [&] { return cmd.MoveItem(Scene(0), true); }, u"无法移动两个含子项的节点"},
+    };
+    const std::string before = Shape();
+    const int records = doc.Scenario().GetCount();
+    for (const Case &c : cases) {
+        const CommandResult r = c.run();
+        EXPECT_EQ(r.refusal, QString::fromUtf16(c.text)) << c.name;
+        EXPECT_EQ(Shape(), before) << c.name;
+        EXPECT_EQ(doc.Scenario().GetCount(), records) << c.name;
+    }
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetTitle(), "Scenario");
+}
+
+TEST_F(TreeCommandsTest, PasteRefusals)
+{
+    const TreeItem code2 = Nth(Nth(Scene(0), 0), 0);
+    const TreeItem delay = Nth(Body(), 0);
+    cmd.Copy(Nth(Scene(1), 0));   // a section
+    EXPECT_EQ(cmd.PasteSubtree(delay).refusal, "粘贴目标不匹配");
+    cmd.Copy(delay);
+    EXPECT_EQ(cmd.PasteSubtree(Scene(1)).refusal, "粘贴目标不匹配");
+    EXPECT_EQ(cmd.PasteSubtree(code2).refusal, "不能在这里复制代码");
+    cmd.Copy(Nth(Body(), 6));     // copying a code 0 is allowed...
+    EXPECT_EQ(CodeClipboard::Instance().Records().size(), 1u);
+    EXPECT_EQ(cmd.PasteSubtree(delay).refusal, "事件结束代码不允许复制");   // ...pasting it is not
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(TreeCommandsTest, CutOfCodeZeroLeavesClipboardEmpty)
+{
+    cmd.Copy(Nth(Body(), 0));
+    const CommandResult r = cmd.Cut(Nth(Body(), 6));
+    EXPECT_EQ(r.refusal, "事件结束代码不允许删除");
+    EXPECT_TRUE(CodeClipboard::Instance().IsEmpty());
+    EXPECT_FALSE(cmd.CanPaste(Nth(Body(), 0)));
+}
+
+TEST_F(TreeCommandsTest, InsertOnSceneAndSectionAddsANewSectionShape)
+{
+    const int first = doc.Scenario().GetCount();
+    const CommandResult scene = cmd.Insert(Scene(1));
+    EXPECT_FALSE(scene.Refused());
+    EXPECT_EQ(scene.item, Scene(1));
+    EXPECT_EQ(doc.Scenario().GetCode(doc.Tree().GetRecordIndex(scene.item)), CODE_SCENE);
+    EXPECT_EQ(doc.Tree().GetRecordIndex(scene.item), first);
+    EXPECT_EQ(Shape(), "S(s(2 0(9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(2 0(0))) S(s(3 0(9 0)) s(0))");
+    EXPECT_EQ(doc.GetTitle(), "Scenario *");
+
+    cmd.Insert(Nth(Scene(2), 1));
+    EXPECT_EQ(Shape(), "S(s(2 0(9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(2 0(0))) S(s(3 0(9 0)) s(2 0(0)) s(0))");
+    ExpectDepthsMatchLevels(doc.Tree(), doc.Scenario());
+}
+
+TEST_F(TreeCommandsTest, InsertCodeByDepth)
+{
+    const TreeItem test3 = Nth(Nth(Scene(1), 0), 0);
+    const int n = doc.Scenario().GetCount();
+    const CommandResult r = cmd.Insert(test3, 3);   // "3:else" before a depth-2 code
+    ASSERT_FALSE(r.Refused());
+    EXPECT_EQ(doc.Tree().GetRecordIndex(r.item), n);
+    EXPECT_EQ(doc.Tree().NextSibling(r.item), test3);
+    EXPECT_EQ(doc.Scenario().GetDepth(n), 2);
+
+    const TreeItem delay = Nth(Body(), 0);
+    const CommandResult r9 = cmd.Insert(delay, 9);  // any code inside a block
+    ASSERT_FALSE(r9.Refused());
+    EXPECT_EQ(doc.Scenario().GetDepth(doc.Tree().GetRecordIndex(r9.item)), 3);
+    EXPECT_EQ(Shape(), "S(s(2 0(9 9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(3 3 0(9 0)) s(0))");
+
+    // A cancelled code choice inserts nothing.
+    EXPECT_EQ(cmd.Insert(delay, -1).item, NO_ITEM);
+    EXPECT_EQ(cmd.InsertModeFor(delay), TreeCommands::InsertMode::NeedsCode);
+    EXPECT_EQ(cmd.InsertModeFor(Scene(0)), TreeCommands::InsertMode::Direct);
+}
+
+TEST_F(TreeCommandsTest, InsertSubEventPutsCodeOneAndHeadBeforeTheItem)
+{
+    const TreeItem delay = Nth(Body(), 0);
+    const CommandResult r = cmd.InsertSubEvent(delay, 18);
+    ASSERT_FALSE(r.Refused());
+    EXPECT_EQ(Shape(), "S(s(2 0(1 18(0) 9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(3 0(9 0)) s(0))");
+    EXPECT_EQ(doc.Scenario().GetCode(doc.Tree().GetRecordIndex(r.item)), 18);
+    ExpectDepthsMatchLevels(doc.Tree(), doc.Scenario());
+    // Codes 2 and any test code are accepted as heads too.
+    EXPECT_FALSE(cmd.InsertSubEvent(delay, 2).Refused());
+    EXPECT_FALSE(cmd.InsertSubEvent(delay, 121).Refused());
+}
+
+TEST_F(TreeCommandsTest, DeleteKeepsRecordsAndMoveSwapsNeighbours)
+{
+    const int records = doc.Scenario().GetCount();
+    EXPECT_FALSE(cmd.DeleteItem(Nth(Scene(1), 1)).Refused());   // the second section
+    EXPECT_EQ(Shape(), "S(s(2 0(9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(3 0(9 0)))");
+    EXPECT_EQ(doc.Scenario().GetCount(), records);
+    EXPECT_TRUE(doc.IsModified());
+
+    // Move down a childless item: its record gets a new item after the neighbour.
+    const TreeItem delay = Nth(Body(), 0);
+    const int delayRecord = doc.Tree().GetRecordIndex(delay);
+    const CommandResult down = cmd.MoveItem(delay, true);
+    EXPECT_EQ(doc.Tree().GetRecordIndex(down.item), delayRecord);
+    EXPECT_EQ(Shape(), "S(s(2 0(1 9 18(0) 4 0(11 5 0(0)) 118 0))) S(s(3 0(9 0)))");
+
+    // Move up an item with children over a childless one: the item keeps its handle.
+    const TreeItem head = Nth(Body(), 2);
+    const CommandResult up = cmd.MoveItem(head, false);
+    EXPECT_EQ(up.item, head);
+    EXPECT_EQ(Shape(), "S(s(2 0(1 18(0) 9 4 0(11 5 0(0)) 118 0))) S(s(3 0(9 0)))");
+    EXPECT_FALSE(cmd.CanMoveUp(Nth(Body(), 0)));
+    EXPECT_TRUE(cmd.CanMoveDown(Nth(Body(), 0)));
+    ExpectDepthsMatchLevels(doc.Tree(), doc.Scenario());
+}
+
+TEST_F(TreeCommandsTest, CopyAndPasteOfASceneAndOfANestedBlockAtAnotherDepth)
+{
+    const TreeItem head18 = Nth(Body(), 2);
+    cmd.Copy(Scene(1));
+    EXPECT_EQ(CodeClipboard::Instance().Records().size(), 8u);
+    const int n = doc.Scenario().GetCount();
+    const CommandResult r = cmd.PasteSubtree(Scene(0));
+    ASSERT_FALSE(r.Refused());
+    EXPECT_EQ(doc.Tree().GetRecordIndex(r.item), n);
+    EXPECT_EQ(Shape(), "S(s(3 0(9 0)) s(0)) S(s(2 0(9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(3 0(9 0)) s(0))");
+
+    // The depth-3 head of the sub-event, with its block, pasted before a
+    // depth-2 test code lands at depths 2 and 3.
+    cmd.Copy(head18);
+    const CommandResult p = cmd.PasteSubtree(Nth(Nth(Scene(2), 0), 0));
+    ASSERT_FALSE(p.Refused());
+    EXPECT_EQ(doc.Scenario().GetDepth(doc.Tree().GetRecordIndex(p.item)), 2);
+    EXPECT_EQ(Shape(), "S(s(3 0(9 0)) s(0)) S(s(2 0(9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(18(0) 3 0(9 0)) s(0))");
+    ExpectDepthsMatchLevels(doc.Tree(), doc.Scenario());
+}
+
+TEST_F(TreeCommandsTest, TwoPastesGiveIndependentRecords)
+{
+    const TreeItem head = Nth(Body(), 2);
+    cmd.Copy(head);
+    const CommandResult a = cmd.PasteSubtree(Nth(Body(), 0));
+    const CommandResult b = cmd.PasteSubtree(Nth(Body(), 0));
+    const int ra = doc.Tree().GetRecordIndex(a.item), rb = doc.Tree().GetRecordIndex(b.item);
+    EXPECT_NE(ra, rb);
+    EXPECT_EQ(CodeClipboard::Instance().Records().size(), 2u);   // the clipboard keeps its content
+
+    // Editing one copy's string does not change the other.
+    ASSERT_TRUE(doc.Scenario().SeekParam(ra, 0));
+    ASSERT_TRUE(doc.Scenario().WriteString(ra, QStringLiteral("changed")));
+    ASSERT_TRUE(doc.Scenario().SeekParam(rb, 0));
+    QByteArray text;
+    ASSERT_TRUE(doc.Scenario().ReadStringAtCursor(text));
+    EXPECT_EQ(text, "q");
+}
+
+TEST_F(TreeCommandsTest, EnabledRulesAndExpandAll)
+{
+    const TreeItem root = doc.Tree().Root();
+    EXPECT_FALSE(cmd.CanEdit(root));
+    EXPECT_FALSE(cmd.CanEdit(NO_ITEM));
+    EXPECT_TRUE(cmd.CanEdit(Scene(0)));
+    EXPECT_TRUE(cmd.CanExpandAll(root));
+    EXPECT_FALSE(cmd.CanPaste(Scene(0)));
+    cmd.Copy(Scene(0));
+    EXPECT_TRUE(cmd.CanPaste(Scene(0)));
+    EXPECT_FALSE(cmd.CanPaste(root));
+
+    const std::vector<TreeItem> all = cmd.ExpandAllItems(root);
+    // root, 2 scenes, 3 sections, and the five codes that carry blocks
+    EXPECT_EQ(all.size(), 11u);
+    const std::vector<TreeItem> sub = cmd.ExpandAllItems(Nth(Body(), 4));
+    EXPECT_EQ(sub, (std::vector<TreeItem>{Nth(Body(), 4), Nth(Nth(Body(), 4), 2)}));
+
+    EXPECT_TRUE(cmd.EditOpensDialog(Nth(Body(), 0)));    // 9 has a parameter
+    EXPECT_TRUE(cmd.EditOpensDialog(Nth(Nth(Body(), 4), 1)));   // code 5: its lists
+    EXPECT_FALSE(cmd.EditOpensDialog(Nth(Body(), 1)));   // code 1 has none
+    EXPECT_FALSE(cmd.EditOpensDialog(Scene(0)));
+    cmd.EditItemDone(Nth(Body(), 0), false);
+    EXPECT_FALSE(doc.IsModified());
+    cmd.EditItemDone(Nth(Body(), 0), true);
+    EXPECT_EQ(doc.GetTitle(), "Scenario *");
+}
+
+} // namespace
