@@ -1,5 +1,6 @@
 // check and dump: what the loader makes of a file.
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "commands.h"
@@ -35,12 +36,24 @@ QString HexBytes(const QByteArray &b)
 int CmdCheck(CliContext &ctx, const QStringList &args)
 {
     if (args.isEmpty()) {
-        ctx.err << "usage: quillmark-cli check FILE...\n";
+        ctx.err << "usage: quillmark-cli check FILE|FOLDER...\n";
         return EXIT_USAGE;
+    }
+    // A folder stands for the files in it, in name order (not recursive).
+    QStringList paths;
+    for (const QString &arg : args) {
+        const QFileInfo info(arg);
+        if (!info.isDir()) {
+            paths << arg;
+            continue;
+        }
+        const QDir dir(arg);
+        for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name))
+            paths << dir.filePath(name);
     }
     bool allOk = true;
     CScenario scn;
-    for (const QString &path : args) {
+    for (const QString &path : paths) {
         const bool ok = scn.Load(path);
         allOk = allOk && ok;
         ctx.out << path << ": " << LoadResult(scn, ok, path) << "\n";

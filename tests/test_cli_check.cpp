@@ -1,0 +1,160 @@
+// quillmark-cli check: one line per file and the exit code, run as a process.
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "scenario.h"
+#include "scenariobuilder.h"
+
+using namespace qmtest;
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliRun Cli(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(QUILLMARK_CLI), args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    CliRun r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+class CliCheck : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString Put(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+
+    // File name -> the text after "PATH: ".
+    std::map<QString, QString> Lines(const QString &out)
+    {
+        std::map<QString, QString> m;
+        for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const qsizetype colon = line.indexOf(QStringLiteral(": "));
+            EXPECT_GT(colon, 0) << line.toStdString();
+            m[QFileInfo(line.left(colon)).fileName()] = line.mid(colon + 2);
+        }
+        return m;
+    }
+
+    QTemporaryDir dir;
+};
+
+const QByteArray kEnd = Code(0);
+
+QByteArray TwoSections(const QByteArray &block)
+{
+    return File({Scene({MultiSection(block), MultiSection({})})});
+}
+
+TEST_F(CliCheck, ValidAndLiberalFilesAreOk)
+{
+    std::mt19937 rng(7);
+    QStringList paths;
+    paths << Put("new.eex", File({Scene({SingleSection(kEnd)})}));
+    paths << Put("empty.eex", File({}));
+    paths << Put("random.eex", RandomScenario(rng));
+    // Liberties: a chain ended by a non-test code, an unchecked tag, a jump to itself.
+    paths << Put("liberal.eex", TwoSections(Code(3) + Code(2) + Nested(kEnd) + Code(20, PStr("x", 9)) +
+                                            Code(118, P32(-8)) + kEnd));
+    const CliRun r = Cli(QStringList{QStringLiteral("check")} << paths);
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 4u) << r.out.toStdString();
+    for (const auto &[name, result] : lines)
+        EXPECT_EQ(result, QStringLiteral("OK")) << name.toStdString();
+    // One line per file, in argument order, with the path as given.
+    EXPECT_TRUE(r.out.startsWith(paths[0] + QStringLiteral(": OK\n")));
+}
+
+TEST_F(CliCheck, FolderOfValidLiberalAndBrokenFiles)
+{
+    Put("a-valid.eex", File({Scene({SingleSection(Code(9, P32(1)) + kEnd)})}));
+    Put("b-bad-code.eex", TwoSections(Code(200) + kEnd));
+    Put("c-bad-number.eex", TwoSections(Code(8, P16(45, 1)) + kEnd));
+    Put("d-bad-length.eex", TwoSections(Code(3) + kEnd + U16(0) + kEnd));
+    Put("e-bad-end.eex", TwoSections(Code(9, P32(1))));
+    Put("f-bad-jump.eex", TwoSections(Code(118, P32(-6)) + kEnd));
+    Put("g-single.eex", File({Scene({U16(2) + Code(9, P32(1))})}));
+    Put("h-truncated.eex", TwoSections(Code(20, PStr("long text")) + kEnd).left(25));
+    Put("i-not-eex.txt", "hello, world");
+    Put("j-header.eex", File({}));
+    Put("k-liberal.eex", TwoSections(Code(7) + Code(500) + Nested(kEnd) + kEnd));
+    {
+        QByteArray block = kEnd;
+        for (int k = 0; k < 300; ++k)
+            block = Code(1) + Code(9, P32(k)) + Nested(block) + kEnd;
+        Put("l-deep.eex", TwoSections(block));
+    }
+
+    const CliRun r = Cli({QStringLiteral("check"), dir.path()});
+    EXPECT_EQ(r.exitCode, 1);
+    const auto lines = Lines(r.out);
+    const std::map<QString, QString> want = {
+        {"a-valid.eex", "OK"},
+        {"b-bad-code.eex", CScenario::ErrorText(CScenario::SE_BAD_CODE)},
+        {"c-bad-number.eex", CScenario::ErrorText(CScenario::SE_BAD_NUMBER)},
+        {"d-bad-length.eex", CScenario::ErrorText(CScenario::SE_BAD_LENGTH)},
+        {"e-bad-end.eex", CScenario::ErrorText(CScenario::SE_BAD_END)},
+        {"f-bad-jump.eex", CScenario::ErrorText(CScenario::SE_BAD_JUMP)},
+        {"g-single.eex", CScenario::ErrorText(CScenario::SE_SINGLE_SECTION)},
+        {"h-truncated.eex", CScenario::ErrorText(CScenario::SE_OUT_OF_BOUNDS)},
+        {"i-not-eex.txt", "not a scenario file (does not start with \"EEX\")"},
+        {"j-header.eex", "OK"},
+        {"k-liberal.eex", "OK"},
+        {"l-deep.eex", CScenario::ErrorText(CScenario::SE_TOO_DEEP)},
+    };
+    EXPECT_EQ(lines, want) << r.out.toStdString();
+    // The texts are the loader's own, byte for byte.
+    EXPECT_TRUE(r.out.contains(QStringLiteral("b-bad-code.eex: 무효인대입\n")));
+}
+
+TEST_F(CliCheck, AllGoodButOneMissingFileFails)
+{
+    const QString good = Put("good.eex", File({Scene({SingleSection(kEnd)})}));
+    const CliRun r = Cli({QStringLiteral("check"), good, dir.filePath("missing.eex")});
+    EXPECT_EQ(r.exitCode, 1);
+    const auto lines = Lines(r.out);
+    EXPECT_EQ(lines.at("good.eex"), QStringLiteral("OK"));
+    EXPECT_TRUE(lines.at("missing.eex").startsWith(QStringLiteral("cannot open"))) << r.out.toStdString();
+}
+
+TEST_F(CliCheck, UsageErrorsExitTwo)
+{
+    for (const QStringList &args : {QStringList{}, QStringList{QStringLiteral("check")},
+                                    QStringList{QStringLiteral("frobnicate")},
+                                    QStringList{QStringLiteral("--nonsense"), QStringLiteral("check")}}) {
+        const CliRun r = Cli(args);
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.err.contains(QStringLiteral("usage"))) << r.err.toStdString();
+    }
+    const CliRun help = Cli({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("check")));
+}
+
+} // namespace
