@@ -22,6 +22,7 @@
 #include "scenariobuilder.h"
 #include "scenariotree.h"
 #include "scenariowriter.h"
+#include "treecompare.h"
 
 using namespace qmtest;
 
@@ -39,41 +40,15 @@ bool WriteAll(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-// A scenario loaded from bytes with its tree.
-struct Loaded {
-    CScenario scn;
-    ScenarioTree tree;
-    bool ok = false;
-    explicit Loaded(const QByteArray &bytes)
-    {
-        ok = scn.LoadFromBytes(bytes);
-        tree.BuildTree(scn);
-    }
-};
+using Loaded = LoadedTree;
 
-// Two trees show the same scenario: same shape, and every item's record has
-// the same code and parameter bytes (jump targets are record indices, which
-// agree once both sides are in tree order).
 ::testing::AssertionResult SameTree(const ScenarioTree &ta, const CScenario &sa, const ScenarioTree &tb,
                                     const CScenario &sb)
 {
-    const bool emptyA = ta.Root() == NO_ITEM || !ta.HasChildren(ta.Root());
-    const bool emptyB = tb.Root() == NO_ITEM || !tb.HasChildren(tb.Root());
-    if (emptyA || emptyB)
-        return emptyA == emptyB ? ::testing::AssertionSuccess()
-                                : ::testing::AssertionFailure() << "one tree is empty";
-    const std::vector<TreeItem> a = ta.PreOrder(), b = tb.PreOrder();
-    if (a.size() != b.size())
-        return ::testing::AssertionFailure() << "item counts " << a.size() << " and " << b.size();
-    for (size_t k = 0; k < a.size(); ++k) {
-        const CodeRecord ra = sa.GetRecord(ta.GetRecordIndex(a[k]));
-        const CodeRecord rb = sb.GetRecord(tb.GetRecordIndex(b[k]));
-        if (ta.ChildCount(a[k]) != tb.ChildCount(b[k]) || ta.Level(a[k]) != tb.Level(b[k]) || ra.code != rb.code ||
-            ra.params != rb.params)
-            return ::testing::AssertionFailure() << "items differ at position " << k << " (codes " << ra.code << ", "
-                                                 << rb.code << ")";
-    }
-    return ::testing::AssertionSuccess();
+    // Damaged trees hold records whose depth does not fit their place; the
+    // file follows the tree, so only the shape is compared.
+    const std::string diff = TreeDifference(ta, sa, tb, sb, false);
+    return diff.empty() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << diff;
 }
 
 class SaveTest : public ::testing::Test

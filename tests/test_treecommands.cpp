@@ -6,6 +6,7 @@
 #include "codeclipboard.h"
 #include "qtprint.h"
 #include "plotwrightdoc.h"
+#include <QTemporaryDir>
 #include "scenariobuilder.h"
 #include "treecommands.h"
 
@@ -56,11 +57,14 @@ QByteArray SampleFile()
 class TreeCommandsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { Reload(); }
+
+    void Reload()
     {
         CodeClipboard::Instance().Clear();
         ASSERT_TRUE(doc.Scenario().LoadFromBytes(SampleFile())) << doc.Scenario().GetErrorText().toStdString();
         doc.Tree().BuildTree(doc.Scenario());
+        doc.SetModifiedFlag(false);
         ASSERT_EQ(Shape(), "S(s(2 0(9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(3 0(9 0)) s(0))");
     }
 
@@ -284,6 +288,49 @@ TEST_F(TreeCommandsTest, EnabledRulesAndExpandAll)
     EXPECT_FALSE(doc.IsModified());
     cmd.EditItemDone(Nth(Body(), 0), true);
     EXPECT_EQ(doc.GetTitle(), "Scenario *");
+}
+
+// The commands can build what the file format cannot hold; the save
+// refuses each such tree, names the item and tells what to fix.
+TEST_F(TreeCommandsTest, ShapesTheFileCannotHoldAreRefusedAtSave)
+{
+    struct Case {
+        const char *name;
+        std::function<TreeItem()> edit;   // returns the item the save must name
+        const char16_t *message;
+    };
+    const std::vector<Case> cases = {
+        {"one section left that does not begin with code 2",
+         [&] {
+             cmd.DeleteItem(Nth(Scene(1), 1));
+             return Nth(Nth(Scene(1), 0), 0);
+         },
+         u"Section이 하나뿐인 Scene에서는 Section 아래에 Code2와, 그 다음에 하위 블록을 가진 Code0만 있어야 함"},
+        {"new section in a scene of several sections",
+         [&] {
+             const TreeItem section = cmd.Insert(Nth(Scene(1), 0)).item;
+             return Nth(section, 1);
+         },
+         u"하위 블록을 가진 Code0 앞에는 조건 코드가 있어야 함"},
+        {"block whose code 0 moved up",
+         [&] { return cmd.MoveItem(Nth(Body(), 6), false).item == NO_ITEM ? NO_ITEM : Nth(Body(), 6); },
+         u"블록의 마지막 코드는 Code0이어야 함"},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        Reload();
+        const TreeItem expected = c.edit();
+        ASSERT_NE(expected, NO_ITEM) << c.name;
+        const std::string before = Shape();
+        const QString path = dir.filePath(QStringLiteral("out.eex"));
+        const SaveOutcome out = doc.OnSaveDocument(path);
+        EXPECT_FALSE(out.ok) << c.name;
+        EXPECT_EQ(out.message, QString::fromUtf16(c.message)) << c.name;
+        EXPECT_EQ(out.item, expected) << c.name;
+        EXPECT_FALSE(QFile::exists(path)) << c.name;
+        EXPECT_EQ(Shape(), before) << c.name;
+        EXPECT_TRUE(doc.IsModified()) << c.name;
+    }
 }
 
 } // namespace

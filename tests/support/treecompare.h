@@ -1,0 +1,32 @@
+#pragma once
+// Comparing two scenario trees, for tests that save and load again.
+
+#include <string>
+
+#include <QByteArray>
+
+#include "scenario.h"
+#include "scenariotree.h"
+
+namespace qmtest {
+
+// A scenario loaded from bytes with its tree.
+struct LoadedTree {
+    CScenario scn;
+    ScenarioTree tree;
+    bool ok = false;
+    explicit LoadedTree(const QByteArray &bytes)
+    {
+        ok = scn.LoadFromBytes(bytes);
+        tree.BuildTree(scn);
+    }
+};
+
+// Empty when the two trees show the same scenario: same shape, and every
+// item's record has the same code and parameter bytes (jump targets are
+// record indices, which agree once both sides are in tree order), and with
+// compareDepths the same depth. Otherwise where they first differ.
+std::string TreeDifference(const ScenarioTree &ta, const CScenario &sa, const ScenarioTree &tb,
+                           const CScenario &sb, bool compareDepths = true);
+
+} // namespace qmtest
