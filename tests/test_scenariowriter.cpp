@@ -135,6 +135,8 @@ std::vector<CanonicalCase> CanonicalCases()
         {"JumpBackAcrossScenes",
          File({Scene({SingleSection(Plain(9) + Code(0))}), Scene({SingleSection(Code(118, P32(-31)) + Code(0))})})},
         {"TwoScenes", File({Scene({SingleSection(Code(0))}), Scene({MultiSection(Code(0)), MultiSection(Code(0))})})},
+        // A jump whose parameter tag is not 4 was never translated; its bytes stay.
+        {"JumpWithOtherTagKeepsItsValue", File({Scene({SingleSection(Plain(9) + Code(118, P32(0, 7)) + Code(0))})})},
     };
 }
 

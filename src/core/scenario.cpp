@@ -800,6 +800,14 @@ bool CScenario::WriteVarLists(int i, const std::vector<uint16_t> &a, const std::
     return true;
 }
 
+bool CScenario::IsTranslatedJump(int i) const
+{
+    if (GetCode(i) != CODE_JUMP)
+        return false;
+    const QByteArray &p = m_records[size_t(i)].params;
+    return p.size() >= 6 && GetU16(p.constData()) == 4;
+}
+
 bool CScenario::GetJumpTarget(int i, int32_t &target)
 {
     if (GetCode(i) != CODE_JUMP || !SeekParam(i, 0))

@@ -102,6 +102,9 @@ public:
 
     // Target record index of a jump record; false when it has none.
     bool GetJumpTarget(int i, int32_t &target);
+    // Whether record i is a jump whose target is held as a record index. A
+    // jump parameter with another tag than 4 keeps the file's value as it is.
+    bool IsTranslatedJump(int i) const;
 
 private:
     class Parser;

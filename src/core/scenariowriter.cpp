@@ -412,7 +412,7 @@ QByteArray ScenarioWriter::Write(uint64_t sizeHint)
     // Jump distances, from the offsets recorded while writing.
     const int count = m_scn.GetCount();
     for (int i = 0; i < count; ++i) {
-        if (m_scn.RecordAt(i).code != CODE_JUMP || m_start[size_t(i)] == NO_OFFSET)
+        if (!m_scn.IsTranslatedJump(i) || m_start[size_t(i)] == NO_OFFSET)
             continue;
         int32_t target = -1;
         if (!m_scn.GetJumpTarget(i, target) || target < 0 || target >= count ||
