@@ -1,0 +1,108 @@
+// Replays the inputs kept in fuzz/regressions/NAME/ through the entry point
+// of harness NAME, with the same checks as the harness. Every folder there
+// needs a replay in the table below.
+
+#include <functional>
+#include <map>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "scenario.h"
+#include "scenariobuilder.h"
+#include "scenariocheck.h"
+
+namespace {
+
+// Empty when the input was handled soundly, else what went wrong.
+using Replay = std::function<std::string(const QByteArray &)>;
+
+std::string ReplayLoad(const QByteArray &bytes)
+{
+    CScenario scn;
+    const bool ok = scn.LoadFromBytes(bytes);
+    std::string problem = qmtest::CheckScenarioShape(scn);
+    if (!problem.empty())
+        return problem;
+    if (ok != (scn.GetLastError() == CScenario::SE_NONE) && !(scn.LastLoadHadNoMagic() && scn.GetCount() == 0))
+        return "result and error disagree";
+    if (!ok && scn.GetLastError() != CScenario::SE_NONE && scn.GetErrorText().isEmpty())
+        return "an error without a message";
+    qmtest::ReadEveryParam(scn);
+    // Loading again starts afresh.
+    const int count = scn.GetCount();
+    scn.LoadFromBytes(bytes);
+    if (scn.GetCount() != count)
+        return "a second load gave another record count";
+    return {};
+}
+
+const std::map<QString, Replay> &Replays()
+{
+    static const std::map<QString, Replay> table = {
+        {QStringLiteral("load"), ReplayLoad},
+    };
+    return table;
+}
+
+QString RegressionRoot() { return QStringLiteral(QUILLMARK_SOURCE_DIR "/fuzz/regressions"); }
+
+TEST(FuzzRegressions, EveryKeptInputReplaysCleanly)
+{
+    const QDir root(RegressionRoot());
+    ASSERT_TRUE(root.exists()) << RegressionRoot().toStdString();
+    int files = 0;
+    for (const QString &name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const auto it = Replays().find(name);
+        if (it == Replays().end()) {
+            ADD_FAILURE() << "fuzz/regressions/" << name.toStdString()
+                          << " has no replay in tests/test_fuzz_regressions.cpp";
+            continue;
+        }
+        const QDir dir(root.filePath(name));
+        for (const QString &file : dir.entryList(QDir::Files, QDir::Name)) {
+            QFile f(dir.filePath(file));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+            EXPECT_EQ(it->second(f.readAll()), "") << name.toStdString() << "/" << file.toStdString();
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 0);   // the load harness keeps hostile inputs of its own
+}
+
+// Whatever the kept inputs, the load replay itself is exercised on damaged
+// copies of valid scenarios: every prefix, and bytes changed one at a time.
+TEST(FuzzRegressions, LoadReplayOnDamagedScenarios)
+{
+    std::mt19937 rng(4242);
+    qmtest::GenOptions opt;
+    opt.scenes = 2;
+    opt.maxCodesPerBlock = 5;
+    const QByteArray good = qmtest::RandomScenario(rng, opt);
+    ASSERT_EQ(ReplayLoad(good), "");
+    {
+        CScenario scn;
+        ASSERT_TRUE(scn.LoadFromBytes(good));
+    }
+    int failedLoads = 0;
+    for (qsizetype n = 0; n < good.size(); ++n) {
+        const QByteArray prefix = good.left(n);
+        ASSERT_EQ(ReplayLoad(prefix), "") << "prefix of " << n;
+        CScenario scn;
+        failedLoads += scn.LoadFromBytes(prefix) ? 0 : 1;
+    }
+    // Only the bare header (and perhaps nothing else) of a shorter file loads.
+    EXPECT_GE(failedLoads, int(good.size()) - 1);
+    for (qsizetype at = 0; at < good.size(); ++at) {
+        for (char value : {char(0), char(0xFF), char(0x7F)}) {
+            QByteArray bent = good;
+            bent[at] = value;
+            ASSERT_EQ(ReplayLoad(bent), "") << "byte " << at << " set to " << int(uint8_t(value));
+        }
+    }
+}
+
+} // namespace
