@@ -1,0 +1,105 @@
+// Loading speed and memory per record on generated scenarios of about
+// 1 MB and 10 MB: hundreds of scenes, sections near the 64 KB limit, every
+// code, sub-events, test chains and jumps.
+
+#include <malloc.h>
+
+#include <map>
+#include <random>
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "scenario.h"
+#include "scenariobuilder.h"
+
+namespace {
+
+const QByteArray &Scenario(int megabytes)
+{
+    static std::map<int, QByteArray> cache;
+    QByteArray &bytes = cache[megabytes];
+    if (bytes.isEmpty()) {
+        std::mt19937 rng(20240611u + unsigned(megabytes));
+        qmtest::GenOptions opt;
+        opt.targetBytes = megabytes * 1000000;
+        opt.sectionFill = 60000;
+        opt.maxSections = 4;
+        opt.maxNesting = 4;
+        opt.allCodes = true;
+        opt.jumps = true;
+        bytes = qmtest::RandomScenario(rng, opt);
+        CScenario check;
+        if (!check.LoadFromBytes(bytes))
+            bytes.clear();   // the benchmark reports the error below
+    }
+    return bytes;
+}
+
+size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+void Counters(benchmark::State &state, const QByteArray &bytes)
+{
+    // Heap held by a freshly loaded scenario (record array, parameter bytes,
+    // allocator overhead), measured by glibc's allocator statistics around
+    // construction and load; the file image itself is not counted.
+    const size_t before = HeapInUse();
+    auto *scn = new CScenario;
+    scn->LoadFromBytes(bytes);
+    const size_t after = HeapInUse();
+    const double records = scn->GetCount();
+    size_t params = 0;
+    for (const CodeRecord &r : scn->Records())
+        params += size_t(r.params.size());
+    delete scn;
+    state.counters["records"] = records;
+    state.counters["heap_B_per_record"] = double(after - before) / records;
+    state.counters["param_B_per_record"] = double(params) / records;
+    state.counters["file_MB"] = double(bytes.size()) / 1e6;
+}
+
+void BM_LoadFromBytes(benchmark::State &state)
+{
+    const QByteArray &bytes = Scenario(int(state.range(0)));
+    if (bytes.isEmpty()) {
+        state.SkipWithError("generated scenario did not load");
+        return;
+    }
+    CScenario scn;
+    for (auto _ : state) {
+        const bool ok = scn.LoadFromBytes(bytes);
+        benchmark::DoNotOptimize(ok);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    Counters(state, bytes);
+}
+BENCHMARK(BM_LoadFromBytes)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFile(benchmark::State &state)
+{
+    const QByteArray &bytes = Scenario(int(state.range(0)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.eex"));
+    QFile f(path);
+    if (bytes.isEmpty() || !dir.isValid() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+        state.SkipWithError("cannot prepare the scenario file");
+        return;
+    }
+    f.close();
+    CScenario scn;
+    for (auto _ : state) {
+        const bool ok = scn.Load(path);
+        benchmark::DoNotOptimize(ok);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_LoadFile)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
