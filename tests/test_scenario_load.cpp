@@ -227,12 +227,13 @@ TEST(Loader, ErrorTexts)
     EXPECT_EQ(CScenario::ErrorText(6), QStringLiteral("무효인결속"));
     EXPECT_EQ(CScenario::ErrorText(7), QStringLiteral("해석Section실패"));
     EXPECT_EQ(CScenario::ErrorText(8), QStringLiteral("무효인도전"));
-    EXPECT_EQ(CScenario::ErrorText(11), QStringLiteral("미지인착오"));
+    EXPECT_EQ(CScenario::ErrorText(12), QStringLiteral("미지인착오"));
     EXPECT_EQ(CScenario::ErrorText(-1), QStringLiteral("미지인착오"));
-    // Our two have texts of their own.
-    for (int e : {9, 10}) {
+    // Ours have texts of their own, each different.
+    for (int e : {9, 10, 11}) {
         EXPECT_FALSE(CScenario::ErrorText(e).isEmpty());
-        EXPECT_NE(CScenario::ErrorText(e), CScenario::ErrorText(11));
+        EXPECT_NE(CScenario::ErrorText(e), CScenario::ErrorText(12));
+        EXPECT_NE(CScenario::ErrorText(e), CScenario::ErrorText(e == 11 ? 9 : e + 1));
     }
 }
 
@@ -256,6 +257,25 @@ TEST(Loader, NestingBeyondTheLimitIsRefused)
     // A hostile file far beyond the limit: refused the same way, no stack exhaustion.
     // (Nested() can only hold 64 KB, so nest test chains until it would not fit.)
     EXPECT_FALSE(scn.LoadFromBytes(nest(3000).left(70000)));
+}
+
+TEST(Loader, SceneTableNamingTheSameBytesOverAndOverIsRefused)
+{
+    // A few shared scenes are a liberty of the reader; thousands of entries
+    // naming one large scene would multiply it in memory.
+    const QByteArray scene = Scene({SingleSection(Code(20, PStr(QByteArray(8000, 'x'))) + kEnd)});
+    auto file = [&](int entries) {
+        QByteArray table;
+        const uint32_t off = 10 + 4 * uint32_t(entries);
+        for (int k = 0; k < entries; ++k)
+            table += U32(off);
+        return Header() + table + scene;
+    };
+    CScenario scn;
+    EXPECT_TRUE(scn.LoadFromBytes(file(3))) << scn.GetLastError();
+    EXPECT_FALSE(scn.LoadFromBytes(file(400)));
+    EXPECT_EQ(scn.GetLastError(), CScenario::SE_TOO_MUCH_SHARING);
+    EXPECT_EQ(CheckScenarioShape(scn), "");
 }
 
 // ---- liberties of the reader ----

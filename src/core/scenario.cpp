@@ -146,7 +146,7 @@ void CScenario::Parser::Run()
         }
         parsed += m_pos - sceneStart;
         if (parsed > parseBudget)
-            Raise(SE_OUT_OF_BOUNDS);
+            Raise(SE_TOO_MUCH_SHARING);
     }
 }
 
@@ -378,6 +378,8 @@ QString CScenario::ErrorText(int err)
         return QStringLiteral("파일이 잘렸거나 위치·길이가 파일 밖을 가리킴");
     case SE_TOO_DEEP:
         return QStringLiteral("중첩된 블록이 너무 깊음");
+    case SE_TOO_MUCH_SHARING:
+        return QStringLiteral("장면 목록이 같은 데이터를 너무 여러 번 가리킴");
     default:
         return QStringLiteral("미지인착오");
     }

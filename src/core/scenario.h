@@ -30,10 +30,12 @@ public:
         SE_BAD_END = 6,
         SE_SECTION_PARSE = 7,
         SE_BAD_JUMP = 8,
-        // Our own additions: the file's fields point outside the file, or
-        // blocks nest deeper than any real scenario does.
+        // Our own additions: the file's fields point outside the file,
+        // blocks nest deeper than any real scenario does, or the scene table
+        // names the same bytes so often that reading them would exhaust memory.
         SE_OUT_OF_BOUNDS = 9,
         SE_TOO_DEEP = 10,
+        SE_TOO_MUCH_SHARING = 11,
     };
 
     // Nested blocks deeper than this are refused (a guard against hostile files).
