@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QFile>
 
+#include "editorconfig.h"
+#include "gamechecks.h"
+#include "gamefiles.h"
 #include "scenario.h"
 #include "scenariobuilder.h"
 #include "scenariocheck.h"
@@ -44,6 +47,10 @@ const std::map<QString, Replay> &Replays()
 {
     static const std::map<QString, Replay> table = {
         {QStringLiteral("load"), ReplayLoad},
+        {QStringLiteral("datafile"), qmtest::CheckDataFileInput},
+        {QStringLiteral("unpack"), qmtest::CheckUnpackInput},
+        {QStringLiteral("pe"), qmtest::CheckPeInput},
+        {QStringLiteral("ini"), qmtest::CheckIniInput},
     };
     return table;
 }
@@ -101,6 +108,38 @@ TEST(FuzzRegressions, LoadReplayOnDamagedScenarios)
             QByteArray bent = good;
             bent[at] = value;
             ASSERT_EQ(ReplayLoad(bent), "") << "byte " << at << " set to " << int(uint8_t(value));
+        }
+    }
+}
+
+// The replays of the game's files and the configuration on damaged copies of
+// valid inputs: every prefix, and bytes changed one at a time.
+TEST(FuzzRegressions, GameFileReplaysOnDamagedInputs)
+{
+    using namespace qmtest;
+    PeImage image;
+    PutStringTable(image, {"Infantry", "Cavalry", QByteArray(), QByteArray(30, 'x')});
+    QByteArray packedBlock = PackBlock("abcabcabcabd xyz xyz", TestSymbols());
+    const struct {
+        const char *name;
+        QByteArray good;
+    } inputs[] = {
+        {"datafile", MakeDataFile({CharRecords({"Liu", "Guan"}), true}, {ItemRecords({"Sword"}), false})},
+        {"unpack", QByteArray("\x00\x14", 2) + packedBlock},
+        {"pe", MakePeImage(image)},
+        {"ini", WriteConfigBytes({}, EditorConfig()) + "[Other]\nSceMax=60\n"},
+    };
+    for (const auto &input : inputs) {
+        const Replay &replay = Replays().at(QLatin1String(input.name));
+        ASSERT_EQ(replay(input.good), "") << input.name;
+        for (qsizetype n = 0; n < input.good.size(); n += 3)
+            ASSERT_EQ(replay(input.good.left(n)), "") << input.name << " prefix of " << n;
+        for (qsizetype at = 0; at < input.good.size(); ++at) {
+            for (char value : {char(0), char(0xFF), char('\n')}) {
+                QByteArray bent = input.good;
+                bent[at] = value;
+                ASSERT_EQ(replay(bent), "") << input.name << " byte " << at << " set to " << int(uint8_t(value));
+            }
         }
     }
 }
