@@ -1,26 +1,40 @@
 #include "codetable.h"
 
+#include <array>
 #include <mutex>
 
 namespace {
 
 #include "codetable_data.inc"
 
-int g_startIndex[CODE_COUNT + 1];
+// Where each code's parameters start in the kind list; the sentinel row
+// CODE_COUNT holds the total. Fixed by the table, so computed by the compiler.
+constexpr std::array<int, CODE_COUNT + 1> kStartIndex = [] {
+    std::array<int, CODE_COUNT + 1> a{};
+    for (int c = 1; c <= CODE_COUNT; ++c)
+        a[size_t(c)] = a[size_t(c) - 1] + int(kCodeDefs[c - 1].paramCount);
+    return a;
+}();
+static_assert(kStartIndex[CODE_COUNT] == PARAM_KIND_TOTAL, "the kind list does not match the parameter counts");
+
+constexpr std::array<bool, CODE_COUNT> kIsTest = [] {
+    std::array<bool, CODE_COUNT> a{};
+    for (int t : kTestCodes)
+        a[size_t(t)] = true;
+    return a;
+}();
+
 int g_fixedOffset[PARAM_KIND_TOTAL];
 std::once_flag g_initOnce;
 
-void ComputeTables()
+void ComputeFixedOffsets()
 {
-    g_startIndex[0] = 0;
-    for (int c = 1; c <= CODE_COUNT; ++c)
-        g_startIndex[c] = g_startIndex[c - 1] + int(kCodeDefs[c - 1].paramCount);
     for (int &o : g_fixedOffset)
         o = -1;
     for (int c = 0; c < CODE_COUNT; ++c) {
         int running = 0;
         for (uint32_t i = 0; i < kCodeDefs[c].paramCount; ++i) {
-            const int idx = g_startIndex[c] + int(i);
+            const int idx = kStartIndex[size_t(c)] + int(i);
             g_fixedOffset[idx] = running;
             const int w = ParamWidth(kParamKinds[idx]);
             if (w < 0)
@@ -36,7 +50,7 @@ inline bool IsRealCode(int64_t code) { return code >= 0 && code < CODE_COUNT; }
 
 void InitCodeTables()
 {
-    std::call_once(g_initOnce, ComputeTables);
+    std::call_once(g_initOnce, ComputeFixedOffsets);
 }
 
 const char16_t *GetCodeName(int64_t code)
@@ -63,8 +77,7 @@ int CodeParamCount(int64_t code)
 
 int CodeStartIndex(int64_t code)
 {
-    InitCodeTables();
-    return (code >= 0 && code <= CODE_COUNT) ? g_startIndex[code] : -1;
+    return (code >= 0 && code <= CODE_COUNT) ? kStartIndex[size_t(code)] : -1;
 }
 
 int CodeParamKind(int64_t code, int64_t i)
@@ -95,6 +108,7 @@ int FixedParamOffset(int64_t code, int64_t i)
 {
     if (!IsRealCode(code) || i < 0 || i >= int64_t(kCodeDefs[code].paramCount))
         return -1;
+    InitCodeTables();
     return g_fixedOffset[CodeStartIndex(code) + i];
 }
 
@@ -112,10 +126,7 @@ int MinParamSize(int64_t code)
 
 bool IsTestCode(int64_t code)
 {
-    for (int t : kTestCodes)
-        if (t == code)
-            return true;
-    return false;
+    return IsRealCode(code) && kIsTest[size_t(code)];
 }
 
 uint16_t KindTag(int kind)

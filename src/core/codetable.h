@@ -32,7 +32,8 @@ struct CodeDef {
     uint32_t paramCount;
 };
 
-// Computes the start indices and the fixed parameter offsets. Safe to call
+// Computes the fixed parameter offsets (the start indices are fixed at
+// compile time). Safe to call
 // more than once; every lookup below calls it itself when needed.
 void InitCodeTables();
 
