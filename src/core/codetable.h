@@ -33,8 +33,8 @@ struct CodeDef {
 };
 
 // Computes the fixed parameter offsets (the start indices are fixed at
-// compile time). Safe to call
-// more than once; every lookup below calls it itself when needed.
+// compile time). Safe to call more than once; the lookups that need the
+// offsets call it themselves.
 void InitCodeTables();
 
 // Name of a code, "Scene"/"Section" for the pseudo-codes, nullptr otherwise.
