@@ -14,16 +14,11 @@
 #include "scenariobuilder.h"
 #include "treecommands.h"
 #include "treecompare.h"
+#include "testfiles.h"
 
 using namespace qmtest;
 
 namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 TEST(CommandSequences, SaveRefusesOrLoadsBackIntoTheSameTree)
 {

@@ -11,6 +11,9 @@
 #include "editorconfig.h"
 #include "gamefiles.h"
 #include "inifile.h"
+#include "testfiles.h"
+
+using qmtest::ReadAll;
 
 namespace {
 
@@ -39,12 +42,6 @@ const char kFreshFile[] =
     "TroopNameAddr=4767400 ;0x48bea8，兵种名称的偏移地址，请勿随意修改（繁体版为4759192(0x489E98)）\r\n"
     "TolmiraPath=\r\n"
     "CharSet=0 ;톨미라전판본 0:간체판;1:번체판\r\n";
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 

@@ -12,22 +12,11 @@
 
 #include "plotwrightdoc.h"
 #include "scenariobuilder.h"
+#include "testfiles.h"
 
 using namespace qmtest;
 
 namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // Records what a signal delivered.
 template <class T>

@@ -23,22 +23,11 @@
 #include "scenariotree.h"
 #include "scenariowriter.h"
 #include "treecompare.h"
+#include "testfiles.h"
 
 using namespace qmtest;
 
 namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 using Loaded = LoadedTree;
 

@@ -15,6 +15,7 @@
 #include "scenario.h"
 #include "scenariobuilder.h"
 #include "textexport.h"
+#include "testfiles.h"
 
 namespace {
 
@@ -29,12 +30,6 @@ protected:
     }
 
     QString Path(const QString &name) const { return m_dir.filePath(name); }
-
-    static QByteArray ReadAll(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 
     // The folder holds exactly these file names (no temporary files left).
     QStringList Files() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
