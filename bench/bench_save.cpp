@@ -37,6 +37,18 @@ QString OutPath()
     return dir.filePath(QStringLiteral("bench.eex"));
 }
 
+// Loads the generated scenario and builds its tree; false (and the
+// benchmark marked as failed) when it does not load.
+bool LoadWithTree(benchmark::State &state, const QByteArray &bytes, CScenario &scn, ScenarioTree &tree)
+{
+    if (!scn.LoadFromBytes(bytes)) {
+        state.SkipWithError("generated scenario did not load");
+        return false;
+    }
+    tree.BuildTree(scn);
+    return true;
+}
+
 void BM_BuildTree(benchmark::State &state)
 {
     const QByteArray &bytes = Scenario(int(state.range(0)));
@@ -61,11 +73,8 @@ void BM_Save(benchmark::State &state)
     const QByteArray &bytes = Scenario(int(state.range(0)));
     CScenario scn;
     ScenarioTree tree;
-    if (!scn.LoadFromBytes(bytes)) {
-        state.SkipWithError("generated scenario did not load");
+    if (!LoadWithTree(state, bytes, scn, tree))
         return;
-    }
-    tree.BuildTree(scn);
     for (auto _ : state) {
         const SaveOutcome out = SaveScenario(tree, scn, OutPath());
         if (!out.ok) {
@@ -82,11 +91,8 @@ void BM_RenumberAndWrite(benchmark::State &state)
     const QByteArray &bytes = Scenario(int(state.range(0)));
     CScenario scn;
     ScenarioTree tree;
-    if (!scn.LoadFromBytes(bytes)) {
-        state.SkipWithError("generated scenario did not load");
+    if (!LoadWithTree(state, bytes, scn, tree))
         return;
-    }
-    tree.BuildTree(scn);
     for (auto _ : state) {
         ReorderToTree(tree, scn);
         const QByteArray image = ScenarioWriter(tree, scn).Write(uint64_t(bytes.size()));
