@@ -243,6 +243,18 @@ TEST_F(TreeCommandsTest, CopyAndPasteOfASceneAndOfANestedBlockAtAnotherDepth)
     ExpectDepthsMatchLevels(doc.Tree(), doc.Scenario());
 }
 
+// A block that ends with a final test chain ends two levels deeper than the
+// code after it; the pasted copy must put that code back at its own level.
+TEST_F(TreeCommandsTest, PasteOfABlockEndingInATestChainKeepsTheCodesAfterIt)
+{
+    cmd.Copy(Scene(0));
+    const CommandResult r = cmd.PasteSubtree(Scene(0));
+    ASSERT_FALSE(r.Refused());
+    EXPECT_EQ(Shape(), "S(s(2 0(9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(2 0(9 1 18(0) 4 0(11 5 0(0)) 118 0))) "
+                       "S(s(3 0(9 0)) s(0))");
+    ExpectDepthsMatchLevels(doc.Tree(), doc.Scenario());
+}
+
 TEST_F(TreeCommandsTest, TwoPastesGiveIndependentRecords)
 {
     const TreeItem head = Nth(Body(), 2);

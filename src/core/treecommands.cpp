@@ -323,7 +323,9 @@ CommandResult TreeCommands::PasteSubtree(TreeItem target)
         } else if (e <= 1) {
             d = e;
         } else if (e < d) {
-            d -= 1;
+            // Straight back to the record's level, as BuildTree does: a block
+            // ending in a final test chain ends two levels below the next code.
+            d = e;
         }
         // Depths that do not fit one subtree (a copy never holds such) still
         // land inside the pasted item, with the depth of where they land.
