@@ -107,7 +107,8 @@ void CScenario::Parser::Run()
     if (m_size == HEADER_SIZE)
         return;
     m_pos = HEADER_SIZE;
-    const uint32_t first = ReadU16() | (uint32_t(ReadU16()) << 16);
+    Need(4);
+    const uint32_t first = GetU32(m_data + m_pos);
     if (first < HEADER_SIZE)
         Raise(SE_OUT_OF_BOUNDS);
     const uint32_t sceneCount = (first - HEADER_SIZE) / 4;
