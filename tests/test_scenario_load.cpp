@@ -194,18 +194,28 @@ std::vector<ErrorCase> ErrorCases()
     // Our own: fields that point outside the file.
     v.push_back({"truncated_in_parameters", ok.left(ok.size() - 5), CScenario::SE_OUT_OF_BOUNDS,
                  {{256, 0}, {512, 1}}});
+    // Cut inside the code number after the string: the code before it is kept.
     v.push_back({"truncated_string_without_zero", ok.left(ok.size() - 3), CScenario::SE_OUT_OF_BOUNDS,
-                 {{256, 0}, {512, 1}}});
+                 {{256, 0}, {512, 1}, {20, 2}}});
     v.push_back({"header_cut_short", Header().left(8), CScenario::SE_OUT_OF_BOUNDS, {}});
     v.push_back({"scene_table_cut_short", Header() + U16(14), CScenario::SE_OUT_OF_BOUNDS, {}});
     // The scene record is kept: it is appended before its section count is read.
     v.push_back({"scene_offset_outside", Header() + U32(18) + U32(4000) + U16(2) + U16(0) + U16(0),
                  CScenario::SE_OUT_OF_BOUNDS, {{256, 0}, {512, 1}, {512, 1}, {256, 0}}});
     v.push_back({"scene_offset_far_outside", Header() + U32(0xFFFFFFF0u), CScenario::SE_OUT_OF_BOUNDS, {{256, 0}}});
+    // A length that reaches past the end is found when a read gets there: the
+    // bytes after the block (the next section's length 00 00) are read as codes.
     v.push_back({"section_length_outside", File({Scene({U16(200) + kTalk + kEnd, MultiSection({})})}),
-                 CScenario::SE_OUT_OF_BOUNDS, {{256, 0}, {512, 1}}});
+                 CScenario::SE_OUT_OF_BOUNDS, {{256, 0}, {512, 1}, {20, 2}, {0, 2}, {0, 2}}});
     v.push_back({"block_length_outside", TwoSections(Code(3) + Code(0) + U16(300) + kEnd + kEnd),
-                 CScenario::SE_OUT_OF_BOUNDS, {{256, 0}, {512, 1}, {3, 2}, {0, 2}}});
+                 CScenario::SE_OUT_OF_BOUNDS, {{256, 0}, {512, 1}, {3, 2}, {0, 2}, {0, 3}, {0, 3}, {0, 3}}});
+    // ...but a fault met inside the file before that is the one reported.
+    v.push_back({"section_length_outside_bad_code_first",
+                 File({Scene({U16(200) + kTalk + Code(122) + kEnd, MultiSection({})})}), CScenario::SE_BAD_CODE,
+                 {{256, 0}, {512, 1}, {20, 2}}});
+    v.push_back({"block_length_outside_bad_tag_first",
+                 TwoSections(Code(3) + Code(0) + U16(300) + Code(8, P16(45, 1)) + kEnd + kEnd),
+                 CScenario::SE_BAD_NUMBER, {{256, 0}, {512, 1}, {3, 2}, {0, 2}}});
     v.push_back({"first_offset_below_ten", Header() + U32(6) + QByteArray(16, '\0'), CScenario::SE_OUT_OF_BOUNDS,
                  {}});
     v.push_back({"section_count_beyond_end", Header() + U32(14) + U16(3) + MultiSection(kEnd),

@@ -153,7 +153,8 @@ void CScenario::Parser::Run()
 
 void CScenario::Parser::ParseBlock(size_t length)
 {
-    Need(length);
+    // The length is not checked against the file here: a fault inside the
+    // block that comes first is the one to report, and every read is checked.
     if (++m_nesting > MAX_BLOCK_NESTING)
         Raise(SE_TOO_DEEP);
     const size_t end = m_pos + length;
