@@ -142,6 +142,14 @@ TEST_F(CliCheck, AllGoodButOneMissingFileFails)
     EXPECT_TRUE(lines.at("missing.eex").startsWith(QStringLiteral("cannot open"))) << r.out.toStdString();
 }
 
+TEST_F(CliCheck, DeviceNamedByMistakeIsNotRead)
+{
+    // /dev/zero would feed zero bytes for ever; it is refused before reading.
+    const CliRun r = Cli({QStringLiteral("check"), QStringLiteral("/dev/zero")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, QStringLiteral("/dev/zero: cannot open: not a regular file\n"));
+}
+
 TEST_F(CliCheck, UsageErrorsExitTwo)
 {
     for (const QStringList &args : {QStringList{}, QStringList{QStringLiteral("check")},

@@ -19,6 +19,8 @@ QString LoadResult(const CScenario &scn, bool ok, const QString &path)
             return QStringLiteral("cannot open: no such file");
         if (info.isDir())
             return QStringLiteral("cannot open: is a directory");
+        if (!info.isFile())
+            return QStringLiteral("cannot open: not a regular file");
         return QStringLiteral("cannot open: not readable");
     }
     if (scn.LastLoadHadNoMagic())

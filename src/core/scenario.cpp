@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "gametext.h"
 
@@ -302,6 +303,11 @@ bool CScenario::Load(const QString &path)
     m_couldNotOpen = false;
     m_noMagic = false;
     m_cursorRecord = -1;
+    // Only regular files: a device or a pipe named by mistake could feed bytes forever.
+    if (!QFileInfo(path).isFile()) {
+        m_couldNotOpen = true;
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_couldNotOpen = true;
