@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 
 #include "codetable.h"
 #include "scenario.h"
@@ -195,6 +196,61 @@ TEST_F(TreeEditing, MoveKeepsTheSubtreeAndRefusesCycles)
     EXPECT_FALSE(t.MoveItem(code0, code0, 0));
     EXPECT_FALSE(t.MoveItem(code2, code0, 2));
     EXPECT_EQ(Shape(t), QStringLiteral("-1[0[1[3[4 2]]]]"));
+}
+
+// Writes every notification with the shape seen at that moment, so a test can
+// check that a begin sees the old tree and its end the new one.
+class RecordingObserver : public TreeObserver
+{
+public:
+    explicit RecordingObserver(const ScenarioTree &t) : m_t(t) {}
+    QStringList log;
+    void OnBeginInsert(TreeItem p, int row) override { Add(QStringLiteral("+%1@%2").arg(p).arg(row)); }
+    void OnEndInsert(TreeItem item) override { Add(QStringLiteral("+>%1").arg(item)); }
+    void OnBeginRemove(TreeItem item) override { Add(QStringLiteral("-%1").arg(item)); }
+    void OnEndRemove(TreeItem p, int row) override { Add(QStringLiteral("->%1@%2").arg(p).arg(row)); }
+    void OnBeginMove(TreeItem item, TreeItem p, int row) override
+    {
+        Add(QStringLiteral("m%1:%2@%3").arg(item).arg(p).arg(row));
+    }
+    void OnEndMove(TreeItem item) override { Add(QStringLiteral("m>%1").arg(item)); }
+    void OnBeginReset() override { Add(QStringLiteral("reset")); }
+    void OnEndReset() override { Add(QStringLiteral("reset>")); }
+    void OnItemChanged(TreeItem item) override { Add(QStringLiteral("c%1").arg(item)); }
+    void OnRecordsRenumbered() override { Add(QStringLiteral("renumbered")); }
+
+private:
+    void Add(const QString &what) { log << what + QLatin1Char(' ') + Shape(m_t); }
+    const ScenarioTree &m_t;
+};
+
+TEST_F(TreeEditing, ObserversSeeEveryChangeBetweenTheOldAndTheNewShape)
+{
+    RecordingObserver obs(t);
+    t.AddObserver(&obs);
+    t.AddObserver(&obs);   // added once only
+    const TreeItem n = t.InsertAfter(code2, 9);
+    ASSERT_TRUE(t.MoveItem(code0, section, 0));
+    t.RemoveItem(code2);
+    t.NotifyItemChanged(n);
+    t.NotifyItemChanged(code2);   // gone: nobody is told
+    t.BuildTree(scn);
+    const QStringList want = {
+        QStringLiteral("+%1@1 -1[0[1[2 3[4]]]]").arg(section),
+        QStringLiteral("+>%1 -1[0[1[2 9 3[4]]]]").arg(n),
+        QStringLiteral("m%1:%2@0 -1[0[1[2 9 3[4]]]]").arg(code0).arg(section),
+        QStringLiteral("m>%1 -1[0[1[3[4] 2 9]]]").arg(code0),
+        QStringLiteral("-%1 -1[0[1[3[4] 2 9]]]").arg(code2),
+        QStringLiteral("->%1@1 -1[0[1[3[4] 9]]]").arg(section),
+        QStringLiteral("c%1 -1[0[1[3[4] 9]]]").arg(n),
+        QStringLiteral("reset -1[0[1[3[4] 9]]]"),
+        QStringLiteral("reset> -1[0[1[2 3[4]]]]"),
+    };
+    EXPECT_EQ(obs.log, want);
+    obs.log.clear();
+    t.RemoveObserver(&obs);
+    t.Clear();
+    EXPECT_TRUE(obs.log.isEmpty());
 }
 
 TEST_F(TreeEditing, WalksInPreOrderAndFindsRecords)

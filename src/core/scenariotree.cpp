@@ -1,5 +1,7 @@
 #include "scenariotree.h"
 
+#include <algorithm>
+
 #include "codetable.h"
 #include "scenario.h"
 
@@ -7,11 +9,57 @@ namespace {
 const std::vector<TreeItem> NO_CHILDREN;
 }
 
-void ScenarioTree::Clear()
+ScenarioTree::ScenarioTree(const ScenarioTree &other)
+    : m_nodes(other.m_nodes), m_root(other.m_root), m_count(other.m_count)
+{
+}
+
+ScenarioTree &ScenarioTree::operator=(const ScenarioTree &other)
+{
+    if (this == &other)
+        return *this;
+    Notify([](TreeObserver &o) { o.OnBeginReset(); });
+    m_nodes = other.m_nodes;
+    m_root = other.m_root;
+    m_count = other.m_count;
+    Notify([](TreeObserver &o) { o.OnEndReset(); });
+    return *this;
+}
+
+void ScenarioTree::ClearNodes()
 {
     m_nodes.clear();
     m_root = NO_ITEM;
     m_count = 0;
+}
+
+void ScenarioTree::Clear()
+{
+    Notify([](TreeObserver &o) { o.OnBeginReset(); });
+    ClearNodes();
+    Notify([](TreeObserver &o) { o.OnEndReset(); });
+}
+
+void ScenarioTree::AddObserver(TreeObserver *observer)
+{
+    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void ScenarioTree::RemoveObserver(TreeObserver *observer)
+{
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+void ScenarioTree::NotifyItemChanged(TreeItem item)
+{
+    if (IsValid(item))
+        Notify([item](TreeObserver &o) { o.OnItemChanged(item); });
+}
+
+void ScenarioTree::NotifyRecordsRenumbered()
+{
+    Notify([](TreeObserver &o) { o.OnRecordsRenumbered(); });
 }
 
 bool ScenarioTree::IsValid(TreeItem item) const
@@ -143,8 +191,11 @@ void ScenarioTree::Detach(TreeItem item)
 
 TreeItem ScenarioTree::InsertRoot()
 {
-    if (m_root == NO_ITEM)
+    if (m_root == NO_ITEM) {
+        Notify([](TreeObserver &o) { o.OnBeginReset(); });
         m_root = NewNode(-1);
+        Notify([](TreeObserver &o) { o.OnEndReset(); });
+    }
     return m_root;
 }
 
@@ -157,8 +208,10 @@ TreeItem ScenarioTree::InsertChildAt(TreeItem parent, int row, int record)
 {
     if (!IsValid(parent) || row < 0 || row > ChildCount(parent))
         return NO_ITEM;
+    Notify([parent, row](TreeObserver &o) { o.OnBeginInsert(parent, row); });
     const TreeItem item = NewNode(record);
     Attach(item, parent, row);
+    Notify([item](TreeObserver &o) { o.OnEndInsert(item); });
     return item;
 }
 
@@ -184,8 +237,10 @@ bool ScenarioTree::MoveItem(TreeItem item, TreeItem newParent, int row)
     const int limit = ChildCount(newParent) - (Parent(item) == newParent ? 1 : 0);
     if (row < 0 || row > limit)
         return false;
+    Notify([item, newParent, row](TreeObserver &o) { o.OnBeginMove(item, newParent, row); });
     Detach(item);
     Attach(item, newParent, row);
+    Notify([item](TreeObserver &o) { o.OnEndMove(item); });
     return true;
 }
 
@@ -193,6 +248,12 @@ int ScenarioTree::RemoveItem(TreeItem item)
 {
     if (!IsValid(item))
         return 0;
+    const TreeItem parent = m_nodes[size_t(item)].parent;
+    const int row = m_nodes[size_t(item)].row;
+    if (item == m_root)
+        Notify([](TreeObserver &o) { o.OnBeginReset(); });
+    else
+        Notify([item](TreeObserver &o) { o.OnBeginRemove(item); });
     Detach(item);
     if (item == m_root)
         m_root = NO_ITEM;
@@ -212,17 +273,28 @@ int ScenarioTree::RemoveItem(TreeItem item)
         ++removed;
     }
     m_count -= removed;
+    if (parent == NO_ITEM)
+        Notify([](TreeObserver &o) { o.OnEndReset(); });
+    else
+        Notify([parent, row](TreeObserver &o) { o.OnEndRemove(parent, row); });
     return removed;
 }
 
 void ScenarioTree::BuildTree(const CScenario &scn)
 {
-    Clear();
+    Notify([](TreeObserver &o) { o.OnBeginReset(); });
+    ClearNodes();
+    BuildNodes(scn);
+    Notify([](TreeObserver &o) { o.OnEndReset(); });
+}
+
+void ScenarioTree::BuildNodes(const CScenario &scn)
+{
     const int count = scn.GetCount();
     if (count == 0)
         return;
     m_nodes.reserve(size_t(count) + 1);
-    const TreeItem root = InsertRoot();
+    const TreeItem root = m_root = NewNode(-1);
 
     // One pass with a stack of parents. A record deeper than the last one goes
     // one level below it; a shallower one goes back to its own level.

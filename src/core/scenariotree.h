@@ -17,6 +17,31 @@ class CScenario;
 using TreeItem = int;
 constexpr TreeItem NO_ITEM = -1;
 
+// Told about every change of a tree, in begin/end pairs around the change, so
+// that an item model can follow it. The rows are those before the change.
+class TreeObserver
+{
+public:
+    virtual ~TreeObserver() = default;
+    // One item, perhaps carrying a subtree, is about to appear at row of parent.
+    virtual void OnBeginInsert(TreeItem /*parent*/, int /*row*/) {}
+    virtual void OnEndInsert(TreeItem /*item*/) {}
+    // An item and everything under it is about to leave (still attached here).
+    virtual void OnBeginRemove(TreeItem /*item*/) {}
+    virtual void OnEndRemove(TreeItem /*parent*/, int /*row*/) {}
+    // An item is about to move to newParent at row, the row counted after
+    // taking the item out (as MoveItem takes it).
+    virtual void OnBeginMove(TreeItem /*item*/, TreeItem /*newParent*/, int /*row*/) {}
+    virtual void OnEndMove(TreeItem /*item*/) {}
+    // The whole tree is about to be rebuilt or cleared.
+    virtual void OnBeginReset() {}
+    virtual void OnEndReset() {}
+    // The item's line may read differently (its record or parameters changed).
+    virtual void OnItemChanged(TreeItem /*item*/) {}
+    // Records were renumbered: any line showing a record index may have changed.
+    virtual void OnRecordsRenumbered() {}
+};
+
 class ScenarioTree
 {
 public:
@@ -27,7 +52,19 @@ public:
         bool Ok() const { return item == NO_ITEM; }
     };
 
+    ScenarioTree() = default;
+    // Observers are not copied with a tree; a copy starts with none.
+    ScenarioTree(const ScenarioTree &other);
+    ScenarioTree &operator=(const ScenarioTree &other);
+
     void Clear();
+
+    // Observers, told about every change; the caller keeps them alive.
+    void AddObserver(TreeObserver *observer);
+    void RemoveObserver(TreeObserver *observer);
+    // For changes made outside the tree: a record's bytes, a renumbering.
+    void NotifyItemChanged(TreeItem item);
+    void NotifyRecordsRenumbered();
 
     // Shape and walks.
     TreeItem Root() const { return m_root; }
@@ -47,6 +84,7 @@ public:
     int Level(TreeItem item) const;
 
     int GetRecordIndex(TreeItem item) const;   // -1 for the root and for no item
+    // Silent: renumbering sets every item, then calls NotifyRecordsRenumbered.
     void SetRecordIndex(TreeItem item, int record);
 
     // Editing. A new root is only made when the tree has none; the insert
@@ -99,8 +137,17 @@ private:
     void Attach(TreeItem item, TreeItem parent, int row);
     void Detach(TreeItem item);
     void Renumber(TreeItem parent, int fromRow);
+    template <class F>
+    void Notify(F &&f)
+    {
+        for (TreeObserver *o : m_observers)
+            f(*o);
+    }
+    void ClearNodes();
+    void BuildNodes(const CScenario &scn);
 
     std::vector<Node> m_nodes;
     TreeItem m_root = NO_ITEM;
     int m_count = 0;
+    std::vector<TreeObserver *> m_observers;
 };

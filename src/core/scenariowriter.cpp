@@ -315,8 +315,10 @@ bool ReorderToTree(ScenarioTree &tree, CScenario &scn)
     std::vector<int> order;
     order.reserve(size_t(tree.ItemCount()));
     RenumberTreeItems(tree, order, tree.Root());
-    if (scn.ApplyOrder(order))
+    if (scn.ApplyOrder(order)) {
+        tree.NotifyRecordsRenumbered();
         return true;
+    }
     // The items did not name distinct records: give them their old indices back.
     tree.ForEachInTreeOrder([&](TreeItem it) { tree.SetRecordIndex(it, order[size_t(tree.GetRecordIndex(it))]); });
     return false;
