@@ -1,0 +1,282 @@
+#include "aligndlg.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+AlignUnits AlignUnits::FromFont(const QFont &font, const QStyle *style)
+{
+    AlignUnits u;
+    const QFontMetrics fm(font);
+    // A character unit must hold a digit and half of a Hangul or Han glyph,
+    // which the layout counts as two units.
+    const int digit = fm.horizontalAdvance(QLatin1Char('0'));
+    const int wide = (fm.horizontalAdvance(QChar(0xD55C)) + 1) / 2;
+    u.charWidth = std::max({u.charWidth, digit, wide, fm.averageCharWidth()});
+    u.rowHeight = std::max(u.rowHeight, fm.height() + 8);
+    u.lineHeight = std::max(u.lineHeight, fm.lineSpacing());
+    u.labelShift = std::max(0, (u.rowHeight - fm.height()) / 2);
+    if (style) {
+        const int indicator = style->pixelMetric(QStyle::PM_IndicatorWidth)
+                              + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + 4;
+        u.checkExtra = std::max(u.checkExtra, indicator);
+        const int arrow = style->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
+        u.comboExtra = std::max(u.comboExtra, arrow);
+    }
+    u.buttonExtra = std::max(u.buttonExtra, 2 * u.charWidth);
+    return u;
+}
+
+int TextUnits(const QString &text)
+{
+    int n = 0;
+    for (QChar c : text)
+        n += c.unicode() < 0x80 ? 1 : 2;
+    return n;
+}
+
+int DigitCount(unsigned maxValue)
+{
+    int d = 1;
+    uint64_t p = 10;
+    while (maxValue >= p && d < 10) {
+        ++d;
+        p *= 10;
+    }
+    return d;
+}
+
+void AlignLayout::ResetLayout()
+{
+    m_nRowHeight = m_units.rowHeight;
+    m_nBottom = m_units.rowHeight;
+    m_nCurX = m_nLastX = m_nMarginX;
+    m_nCurY = m_nRowTop = m_nMarginY;
+    m_nComboWidth = 80 - 6 * 6 + 6 * m_units.charWidth;
+    m_nRight = 180;
+    m_nLastWidth = 0;
+    m_nRowExtent = 0;
+}
+
+void AlignLayout::Step(int w, int h, bool gap)
+{
+    m_nLastWidth = w;
+    m_nLastX = m_nCurX;
+    m_nCurX += gap ? m_nGapX + w : w;
+    m_nRight = std::max(m_nRight, m_nCurX);
+    m_nRowExtent = std::max(m_nRowExtent, h);
+}
+
+QRect AlignLayout::AddLabel(const QString &text)
+{
+    const int w = TextUnits(text) * m_units.charWidth + m_units.textPad;
+    const QRect r(m_nCurX, m_nCurY + m_units.labelShift, w, m_nRowHeight);
+    Step(w, m_nRowHeight, false);
+    return r;
+}
+
+QRect AlignLayout::AddCheckBox(const QString &text)
+{
+    const int w = TextUnits(text) * m_units.charWidth + m_units.textPad + m_units.checkExtra;
+    const QRect r(m_nCurX, m_nCurY, w, m_nRowHeight);
+    Step(w, m_nRowHeight, true);
+    return r;
+}
+
+QRect AlignLayout::AddNumberEdit(unsigned maxValue)
+{
+    const int w = DigitCount(maxValue) * m_units.charWidth + 2 * m_units.textPad;
+    const QRect r(m_nCurX, m_nCurY, w, m_nRowHeight);
+    Step(w, m_nRowHeight, true);
+    return r;
+}
+
+QRect AlignLayout::AddTextEdit(unsigned lines, int chars)
+{
+    const int w = chars * m_units.charWidth + 2 * m_units.textPad;
+    const int h = m_nRowHeight + m_units.lineHeight * (int(lines) - 1);
+    const QRect r(m_nCurX, m_nCurY, w, h);
+    Step(w, h > 0 ? h : m_nRowHeight, true);
+    return r;
+}
+
+QRect AlignLayout::AddComboBox(int chars)
+{
+    const int w = chars != 0 ? chars * m_units.charWidth + m_units.comboExtra : m_nComboWidth;
+    const QRect r(m_nCurX, m_nCurY, w, m_nRowHeight);
+    Step(w, m_nRowHeight, true);
+    return r;
+}
+
+QRect AlignLayout::AddUnitList(int chars)
+{
+    const int w = std::max(chars, 4) * m_units.charWidth + m_units.comboExtra;
+    const int h = 10 * m_nRowHeight;
+    const QRect r(m_nCurX, m_nCurY, w, h);
+    Step(w, h, true);
+    return r;
+}
+
+QRect AlignLayout::PlaceControl(int w, int h)
+{
+    const QRect r(m_nCurX, m_nCurY, w, h);
+    Step(w, h > 0 ? h : m_nRowHeight, true);
+    return r;
+}
+
+void AlignLayout::NewLine()
+{
+    m_nCurX = m_nLastX = m_nMarginX;
+    m_nCurY += m_nGapY + m_nRowExtent;
+    m_nBottom = std::max(m_nBottom, m_nCurY);
+    m_nRowTop = m_nCurY;
+    m_nRowExtent = 0;
+    m_nLastWidth = 0;
+}
+
+void AlignLayout::EndColumn()
+{
+    m_nBottom = std::max(m_nBottom, m_nCurY + m_nRowExtent);
+    m_nCurX = m_nLastX;
+    m_nRowExtent = 0;
+    m_nCurY = m_nRowTop;
+}
+
+void AlignLayout::SkipRight(int w)
+{
+    m_nLastWidth = w;
+    m_nLastX = m_nCurX;
+    m_nCurX += m_nGapX + w;
+    m_nRight = std::max(m_nRight, m_nCurX);
+}
+
+AlignLayout::Buttons AlignLayout::AlignButtons(const QString &caption1, const QString &caption2) const
+{
+    const int t = std::max(TextUnits(caption1), TextUnits(caption2)) * m_units.charWidth;
+    const int bw = std::max(m_units.textPad + t + m_units.buttonExtra, m_units.buttonMinWidth);
+    const int bh = m_nRowHeight + 3;
+    const int y = m_nBottom + m_nGapY;
+    const int W = m_nRight + m_nMarginX;
+    const int H = m_nMarginY + y + bh;
+    const int x = (W - 2 * bw - m_units.buttonGap) / 2;
+    return Buttons{QRect(x, y, bw, bh), QRect(x + bw + m_units.buttonGap, y, bw, bh), QSize(W, H)};
+}
+
+CAlignDlg::CAlignDlg(const QString &okText, const QString &cancelText, QWidget *parent) : QDialog(parent)
+{
+    m_ok = new QPushButton(okText, this);
+    m_ok->setDefault(true);
+    m_ok->setAutoDefault(true);
+    m_cancel = new QPushButton(cancelText, this);
+    m_cancel->setAutoDefault(false);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CAlignDlg::SetLayoutFont(const QFont &font)
+{
+    if (m_bFontSet)
+        return;
+    m_font = font;
+    m_bFontSet = true;
+}
+
+void CAlignDlg::ResetLayout()
+{
+    const QFont f = m_bFontSet ? m_font : QApplication::font();
+    setFont(f);
+    m_layout.SetUnits(m_hasFixedUnits ? m_fixedUnits : AlignUnits::FromFont(f, style()));
+    m_layout.ResetLayout();
+    m_created.clear();
+}
+
+void CAlignDlg::DestroyCreated()
+{
+    for (QWidget *w : std::as_const(m_created))
+        delete w;
+    m_created.clear();
+}
+
+void CAlignDlg::Adopt(QWidget *w, const QRect &r)
+{
+    w->setParent(this);
+    w->setFont(font());
+    w->setGeometry(r);
+    w->show();
+    m_created.append(w);
+}
+
+QLabel *CAlignDlg::AddLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Adopt(label, m_layout.AddLabel(text));
+    return label;
+}
+
+void CAlignDlg::AddCheckBox(const QString &text, QCheckBox *box)
+{
+    box->setText(text);
+    box->setFocusPolicy(Qt::StrongFocus);
+    Adopt(box, m_layout.AddCheckBox(text));
+}
+
+void CAlignDlg::AddNumberEdit(unsigned maxValue, QWidget *box)
+{
+    Adopt(box, m_layout.AddNumberEdit(maxValue));
+}
+
+void CAlignDlg::AddTextEdit(unsigned lines, int chars, QWidget *box)
+{
+    Adopt(box, m_layout.AddTextEdit(lines, chars));
+}
+
+void CAlignDlg::AddComboBox(int chars, QComboBox *box)
+{
+    box->setEditable(false);
+    box->setMaxVisibleItems(10);
+    Adopt(box, m_layout.AddComboBox(chars));
+}
+
+void CAlignDlg::AddUnitList(int chars, QWidget *list)
+{
+    Adopt(list, m_layout.AddUnitList(chars));
+}
+
+void CAlignDlg::PlaceControl(QWidget *w, int width, int height)
+{
+    const QRect r = m_layout.PlaceControl(width, height);
+    w->setFont(font());
+    w->setGeometry(r);
+}
+
+void CAlignDlg::AlignButtons()
+{
+    const AlignLayout::Buttons b = m_layout.AlignButtons(m_ok->text(), m_cancel->text());
+    m_ok->setFont(font());
+    m_cancel->setFont(font());
+    m_ok->setGeometry(b.first);
+    m_cancel->setGeometry(b.second);
+    m_ok->raise();
+    m_cancel->raise();
+    setFixedSize(b.client);
+    // Tab order follows the layout: the created controls, then the buttons.
+    QWidget *prev = nullptr;
+    for (QWidget *w : std::as_const(m_created)) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (prev)
+            setTabOrder(prev, w);
+        prev = w;
+    }
+    if (prev)
+        setTabOrder(prev, m_ok);
+    setTabOrder(m_ok, m_cancel);
+}
