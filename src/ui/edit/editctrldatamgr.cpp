@@ -1,0 +1,390 @@
+#include "editctrldatamgr.h"
+
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+
+#include "charlistflags.h"
+#include "gametext.h"
+#include "paramformat.h"
+#include "paramkinds.h"
+#include "scenario.h"
+
+namespace {
+const char *const INVALID_PROPERTY = "quillmarkInvalid";
+}
+
+void SetInvalidMark(QWidget *box, const QString &reason)
+{
+    const bool invalid = !reason.isEmpty();
+    if (box->property(INVALID_PROPERTY).toBool() == invalid && box->toolTip() == reason)
+        return;
+    box->setProperty(INVALID_PROPERTY, invalid);
+    box->setToolTip(reason);
+    box->setAccessibleDescription(reason);
+    if (invalid)
+        box->setStyleSheet(QStringLiteral("%1 { border: 2px solid #d00000; }")
+                               .arg(QString::fromLatin1(box->metaObject()->superClass()->className())));
+    else
+        box->setStyleSheet(QString());
+}
+
+bool HasInvalidMark(const QWidget *box)
+{
+    return box->property(INVALID_PROPERTY).toBool();
+}
+
+// ---- check box ----
+
+CCodeEditCheckBox::CCodeEditCheckBox(QWidget *parent) : QCheckBox(parent)
+{
+    // clicked comes from the user (mouse or space), never from setChecked.
+    connect(this, &QCheckBox::clicked, this, [this] { m_bTouched = true; });
+}
+
+void CCodeEditCheckBox::Load()
+{
+    setChecked(m_nValue == 1);
+    m_bCreated = true;
+}
+
+bool CCodeEditCheckBox::CommitValue()
+{
+    m_bTouched = false;
+    const Qt::CheckState state = checkState();
+    if (state == Qt::PartiallyChecked)
+        return false;
+    const int s = state == Qt::Checked ? 1 : 0;
+    if (s == m_nValue)
+        return true;
+    return m_pScenario->WriteParamU16(m_nRecord, m_nParam, uint16_t(s));
+}
+
+// ---- combo box ----
+
+CCodeEditComboBox::CCodeEditComboBox(QWidget *parent) : QComboBox(parent)
+{
+}
+
+void CCodeEditComboBox::FillList()
+{
+    if (!m_pScenario || m_nRecord == -1 || m_nParam == -1)
+        return;
+    const int code = int(m_pScenario->GetCode(m_nRecord));
+    const int kind = m_pScenario->GetParamKind(m_nRecord, m_nParam);
+    if (kind < 0)
+        return;
+    const KindInfo info = DescribeKind(uint32_t(kind));
+    if (!info.isList)
+        return;
+    int found = -1;
+    if (UsesCharacterFilter(code, uint32_t(kind))) {
+        if (m_bCreated)
+            clear();
+        const std::vector<uint32_t> values = ListValuesFor(code, uint32_t(kind), uint32_t(m_nValue));
+        for (uint32_t v : values) {
+            addItem(FormatParamValue(-1, -1, uint32_t(kind), v), v);
+            if (int64_t(v) == m_nValue)
+                found = count() - 1;
+        }
+    } else if (!m_bCreated || m_nListKind != kind || count() != int(info.count)) {
+        clear();
+        for (uint32_t i = 0; i < info.count; ++i) {
+            const uint32_t v = ChoiceToValue(i, uint32_t(kind));
+            addItem(FormatParamValue(-1, -1, uint32_t(kind), v), v);
+            if (int64_t(v) == m_nValue)
+                found = int(i);
+        }
+    } else {
+        // Rebinding to another parameter of the same kind: the items stay.
+        for (int i = 0; i < count(); ++i)
+            if (itemData(i).toLongLong() == m_nValue)
+                found = i;
+    }
+    if (found < 0 && info.defaultIndex != NO_DEFAULT && int(info.defaultIndex) < count())
+        found = int(info.defaultIndex);
+    setCurrentIndex(found);
+    m_nListKind = kind;
+    m_bCreated = true;
+}
+
+bool CCodeEditComboBox::CommitValue()
+{
+    m_bTouched = false;
+    const int s = currentIndex();
+    if (s < 0)
+        return false;
+    const int64_t v = itemData(s).toLongLong();
+    if (v == m_nValue)
+        return true;
+    return m_pScenario->WriteParamU16(m_nRecord, m_nParam, uint16_t(v));
+}
+
+void CCodeEditComboBox::TypeAhead(QChar c)
+{
+    auto search = [this]() -> int {
+        for (int i = 0; i < count(); ++i)
+            if (itemText(i).startsWith(m_strTyped, Qt::CaseInsensitive))
+                return i;
+        return -1;
+    };
+    m_strTyped.append(c);
+    int found = search();
+    if (found < 0) {
+        m_strTyped = QString(c);
+        found = search();
+        if (found < 0) {
+            m_strTyped.clear();
+            return;
+        }
+    }
+    setCurrentIndex(found);
+    m_bTouched = true;
+    emit typedSelection(found);
+}
+
+void CCodeEditComboBox::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        TypeAhead(text.at(0));
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+// ---- string box ----
+
+CCodeEditStrBox::CCodeEditStrBox(bool multiLine, QWidget *parent) : QPlainTextEdit(parent), m_multiLine(multiLine)
+{
+    setTabChangesFocus(true);
+    if (!multiLine) {
+        setLineWrapMode(QPlainTextEdit::NoWrap);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        document()->setDocumentMargin(1);
+    }
+    connect(this, &QPlainTextEdit::textChanged, this, &CCodeEditStrBox::Revalidate);
+}
+
+void CCodeEditStrBox::Load()
+{
+    SetWindowText(m_pszText);
+    m_bCreated = true;
+}
+
+QString CCodeEditStrBox::WindowText() const
+{
+    QString t = toPlainText();
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+void CCodeEditStrBox::SetWindowText(const QString &text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(t);
+    document()->setModified(false);
+}
+
+bool CCodeEditStrBox::IsModified() const
+{
+    return document()->isModified();
+}
+
+void CCodeEditStrBox::SetModified(bool modified)
+{
+    document()->setModified(modified);
+}
+
+bool CCodeEditStrBox::CommitValue()
+{
+    SetModified(false);
+    if (!m_pScenario || m_nRecord == -1)
+        return false;
+    if (!m_pScenario->SeekParam(m_nRecord, m_nParam))
+        return false;
+    return m_pScenario->WriteString(m_nRecord, WindowText());
+}
+
+void CCodeEditStrBox::Revalidate()
+{
+    SetInvalidMark(this, m_validate ? m_validate(WindowText()) : QString());
+}
+
+void CCodeEditStrBox::keyPressEvent(QKeyEvent *event)
+{
+    // A one-line box takes no line breaks: Enter belongs to the dialog.
+    if (!m_multiLine && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+// ---- number box ----
+
+CCodeEditTextBox::CCodeEditTextBox(QWidget *parent) : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Digits only, or the none mark that the box itself shows.
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*|\u7121")), this));
+    connect(this, &QLineEdit::textEdited, this, &CCodeEditTextBox::Revalidate);
+}
+
+int64_t CCodeEditTextBox::EffectiveMax() const
+{
+    return m_nMax <= 0x10000 ? m_nMax : int64_t(m_nMax) - 0x10000;
+}
+
+void CCodeEditTextBox::ShowValue()
+{
+    setMaxLength(m_nMax >= 0x10000 ? 10 : 5);
+    const int v = m_nValue;
+    const int64_t eff = EffectiveMax();
+    if (v >= m_nMin && (eff == 0x10000 || v <= eff) && !(v == int(VALUE_NONE) && m_bAllowNone))
+        setText(QString::number(v));
+    else if (v == int(VALUE_NONE) && m_bAllowNone)
+        setText(QStringLiteral("\u7121"));
+    else
+        setText(QString());
+    setModified(false);
+    SetInvalidMark(this, QString());
+    m_bCreated = true;
+}
+
+uint32_t CCodeEditTextBox::ParseText() const
+{
+    const QString t = text();
+    if (t.isEmpty() || t.contains(QChar(0x7121)))
+        return VALUE_NONE;
+    uint32_t v = 0;
+    for (QChar c : t) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        v = v * 10 + uint32_t(c.unicode() - '0');
+    }
+    return v;
+}
+
+bool CCodeEditTextBox::Accepts(uint32_t value) const
+{
+    const int32_t v = int32_t(value);
+    const int64_t eff = EffectiveMax();
+    return (v >= m_nMin && (eff == 0x10000 || v <= eff)) || (value == VALUE_NONE && m_bAllowNone);
+}
+
+bool CCodeEditTextBox::CommitValue()
+{
+    if (!m_pScenario || m_nRecord == -1 || !isModified())
+        return false;
+    setModified(false);
+    const uint32_t v = ParseText();
+    if (!Accepts(v))
+        return true;   // dropped, as the box's mark said
+    if (int32_t(v) == m_nValue)
+        return true;
+    if (m_nMax < 0x10000)
+        return m_pScenario->WriteParamU16(m_nRecord, m_nParam, uint16_t(v));
+    if (!m_pScenario->SeekParam(m_nRecord, m_nParam))
+        return false;
+    return m_pScenario->WriteU32AtCursor(v);
+}
+
+QString CCodeEditTextBox::RangeText() const
+{
+    const int64_t eff = EffectiveMax();
+    const QString hi = eff == 0x10000 ? QString::number(INT32_MAX) : QString::number(eff);
+    QString t = QStringLiteral("%1 ~ %2").arg(m_nMin).arg(hi);
+    if (m_bAllowNone)
+        t += QStringLiteral(", \u7121");
+    return t;
+}
+
+void CCodeEditTextBox::Revalidate()
+{
+    const bool ok = Accepts(ParseText());
+    SetInvalidMark(this, ok ? QString()
+                            : QStringLiteral("이 값은 저장되지 않습니다. 허용 범위: %1").arg(RangeText()));
+}
+
+// ---- variable lists ----
+
+QString VarListText(const std::vector<uint16_t> &list)
+{
+    QString t;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i)
+            t += QLatin1Char(',');
+        t += QString::number(list[i]);
+    }
+    return t;
+}
+
+bool ParseVarList(const QString &text, bool lenient, std::vector<uint16_t> &out, std::vector<qint64> *dropped)
+{
+    out.clear();
+    if (dropped)
+        dropped->clear();
+    const int n = int(text.size());
+    int i = 0;
+    auto number = [&](qint64 &value) -> bool {
+        int j = i;
+        while (j < n && (text[j] == QLatin1Char(' ') || text[j] == QLatin1Char('\t')))
+            ++j;
+        bool negative = false;
+        if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-'))) {
+            negative = text[j] == QLatin1Char('-');
+            ++j;
+        }
+        const int digits = j;
+        qint64 v = 0;
+        while (j < n && text[j] >= QLatin1Char('0') && text[j] <= QLatin1Char('9')) {
+            if (v < 100000000000LL)
+                v = v * 10 + (text[j].unicode() - '0');
+            ++j;
+        }
+        if (j == digits)
+            return false;
+        value = negative ? -v : v;
+        i = j;
+        return true;
+    };
+    auto keep = [&](qint64 v) {
+        if (v >= 0 && v < 65536)
+            out.push_back(uint16_t(v));
+        else if (dropped)
+            dropped->push_back(v);
+    };
+    if (n == 0)
+        return true;
+    if (lenient) {
+        while (i < n) {
+            if (text[i] == QLatin1Char(',')) {
+                ++i;
+                if (i == n)
+                    return false;   // ends in a comma
+                continue;
+            }
+            qint64 v = 0;
+            if (!number(v))
+                return false;
+            keep(v);
+            if (i < n && text[i] != QLatin1Char(','))
+                return false;
+        }
+        return true;
+    }
+    for (;;) {
+        qint64 v = 0;
+        if (!number(v))
+            return false;
+        keep(v);
+        if (i == n)
+            return true;
+        if (text[i] != QLatin1Char(','))
+            return false;
+        ++i;
+    }
+}

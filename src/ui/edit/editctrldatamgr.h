@@ -1,0 +1,137 @@
+#pragma once
+// The controls of the code edit dialog, each bound to one parameter of one
+// record. A control loads its value when it is made and writes it back only
+// when the dialog commits; text the program puts into a box never counts as
+// the user's change. A text that would not be stored is marked on the box
+// (red frame and a tool tip that says why) for as long as it stands.
+
+#include <functional>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QString>
+
+class CScenario;
+
+struct CEditCtrlDataMgr {
+    CScenario *m_pScenario = nullptr;
+    int m_nRecord = -1;   // -1: not bound
+    int m_nParam = 0;
+    bool m_bCreated = false;
+    bool m_bTouched = false;
+
+    void Bind(CScenario *scenario, int record, int param)
+    {
+        m_pScenario = scenario;
+        m_nRecord = record;
+        m_nParam = param;
+    }
+    bool CanCommit() const { return m_pScenario && m_nRecord != -1 && m_nParam >= 0; }
+};
+
+// Marks a box whose text will not be taken (an empty reason clears the mark).
+void SetInvalidMark(QWidget *box, const QString &reason);
+bool HasInvalidMark(const QWidget *box);
+
+class CCodeEditCheckBox : public QCheckBox, public CEditCtrlDataMgr
+{
+    Q_OBJECT
+public:
+    explicit CCodeEditCheckBox(QWidget *parent = nullptr);
+    int m_nValue = 0;
+
+    // Shows m_nValue: checked for 1, unchecked for anything else.
+    void Load();
+    bool CommitValue();
+};
+
+class CCodeEditComboBox : public QComboBox, public CEditCtrlDataMgr
+{
+    Q_OBJECT
+public:
+    explicit CCodeEditComboBox(QWidget *parent = nullptr);
+    int m_nValue = 0;
+    QString m_strTyped;
+    int m_nListKind = -1;   // the kind whose entries the list holds
+
+    void Load() { FillList(); }
+    // Fills the list for the bound parameter (the character kinds filtered
+    // by the character list flags) and selects the bound value.
+    void FillList();
+    bool CommitValue();
+    // Selects the first item beginning with what was typed so far.
+    void TypeAhead(QChar c);
+
+signals:
+    // The user chose an item by typing; the dialog reacts as to any choice.
+    void typedSelection(int index);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// A text parameter, or one of the variable lists of code 5. The window text
+// uses CR LF for line breaks; the record stores LF.
+class CCodeEditStrBox : public QPlainTextEdit, public CEditCtrlDataMgr
+{
+    Q_OBJECT
+public:
+    explicit CCodeEditStrBox(bool multiLine, QWidget *parent = nullptr);
+    QString m_pszText;   // put into the box when it is made
+
+    void Load();
+    QString WindowText() const;
+    // Text put in by the program: leaves the modified flag clear.
+    void SetWindowText(const QString &text);
+    bool IsModified() const;
+    void SetModified(bool modified);
+    // Writes the text into the string parameter; false when it cannot be
+    // stored (then the box keeps its mark and the record is untouched).
+    bool CommitValue();
+
+    // Says why a text would not be taken, or nothing; checked on each change.
+    std::function<QString(const QString &)> m_validate;
+    void Revalidate();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool m_multiLine;
+};
+
+// A number, 16-bit (m_nMax below 0x10000: its upper bound) or 32-bit
+// (m_nMax - 0x10000 is the upper bound; exactly 0x10000 means none).
+class CCodeEditTextBox : public QLineEdit, public CEditCtrlDataMgr
+{
+    Q_OBJECT
+public:
+    explicit CCodeEditTextBox(QWidget *parent = nullptr);
+    int m_nValue = 0;
+    int m_nMin = 0;
+    int m_nMax = 0;
+    bool m_bAllowNone = false;
+
+    void Load() { ShowValue(); }
+    void ShowValue();
+    uint32_t ParseText() const;
+    bool Accepts(uint32_t v) const;
+    bool CommitValue();
+    // The accepted values in words, for the mark of a dropped value.
+    QString RangeText() const;
+    void Revalidate();
+
+private:
+    int64_t EffectiveMax() const;
+};
+
+// Text of a variable list: the values in decimal separated by commas.
+QString VarListText(const std::vector<uint16_t> &list);
+// Parses a variable list. The strict form (the first list) is numbers
+// separated by single commas; the lenient form (the second list) also skips
+// empty items. Numbers of 65536 or more, or below 0, are left out of the
+// list and reported in dropped. False when the text is not a list.
+bool ParseVarList(const QString &text, bool lenient, std::vector<uint16_t> &out,
+                  std::vector<qint64> *dropped = nullptr);

@@ -1,0 +1,346 @@
+// The four controls of the code edit dialog: loading a bound parameter,
+// what the user's input commits, what is dropped (and shown as dropped).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "charlistflags.h"
+#include "codetable.h"
+#include "editctrldatamgr.h"
+#include "paramkinds.h"
+#include "paramstate.h"
+#include "scenario.h"
+#include "scenariobuilder.h"
+
+namespace {
+
+void App()
+{
+    static int argc = 1;
+    static char name[] = "test";
+    static char *argv[] = {name, nullptr};
+    static QApplication *app = new QApplication(argc, argv);
+    (void)app;
+}
+
+class EditCtrls : public qmtest::DefaultParamsTest {
+protected:
+    void SetUp() override
+    {
+        DefaultParamsTest::SetUp();
+        App();
+        ResetCharListFlags();
+    }
+    void TearDown() override
+    {
+        ResetCharListFlags();
+        DefaultParamsTest::TearDown();
+    }
+
+    // A new record of the first code with a parameter accepted by pred.
+    template <typename Pred> int RecordWith(Pred pred, int &param)
+    {
+        for (int code = 0; code < CODE_COUNT; ++code)
+            for (int p = 0; p < CodeParamCount(code); ++p)
+                if (pred(CodeParamKind(code, p))) {
+                    param = p;
+                    return m_sc.AppendNewCode(code, 2);
+                }
+        ADD_FAILURE() << "no such parameter";
+        return -1;
+    }
+
+    CScenario m_sc;
+};
+
+bool PlainNumberKind(int kind)
+{
+    return kind != 4 && kind != 5 && kind != 38 && kind < 256 && !DescribeKind(uint32_t(kind)).isList;
+}
+
+TEST_F(EditCtrls, SixteenBitBoxShowsNoneAndAnEmptiedBoxStoresIt)
+{
+    int p = 0;
+    const int r = RecordWith(PlainNumberKind, p);
+    ASSERT_TRUE(m_sc.WriteParamU16(r, p, 0xFFFF));
+    CCodeEditTextBox box;
+    box.Bind(&m_sc, r, p);
+    box.m_nValue = m_sc.ReadParamU16(r, p);
+    box.m_nMax = 0xFFFF;
+    box.m_bAllowNone = true;
+    box.Load();
+    EXPECT_EQ(box.text(), QStringLiteral("\u7121"));
+    EXPECT_FALSE(box.isModified());
+    EXPECT_EQ(box.maxLength(), 5);
+
+    // Typing a value and committing writes it.
+    box.clear();
+    QTest::keyClicks(&box, QStringLiteral("12"));
+    EXPECT_TRUE(box.isModified());
+    EXPECT_TRUE(box.CommitValue());
+    EXPECT_EQ(m_sc.ReadParamU16(r, p), 12);
+    EXPECT_FALSE(box.isModified());
+
+    // m_nValue stays the value read at binding; an emptied box stores none.
+    box.m_nValue = 12;
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.ParseText(), VALUE_NONE);
+    EXPECT_TRUE(box.CommitValue());
+    EXPECT_EQ(m_sc.ReadParamU16(r, p), 0xFFFF);
+}
+
+TEST_F(EditCtrls, OutOfRangeNumberIsMarkedAndDropped)
+{
+    int p = 0;
+    const int r = RecordWith(PlainNumberKind, p);
+    ASSERT_TRUE(m_sc.WriteParamU16(r, p, 7));
+    const QByteArray before = m_sc.RecordAt(r).params;
+    CCodeEditTextBox box;
+    box.Bind(&m_sc, r, p);
+    box.m_nValue = 7;
+    box.m_nMax = 0xFFFF;
+    box.m_bAllowNone = true;
+    box.Load();
+    box.selectAll();
+    QTest::keyClicks(&box, QStringLiteral("700001"));   // the box takes five characters
+    EXPECT_EQ(box.text(), QStringLiteral("70000"));
+    EXPECT_TRUE(HasInvalidMark(&box));
+    EXPECT_TRUE(box.toolTip().contains(QStringLiteral("0 ~ 65535")));
+    EXPECT_TRUE(box.CommitValue());   // counts as handled, writes nothing
+    EXPECT_EQ(m_sc.RecordAt(r).params, before);
+    // Back in range: the mark goes.
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_FALSE(HasInvalidMark(&box));
+    // Letters are not taken at all.
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    EXPECT_EQ(box.text(), QStringLiteral("7000"));
+}
+
+TEST_F(EditCtrls, ThirtyTwoBitBounds)
+{
+    struct Case {
+        int max;
+        uint32_t value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {0x10000, 0, true},        {0x10000, 2147483647u, true}, {0x10000, 2147483648u, false},
+        {0x1000F, 15, true},       {0x1000F, 16, false},         {0x10072, 114, true},
+        {0x10072, 115, false},     {0x10072, 0xFFFF, false},     {0xFFFF, 0xFFFF, true},
+    };
+    for (const Case &c : cases) {
+        CCodeEditTextBox box;
+        box.m_nMax = c.max;
+        EXPECT_EQ(box.Accepts(c.value), c.accepted) << c.max << " " << c.value;
+    }
+    // A 32-bit box shows ten characters at most; a stored -1 shows empty.
+    CCodeEditTextBox box;
+    box.m_nMax = 0x10000;
+    box.m_nValue = -1;
+    box.ShowValue();
+    EXPECT_EQ(box.maxLength(), 10);
+    EXPECT_EQ(box.text(), QString());
+    box.m_nValue = 1234567890;
+    box.ShowValue();
+    EXPECT_EQ(box.text(), QStringLiteral("1234567890"));
+}
+
+TEST_F(EditCtrls, ThirtyTwoBitCommitWritesTheWholeValue)
+{
+    int p = 0;
+    const int r = RecordWith([](int k) { return k == 4; }, p);
+    CCodeEditTextBox box;
+    box.Bind(&m_sc, r, p);
+    box.m_nMax = 0x10000;
+    box.Load();
+    box.selectAll();
+    QTest::keyClicks(&box, QStringLiteral("305419896"));
+    EXPECT_TRUE(box.CommitValue());
+    ASSERT_TRUE(m_sc.SeekParam(r, p));
+    const int pos = m_sc.CursorPos();
+    EXPECT_EQ(m_sc.RecordAt(r).params.mid(pos, 6), qmtest::P32(305419896));
+}
+
+TEST_F(EditCtrls, CheckBoxWithAnOddValueShowsUncheckedAndCommitsNothingUnchanged)
+{
+    int p = 0;
+    const int r = RecordWith([](int k) { return k == 38; }, p);
+    ASSERT_TRUE(m_sc.WriteParamU16(r, p, 2));
+    const QByteArray before = m_sc.RecordAt(r).params;
+    CCodeEditCheckBox box;
+    box.Bind(&m_sc, r, p);
+    box.m_nValue = 2;
+    box.Load();
+    EXPECT_FALSE(box.isChecked());
+    EXPECT_FALSE(box.m_bTouched);
+    box.setChecked(true);   // the program's own change
+    EXPECT_FALSE(box.m_bTouched);
+    box.setChecked(false);
+    box.m_nValue = 0;       // unchanged against what was read
+    box.m_bTouched = true;
+    EXPECT_TRUE(box.CommitValue());
+    EXPECT_EQ(m_sc.RecordAt(r).params, before);
+    // A click by the user is a change.
+    box.click();
+    EXPECT_TRUE(box.m_bTouched);
+    EXPECT_TRUE(box.CommitValue());
+    EXPECT_EQ(m_sc.ReadParamU16(r, p), 1);
+}
+
+TEST_F(EditCtrls, TypeAheadSearchesFromThePrefixThenFromTheLastCharacter)
+{
+    CCodeEditComboBox box;
+    box.addItems({QStringLiteral("Alpha"), QStringLiteral("About"), QStringLiteral("Beta")});
+    box.setCurrentIndex(-1);
+    QTest::keyClicks(&box, QStringLiteral("ab"));
+    EXPECT_EQ(box.currentIndex(), 1);
+    EXPECT_TRUE(box.m_bTouched);
+    EXPECT_EQ(box.m_strTyped, QStringLiteral("ab"));
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    EXPECT_EQ(box.currentIndex(), 1);
+    EXPECT_EQ(box.m_strTyped, QString());
+    QTest::keyClicks(&box, QStringLiteral("B"));
+    EXPECT_EQ(box.currentIndex(), 2);
+}
+
+TEST_F(EditCtrls, CharacterListLeavesOutUnofferedCharactersExceptTheBoundOne)
+{
+    int p = 0;
+    // Code 18 is not one of the unit-table codes, so its character list is filtered.
+    const int r = m_sc.AppendNewCode(18, 2);
+    p = 1;
+    ASSERT_EQ(m_sc.GetParamKind(r, p), 2);
+    ASSERT_TRUE(m_sc.WriteParamU16(r, p, 3));
+    CharListFlags()[3] = 0;
+    CharListFlags()[4] = 0;
+    CCodeEditComboBox box;
+    box.Bind(&m_sc, r, p);
+    box.m_nValue = 3;
+    box.Load();
+    bool has3 = false, has4 = false, has5 = false, hasSpecial = false;
+    for (int i = 0; i < box.count(); ++i) {
+        const uint32_t v = box.itemData(i).toUInt();
+        has3 |= v == 3;
+        has4 |= v == 4;
+        has5 |= v == 5;
+        hasSpecial |= v >= 1024;
+    }
+    EXPECT_TRUE(has3);
+    EXPECT_FALSE(has4);
+    EXPECT_TRUE(has5);
+    EXPECT_TRUE(hasSpecial);
+    EXPECT_EQ(box.currentData().toUInt(), 3u);
+    EXPECT_EQ(box.count(), int(DescribeKind(2).count) - 1);
+
+    // Choosing another character and committing writes it.
+    box.setCurrentIndex(box.findData(5u));
+    box.m_bTouched = true;
+    EXPECT_TRUE(box.CommitValue());
+    EXPECT_EQ(m_sc.ReadParamU16(r, p), 5);
+}
+
+TEST_F(EditCtrls, ComboWithoutDefaultShowsNoSelectionForAnUnknownValue)
+{
+    int p = 0;
+    const int r = RecordWith(
+        [](int k) {
+            const KindInfo info = DescribeKind(uint32_t(k));
+            return k != 2 && k != 56 && k != 57 && info.isList && info.defaultIndex == NO_DEFAULT && info.count > 0
+                   && info.count < 0xFFFF;
+        },
+        p);
+    const int kind = m_sc.GetParamKind(r, p);
+    uint32_t missing = 0xFFFE;
+    for (uint32_t i = 0; i < DescribeKind(uint32_t(kind)).count; ++i)
+        ASSERT_NE(ChoiceToValue(i, uint32_t(kind)), missing);
+    ASSERT_TRUE(m_sc.WriteParamU16(r, p, uint16_t(missing)));
+    CCodeEditComboBox box;
+    box.Bind(&m_sc, r, p);
+    box.m_nValue = int(missing);
+    box.Load();
+    EXPECT_EQ(box.currentIndex(), -1);
+    box.m_bTouched = true;
+    EXPECT_FALSE(box.CommitValue());
+}
+
+TEST_F(EditCtrls, StringBoxShowsLineBreaksAndStoresLineFeeds)
+{
+    const int r = m_sc.AppendNewCode(18, 2);
+    CCodeEditStrBox box(true);
+    box.Bind(&m_sc, r, 0);
+    box.m_pszText = QStringLiteral("가\r\nb");
+    box.Load();
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("가\nb"));
+    EXPECT_EQ(box.WindowText(), QStringLiteral("가\r\nb"));
+    EXPECT_FALSE(box.IsModified());
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, QStringLiteral("c"));
+    EXPECT_TRUE(box.IsModified());
+    EXPECT_TRUE(box.CommitValue());
+    // 0xB0A1 is the first hangul syllable of code page 949.
+    const QByteArray expected = qmtest::PStr(QByteArray("\xB0\xA1\nb\nc", 6));
+    EXPECT_EQ(m_sc.RecordAt(r).params.left(expected.size()), expected);
+}
+
+TEST_F(EditCtrls, StringBoxMarksACharacterTheCodePageLacks)
+{
+    const int r = m_sc.AppendNewCode(18, 2);
+    const QByteArray before = m_sc.RecordAt(r).params;
+    CCodeEditStrBox box(true);
+    box.Bind(&m_sc, r, 0);
+    box.m_validate = [](const QString &t) { return t.contains(QChar(0x0E01)) ? QStringLiteral("bad") : QString(); };
+    box.Load();
+    QTest::keyClicks(&box, QStringLiteral("a"));
+    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(QChar(0x0E01)), Qt::NoModifier);
+    EXPECT_TRUE(HasInvalidMark(&box));
+    EXPECT_FALSE(box.CommitValue());
+    EXPECT_EQ(m_sc.RecordAt(r).params, before);
+}
+
+TEST(VarListText, StrictAndLenientForms)
+{
+    struct Case {
+        const char *text;
+        bool lenient;
+        bool ok;
+        std::vector<uint16_t> values;
+        size_t dropped;
+    };
+    const Case cases[] = {
+        {"", false, true, {}, 0},
+        {"1,2,3", false, true, {1, 2, 3}, 0},
+        {" 4,+5", false, true, {4, 5}, 0},
+        {"1,2,", false, false, {}, 0},
+        {"1,,2", false, false, {}, 0},
+        {",1", false, false, {}, 0},
+        {"1 ,2", false, false, {}, 0},
+        {"1;2", false, false, {}, 0},
+        {"70000,3", false, true, {3}, 1},
+        {"65535,65536", false, true, {65535}, 1},
+        {"-1", false, true, {}, 1},
+        {"1,,2", true, true, {1, 2}, 0},
+        {",1", true, true, {1}, 0},
+        {"", true, true, {}, 0},
+        {"1,2,", true, false, {}, 0},
+        {",", true, false, {}, 0},
+        {"1,a", true, false, {}, 0},
+        {"99999999999999999999,7", true, true, {7}, 1},
+    };
+    for (const Case &c : cases) {
+        std::vector<uint16_t> out;
+        std::vector<qint64> dropped;
+        const bool ok = ParseVarList(QString::fromLatin1(c.text), c.lenient, out, &dropped);
+        EXPECT_EQ(ok, c.ok) << c.text << " lenient " << c.lenient;
+        if (ok) {
+            EXPECT_EQ(out, c.values) << c.text;
+            EXPECT_EQ(dropped.size(), c.dropped) << c.text;
+        }
+    }
+    EXPECT_EQ(VarListText({}), QString());
+    EXPECT_EQ(VarListText({0, 12, 65535}), QStringLiteral("0,12,65535"));
+}
+
+}   // namespace
