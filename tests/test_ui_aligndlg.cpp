@@ -8,15 +8,13 @@
 
 #include "aligndlg.h"
 
+#include "uiapp.h"
+
 namespace {
 
-QApplication &App()
+void App()
 {
-    static int argc = 1;
-    static char name[] = "test";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = new QApplication(argc, argv);
-    return *app;
+    qmtest::UiApp();
 }
 
 const QString OK_KO = QStringLiteral("확인");

@@ -13,15 +13,13 @@
 #include "scenario.h"
 #include "scenariobuilder.h"
 
+#include "uiapp.h"
+
 namespace {
 
 void App()
 {
-    static int argc = 1;
-    static char name[] = "test";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = new QApplication(argc, argv);
-    (void)app;
+    qmtest::UiApp();
 }
 
 class EditCtrls : public qmtest::DefaultParamsTest {

@@ -1,0 +1,922 @@
+#include "codeeditdlg.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+
+#include "codetable.h"
+#include "gametext.h"
+#include "messages.h"
+#include "paramformat.h"
+#include "paramkinds.h"
+#include "scenario.h"
+
+namespace {
+
+// The first character of text that the game's code page cannot hold (or a
+// zero character, which would end the string); empty when all can be stored.
+QString UnstorableCharacter(const QString &text)
+{
+    QByteArray bytes;
+    if (EncodeGameText(text, bytes) && !bytes.contains('\0'))
+        return QString();
+    for (int i = 0; i < text.size();) {
+        const int len = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString c = text.mid(i, len);
+        QByteArray one;
+        if (c.at(0).isNull() || !EncodeGameText(c, one) || one.contains('\0'))
+            return c;
+        i += len;
+    }
+    return QString();
+}
+
+QString UnstorableReason(const QString &text)
+{
+    const QString c = UnstorableCharacter(text);
+    if (c.isEmpty())
+        return QString();
+    const QString shown = c.at(0).isNull() ? QStringLiteral("U+0000")
+                                           : QStringLiteral("'%1' (U+%2)").arg(c).arg(c.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.").arg(shown);
+}
+
+QString VarListReason(const QString &text, bool lenient)
+{
+    std::vector<uint16_t> list;
+    std::vector<qint64> dropped;
+    if (!ParseVarList(text, lenient, list, &dropped))
+        return lenient ? QStringLiteral("변량 목록이 아니어서 저장되지 않습니다. 쉼표로 나눈 수만 쓰십시오 (예: 1,,2).")
+                       : QStringLiteral("변량 목록이 아니어서 저장되지 않습니다. 쉼표 하나로 나눈 수만 쓰십시오 (예: 1,2,3).");
+    if (!dropped.empty()) {
+        QStringList values;
+        for (qint64 v : dropped)
+            values << QString::number(v);
+        return QStringLiteral("범위 0 ~ 65535 밖의 값은 빠집니다: %1").arg(values.join(QLatin1Char(',')));
+    }
+    return QString();
+}
+
+void Name(QLabel *label, QWidget *box, const QString &text)
+{
+    if (label)
+        label->setBuddy(box);
+    box->setAccessibleName(text.trimmed());
+}
+
+}   // namespace
+
+CCodeEditDlg::CCodeEditDlg(QWidget *parent)
+    : CAlignDlg(QStringLiteral("확인"), QStringLiteral("취소"), parent)
+{
+}
+
+CCodeEditDlg::~CCodeEditDlg() = default;
+
+CCodeEditDlg &CodeEditDialog()
+{
+    static CCodeEditDlg *dlg = new CCodeEditDlg;
+    return *dlg;
+}
+
+int CCodeEditDlg::DoModal()
+{
+    InitDialog();
+    const int r = exec();
+    DestroyControls();
+    return r;
+}
+
+void CCodeEditDlg::DestroyControls()
+{
+    m_combos.clear();
+    m_numbers.clear();
+    m_checks.clear();
+    m_strings.clear();
+    m_points.clear();
+    m_areas.clear();
+    m_varLists.clear();
+    m_unitList = nullptr;
+    DestroyCreated();
+}
+
+void CCodeEditDlg::InitDialog()
+{
+    DestroyControls();
+    ResetLayout();
+    m_bChanged = false;
+    int paramCount = 0;
+    m_backupParams.clear();
+    if (m_pScenario && m_nRecord >= 0 && m_nRecord < m_pScenario->GetCount()) {
+        const int64_t c = m_pScenario->GetCode(m_nRecord);
+        if (c >= 0 && c < CODE_COUNT)
+            paramCount = CodeParamCount(c);
+        m_backupParams = m_pScenario->RecordAt(m_nRecord).params;
+    }
+    switch (m_nCode) {
+    case 5:
+        AddVarListGroup();
+        break;
+    case 256:
+        BuildCodeChoice();
+        break;
+    case 6:
+    case 74:
+        BuildUnitTable();
+        break;
+    case 50:
+    case 76:
+    case 85:
+    case 109:
+        BuildSelectorCode();
+        break;
+    case 70:
+    case 71:
+        BuildCode70();
+        break;
+    case 75:
+        BuildCode75();
+        break;
+    case 77:
+        BuildCode77();
+        break;
+    default:
+        BuildGeneral(paramCount);
+        break;
+    }
+    NewLine();
+    AlignButtons();
+    setWindowTitle(m_nCode < 256 ? QStringLiteral("수정-") + CodeNameString(m_nCode) : QStringLiteral("대입선택"));
+    for (QWidget *w : Created()) {
+        if (w->focusPolicy() != Qt::NoFocus && !w->isHidden()) {
+            w->setFocus();
+            break;
+        }
+    }
+}
+
+QString CCodeEditDlg::ParamLabel(const QString &label, int p) const
+{
+    if (!label.isNull())
+        return label;
+    const int kind = m_pScenario ? m_pScenario->GetParamKind(m_nRecord, p) : -1;
+    return GetParamLabel(uint32_t(kind), m_nCode, p);
+}
+
+// ---- groups ----
+
+void CCodeEditDlg::AddNumberGroup(int p, int max, bool allowNone, const QString &label)
+{
+    auto *box = new CCodeEditTextBox;
+    box->Bind(m_pScenario, m_nRecord, p);
+    if (max < 0x10000) {
+        box->m_nValue = m_pScenario->ReadParamU16(m_nRecord, p);
+    } else {
+        int32_t v = -1;
+        if (!m_pScenario->SeekParam(m_nRecord, p) || !m_pScenario->ReadS32AtCursor(v))
+            v = -1;
+        box->m_nValue = v;
+    }
+    box->m_nMin = 0;
+    box->m_nMax = max;
+    box->m_bAllowNone = allowNone;
+    const QString text = ParamLabel(label, p);
+    QLabel *l = CAlignDlg::AddLabel(text);
+    const int lastX = Layout().m_nLastX;
+    CAlignDlg::AddNumberEdit(max < 0x10000 ? 65535u : 1000000000u, box);
+    box->Load();
+    Layout().m_nLastX = lastX;
+    Name(l, box, text);
+    m_numbers.push_back({{l}, box});
+}
+
+void CCodeEditDlg::AddComboGroup(int p, const QString &label, int width)
+{
+    auto *box = new CCodeEditComboBox;
+    const int n = int(m_combos.size());
+    QString text = label;
+    if (p != -1) {
+        box->Bind(m_pScenario, m_nRecord, p);
+        box->m_nValue = m_pScenario->ReadParamU16(m_nRecord, p);
+        width = DescribeKind(uint32_t(m_pScenario->GetParamKind(m_nRecord, p))).width;
+        text = ParamLabel(label, p);
+    } else {
+        box->m_nParam = -1;
+    }
+    width = std::max(width, 4);
+    QLabel *l = CAlignDlg::AddLabel(text);
+    const int lastX = Layout().m_nLastX;
+    CAlignDlg::AddComboBox(width, box);
+    box->Load();
+    Layout().m_nLastX = lastX;
+    Name(l, box, text);
+    connect(box, &QComboBox::activated, this, [this, n] { OnComboSelChange(n); });
+    connect(box, &CCodeEditComboBox::typedSelection, this, [this, n] { OnComboSelChange(n); });
+    m_combos.push_back({{l}, box});
+}
+
+void CCodeEditDlg::AddCheck(int p, const QString &caption)
+{
+    auto *box = new CCodeEditCheckBox;
+    box->Bind(m_pScenario, m_nRecord, p);
+    box->m_nValue = m_pScenario->ReadParamU16(m_nRecord, p);
+    CAlignDlg::AddCheckBox(caption, box);
+    box->Load();
+    box->setAccessibleName(caption);
+    m_checks.push_back(box);
+}
+
+void CCodeEditDlg::AddStringGroup(int p, const QString &label)
+{
+    const QString text = ParamLabel(label, p);
+    QLabel *l = CAlignDlg::AddLabel(text);
+    auto *box = new CCodeEditStrBox(true);
+    bool ok = false;
+    if (m_pScenario->SeekParam(m_nRecord, p))
+        box->m_pszText = ReadParamText(*m_pScenario, true, &ok);
+    if (!ok)
+        box->m_pszText.clear();
+    box->Bind(m_pScenario, m_nRecord, p);
+    box->m_validate = UnstorableReason;
+    CAlignDlg::AddTextEdit(8, 40, box);
+    box->Load();
+    Name(l, box, text);
+    m_strings.push_back({{l}, box});
+}
+
+void CCodeEditDlg::ReadPoint(int p, int32_t &x, int32_t &y, bool &ok)
+{
+    x = y = -1;
+    ok = m_pScenario->SeekParam(m_nRecord, p) && m_pScenario->ReadPointAtCursor(x, y);
+    if (!ok)
+        x = y = -1;
+}
+
+// One 32-bit coordinate box of a point or area group: no upper bound, no none.
+CCodeEditTextBox *CCodeEditDlg::AddCoordinateBox(int p, int value, QLabel *buddy, const QString &name)
+{
+    auto *box = new CCodeEditTextBox;
+    box->Bind(m_pScenario, m_nRecord, p);
+    box->m_nValue = value;
+    box->m_nMin = 0;
+    box->m_nMax = 0x10000;
+    box->m_bAllowNone = false;
+    CAlignDlg::AddNumberEdit(1000000000u, box);
+    box->Load();
+    Name(buddy, box, name);
+    return box;
+}
+
+void CCodeEditDlg::AddPointGroup(int p, const QString &label)
+{
+    int32_t xy[2];
+    bool ok = false;
+    ReadPoint(p, xy[0], xy[1], ok);
+    const QString text = ParamLabel(label, p);
+    QLabel *l = CAlignDlg::AddLabel(text);
+    const int lastX = Layout().m_nLastX;
+    PointGroup g;
+    g.label = l;
+    g.param = p;
+    for (int i = 0; i < 2; ++i)
+        g.box[i] = AddCoordinateBox(p, xy[i], i == 0 ? l : nullptr, text + (i == 0 ? QStringLiteral(" x") : QStringLiteral(" y")));
+    Layout().m_nLastX = lastX;
+    m_points.push_back(g);
+}
+
+void CCodeEditDlg::AddAreaGroup(int p, const QString &label)
+{
+    int32_t v[4] = {-1, -1, -1, -1};
+    if (!m_pScenario->SeekParam(m_nRecord, p) || !m_pScenario->ReadRectAtCursor(v[0], v[1], v[2], v[3]))
+        std::fill(std::begin(v), std::end(v), -1);
+    const QString text = ParamLabel(label, p);
+    QLabel *l = CAlignDlg::AddLabel(text);
+    const int lastX = Layout().m_nLastX;
+    AreaGroup g;
+    g.label = l;
+    g.param = p;
+    static const char *const parts[4] = {" x1", " y1", " x2", " y2"};
+    for (int i = 0; i < 4; ++i) {
+        if (i == 2)
+            g.separator = CAlignDlg::AddLabel(QStringLiteral("-"));
+        g.box[i] = AddCoordinateBox(p, v[i], i == 0 ? l : nullptr, text + QString::fromLatin1(parts[i]));
+    }
+    Layout().m_nLastX = lastX;
+    m_areas.push_back(g);
+}
+
+void CCodeEditDlg::AddVarListGroup()
+{
+    std::vector<uint16_t> a, b;
+    m_pScenario->ReadVarLists(m_nRecord, a, b);
+    VarListGroup g;
+    const QString labels[2] = {QStringLiteral("true변량 "), QStringLiteral("false변량")};
+    const QString texts[2] = {VarListText(a), VarListText(b)};
+    for (int i = 0; i < 2; ++i) {
+        g.label[i] = CAlignDlg::AddLabel(labels[i]);
+        auto *box = new CCodeEditStrBox(false);
+        box->Bind(m_pScenario, m_nRecord, 0);
+        box->m_pszText = texts[i];
+        const bool lenient = i == 1;
+        box->m_validate = [lenient](const QString &t) { return VarListReason(t, lenient); };
+        CAlignDlg::AddTextEdit(1, 52, box);
+        box->Load();
+        Name(g.label[i], box, labels[i]);
+        g.box[i] = box;
+        NewLine();
+    }
+    m_varLists.push_back(g);
+}
+
+int CCodeEditDlg::AddParamControl(const QString &label, int kind, int p)
+{
+    switch (kind) {
+    case 4:
+    case 258:
+        AddNumberGroup(p, 0x10000, false, label);
+        return 1;
+    case 5:
+        NewLine();
+        AddStringGroup(p, label);
+        NewLine();
+        return 0;
+    case 38:
+        AddCheck(p, !label.isNull() ? label : FormatParamValue(p, m_nCode, 38, 1));
+        return 1;
+    case 256:
+        AddPointGroup(p, label);
+        return 2;
+    case 257:
+        AddAreaGroup(p, label);
+        return 4;
+    default:
+        break;
+    }
+    if (DescribeKind(uint32_t(kind)).isList) {
+        AddComboGroup(p, label, 0);
+        return 1;
+    }
+    AddNumberGroup(p, 0xFFFF, true, label);
+    return 1;
+}
+
+void CCodeEditDlg::AddUnitList(int chars)
+{
+    m_unitList = new QListWidget;
+    m_unitList->setAccessibleName(QStringLiteral("무장 목록"));
+    m_unitList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CAlignDlg::AddUnitList(chars, m_unitList);
+    m_unitListWidth = m_unitList->width();
+    m_unitList->installEventFilter(this);
+}
+
+// ---- layouts ----
+
+void CCodeEditDlg::BuildGeneral(int paramCount)
+{
+    static const int RULED[] = {39, 49, 61, 62, 65, 69, 72, 78, 79, 80, 83, 88, 89, 103, 115};
+    const bool ruled = std::find(std::begin(RULED), std::end(RULED), m_nCode) != std::end(RULED);
+    int weight = 0;
+    int s = -1;
+    for (int p = 0; p < paramCount; ++p) {
+        weight += AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, p), p);
+        if (ruled) {
+            RowRule(p, s);
+        } else if (weight >= 5) {
+            NewLine();
+            weight = 0;
+        }
+    }
+}
+
+// The row rules of the codes that break their rows at fixed parameters;
+// s carries a selector's selection from one parameter to the next.
+bool CCodeEditDlg::RowRule(int p, int &s)
+{
+    AlignLayout &l = Layout();
+    const int lastCombo = int(m_combos.size()) - 1;
+    switch (m_nCode) {
+    case 39:
+        if (p == 0) {
+            NewLine();
+            s = ComboSelection(0);
+        } else {
+            l.m_nCurX = l.m_nLastX;
+            ShowComboGroup(lastCombo, p == s + 1);
+        }
+        return true;
+    case 49:
+    case 78:
+    case 83:
+        if (p == 0) {
+            NewLine();
+            s = ComboSelection(lastCombo);
+        } else if (p == 1) {
+            ShowComboGroup(lastCombo, s == 0);
+            l.m_nCurX = l.m_nLastX;
+        } else if (p == 2) {
+            ShowAreaGroup(int(m_areas.size()) - 1, s == 1);
+        } else if (p == 3) {
+            NewLine();
+            ShowComboGroup(lastCombo, s == 1);
+        } else if (m_nCode == 78 && p == 4) {
+            s = ComboSelection(lastCombo);
+        } else if (m_nCode == 78 && p == 5) {
+            l.m_nCurX = l.m_nLastX;
+            ShowComboGroup(lastCombo, s == 3 || s == 5);
+        } else if (m_nCode == 78 && p == 6) {
+            l.m_nCurX = l.m_nLastX;
+            ShowPointGroup(int(m_points.size()) - 1, s == 4 || s == 6);
+        }
+        return true;
+    case 65:
+        if (p == 2)
+            NewLine();
+        else if (p == 3)
+            s = ComboSelection(lastCombo);
+        else if (p == 4)
+            ShowAreaGroup(int(m_areas.size()) - 1, s == 1);
+        return true;
+    default:
+        break;
+    }
+    // Codes that only break their rows after fixed parameters.
+    static const struct {
+        int code;
+        std::initializer_list<int> after;
+    } BREAKS[] = {{61, {2}}, {79, {2}}, {115, {2}}, {62, {0, 2, 4}}, {72, {0, 2, 4}}, {69, {1, 3, 7}},
+                  {80, {1}}, {88, {3}}, {89, {0, 2, 4, 6}}, {103, {0}}};
+    for (const auto &b : BREAKS) {
+        if (b.code != m_nCode)
+            continue;
+        if (std::find(b.after.begin(), b.after.end(), p) != b.after.end())
+            NewLine();
+        return true;
+    }
+    return false;
+}
+
+void CCodeEditDlg::BuildCodeChoice()
+{
+    const KindInfo info = DescribeKind(256);
+    AddComboGroup(-1, QStringLiteral("대입"), info.width);
+    CCodeEditComboBox *box = m_combos.back().box;
+    int select = -1;
+    for (uint32_t i = 0; i < info.count; ++i) {
+        const uint32_t v = ChoiceToValue(i, 256);
+        box->addItem(FormatParamValue(-1, -1, 256, v), v);
+        if (int(v) == m_nChosenCode || (m_nChosenCode == -1 && v == 5))
+            select = box->count() - 1;
+    }
+    box->setCurrentIndex(select);
+}
+
+void CCodeEditDlg::BuildUnitTable()
+{
+    const bool code6 = m_nCode == 6;
+    if (code6)
+        AddCheck(0, QStringLiteral("출전제한"));
+    const int q = code6 ? 1 : 0;
+    AddNumberGroup(q, 0x1000F, false, QStringLiteral("인물제한"));
+    NewLine();
+    AddUnitList(10);
+    EndColumn();
+    SkipRight(Layout().m_nLastWidth);
+    for (int i = 0; i < 10; ++i) {
+        auto *item = new QListWidgetItem(i < 5 ? QStringLiteral("강제출전") : QStringLiteral("출전불가능"));
+        item->setData(Qt::UserRole, i);
+        m_unitList->addItem(item);
+    }
+    m_unitList->setCurrentRow(0);
+    NewLine();
+    SkipRight(m_unitListWidth);
+    AddParamControl(QStringLiteral("무장"), m_pScenario->GetParamKind(m_nRecord, q + 1), q + 1);
+    connect(m_unitList, &QListWidget::currentRowChanged, this, &CCodeEditDlg::OnUnitListSelChange);
+}
+
+void CCodeEditDlg::BuildSelectorCode()
+{
+    AlignLayout &l = Layout();
+    AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, 0), 0);
+    const int s = ComboSelection(0);
+    AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, 1), 1);
+    l.m_nCurX = l.m_nLastX;
+    ShowComboGroup(1, s == 0);
+    AddNumberGroup(2, 0x10072, false, QStringLiteral("BFIndex"));
+    l.m_nCurX = l.m_nLastX;
+    ShowNumberGroup(0, s == 1);
+    if (m_nCode == 50 || m_nCode == 85) {
+        NewLine();
+        AddPointGroup(3, QString());
+        AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, 4), 4);
+    } else if (m_nCode == 109) {
+        NewLine();
+        for (int p = 3; p <= 6; ++p) {
+            if (p == 5)
+                NewLine();
+            AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, p), p);
+        }
+    }
+}
+
+void CCodeEditDlg::BuildCode70()
+{
+    const bool code70 = m_nCode == 70;
+    const int k = code70 ? 9 : 10;
+    const int units = code70 ? 20 : 80;
+    AlignLayout &l = Layout();
+    AddUnitList(DescribeKind(2).width);
+    EndColumn();
+    SkipRight(l.m_nLastWidth);
+    for (int u = 0; u < units; ++u) {
+        const int v = m_pScenario->ReadParamU16(m_nRecord, k * u);
+        auto *item = new QListWidgetItem(FormatParamValue(-1, -1, 2, uint32_t(v)));
+        item->setData(Qt::UserRole, u);
+        m_unitList->addItem(item);
+    }
+    m_unitList->setCurrentRow(0);
+    NewLine();
+    const int ai = code70 ? 6 : 7;
+    int s = -1;
+    for (int i = 0; i < k; ++i) {
+        const bool noSkip = code70 ? i == 8 : (i == 2 || i == 9);
+        const bool noNewLine = code70 ? i == 7 : (i == 1 || i == 8);
+        if (!noSkip)
+            SkipRight(m_unitListWidth);
+        AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, i), i);
+        if (i == ai) {
+            s = ComboSelection(int(m_combos.size()) - 1);
+        } else if (i == ai + 1) {
+            l.m_nCurX = l.m_nLastX;
+            ShowComboGroup(int(m_combos.size()) - 1, s == 3 || s == 5);
+        } else if (i == ai + 2) {
+            ShowPointGroup(int(m_points.size()) - 1, s == 4 || s == 6);
+        }
+        if (!noNewLine)
+            NewLine();
+    }
+    connect(m_unitList, &QListWidget::currentRowChanged, this, &CCodeEditDlg::OnUnitListSelChange);
+}
+
+void CCodeEditDlg::BuildCode75()
+{
+    AddNumberGroup(0, 0x1000E, false, QStringLiteral("BFIndex"));
+    for (int p = 1; p <= 3; ++p)
+        AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, p), p);
+}
+
+void CCodeEditDlg::BuildCode77()
+{
+    AlignLayout &l = Layout();
+    auto byKind = [this](int p) { AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, p), p); };
+    byKind(0);
+    const int s = ComboSelection(0);
+    NewLine();
+    byKind(1);
+    l.m_nCurX = l.m_nLastX;
+    ShowComboGroup(1, s == 0);
+    AddNumberGroup(2, 0x10072, false, QStringLiteral("BFIndex"));
+    l.m_nCurX = l.m_nLastX;
+    ShowNumberGroup(0, s == 1);
+    AddAreaGroup(3, QString());
+    byKind(4);
+    l.m_nCurX = l.m_nLastX;
+    ShowAreaGroup(0, s == 2);
+    ShowComboGroup(2, s == 2);
+    NewLine();
+    byKind(5);
+    byKind(6);
+    byKind(7);
+    NewLine();
+    AddParamControl(QStringLiteral("-HP"), 4, 8);
+    AddParamControl(QStringLiteral("-MP"), 4, 9);
+}
+
+// ---- show and hide ----
+
+namespace {
+
+template <typename Group> bool HasGroup(const std::vector<Group> &groups, int n)
+{
+    return n >= 0 && n < int(groups.size());
+}
+
+void SetShown(std::initializer_list<QWidget *> widgets, bool show)
+{
+    for (QWidget *w : widgets)
+        w->setVisible(show);
+}
+
+}   // namespace
+
+void CCodeEditDlg::ShowComboGroup(int n, bool show)
+{
+    if (HasGroup(m_combos, n))
+        SetShown({m_combos[size_t(n)].box, m_combos[size_t(n)].label}, show);
+}
+
+void CCodeEditDlg::ShowNumberGroup(int n, bool show)
+{
+    if (HasGroup(m_numbers, n))
+        SetShown({m_numbers[size_t(n)].box, m_numbers[size_t(n)].label}, show);
+}
+
+void CCodeEditDlg::ShowPointGroup(int n, bool show)
+{
+    if (!HasGroup(m_points, n))
+        return;
+    const PointGroup &g = m_points[size_t(n)];
+    SetShown({g.box[0], g.box[1], g.label}, show);
+}
+
+void CCodeEditDlg::ShowAreaGroup(int n, bool show)
+{
+    if (!HasGroup(m_areas, n))
+        return;
+    const AreaGroup &g = m_areas[size_t(n)];
+    SetShown({g.box[0], g.box[1], g.box[2], g.box[3], g.label, g.separator}, show);
+}
+
+int CCodeEditDlg::ComboSelection(int n) const
+{
+    if (!HasGroup(m_combos, n))
+        return -1;
+    return m_combos[size_t(n)].box->currentIndex();
+}
+
+// ---- reactions ----
+
+void CCodeEditDlg::OnComboSelChange(int n)
+{
+    const int s = ComboSelection(n);
+    if (s < 0)
+        return;
+    switch (m_nCode) {
+    case 39:
+        if (n == 0)
+            for (int j = 1; j < int(m_combos.size()); ++j)
+                ShowComboGroup(j, j == s + 1);
+        break;
+    case 49:
+    case 78:
+    case 83:
+        if (n == 0) {
+            ShowComboGroup(1, s == 0);
+            ShowAreaGroup(0, s == 1);
+            ShowComboGroup(2, s == 1);
+        } else if (n == 3 && m_nCode == 78) {
+            ShowComboGroup(4, s == 3 || s == 5);
+            ShowPointGroup(0, s == 4 || s == 6);
+        }
+        break;
+    case 50:
+    case 76:
+    case 85:
+    case 109:
+        if (n == 0) {
+            ShowComboGroup(1, s == 0);
+            ShowNumberGroup(0, s == 1);
+        }
+        break;
+    case 65:
+        if (n == 2)
+            ShowAreaGroup(0, s == 1);
+        break;
+    case 70:
+    case 71:
+        if (n == 0 && m_unitList) {
+            if (QListWidgetItem *item = m_unitList->currentItem()) {
+                const uint32_t v = m_combos[0].box->itemData(s).toUInt();
+                item->setText(FormatParamValue(-1, -1, 2, v));
+            }
+        } else if (n == 4) {
+            ShowComboGroup(5, s == 3 || s == 5);
+            ShowPointGroup(1, s == 4 || s == 6);
+        }
+        break;
+    case 77:
+        if (n == 0) {
+            ShowComboGroup(1, s == 0);
+            ShowNumberGroup(0, s == 1);
+            ShowAreaGroup(0, s == 2);
+            ShowComboGroup(2, s == 2);
+        }
+        break;
+    default:
+        break;
+    }
+    m_combos[size_t(n)].box->m_bTouched = true;
+}
+
+void CCodeEditDlg::RebindCombo(int n, int p)
+{
+    if (n >= int(m_combos.size()))
+        return;
+    CCodeEditComboBox *box = m_combos[size_t(n)].box;
+    box->Bind(m_pScenario, m_nRecord, p);
+    box->m_nValue = m_pScenario->ReadParamU16(m_nRecord, p);
+    box->FillList();
+}
+
+void CCodeEditDlg::RebindCheck(int n, int p)
+{
+    if (n >= int(m_checks.size()))
+        return;
+    CCodeEditCheckBox *box = m_checks[size_t(n)];
+    box->Bind(m_pScenario, m_nRecord, p);
+    box->m_nValue = m_pScenario->ReadParamU16(m_nRecord, p);
+    box->setChecked(box->m_nValue == 1);
+}
+
+void CCodeEditDlg::RebindPoint(int n, int p)
+{
+    if (n >= int(m_points.size()))
+        return;
+    int32_t xy[2];
+    bool ok = false;
+    ReadPoint(p, xy[0], xy[1], ok);
+    m_points[size_t(n)].param = p;
+    for (int i = 0; i < 2; ++i) {
+        CCodeEditTextBox *box = m_points[size_t(n)].box[i];
+        box->Bind(m_pScenario, m_nRecord, p);
+        box->m_nValue = xy[i];
+        box->m_nMin = 0;
+        box->m_nMax = 0x10000;
+        box->ShowValue();
+    }
+}
+
+void CCodeEditDlg::OnUnitListSelChange()
+{
+    if (!m_unitList)
+        return;
+    QListWidgetItem *item = m_unitList->currentItem();
+    if (!item)
+        return;
+    const int u = item->data(Qt::UserRole).toInt();
+    if (m_nCode == 6 || m_nCode == 74) {
+        CommitAll();
+        RebindCombo(0, u + (m_nCode == 6 ? 2 : 1));
+    } else if (m_nCode == 70 || m_nCode == 71) {
+        CommitAll();
+        int p = u * (m_nCode == 70 ? 9 : 10);
+        RebindCombo(0, p++);
+        RebindCheck(0, p++);
+        if (m_nCode == 71)
+            RebindCheck(1, p++);
+        RebindPoint(0, p++);
+        for (int n = 1; n <= 5; ++n)
+            RebindCombo(n, p++);
+        RebindPoint(1, p++);
+        const int s = ComboSelection(4);
+        ShowComboGroup(5, s == 3 || s == 5);
+        ShowPointGroup(1, s == 4 || s == 6);
+    }
+}
+
+void CCodeEditDlg::OnUnitListDelete()
+{
+    // Selects item i of combo group n (-1: its last item) as the user would.
+    auto select = [this](int n, int i) {
+        if (n < int(m_combos.size())) {
+            CCodeEditComboBox *box = m_combos[size_t(n)].box;
+            box->setCurrentIndex(i < 0 ? box->count() - 1 : i);
+            box->m_bTouched = true;
+        }
+    };
+    if (m_nCode == 6 || m_nCode == 74) {
+        select(0, -1);
+    } else if (m_nCode == 70 || m_nCode == 71) {
+        select(0, -1);
+        for (CCodeEditCheckBox *c : m_checks) {
+            c->setChecked(false);
+            c->m_bTouched = true;
+        }
+        select(1, -1);
+        select(2, 0);
+        select(3, 2);
+        select(4, 1);
+        select(5, -1);
+        for (const PointGroup &g : m_points) {
+            for (CCodeEditTextBox *b : g.box) {
+                b->setText(QStringLiteral("0"));
+                b->setModified(true);
+                SetInvalidMark(b, QString());
+            }
+        }
+        OnComboSelChange(0);
+        OnComboSelChange(4);
+    }
+}
+
+bool CCodeEditDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_unitList && m_unitList && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        OnUnitListDelete();
+    }
+    return CAlignDlg::eventFilter(watched, event);
+}
+
+// ---- commit, OK, Cancel ----
+
+void CCodeEditDlg::CommitAll()
+{
+    if (!m_pScenario || m_nRecord == -1)
+        return;
+    bool changed = false;
+    for (const ComboGroup &g : m_combos)
+        if (g.box->m_bTouched && g.box->CanCommit())
+            changed |= g.box->CommitValue();
+    for (CCodeEditCheckBox *c : m_checks)
+        if (c->m_bTouched && c->CanCommit())
+            changed |= c->CommitValue();
+    for (const NumberGroup &g : m_numbers)
+        if (g.box->isModified())
+            changed |= g.box->CommitValue();
+    for (const StringGroup &g : m_strings)
+        if (g.box->IsModified())
+            changed |= g.box->CommitValue();
+    for (const PointGroup &g : m_points) {
+        if (!g.box[0]->isModified() && !g.box[1]->isModified())
+            continue;
+        const uint32_t x = g.box[0]->ParseText();
+        const uint32_t y = g.box[1]->ParseText();
+        if (m_pScenario->SeekParam(m_nRecord, g.param)) {
+            const bool wx = m_pScenario->WriteU32AtCursor(x);
+            const bool wy = m_pScenario->WriteU32AtCursor(y);
+            changed |= wx && wy;
+        }
+        g.box[0]->setModified(false);
+        g.box[1]->setModified(false);
+    }
+    for (const AreaGroup &g : m_areas) {
+        if (std::none_of(std::begin(g.box), std::end(g.box), [](CCodeEditTextBox *b) { return b->isModified(); }))
+            continue;
+        uint32_t v[4];
+        for (int i = 0; i < 4; ++i)
+            v[i] = g.box[i]->ParseText();
+        if (m_pScenario->SeekParam(m_nRecord, g.param))
+            changed |= m_pScenario->WriteRectAtCursor(int32_t(v[0]), int32_t(v[1]), int32_t(v[2]), int32_t(v[3]));
+        for (CCodeEditTextBox *b : g.box)
+            b->setModified(false);
+    }
+    for (const VarListGroup &g : m_varLists) {
+        if (!g.box[0]->IsModified() && !g.box[1]->IsModified())
+            continue;
+        g.box[0]->SetModified(false);
+        g.box[1]->SetModified(false);
+        std::vector<uint16_t> a, b;
+        if (ParseVarList(g.box[0]->WindowText(), false, a) && ParseVarList(g.box[1]->WindowText(), true, b))
+            changed |= m_pScenario->WriteVarLists(m_nRecord, a, b);
+    }
+    if (changed)
+        m_bChanged = true;
+}
+
+QString CCodeEditDlg::StoreRefusal() const
+{
+    for (const StringGroup &g : m_strings) {
+        if (!g.box->IsModified())
+            continue;
+        const QString c = UnstorableCharacter(g.box->WindowText());
+        if (!c.isEmpty())
+            return QStringLiteral("%1: %2\n그 문자를 지우거나 바꾼 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.")
+                .arg(g.label->text(), UnstorableReason(g.box->WindowText()));
+    }
+    return QString();
+}
+
+void CCodeEditDlg::accept()
+{
+    // A text that cannot be stored is not dropped behind the user's back.
+    const QString refusal = StoreRefusal();
+    if (!refusal.isEmpty()) {
+        ShowMessage(this, QMessageBox::Warning, refusal);
+        return;
+    }
+    CommitAll();
+    if (m_nCode == 256 && m_nRecord == -1) {
+        const CCodeEditComboBox *box = m_combos.empty() ? nullptr : m_combos[0].box;
+        m_nChosenCode = box && box->currentIndex() >= 0 ? box->currentData().toInt() : -1;
+    }
+    CAlignDlg::accept();
+}
+
+void CCodeEditDlg::RestoreRecord()
+{
+    if (!m_pScenario || m_nRecord == -1 || !m_bChanged)
+        return;
+    CodeRecord rec = m_pScenario->GetRecord(m_nRecord);
+    rec.params = m_backupParams;
+    m_pScenario->SetRecord(m_nRecord, rec);
+}
+
+void CCodeEditDlg::reject()
+{
+    RestoreRecord();
+    CAlignDlg::reject();
+}

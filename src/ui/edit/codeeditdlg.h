@@ -1,0 +1,140 @@
+#pragma once
+// The dialog in which one code's parameters are edited (edit mode), or in
+// which a code number is chosen (code choice mode, m_nCode 256). It builds
+// one group of controls per parameter at each opening, commits them into
+// the live record on OK (and before a unit list moves to another unit), and
+// puts the record's bytes back on Cancel when a commit changed something.
+
+#include <vector>
+
+#include <QByteArray>
+
+#include "aligndlg.h"
+#include "editctrldatamgr.h"
+
+class CScenario;
+class QLabel;
+class QListWidget;
+
+class CCodeEditDlg : public CAlignDlg
+{
+    Q_OBJECT
+public:
+    explicit CCodeEditDlg(QWidget *parent = nullptr);
+    ~CCodeEditDlg() override;
+
+    // Inputs, set by the caller before each opening.
+    CScenario *m_pScenario = nullptr;
+    int m_nCode = -1;     // the record's code, or 256 for code choice mode
+    int m_nRecord = -1;   // -1 in code choice mode
+    // Outputs.
+    QByteArray m_backupParams;
+    int m_nChosenCode = -1;   // kept across openings: the next preselection
+    bool m_bChanged = false;
+
+    // Builds, runs modally, and removes the controls again.
+    int DoModal();
+    // The steps of DoModal, for callers that drive the dialog themselves.
+    void InitDialog();
+    void DestroyControls();
+
+    void CommitAll();
+
+    // What the opening built, for the callers' tests and screen readers.
+    struct LabelledBox {
+        QLabel *label = nullptr;
+    };
+    struct ComboGroup : LabelledBox {
+        CCodeEditComboBox *box = nullptr;
+    };
+    struct NumberGroup : LabelledBox {
+        CCodeEditTextBox *box = nullptr;
+    };
+    struct StringGroup : LabelledBox {
+        CCodeEditStrBox *box = nullptr;
+    };
+    struct PointGroup : LabelledBox {
+        int param = -1;
+        CCodeEditTextBox *box[2] = {};
+    };
+    struct AreaGroup : LabelledBox {
+        int param = -1;
+        CCodeEditTextBox *box[4] = {};
+        QLabel *separator = nullptr;
+    };
+    struct VarListGroup {
+        QLabel *label[2] = {};
+        CCodeEditStrBox *box[2] = {};
+    };
+    const std::vector<ComboGroup> &Combos() const { return m_combos; }
+    const std::vector<NumberGroup> &Numbers() const { return m_numbers; }
+    const std::vector<CCodeEditCheckBox *> &Checks() const { return m_checks; }
+    const std::vector<StringGroup> &Strings() const { return m_strings; }
+    const std::vector<PointGroup> &Points() const { return m_points; }
+    const std::vector<AreaGroup> &Areas() const { return m_areas; }
+    const std::vector<VarListGroup> &VarLists() const { return m_varLists; }
+    QListWidget *UnitList() const { return m_unitList; }
+
+    // The reactions, as the controls' signals run them.
+    void OnComboSelChange(int n);
+    void OnUnitListSelChange();
+    void OnUnitListDelete();
+
+public slots:
+    void accept() override;
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Group operations; p is the parameter index, a null label takes the
+    // parameter's own label.
+    void AddNumberGroup(int p, int max, bool allowNone, const QString &label);
+    void AddComboGroup(int p, const QString &label, int width);
+    void AddCheck(int p, const QString &caption);
+    void AddStringGroup(int p, const QString &label);
+    CCodeEditTextBox *AddCoordinateBox(int p, int value, QLabel *buddy, const QString &name);
+    void AddPointGroup(int p, const QString &label);
+    void AddAreaGroup(int p, const QString &label);
+    void AddVarListGroup();
+    int AddParamControl(const QString &label, int kind, int p);
+    void AddUnitList(int chars);
+
+    void BuildGeneral(int paramCount);
+    bool RowRule(int p, int &s);
+    void BuildCodeChoice();
+    void BuildUnitTable();
+    void BuildSelectorCode();
+    void BuildCode70();
+    void BuildCode75();
+    void BuildCode77();
+
+    void ShowComboGroup(int n, bool show);
+    void ShowNumberGroup(int n, bool show);
+    void ShowPointGroup(int n, bool show);
+    void ShowAreaGroup(int n, bool show);
+    int ComboSelection(int n) const;
+
+    void RebindCombo(int n, int p);
+    void RebindCheck(int n, int p);
+    void RebindPoint(int n, int p);
+    void ReadPoint(int p, int32_t &x, int32_t &y, bool &ok);
+    void RestoreRecord();
+    QString StoreRefusal() const;
+
+    QString ParamLabel(const QString &label, int p) const;
+
+    std::vector<ComboGroup> m_combos;
+    std::vector<NumberGroup> m_numbers;
+    std::vector<CCodeEditCheckBox *> m_checks;
+    std::vector<StringGroup> m_strings;
+    std::vector<PointGroup> m_points;
+    std::vector<AreaGroup> m_areas;
+    std::vector<VarListGroup> m_varLists;
+    QListWidget *m_unitList = nullptr;
+    int m_unitListWidth = 0;
+};
+
+// The one code edit dialog of the program, made on first use.
+CCodeEditDlg &CodeEditDialog();

@@ -1,0 +1,534 @@
+// The code edit dialog: the groups it builds for every code, that an
+// unchanged commit leaves every byte alone, the layouts, the variable lists
+// of code 5, code choice mode, selector swaps and the unit lists.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "charlistflags.h"
+#include "codeeditdlg.h"
+#include "codetable.h"
+#include "messages.h"
+#include "paramformat.h"
+#include "paramkinds.h"
+#include "paramstate.h"
+#include "scenario.h"
+
+#include "uiapp.h"
+
+namespace {
+
+void App()
+{
+    qmtest::UiApp();
+}
+
+struct GroupCount {
+    size_t combos = 0, numbers = 0, checks = 0, strings = 0, points = 0, areas = 0, varLists = 0;
+    bool unitList = false;
+    bool operator==(const GroupCount &o) const
+    {
+        return combos == o.combos && numbers == o.numbers && checks == o.checks && strings == o.strings
+               && points == o.points && areas == o.areas && varLists == o.varLists && unitList == o.unitList;
+    }
+};
+
+std::ostream &operator<<(std::ostream &os, const GroupCount &g)
+{
+    return os << "combos " << g.combos << " numbers " << g.numbers << " checks " << g.checks << " strings "
+              << g.strings << " points " << g.points << " areas " << g.areas << " varLists " << g.varLists
+              << " unitList " << g.unitList;
+}
+
+// One group per parameter, by the kind's editing control.
+void CountByKind(int kind, GroupCount &g)
+{
+    if (kind == 4 || kind == 258)
+        ++g.numbers;
+    else if (kind == 5)
+        ++g.strings;
+    else if (kind == 38)
+        ++g.checks;
+    else if (kind == 256)
+        ++g.points;
+    else if (kind == 257)
+        ++g.areas;
+    else if (DescribeKind(uint32_t(kind)).isList)
+        ++g.combos;
+    else
+        ++g.numbers;
+}
+
+GroupCount ExpectedGroups(int code)
+{
+    GroupCount g;
+    switch (code) {
+    case 5:
+        g.varLists = 1;
+        return g;
+    case 6:
+        g.checks = 1;
+        g.numbers = 1;
+        g.combos = 1;
+        g.unitList = true;
+        return g;
+    case 74:
+        g.numbers = 1;
+        g.combos = 1;
+        g.unitList = true;
+        return g;
+    case 70:
+    case 71:
+        // One unit's controls beside the list.
+        for (int p = 0; p < (code == 70 ? 9 : 10); ++p)
+            CountByKind(CodeParamKind(code, p), g);
+        g.unitList = true;
+        return g;
+    default:
+        for (int p = 0; p < CodeParamCount(code); ++p)
+            CountByKind(CodeParamKind(code, p), g);
+        return g;
+    }
+}
+
+GroupCount Built(const CCodeEditDlg &dlg)
+{
+    GroupCount g;
+    g.combos = dlg.Combos().size();
+    g.numbers = dlg.Numbers().size();
+    g.checks = dlg.Checks().size();
+    g.strings = dlg.Strings().size();
+    g.points = dlg.Points().size();
+    g.areas = dlg.Areas().size();
+    g.varLists = dlg.VarLists().size();
+    g.unitList = dlg.UnitList() != nullptr;
+    return g;
+}
+
+// Every box of the dialog, labelled or not.
+std::vector<QWidget *> Boxes(const CCodeEditDlg &dlg)
+{
+    std::vector<QWidget *> out;
+    for (const auto &g : dlg.Combos())
+        out.push_back(g.box);
+    for (const auto &g : dlg.Numbers())
+        out.push_back(g.box);
+    for (auto *c : dlg.Checks())
+        out.push_back(c);
+    for (const auto &g : dlg.Strings())
+        out.push_back(g.box);
+    for (const auto &g : dlg.Points())
+        out.insert(out.end(), std::begin(g.box), std::end(g.box));
+    for (const auto &g : dlg.Areas())
+        out.insert(out.end(), std::begin(g.box), std::end(g.box));
+    for (const auto &g : dlg.VarLists())
+        out.insert(out.end(), std::begin(g.box), std::end(g.box));
+    return out;
+}
+
+// Marks every control as changed by the user, without changing what it shows.
+void TouchEverything(const CCodeEditDlg &dlg)
+{
+    for (const auto &g : dlg.Combos())
+        g.box->m_bTouched = true;
+    for (auto *c : dlg.Checks())
+        c->m_bTouched = true;
+    for (const auto &g : dlg.Numbers())
+        g.box->setModified(true);
+    for (const auto &g : dlg.Strings())
+        g.box->SetModified(true);
+    for (const auto &g : dlg.Points())
+        for (auto *b : g.box)
+            b->setModified(true);
+    for (const auto &g : dlg.Areas())
+        for (auto *b : g.box)
+            b->setModified(true);
+    for (const auto &g : dlg.VarLists())
+        for (auto *b : g.box)
+            b->SetModified(true);
+}
+
+class CodeEditDlgTest : public qmtest::DefaultParamsTest {
+protected:
+    void SetUp() override
+    {
+        DefaultParamsTest::SetUp();
+        App();
+        ResetCharListFlags();
+        m_dlg.SetFixedUnits(AlignUnits());
+    }
+    void TearDown() override
+    {
+        m_dlg.DestroyControls();
+        SetMessageHook({});
+        DefaultParamsTest::TearDown();
+    }
+
+    void Open(int record)
+    {
+        m_dlg.m_pScenario = &m_sc;
+        m_dlg.m_nRecord = record;
+        m_dlg.m_nCode = record >= 0 ? int(m_sc.GetCode(record)) : 256;
+        m_dlg.InitDialog();
+    }
+
+    static void Choose(CCodeEditComboBox *box, int index)
+    {
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+
+    static void Type(QWidget *box, const QString &text)
+    {
+        if (auto *line = qobject_cast<QLineEdit *>(box))
+            line->selectAll();
+        else if (auto *edit = qobject_cast<QPlainTextEdit *>(box))
+            edit->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+
+    struct AppFirst {
+        AppFirst() { App(); }
+    } m_app;   // the application exists before the dialog
+    CScenario m_sc;
+    CCodeEditDlg m_dlg;
+};
+
+TEST_F(CodeEditDlgTest, EveryCodeBuildsItsGroupsAndAnUnchangedCommitKeepsEveryByte)
+{
+    for (int code = 0; code < CODE_COUNT; ++code) {
+        SCOPED_TRACE(code);
+        const int r = m_sc.AppendNewCode(code, 2);
+        const QByteArray before = m_sc.RecordAt(r).params;
+        Open(r);
+        EXPECT_EQ(Built(m_dlg), ExpectedGroups(code));
+        EXPECT_EQ(m_dlg.windowTitle(), QStringLiteral("수정-") + CodeNameString(code));
+        EXPECT_EQ(m_dlg.m_backupParams, before);
+        for (QWidget *box : Boxes(m_dlg))
+            EXPECT_FALSE(box->accessibleName().isEmpty()) << box->metaObject()->className();
+        m_dlg.accept();
+        EXPECT_EQ(m_dlg.result(), QDialog::Accepted);
+        EXPECT_FALSE(m_dlg.m_bChanged);
+        EXPECT_EQ(m_sc.RecordAt(r).params, before);
+
+        // Committing every control as if the user had changed it, with the
+        // values it was loaded with, writes the same bytes back.
+        Open(r);
+        TouchEverything(m_dlg);
+        m_dlg.accept();
+        EXPECT_EQ(m_sc.RecordAt(r).params, before);
+        m_dlg.DestroyControls();
+    }
+}
+
+TEST_F(CodeEditDlgTest, CodeWithoutParametersIsTheEmptyDialog)
+{
+    Open(m_sc.AppendNewCode(0, 2));
+    EXPECT_EQ(m_dlg.size(), QSize(186, 52));
+    EXPECT_EQ(m_dlg.windowTitle(), QStringLiteral("수정-0:사건결속"));
+}
+
+TEST_F(CodeEditDlgTest, Code48PutsItsFourGroupsOnOneRow)
+{
+    Open(m_sc.AppendNewCode(48, 2));
+    for (QWidget *box : Boxes(m_dlg))
+        EXPECT_EQ(box->y(), 6) << box->accessibleName().toStdString();
+    EXPECT_EQ(Boxes(m_dlg).size(), 5u);   // a point group has two boxes
+}
+
+TEST_F(CodeEditDlgTest, Code18GivesTheStringARowOfItsOwn)
+{
+    Open(m_sc.AppendNewCode(18, 2));
+    ASSERT_EQ(m_dlg.Strings().size(), 1u);
+    ASSERT_EQ(m_dlg.Combos().size(), 1u);
+    const QRect text = m_dlg.Strings()[0].box->geometry();
+    EXPECT_EQ(text.size(), QSize(252, 104));
+    EXPECT_EQ(text.y(), 9);
+    EXPECT_EQ(m_dlg.Combos()[0].label->x(), 6);
+    EXPECT_EQ(m_dlg.Combos()[0].box->y(), 9 + 104 + 3);
+}
+
+TEST_F(CodeEditDlgTest, Code115PutsItsChecksOnTheSecondRow)
+{
+    Open(m_sc.AppendNewCode(115, 2));
+    ASSERT_EQ(m_dlg.Checks().size(), 5u);
+    const int firstRow = m_dlg.Combos()[0].box->y();
+    for (const auto &g : m_dlg.Combos())
+        EXPECT_EQ(g.box->y(), firstRow);
+    for (const auto &g : m_dlg.Numbers())
+        EXPECT_EQ(g.box->y(), firstRow);
+    const int secondRow = m_dlg.Checks()[0]->y();
+    EXPECT_GT(secondRow, firstRow);
+    for (auto *c : m_dlg.Checks())
+        EXPECT_EQ(c->y(), secondRow);
+    EXPECT_EQ(m_dlg.Checks()[0]->x(), 6);
+}
+
+TEST_F(CodeEditDlgTest, CodeChoicePreselectsFiveThenTheLastChoice)
+{
+    CCodeEditDlg fresh;
+    fresh.SetFixedUnits(AlignUnits());
+    fresh.m_pScenario = &m_sc;
+    fresh.m_nCode = 256;
+    fresh.m_nRecord = -1;
+    fresh.InitDialog();
+    EXPECT_EQ(fresh.windowTitle(), QStringLiteral("대입선택"));
+    ASSERT_EQ(fresh.Combos().size(), 1u);
+    CCodeEditComboBox *box = fresh.Combos()[0].box;
+    EXPECT_EQ(box->count(), CODE_COUNT);
+    EXPECT_EQ(box->width(), 177);
+    EXPECT_EQ(fresh.Combos()[0].label->text(), QStringLiteral("대입"));
+    EXPECT_EQ(box->currentData().toInt(), 5);
+    Choose(box, box->findData(20));
+    fresh.accept();
+    EXPECT_EQ(fresh.m_nChosenCode, 20);
+
+    fresh.InitDialog();
+    box = fresh.Combos()[0].box;
+    EXPECT_EQ(box->currentData().toInt(), 20);
+    Choose(box, box->findData(30));
+    fresh.reject();
+    EXPECT_EQ(fresh.m_nChosenCode, 20);
+    fresh.DestroyControls();
+}
+
+TEST_F(CodeEditDlgTest, Code5VariableLists)
+{
+    struct Case {
+        const char *first;
+        const char *second;
+        std::vector<uint16_t> a, b;
+        bool firstMarked, secondMarked;
+    };
+    // A new code 5 tests variable 0 for true.
+    const Case cases[] = {
+        {"1,2,3", "", {1, 2, 3}, {}, false, false},
+        {"1,2,", "", {0}, {}, true, false},
+        {"1,,2", "5", {0}, {}, true, false},
+        {"", "1,,2", {}, {1, 2}, false, false},
+        {"70000,4", "", {4}, {}, true, false},
+        {"3", "1,2,", {0}, {}, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.first);
+        const int r = m_sc.AppendNewCode(5, 2);
+        Open(r);
+        ASSERT_EQ(m_dlg.VarLists().size(), 1u);
+        const auto &g = m_dlg.VarLists()[0];
+        EXPECT_EQ(g.box[0]->WindowText(), QStringLiteral("0"));
+        EXPECT_EQ(g.box[0]->width(), 324);
+        Type(g.box[0], QString::fromLatin1(c.first));
+        Type(g.box[1], QString::fromLatin1(c.second));
+        EXPECT_EQ(HasInvalidMark(g.box[0]), c.firstMarked);
+        EXPECT_EQ(HasInvalidMark(g.box[1]), c.secondMarked);
+        m_dlg.accept();
+        std::vector<uint16_t> a, b;
+        ASSERT_TRUE(m_sc.ReadVarLists(r, a, b));
+        EXPECT_EQ(a, c.a);
+        EXPECT_EQ(b, c.b);
+        m_dlg.DestroyControls();
+    }
+}
+
+TEST_F(CodeEditDlgTest, Code50SelectorSwapsTheCharacterAndTheIndex)
+{
+    const int r = m_sc.AppendNewCode(50, 2);
+    ASSERT_TRUE(m_sc.WriteParamU16(r, 0, uint16_t(ChoiceToValue(1, 64))));
+    Open(r);
+    EXPECT_EQ(m_dlg.windowTitle(), QStringLiteral("수정-32:무장이동"));
+    const auto &chara = m_dlg.Combos()[1];
+    const auto &index = m_dlg.Numbers()[0];
+    EXPECT_TRUE(chara.box->isHidden());
+    EXPECT_TRUE(chara.label->isHidden());
+    EXPECT_FALSE(index.box->isHidden());
+    EXPECT_EQ(index.label->text(), QStringLiteral("BFIndex"));
+    EXPECT_EQ(index.label->x(), chara.label->x());
+
+    CCodeEditComboBox *selector = m_dlg.Combos()[0].box;
+    Choose(selector, 0);
+    EXPECT_FALSE(chara.box->isHidden());
+    EXPECT_TRUE(index.box->isHidden());
+    // The selector has two entries only; a third never shows.
+    ASSERT_EQ(selector->count(), 2);
+    m_dlg.accept();
+    EXPECT_EQ(m_sc.ReadParamU16(r, 0), int(ChoiceToValue(0, 64)));
+}
+
+class Code70Test : public CodeEditDlgTest {
+protected:
+    // A code 70 whose unit 0 and unit 3 hold values other than the cleared ones.
+    int MakeRecord()
+    {
+        const int r = m_sc.AppendNewCode(70, 2);
+        EXPECT_TRUE(m_sc.WriteParamU16(r, 0, 7));
+        EXPECT_TRUE(m_sc.WriteParamU16(r, 1, 1));
+        EXPECT_TRUE(m_sc.WriteParamU16(r, 6, uint16_t(ChoiceToValue(4, 7))));
+        EXPECT_TRUE(m_sc.WriteParamU16(r, 27, 11));
+        EXPECT_TRUE(m_sc.SeekParam(r, 2));
+        EXPECT_TRUE(m_sc.WriteU32AtCursor(12));
+        EXPECT_TRUE(m_sc.WriteU32AtCursor(13));
+        return r;
+    }
+};
+
+TEST_F(Code70Test, UnitSwitchCommitsTheShownUnitThenShowsTheNext)
+{
+    const int r = MakeRecord();
+    const QByteArray before = m_sc.RecordAt(r).params;
+    Open(r);
+    QListWidget *list = m_dlg.UnitList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 20);
+    EXPECT_EQ(list->item(0)->text(), FormatParamValue(-1, -1, 2, 7));
+    EXPECT_EQ(m_dlg.Points()[0].box[0]->text(), QStringLiteral("12"));
+    // The AI choice 4 shows the target point, not the target character.
+    EXPECT_TRUE(m_dlg.Combos()[5].box->isHidden());
+    EXPECT_FALSE(m_dlg.Points()[1].box[0]->isHidden());
+
+    CCodeEditComboBox *chara = m_dlg.Combos()[0].box;
+    Choose(chara, chara->findData(9));
+    EXPECT_EQ(list->item(0)->text(), FormatParamValue(-1, -1, 2, 9));
+    Type(m_dlg.Points()[0].box[1], QStringLiteral("44"));
+    list->setCurrentRow(3);
+    EXPECT_EQ(m_sc.ReadParamU16(r, 0), 9);
+    ASSERT_TRUE(m_sc.SeekParam(r, 2));
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(m_sc.ReadPointAtCursor(x, y));
+    EXPECT_EQ(x, 12);
+    EXPECT_EQ(y, 44);
+    EXPECT_TRUE(m_dlg.m_bChanged);
+
+    // The controls now edit parameters 27 to 35.
+    EXPECT_EQ(chara->m_nParam, 27);
+    EXPECT_EQ(chara->currentData().toInt(), 11);
+    EXPECT_EQ(m_dlg.Checks()[0]->m_nParam, 28);
+    EXPECT_EQ(m_dlg.Points()[0].param, 29);
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(m_dlg.Combos()[size_t(n)].box->m_nParam, 29 + n);
+    EXPECT_EQ(m_dlg.Points()[1].param, 35);
+    EXPECT_FALSE(chara->m_bTouched);
+    EXPECT_FALSE(m_dlg.Points()[0].box[0]->isModified());
+
+    // Cancel puts back the bytes the dialog opened with.
+    m_dlg.reject();
+    EXPECT_EQ(m_sc.RecordAt(r).params, before);
+}
+
+TEST_F(Code70Test, DeleteThenCancelLeavesTheRecordAlone)
+{
+    const int r = MakeRecord();
+    const QByteArray before = m_sc.RecordAt(r).params;
+    Open(r);
+    CCodeEditComboBox *chara = m_dlg.Combos()[0].box;
+    Choose(chara, chara->findData(9));
+    m_dlg.UnitList()->setCurrentRow(3);   // commits unit 0
+    m_dlg.UnitList()->setCurrentRow(0);
+    QTest::keyClick(m_dlg.UnitList(), Qt::Key_Delete);
+    EXPECT_EQ(chara->currentIndex(), chara->count() - 1);
+    m_dlg.reject();
+    EXPECT_EQ(m_sc.RecordAt(r).params, before);
+}
+
+TEST_F(Code70Test, DeleteThenOkWritesTheClearedUnit)
+{
+    const int r = MakeRecord();
+    Open(r);
+    QTest::keyClick(m_dlg.UnitList(), Qt::Key_Delete);
+    EXPECT_EQ(m_dlg.UnitList()->item(0)->text(),
+              FormatParamValue(-1, -1, 2, ChoiceToValue(DescribeKind(2).count - 1, 2)));
+    m_dlg.accept();
+    auto last = [](uint32_t kind) { return int(ChoiceToValue(DescribeKind(kind).count - 1, kind)); };
+    EXPECT_EQ(m_sc.ReadParamU16(r, 0), last(2));
+    EXPECT_EQ(m_sc.ReadParamU16(r, 1), 0);
+    EXPECT_EQ(m_sc.ReadParamU16(r, 3), last(43));
+    EXPECT_EQ(m_sc.ReadParamU16(r, 4), int(ChoiceToValue(0, 62)));
+    EXPECT_EQ(m_sc.ReadParamU16(r, 5), int(ChoiceToValue(2, 69)));
+    EXPECT_EQ(m_sc.ReadParamU16(r, 6), int(ChoiceToValue(1, 7)));
+    EXPECT_EQ(m_sc.ReadParamU16(r, 7), last(2));
+    for (int p : {2, 8}) {
+        ASSERT_TRUE(m_sc.SeekParam(r, p));
+        int32_t x = -1, y = -1;
+        ASSERT_TRUE(m_sc.ReadPointAtCursor(x, y));
+        EXPECT_EQ(x, 0);
+        EXPECT_EQ(y, 0);
+    }
+    // Unit 1 is untouched.
+    EXPECT_EQ(m_sc.ReadParamU16(r, 27), 11);
+}
+
+TEST_F(CodeEditDlgTest, Code6UnitListRebindsTheCharacterSlot)
+{
+    const int r = m_sc.AppendNewCode(6, 2);
+    ASSERT_TRUE(m_sc.WriteParamU16(r, 7, 21));
+    Open(r);
+    QListWidget *list = m_dlg.UnitList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 10);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("강제출전"));
+    EXPECT_EQ(list->item(9)->text(), QStringLiteral("출전불가능"));
+    EXPECT_EQ(list->geometry().size(), QSize(87, 200));
+    CCodeEditComboBox *slot = m_dlg.Combos()[0].box;
+    EXPECT_EQ(slot->m_nParam, 2);
+    Choose(slot, slot->findData(3));
+    list->setCurrentRow(5);
+    EXPECT_EQ(m_sc.ReadParamU16(r, 2), 3);
+    EXPECT_EQ(slot->m_nParam, 7);
+    EXPECT_EQ(slot->currentData().toInt(), 21);
+    QTest::keyClick(list, Qt::Key_Delete);
+    m_dlg.accept();
+    EXPECT_EQ(m_sc.ReadParamU16(r, 7), int(ChoiceToValue(DescribeKind(57).count - 1, 57)));
+}
+
+TEST_F(CodeEditDlgTest, TextTheCodePageCannotHoldIsRefusedAtOk)
+{
+    const int r = m_sc.AppendNewCode(18, 2);
+    const QByteArray before = m_sc.RecordAt(r).params;
+    Open(r);
+    CCodeEditStrBox *box = m_dlg.Strings()[0].box;
+    QTest::keyClicks(box, QStringLiteral("ab"));
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QChar(0x0E01)), Qt::NoModifier);
+    EXPECT_TRUE(HasInvalidMark(box));
+    EXPECT_TRUE(box->toolTip().contains(QChar(0x0E01)));
+    std::vector<MessageSeen> seen;
+    SetMessageHook([&](const MessageSeen &m) {
+        seen.push_back(m);
+        return QMessageBox::Ok;
+    });
+    m_dlg.setResult(QDialog::Rejected);
+    m_dlg.accept();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].text.contains(QChar(0x0E01)));
+    EXPECT_NE(m_dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(m_sc.RecordAt(r).params, before);
+    // Taking the character out lets OK store the text.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_FALSE(HasInvalidMark(box));
+    m_dlg.accept();
+    EXPECT_EQ(m_dlg.result(), QDialog::Accepted);
+    ASSERT_TRUE(m_sc.SeekParam(r, 0));
+    EXPECT_EQ(ReadParamText(m_sc, true), QStringLiteral("ab"));
+}
+
+TEST_F(CodeEditDlgTest, TabOrderFollowsTheLayout)
+{
+    Open(m_sc.AppendNewCode(48, 2));
+    std::vector<QWidget *> order;
+    QWidget *w = Boxes(m_dlg).front();
+    for (int i = 0; i < 8; ++i) {
+        order.push_back(w);
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus)
+            w = w->nextInFocusChain();
+    }
+    QWidget *ok = m_dlg.OkButton();
+    for (size_t i = 1; i < order.size() && order[i] != ok; ++i)
+        EXPECT_LE(order[i - 1]->x(), order[i]->x());
+    EXPECT_NE(std::find(order.begin(), order.end(), ok), order.end());
+}
+
+}   // namespace
