@@ -1,0 +1,419 @@
+#include "plotwrightview.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "commandids.h"
+#include "messages.h"
+#include "plotwrightdoc.h"
+#include "scenariomodel.h"
+#include "treecommands.h"
+
+namespace {
+
+// Paints a line's background behind its text only, as a label, and lets a
+// coloured line show its colours while selected when the tree is not
+// focused; with the focus, the selection keeps the system highlight.
+class CLineDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CLineDelegate(QTreeView *view) : QStyledItemDelegate(view), m_view(view) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        QStyle *style = opt.widget ? opt.widget->style() : m_view->style();
+        const QBrush background = opt.backgroundBrush;
+        opt.backgroundBrush = QBrush();
+        const bool coloured = background.style() != Qt::NoBrush || index.data(Qt::ForegroundRole).isValid();
+        const bool selected = opt.state & QStyle::State_Selected;
+        if (selected && m_view->hasFocus()) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+            return;
+        }
+        if (selected && coloured)
+            opt.state &= ~QStyle::State_Selected;
+        if (background.style() != Qt::NoBrush) {
+            const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+            const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+            const int width = opt.fontMetrics.horizontalAdvance(opt.text) + 2 * margin;
+            painter->fillRect(QRect(textRect.left(), textRect.top(), qMin(width, textRect.width()), textRect.height()),
+                              background);
+        }
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    }
+
+private:
+    QTreeView *m_view;
+};
+
+} // namespace
+
+CPlotwrightView::CPlotwrightView(CPlotwrightDoc *doc, QWidget *parent)
+    : QTreeView(parent), m_doc(doc), m_model(new CScenarioModel(doc, this))
+{
+    setModel(m_model);
+    setItemDelegate(new CLineDelegate(this));
+    setHeaderHidden(true);
+    // Every line is one line of text: the view need not measure rows, so
+    // opening and scrolling a big scenario stay cheap.
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTextElideMode(Qt::ElideNone);
+    // Wide enough for the longest line on screen, scrolled sideways beyond.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header()->setResizeContentsPrecision(0);
+
+    connect(m_model, &QAbstractItemModel::modelReset, this, &CPlotwrightView::ExpandAfterOpening);
+    connect(m_model, &CScenarioModel::linesRenumbered, this, [this] {
+        viewport()->update();
+        OnSelectionMoved();
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                // The current line left the tree with its item: the tree
+                // control selects the line that took its place.
+                if (current.isValid() && !selectionModel()->isSelected(current))
+                    selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                OnSelectionMoved();
+            });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CPlotwrightView::OnSelectionMoved);
+    if (m_doc) {
+        setAccessibleName(m_doc->GetTitle());
+        connect(m_doc, &CPlotwrightDoc::titleChanged, this, &QWidget::setAccessibleName);
+    }
+    ExpandAfterOpening();
+}
+
+CPlotwrightDoc *CPlotwrightView::GetDocument() const
+{
+    return m_doc;
+}
+
+void CPlotwrightView::ExpandAfterOpening()
+{
+    if (!m_doc)
+        return;
+    const ScenarioTree &tree = m_doc->Tree();
+    const TreeItem root = tree.Root();
+    if (root == NO_ITEM) {
+        OnSelectionMoved();
+        return;
+    }
+    // Lay out once after all the expanding, not once per item.
+    scheduleDelayedItemsLayout();
+    if (tree.HasChildren(root)) {
+        expand(m_model->IndexOf(root));
+        for (TreeItem scene : tree.Children(root)) {
+            if (!tree.HasChildren(scene))
+                continue;
+            expand(m_model->IndexOf(scene));
+            for (TreeItem section : tree.Children(scene))
+                if (tree.HasChildren(section))
+                    expand(m_model->IndexOf(section));
+        }
+    }
+    const QModelIndex rootIndex = m_model->IndexOf(root);
+    selectionModel()->setCurrentIndex(rootIndex, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(rootIndex);
+    OnSelectionMoved();
+}
+
+TreeItem CPlotwrightView::SelectedItem() const
+{
+    const QModelIndex current = selectionModel()->currentIndex();
+    if (!current.isValid() || !selectionModel()->isSelected(current))
+        return NO_ITEM;
+    return m_model->ItemAt(current);
+}
+
+void CPlotwrightView::SelectItem(TreeItem item)
+{
+    const QModelIndex idx = m_model->IndexOf(item);
+    if (!idx.isValid())
+        return;
+    for (QModelIndex p = idx.parent(); p.isValid(); p = p.parent())
+        expand(p);
+    selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(idx);
+}
+
+void CPlotwrightView::OnSelectionMoved()
+{
+    emit statusTextChanged(m_doc ? m_doc->Tree().CommandIdText(SelectedItem()) : QString());
+    emit commandStateChanged();
+}
+
+// ---- commands ----
+
+bool CPlotwrightView::HandlesCommand(unsigned id) const
+{
+    switch (id) {
+    case ID_EDIT_EDIT:
+    case ID_EDIT_INSERT:
+    case ID_EDIT_INSERT_SUBEVENT:
+    case ID_EDIT_DELETE:
+    case ID_EDIT_MOVE_UP:
+    case ID_EDIT_MOVE_DOWN:
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+    case ID_EDIT_PASTE:
+    case ID_EDIT_EXPAND_ALL:
+    case ID_SEARCH_FIND:
+    case ID_SEARCH_FIND_NEXT:
+    case ID_EDIT_GOTO:
+    case ID_SEARCH_VAR_LIST:
+    case ID_OPTION_CHAR_LIST:
+    case ID_EDIT_UNDO:
+    case ID_EDIT_REDO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CPlotwrightView::IsCommandEnabled(unsigned id) const
+{
+    if (!m_doc)
+        return false;
+    const TreeCommands cmds(*m_doc);
+    const ScenarioTree &tree = m_doc->Tree();
+    const TreeItem sel = SelectedItem();
+    switch (id) {
+    case ID_EDIT_DELETE:
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+        return cmds.CanEdit(sel);
+    case ID_EDIT_MOVE_UP:
+        return cmds.CanMoveUp(sel);
+    case ID_EDIT_MOVE_DOWN:
+        return cmds.CanMoveDown(sel);
+    case ID_EDIT_PASTE:
+        return cmds.CanPaste(sel);
+    case ID_EDIT_EXPAND_ALL:
+        return cmds.CanExpandAll(sel);
+    case ID_SEARCH_FIND_NEXT:
+        return CanFindNext(tree, m_find);
+    case ID_EDIT_GOTO:
+        return CanGoto(tree, m_doc->Scenario(), sel);
+    // These open dialogs that are not there yet.
+    case ID_EDIT_EDIT:
+    case ID_EDIT_INSERT:
+    case ID_EDIT_INSERT_SUBEVENT:
+    case ID_SEARCH_FIND:
+    case ID_SEARCH_VAR_LIST:
+    case ID_OPTION_CHAR_LIST:
+    // Until the edit history exists.
+    case ID_EDIT_UNDO:
+    case ID_EDIT_REDO:
+    default:
+        return false;
+    }
+}
+
+void CPlotwrightView::OnCommand(unsigned id)
+{
+    if (!IsCommandEnabled(id))
+        return;
+    switch (id) {
+    case ID_EDIT_EDIT:
+        EditSelected();
+        break;
+    case ID_EDIT_DELETE:
+        RemoveSelected(false);
+        break;
+    case ID_EDIT_MOVE_UP:
+        MoveSelected(false);
+        break;
+    case ID_EDIT_MOVE_DOWN:
+        MoveSelected(true);
+        break;
+    case ID_EDIT_CUT:
+        RemoveSelected(true);
+        break;
+    case ID_EDIT_COPY:
+        CopySelected();
+        break;
+    case ID_EDIT_PASTE:
+        PasteOnSelected();
+        break;
+    case ID_EDIT_EXPAND_ALL:
+        ExpandAllUnderSelected();
+        break;
+    case ID_SEARCH_FIND_NEXT:
+        FindNextFromSelected();
+        break;
+    case ID_EDIT_GOTO:
+        GotoFromSelected();
+        break;
+    default:
+        return;
+    }
+    // The clipboard, the selection or the tree may have changed.
+    emit commandStateChanged();
+}
+
+void CPlotwrightView::ShowRefusal(const QString &text)
+{
+    ShowMessage(this, QMessageBox::Critical, text);
+}
+
+TreeItem CPlotwrightView::NeighbourAfterRemoval(TreeItem item) const
+{
+    const ScenarioTree &tree = m_doc->Tree();
+    if (const TreeItem next = tree.NextSibling(item); next != NO_ITEM)
+        return next;
+    if (const TreeItem prev = tree.PrevSibling(item); prev != NO_ITEM)
+        return prev;
+    return tree.Parent(item);
+}
+
+void CPlotwrightView::EditSelected()
+{
+    // The code edit dialog is wired here once it exists.
+}
+
+void CPlotwrightView::RemoveSelected(bool cut)
+{
+    const TreeItem sel = SelectedItem();
+    const TreeItem next = NeighbourAfterRemoval(sel);
+    TreeCommands cmds(*m_doc);
+    const CommandResult r = cut ? cmds.Cut(sel) : cmds.DeleteItem(sel);
+    if (r.Refused())
+        ShowRefusal(r.refusal);
+    else if (!m_doc->Tree().IsValid(sel))
+        SelectItem(next);
+}
+
+void CPlotwrightView::CopySelected()
+{
+    TreeCommands(*m_doc).Copy(SelectedItem());
+}
+
+void CPlotwrightView::MoveSelected(bool down)
+{
+    const CommandResult r = TreeCommands(*m_doc).MoveItem(SelectedItem(), down);
+    if (r.Refused())
+        ShowRefusal(r.refusal);
+    else
+        SelectItem(r.item);
+}
+
+void CPlotwrightView::PasteOnSelected()
+{
+    const TreeItem target = SelectedItem();
+    const CommandResult r = TreeCommands(*m_doc).PasteSubtree(target);
+    if (r.Refused())
+        ShowRefusal(r.refusal);
+    else
+        SelectItem(target);   // the pasted subtree sits before it; the selection stays
+}
+
+void CPlotwrightView::ExpandAllUnderSelected()
+{
+    const std::vector<TreeItem> items = TreeCommands(*m_doc).ExpandAllItems(SelectedItem());
+    // One layout and one repaint for the whole subtree.
+    setUpdatesEnabled(false);
+    scheduleDelayedItemsLayout();
+    for (TreeItem it : items)
+        expand(m_model->IndexOf(it));
+    setUpdatesEnabled(true);
+    viewport()->update();
+}
+
+void CPlotwrightView::FindNextFromSelected()
+{
+    const CommandResult r = FindNext(m_doc->Tree(), m_doc->Scenario(), m_find, SelectedItem());
+    if (r.Refused())
+        ShowRefusal(r.refusal);
+    else
+        SelectItem(r.item);
+}
+
+void CPlotwrightView::GotoFromSelected()
+{
+    const CommandResult r = Goto(m_doc->Tree(), m_doc->Scenario(), SelectedItem());
+    if (r.Refused())
+        ShowRefusal(r.refusal);
+    else
+        SelectItem(r.item);
+}
+
+// ---- mouse and keys ----
+
+void CPlotwrightView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QModelIndex idx;
+    QPoint globalPos = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        idx = indexAt(event->pos());
+        if (!idx.isValid())
+            return;   // empty space: no menu, the selection stays
+        selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        // From the keyboard: the menu of the selected line, under it.
+        idx = m_model->IndexOf(SelectedItem());
+        if (!idx.isValid())
+            return;
+        scrollTo(idx);
+        const QRect r = visualRect(idx);
+        globalPos = viewport()->mapToGlobal(QPoint(r.left() + r.height(), r.bottom()));
+    }
+    event->accept();
+    emit contextMenuRequested(globalPos);
+}
+
+void CPlotwrightView::mousePressEvent(QMouseEvent *event)
+{
+    // A click below the last line leaves the selection as it is, as the
+    // commands need one.
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        event->accept();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
+}
+
+void CPlotwrightView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (indexAt(event->position().toPoint()).isValid() && event->button() == Qt::LeftButton)
+        OnCommand(ID_EDIT_EDIT);
+    // Then the tree's own handling: a double click also opens or closes the line.
+    QTreeView::mouseDoubleClickEvent(event);
+}
+
+void CPlotwrightView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        OnCommand(ID_EDIT_EDIT);
+        event->accept();
+        return;
+    }
+    // The item view would put the line's text on the system clipboard; copying
+    // here means the scenario's own clipboard.
+    if (event->matches(QKeySequence::Copy)) {
+        OnCommand(ID_EDIT_COPY);
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void CPlotwrightView::focusInEvent(QFocusEvent *event)
+{
+    QTreeView::focusInEvent(event);
+    viewport()->update();   // the selected line changes between highlight and its colour
+}
+
+void CPlotwrightView::focusOutEvent(QFocusEvent *event)
+{
+    QTreeView::focusOutEvent(event);
+    viewport()->update();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The view of one scenario document: its tree, with the line colours, the
+// selection that the Edit and Search commands act on, and those commands.
+// The rules live in the core's TreeCommands and find functions; this class
+// asks them, shows their refusals and selects what they return.
+
+#include <QTreeView>
+
+#include "scenariotree.h"
+#include "treefind.h"
+
+class CPlotwrightDoc;
+class CScenarioModel;
+
+class CPlotwrightView : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit CPlotwrightView(CPlotwrightDoc *doc, QWidget *parent = nullptr);
+
+    CPlotwrightDoc *GetDocument() const;
+    CScenarioModel *ScenarioModel() const { return m_model; }
+
+    TreeItem SelectedItem() const;   // NO_ITEM when none
+    // Selects the item, expands its ancestors and scrolls it into view; the
+    // keyboard focus stays where it is.
+    void SelectItem(TreeItem item);
+
+    bool HandlesCommand(unsigned id) const;
+    bool IsCommandEnabled(unsigned id) const;
+    void OnCommand(unsigned id);
+
+signals:
+    void commandStateChanged();
+    void statusTextChanged(const QString &text);
+    void contextMenuRequested(const QPoint &globalPos);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    // Scenes and their sections open, every nested block closed.
+    void ExpandAfterOpening();
+    void OnSelectionMoved();
+    // Shows a refusal or error of a command in an error box.
+    void ShowRefusal(const QString &text);
+    // The item to select after item leaves the tree: its next sibling, else
+    // its previous one, else its parent.
+    TreeItem NeighbourAfterRemoval(TreeItem item) const;
+
+    void EditSelected();
+    void RemoveSelected(bool cut);   // Delete, or Cut
+    void MoveSelected(bool down);
+    void CopySelected();
+    void PasteOnSelected();
+    void ExpandAllUnderSelected();
+    void FindNextFromSelected();
+    void GotoFromSelected();
+
+    CPlotwrightDoc *m_doc;
+    CScenarioModel *m_model;
+
+protected:
+    FindState m_find;   // each window searches on its own; Find sets it
+};

@@ -1,0 +1,271 @@
+#include "scenariomodel.h"
+
+#include "codeline.h"
+#include "codetable.h"
+#include "plotwrightdoc.h"
+
+namespace {
+const QColor RED(255, 0, 0);
+const QColor GREEN(0, 128, 0);
+const QColor YELLOW(255, 255, 0);
+const QColor CYAN(0, 255, 255);
+}
+
+CScenarioModel::CScenarioModel(CPlotwrightDoc *doc, QObject *parent) : QAbstractItemModel(parent), m_doc(doc)
+{
+    if (!m_doc)
+        return;
+    m_doc->Tree().AddObserver(this);
+    connect(m_doc, &CPlotwrightDoc::titleChanged, this, &CScenarioModel::OnTitleChanged);
+    connect(m_doc, &QObject::destroyed, this, &CScenarioModel::OnDocumentGone);
+}
+
+CScenarioModel::~CScenarioModel()
+{
+    if (m_doc)
+        m_doc->Tree().RemoveObserver(this);
+}
+
+void CScenarioModel::OnDocumentGone()
+{
+    // The tree went with its document: show nothing rather than freed nodes.
+    beginResetModel();
+    m_doc = nullptr;
+    endResetModel();
+}
+
+const ScenarioTree *CScenarioModel::Tree() const
+{
+    return m_doc ? &m_doc->Tree() : nullptr;
+}
+
+QModelIndex CScenarioModel::IndexOf(TreeItem item) const
+{
+    const ScenarioTree *tree = Tree();
+    if (!tree || !tree->IsValid(item))
+        return {};
+    const int row = item == tree->Root() ? 0 : tree->ChildRow(item);
+    return createIndex(row, 0, quintptr(item));
+}
+
+TreeItem CScenarioModel::ItemAt(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return NO_ITEM;
+    return TreeItem(index.internalId());
+}
+
+QModelIndex CScenarioModel::index(int row, int column, const QModelIndex &parent) const
+{
+    const ScenarioTree *tree = Tree();
+    if (!tree || column != 0 || row < 0)
+        return {};
+    if (!parent.isValid())
+        return row == 0 && tree->Root() != NO_ITEM ? createIndex(0, 0, quintptr(tree->Root())) : QModelIndex();
+    const TreeItem child = tree->Child(ItemAt(parent), row);
+    return child == NO_ITEM ? QModelIndex() : createIndex(row, 0, quintptr(child));
+}
+
+QModelIndex CScenarioModel::parent(const QModelIndex &child) const
+{
+    const ScenarioTree *tree = Tree();
+    if (!tree)
+        return {};
+    return IndexOf(tree->Parent(ItemAt(child)));
+}
+
+int CScenarioModel::rowCount(const QModelIndex &parent) const
+{
+    const ScenarioTree *tree = Tree();
+    if (!tree || parent.column() > 0)
+        return 0;
+    if (!parent.isValid())
+        return tree->Root() != NO_ITEM ? 1 : 0;
+    return tree->ChildCount(ItemAt(parent));
+}
+
+int CScenarioModel::columnCount(const QModelIndex &) const
+{
+    return 1;
+}
+
+bool CScenarioModel::hasChildren(const QModelIndex &parent) const
+{
+    return rowCount(parent) > 0;
+}
+
+Qt::ItemFlags CScenarioModel::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+int64_t CScenarioModel::CodeOf(TreeItem item) const
+{
+    const ScenarioTree *tree = Tree();
+    const int record = tree ? tree->GetRecordIndex(item) : -1;
+    return record == -1 ? -1 : m_doc->Scenario().GetCode(record);
+}
+
+CScenarioModel::LineColours CScenarioModel::ColoursOf(TreeItem item) const
+{
+    LineColours c;
+    const ScenarioTree *tree = Tree();
+    if (!tree || !tree->IsValid(item) || tree->GetRecordIndex(item) == -1)
+        return c;
+    // The head of a sub-event is the code right after a code 1; it and the
+    // code 0s directly in its block show on cyan.
+    const bool afterSubEvent = CodeOf(tree->PrevSibling(item)) == CODE_SUBEVENT;
+    const int64_t code = CodeOf(item);
+    switch (code) {
+    case CODE_EVENT_END:
+        if (CodeOf(tree->PrevSibling(tree->Parent(item))) == CODE_SUBEVENT)
+            c.background = CYAN;
+        break;
+    case CODE_SUBEVENT:
+        c.text = RED;
+        break;
+    case CODE_INNER_INFO:
+        c.text = GREEN;
+        break;
+    case CODE_JUMP:
+        c.background = YELLOW;
+        break;
+    case CODE_VAR_CALC:
+        c.background = RED;
+        break;
+    default:
+        break;
+    }
+    if (afterSubEvent)
+        c.background = CYAN;
+    // Coloured backgrounds are light: keep the text dark on them whatever the
+    // desktop's theme.
+    if (c.background.isValid() && !c.text.isValid())
+        c.text = Qt::black;
+    return c;
+}
+
+QVariant CScenarioModel::data(const QModelIndex &index, int role) const
+{
+    const ScenarioTree *tree = Tree();
+    const TreeItem item = ItemAt(index);
+    if (!tree || !tree->IsValid(item))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole: {
+        if (item == tree->Root())
+            return m_doc->GetTitle();
+        return CodeLineText(tree->GetRecordIndex(item), m_doc->Scenario());
+    }
+    case Qt::ForegroundRole: {
+        const QColor c = ColoursOf(item).text;
+        return c.isValid() ? QVariant(c) : QVariant();
+    }
+    case Qt::BackgroundRole: {
+        const QColor c = ColoursOf(item).background;
+        return c.isValid() ? QVariant(c) : QVariant();
+    }
+    default:
+        return {};
+    }
+}
+
+// ---- following the tree ----
+
+void CScenarioModel::RefreshItemAndChildren(TreeItem item)
+{
+    const ScenarioTree *tree = Tree();
+    const QModelIndex idx = IndexOf(item);
+    if (!idx.isValid())
+        return;
+    emit dataChanged(idx, idx, {Qt::ForegroundRole, Qt::BackgroundRole});
+    const int n = tree->ChildCount(item);
+    if (n > 0)
+        emit dataChanged(index(0, 0, idx), index(n - 1, 0, idx), {Qt::ForegroundRole, Qt::BackgroundRole});
+}
+
+void CScenarioModel::RefreshFollower(TreeItem parent, int row)
+{
+    const ScenarioTree *tree = Tree();
+    if (tree)
+        RefreshItemAndChildren(tree->Child(parent, row));
+}
+
+void CScenarioModel::OnBeginInsert(TreeItem parent, int row)
+{
+    const QModelIndex p = IndexOf(parent);
+    beginInsertRows(p, row, row);
+}
+
+void CScenarioModel::OnEndInsert(TreeItem item)
+{
+    endInsertRows();
+    RefreshFollower(Tree()->Parent(item), Tree()->ChildRow(item) + 1);
+}
+
+void CScenarioModel::OnBeginRemove(TreeItem item)
+{
+    const QModelIndex idx = IndexOf(item);
+    beginRemoveRows(idx.parent(), idx.row(), idx.row());
+}
+
+void CScenarioModel::OnEndRemove(TreeItem parent, int row)
+{
+    endRemoveRows();
+    RefreshFollower(parent, row);
+}
+
+void CScenarioModel::OnBeginMove(TreeItem item, TreeItem newParent, int row)
+{
+    const ScenarioTree *tree = Tree();
+    m_moveFromParent = tree->Parent(item);
+    m_moveFromRow = tree->ChildRow(item);
+    // The tree counts the new row with the item already taken out; Qt counts
+    // it in the list as it is before the move.
+    int destRow = row;
+    if (newParent == m_moveFromParent && row >= m_moveFromRow)
+        destRow = row + 1;
+    m_moving = beginMoveRows(IndexOf(m_moveFromParent), m_moveFromRow, m_moveFromRow, IndexOf(newParent), destRow);
+}
+
+void CScenarioModel::OnEndMove(TreeItem item)
+{
+    if (!m_moving)
+        return;   // moved to where it was: nothing changed
+    m_moving = false;
+    endMoveRows();
+    const ScenarioTree *tree = Tree();
+    RefreshFollower(m_moveFromParent, m_moveFromRow);
+    RefreshItemAndChildren(item);
+    RefreshFollower(tree->Parent(item), tree->ChildRow(item) + 1);
+}
+
+void CScenarioModel::OnBeginReset()
+{
+    beginResetModel();
+}
+
+void CScenarioModel::OnEndReset()
+{
+    endResetModel();
+}
+
+void CScenarioModel::OnItemChanged(TreeItem item)
+{
+    const QModelIndex idx = IndexOf(item);
+    if (idx.isValid())
+        emit dataChanged(idx, idx);
+}
+
+void CScenarioModel::OnRecordsRenumbered()
+{
+    emit linesRenumbered();
+}
+
+void CScenarioModel::OnTitleChanged()
+{
+    const QModelIndex root = IndexOf(Tree() ? Tree()->Root() : NO_ITEM);
+    if (root.isValid())
+        emit dataChanged(root, root, {Qt::DisplayRole, Qt::AccessibleTextRole});
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The item model of a scenario view: shows the document's ScenarioTree as it
+// is, without a copy. Each index carries its TreeItem; line texts and colours
+// are made when a view asks for them, so opening a big file costs nothing
+// here beyond the rows on screen. The tree's change notices become the
+// model's begin/end calls, so views keep their selection and expansion.
+
+#include <QAbstractItemModel>
+#include <QColor>
+#include <QPointer>
+
+#include "plotwrightdoc.h"
+#include "scenariotree.h"
+
+
+class CScenarioModel : public QAbstractItemModel, public TreeObserver
+{
+    Q_OBJECT
+
+public:
+    explicit CScenarioModel(CPlotwrightDoc *doc, QObject *parent = nullptr);
+    ~CScenarioModel() override;
+
+    CPlotwrightDoc *Document() const { return m_doc; }
+
+    // Between items and indexes; an invalid index for NO_ITEM or a removed item.
+    QModelIndex IndexOf(TreeItem item) const;
+    TreeItem ItemAt(const QModelIndex &index) const;
+
+    // The colours of a line: the text colour is invalid when the line has
+    // the normal one, the background invalid when it has none.
+    struct LineColours {
+        QColor text;
+        QColor background;
+    };
+    LineColours ColoursOf(TreeItem item) const;
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+signals:
+    // Records were renumbered: any line on screen may read differently. Views
+    // repaint what they show instead of being told about every row.
+    void linesRenumbered();
+
+private:
+    // TreeObserver
+    void OnBeginInsert(TreeItem parent, int row) override;
+    void OnEndInsert(TreeItem item) override;
+    void OnBeginRemove(TreeItem item) override;
+    void OnEndRemove(TreeItem parent, int row) override;
+    void OnBeginMove(TreeItem item, TreeItem newParent, int row) override;
+    void OnEndMove(TreeItem item) override;
+    void OnBeginReset() override;
+    void OnEndReset() override;
+    void OnItemChanged(TreeItem item) override;
+    void OnRecordsRenumbered() override;
+
+    const ScenarioTree *Tree() const;
+    int64_t CodeOf(TreeItem item) const;
+    // A line's colours depend on its previous sibling and its parent's: after
+    // a change at row of parent, repaint the item now there and its children.
+    void RefreshFollower(TreeItem parent, int row);
+    void RefreshItemAndChildren(TreeItem item);
+    void OnTitleChanged();
+    void OnDocumentGone();
+
+    QPointer<CPlotwrightDoc> m_doc;
+    bool m_moving = false;   // beginMoveRows accepted the move in progress
+    TreeItem m_moveFromParent = NO_ITEM;
+    int m_moveFromRow = -1;
+};
