@@ -152,7 +152,7 @@ void CCodeEditDlg::InitDialog()
     setWindowTitle(m_nCode < 256 ? QStringLiteral("수정-") + CodeNameString(m_nCode) : QStringLiteral("대입선택"));
     for (QWidget *w : Created()) {
         if (w->focusPolicy() != Qt::NoFocus && !w->isHidden()) {
-            w->setFocus();
+            w->setFocus(Qt::TabFocusReason);
             break;
         }
     }

@@ -1,5 +1,6 @@
 #include "editctrldatamgr.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
@@ -221,6 +222,14 @@ void CCodeEditStrBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void CCodeEditStrBox::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    // A one-line box reached by Tab has its text selected, as a line edit does.
+    if (!m_multiLine && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason))
+        selectAll();
 }
 
 // ---- number box ----

@@ -1,0 +1,76 @@
+#include "charlistsetdlg.h"
+
+#include <algorithm>
+
+#include <QListWidget>
+
+#include "paramformat.h"
+
+CCharListSetDlg::CCharListSetDlg(QWidget *parent) : CAlignDlg(QStringLiteral("OK"), QStringLiteral("Cancel"), parent)
+{
+    setWindowTitle(QStringLiteral("인물도표설정"));
+    m_listChars = new QListWidget(this);
+    m_listChars->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_listChars->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_listChars->setUniformItemSizes(true);
+    m_listChars->setAccessibleName(QStringLiteral("인물도표"));
+}
+
+CCharListSetDlg &CharListSetDialog()
+{
+    static CCharListSetDlg *dlg = new CCharListSetDlg;
+    return *dlg;
+}
+
+int CCharListSetDlg::DoModal()
+{
+    InitDialog();
+    return exec();
+}
+
+void CCharListSetDlg::InitDialog()
+{
+    ResetLayout();
+    PlaceControl(m_listChars, 200, 200);
+    NewLine();
+    m_listChars->clear();
+    if (m_pScenario) {
+        for (uint32_t v : CharacterTableEntries()) {
+            if (v >= m_nFlagCount || v >= CHAR_FLAG_COUNT)
+                break;
+            auto *item = new QListWidgetItem(FormatParamValue(-1, -1, 2, v), m_listChars);
+            item->setData(Qt::UserRole, v);
+            item->setSelected(m_flags[v] != 0);
+        }
+        m_listChars->scrollToTop();
+        if (m_listChars->count())
+            m_listChars->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    }
+    AlignButtons();
+    m_listChars->setFocus();
+}
+
+void CCharListSetDlg::accept()
+{
+    for (int i = 0; i < m_listChars->count(); ++i) {
+        const QListWidgetItem *item = m_listChars->item(i);
+        const uint32_t v = item->data(Qt::UserRole).toUInt();
+        if (v < CHAR_FLAG_COUNT)
+            m_flags[v] = item->isSelected() ? 1 : 0;
+    }
+    CAlignDlg::accept();
+}
+
+bool EditCharacterTable(QWidget *parent, CScenario *scenario)
+{
+    Q_UNUSED(parent);   // the one dialog outlives every window, so it has no parent
+    CCharListSetDlg &dlg = CharListSetDialog();
+    dlg.m_pScenario = scenario;
+    dlg.m_nFlagCount = CHAR_FLAG_COUNT;
+    dlg.m_flags = CharListFlags();
+    if (dlg.DoModal() != QDialog::Accepted)
+        return false;
+    const unsigned n = std::min<unsigned>(dlg.m_nFlagCount, CHAR_FLAG_COUNT);
+    std::copy_n(dlg.m_flags.begin(), n, CharListFlags().begin());
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The character table setting "인물도표설정": every character by name, the
+// ones the code edit dialog offers selected. OK makes the selection the new
+// set of offered characters; Cancel keeps the old one.
+
+#include "aligndlg.h"
+#include "charlistflags.h"
+
+class CScenario;
+class QListWidget;
+
+class CCharListSetDlg : public CAlignDlg
+{
+    Q_OBJECT
+public:
+    explicit CCharListSetDlg(QWidget *parent = nullptr);
+
+    // Set by the caller before each opening: the list is filled only for a scenario.
+    CScenario *m_pScenario = nullptr;
+    CharFlagTable m_flags{};   // the working copy
+    unsigned m_nFlagCount = 0;
+
+    int DoModal();
+    void InitDialog();
+    QListWidget *List() const { return m_listChars; }
+
+public slots:
+    void accept() override;
+
+private:
+    QListWidget *m_listChars;
+};
+
+CCharListSetDlg &CharListSetDialog();
+
+// The character table command: edits the process-wide character list flags.
+// Returns whether they were changed (OK).
+bool EditCharacterTable(QWidget *parent, CScenario *scenario);

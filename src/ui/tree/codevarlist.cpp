@@ -1,0 +1,114 @@
+#include "codevarlist.h"
+
+#include <numeric>
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include "messages.h"
+
+CCodeVarList::CCodeVarList(QWidget *parent) : CAlignDlg(QStringLiteral("결정"), QStringLiteral("취소"), parent)
+{
+    setWindowTitle(QStringLiteral("변량도표"));
+    m_listVars = new QTreeWidget(this);
+    m_listVars->setColumnCount(2);
+    m_listVars->setHeaderLabels({QStringLiteral("변량"), QStringLiteral("용도")});
+    m_listVars->setRootIsDecorated(false);
+    m_listVars->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_listVars->setAllColumnsShowFocus(true);
+    m_listVars->setUniformRowHeights(true);
+    m_listVars->setAccessibleName(QStringLiteral("변량도표"));
+    m_listVars->header()->setSectionsClickable(true);
+    m_listVars->header()->setSectionsMovable(false);
+    connect(m_listVars->header(), &QHeaderView::sectionClicked, this, &CCodeVarList::OnColumnClick);
+    connect(m_listVars, &QTreeWidget::itemActivated, this, [this] { accept(); });
+}
+
+CCodeVarList &CodeVarListDialog()
+{
+    static CCodeVarList *dlg = new CCodeVarList;
+    return *dlg;
+}
+
+int CCodeVarList::DoModal()
+{
+    InitDialog();
+    return exec();
+}
+
+void CCodeVarList::InitDialog()
+{
+    ResetLayout();
+    m_nSelected = -1;
+    m_sorter.Reset();
+    const int u = m_listVars->fontMetrics().horizontalAdvance(QLatin1Char('1'));
+    m_listVars->setColumnWidth(0, 10 * u);
+    m_listVars->setColumnWidth(1, 20 * u);
+    m_order.resize(m_pUses ? m_pUses->size() : 0);
+    std::iota(m_order.begin(), m_order.end(), 0);
+    FillRows();
+    PlaceControl(m_listVars, 200, 10 * Layout().m_nRowHeight);
+    NewLine();
+    AlignButtons();
+    m_listVars->setFocus();
+}
+
+void CCodeVarList::FillRows()
+{
+    m_listVars->clear();
+    if (!m_pUses)
+        return;
+    QList<QTreeWidgetItem *> items;
+    for (int row : m_order) {
+        const VarUse &use = (*m_pUses)[size_t(row)];
+        auto *item = new QTreeWidgetItem({VarLabel(use.variable), VarUsageText(use.usage)});
+        item->setData(0, Qt::UserRole, row);
+        items.append(item);
+    }
+    m_listVars->addTopLevelItems(items);
+    if (!items.isEmpty())
+        m_listVars->setCurrentItem(items.first(), 0, QItemSelectionModel::NoUpdate);
+}
+
+void CCodeVarList::OnColumnClick(int column)
+{
+    if (!m_pUses)
+        return;
+    // Sorting keeps the picked row picked.
+    QTreeWidgetItem *current = m_listVars->currentItem();
+    const int picked = current && current->isSelected() ? current->data(0, Qt::UserRole).toInt() : -1;
+    if (!m_sorter.ClickColumn(column, *m_pUses, m_order))
+        return;
+    FillRows();
+    for (int i = 0; i < m_listVars->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = m_listVars->topLevelItem(i);
+        if (item->data(0, Qt::UserRole).toInt() == picked) {
+            m_listVars->setCurrentItem(item);
+            m_listVars->scrollToItem(item);
+        }
+    }
+}
+
+void CCodeVarList::accept()
+{
+    const QList<QTreeWidgetItem *> picked = m_listVars->selectedItems();
+    if (!picked.isEmpty())
+        m_nSelected = picked.first()->data(0, Qt::UserRole).toInt();
+    CAlignDlg::accept();
+}
+
+TreeItem ChooseVariableUse(QWidget *parent, const ScenarioTree &tree, CScenario &scenario)
+{
+    const std::vector<VarUse> uses = CollectVarUses(tree, scenario);
+    if (uses.empty()) {
+        ShowMessage(parent, QMessageBox::Critical, NoVariablesMessage());
+        return NO_ITEM;
+    }
+    CCodeVarList &dlg = CodeVarListDialog();
+    dlg.m_pUses = &uses;
+    const int result = dlg.DoModal();
+    dlg.m_pUses = nullptr;
+    if (result != QDialog::Accepted || dlg.m_nSelected < 0 || size_t(dlg.m_nSelected) >= uses.size())
+        return NO_ITEM;
+    return uses[size_t(dlg.m_nSelected)].item;
+}

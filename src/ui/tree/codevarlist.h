@@ -1,0 +1,47 @@
+#pragma once
+// The variable table "변량도표": every place where the scenario sets or tests
+// a variable, sortable by variable number; the row picked with OK names the
+// code the tree then selects.
+
+#include <vector>
+
+#include "aligndlg.h"
+#include "varuses.h"
+
+class QTreeWidget;
+
+class CCodeVarList : public CAlignDlg
+{
+    Q_OBJECT
+public:
+    explicit CCodeVarList(QWidget *parent = nullptr);
+
+    // Set by the caller before each opening.
+    const std::vector<VarUse> *m_pUses = nullptr;
+    // After OK: index into *m_pUses of the picked row, -1 when none.
+    int m_nSelected = -1;
+
+    int DoModal();
+    void InitDialog();
+    QTreeWidget *List() const { return m_listVars; }
+    // A click on a column header: the variable column sorts.
+    void OnColumnClick(int column);
+    int SortState() const { return m_sorter.State(); }
+
+public slots:
+    void accept() override;
+
+private:
+    void FillRows();
+
+    QTreeWidget *m_listVars;
+    VarUseSorter m_sorter;
+    std::vector<int> m_order;
+};
+
+CCodeVarList &CodeVarListDialog();
+
+// The variable table command: collects the rows, tells the user when there
+// are none, shows the table and returns the item of the picked row
+// (NO_ITEM when nothing was picked).
+TreeItem ChooseVariableUse(QWidget *parent, const ScenarioTree &tree, CScenario &scenario);
