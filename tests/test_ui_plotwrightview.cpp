@@ -419,12 +419,17 @@ TEST_F(PlotwrightViewTest, EnableRulesFollowTheSelection)
     EXPECT_FALSE(view->IsCommandEnabled(ID_EDIT_GOTO));
     view->SelectItem(BodyCode(4));
     EXPECT_TRUE(view->IsCommandEnabled(ID_EDIT_GOTO));
-    // The dialogs that Edit, Insert and Find open are not there yet.
-    for (unsigned id : {ID_EDIT_EDIT, ID_EDIT_INSERT, ID_EDIT_INSERT_SUBEVENT, ID_SEARCH_FIND, ID_SEARCH_VAR_LIST,
-                        ID_OPTION_CHAR_LIST}) {
+    // Edit and the inserts want a line below the root; the searches a tree
+    // with content; the character table is always there.
+    for (unsigned id : {ID_EDIT_EDIT, ID_EDIT_INSERT, ID_EDIT_INSERT_SUBEVENT}) {
         EXPECT_TRUE(view->HandlesCommand(id)) << id;
-        EXPECT_FALSE(view->IsCommandEnabled(id)) << id;
+        EXPECT_TRUE(view->IsCommandEnabled(id)) << id;
     }
+    for (unsigned id : {ID_SEARCH_FIND, ID_SEARCH_VAR_LIST, ID_OPTION_CHAR_LIST})
+        EXPECT_TRUE(view->IsCommandEnabled(id)) << id;
+    view->SelectItem(Tree().Root());
+    for (unsigned id : {ID_EDIT_EDIT, ID_EDIT_INSERT, ID_EDIT_INSERT_SUBEVENT})
+        EXPECT_FALSE(view->IsCommandEnabled(id)) << id;
     EXPECT_FALSE(view->HandlesCommand(ID_FILE_SAVE));
     EXPECT_FALSE(view->IsCommandEnabled(ID_SEARCH_FIND_NEXT));
 }

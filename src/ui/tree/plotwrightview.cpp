@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "charlistsetdlg.h"
+#include "codeeditdlg.h"
+#include "codevarlist.h"
 #include "commandids.h"
 #include "messages.h"
 #include "plotwrightdoc.h"
@@ -90,6 +93,10 @@ CPlotwrightView::CPlotwrightView(CPlotwrightDoc *doc, QWidget *parent)
         connect(m_doc, &CPlotwrightDoc::titleChanged, this, &QWidget::setAccessibleName);
     }
     ExpandAfterOpening();
+    // The dialogs lay out in the tree's font; the first view's font is kept.
+    CodeEditDialog().SetLayoutFont(font());
+    CodeVarListDialog().SetLayoutFont(font());
+    CharListSetDialog().SetLayoutFont(font());
 }
 
 CPlotwrightDoc *CPlotwrightView::GetDocument() const
@@ -203,13 +210,15 @@ bool CPlotwrightView::IsCommandEnabled(unsigned id) const
         return CanFindNext(tree, m_find);
     case ID_EDIT_GOTO:
         return CanGoto(tree, m_doc->Scenario(), sel);
-    // These open dialogs that are not there yet.
     case ID_EDIT_EDIT:
     case ID_EDIT_INSERT:
     case ID_EDIT_INSERT_SUBEVENT:
+        return cmds.CanEdit(sel);
     case ID_SEARCH_FIND:
     case ID_SEARCH_VAR_LIST:
+        return CanFind(tree);
     case ID_OPTION_CHAR_LIST:
+        return true;
     // Until the edit history exists.
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO:
@@ -225,6 +234,22 @@ void CPlotwrightView::OnCommand(unsigned id)
     switch (id) {
     case ID_EDIT_EDIT:
         EditSelected();
+        break;
+    case ID_EDIT_INSERT:
+        InsertOnSelected(false);
+        break;
+    case ID_EDIT_INSERT_SUBEVENT:
+        InsertOnSelected(true);
+        break;
+    case ID_SEARCH_FIND:
+        FindFromChosenCode();
+        break;
+    case ID_SEARCH_VAR_LIST:
+        if (const TreeItem item = ChooseVariableUse(this, m_doc->Tree(), m_doc->Scenario()); item != NO_ITEM)
+            SelectItem(item);
+        break;
+    case ID_OPTION_CHAR_LIST:
+        EditCharacterTable(this, &m_doc->Scenario());
         break;
     case ID_EDIT_DELETE:
         RemoveSelected(false);
@@ -277,7 +302,77 @@ TreeItem CPlotwrightView::NeighbourAfterRemoval(TreeItem item) const
 
 void CPlotwrightView::EditSelected()
 {
-    // The code edit dialog is wired here once it exists.
+    const TreeItem sel = SelectedItem();
+    TreeCommands cmds(*m_doc);
+    if (!cmds.EditOpensDialog(sel))
+        return;
+    CScenario &scn = m_doc->Scenario();
+    const int record = m_doc->Tree().GetRecordIndex(sel);
+    const QByteArray before = scn.RecordAt(record).params;
+    CCodeEditDlg &dlg = CodeEditDialog();
+    dlg.m_pScenario = &scn;
+    dlg.m_nCode = int(scn.GetCode(record));
+    dlg.m_nRecord = record;
+    const bool ok = dlg.DoModal() == QDialog::Accepted;
+    const bool changed = ok && dlg.m_bChanged && scn.RecordAt(record).params != before;
+    dlg.m_bChanged = false;
+    if (!changed)
+        return;
+    cmds.EditItemDone(sel, true);
+    m_doc->Tree().NotifyItemChanged(sel);
+}
+
+int CPlotwrightView::ChooseCode()
+{
+    CCodeEditDlg &dlg = CodeEditDialog();
+    dlg.m_pScenario = &m_doc->Scenario();
+    dlg.m_nCode = 256;
+    dlg.m_nRecord = -1;
+    if (dlg.DoModal() != QDialog::Accepted)
+        return -1;
+    return dlg.m_nChosenCode;
+}
+
+void CPlotwrightView::InsertOnSelected(bool subEvent)
+{
+    const TreeItem sel = SelectedItem();
+    TreeCommands cmds(*m_doc);
+    CommandResult r;
+    if (subEvent) {
+        r = cmds.CheckInsertSubEvent(sel);
+        if (!r.Refused() && r.item == NO_ITEM)
+            return;
+        if (!r.Refused()) {
+            const int code = ChooseCode();
+            if (code == -1)
+                return;
+            r = cmds.InsertSubEvent(sel, code);
+        }
+    } else {
+        const TreeCommands::InsertMode mode = cmds.InsertModeFor(sel);
+        if (mode == TreeCommands::InsertMode::Nothing)
+            return;
+        int code = -1;
+        if (mode == TreeCommands::InsertMode::NeedsCode && (code = ChooseCode()) == -1)
+            return;
+        r = cmds.Insert(sel, code);
+    }
+    if (r.Refused())
+        ShowRefusal(r.refusal);
+    else if (r.item != NO_ITEM)
+        SelectItem(r.item);
+}
+
+void CPlotwrightView::FindFromChosenCode()
+{
+    const int code = ChooseCode();
+    if (code == -1)
+        return;
+    const CommandResult r = Find(m_doc->Tree(), m_doc->Scenario(), m_find, code);
+    if (r.Refused())
+        ShowRefusal(r.refusal);
+    else if (r.item != NO_ITEM)
+        SelectItem(r.item);
 }
 
 void CPlotwrightView::RemoveSelected(bool cut)

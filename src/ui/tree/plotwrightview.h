@@ -55,6 +55,10 @@ private:
     TreeItem NeighbourAfterRemoval(TreeItem item) const;
 
     void EditSelected();
+    // The code choice of the code edit dialog; -1 when cancelled or none chosen.
+    int ChooseCode();
+    void InsertOnSelected(bool subEvent);
+    void FindFromChosenCode();
     void RemoveSelected(bool cut);   // Delete, or Cut
     void MoveSelected(bool down);
     void CopySelected();

@@ -1,0 +1,182 @@
+// The view's commands that open dialogs: Edit (also Enter), Insert, Insert
+// sub-event and Find through the code edit dialog, driven as a user would.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include <QTest>
+#include <QTimer>
+
+#include "codeeditdlg.h"
+#include "commandids.h"
+#include "messages.h"
+#include "paramstate.h"
+#include "plotwrightdoc.h"
+#include "plotwrightview.h"
+#include "scenariobuilder.h"
+#include "scenariomodel.h"
+#include "uiapp.h"
+
+using namespace qmtest;
+
+namespace {
+
+// One section whose block holds: 9(5) 9(6) 4(yes) 0(0) 0.
+QByteArray SampleFile()
+{
+    const QByteArray body = Code(9, P32(5)) + Code(9, P32(6)) + Code(4, P16(38, 1)) + Code(0) + Nested(Code(0)) + Code(0);
+    return File({Scene({SingleSection(body)})});
+}
+
+class ViewDialogs : public DefaultParamsTest {
+protected:
+    void SetUp() override
+    {
+        DefaultParamsTest::SetUp();
+        UiApp();
+        ASSERT_TRUE(m_doc.Scenario().LoadFromBytes(SampleFile()));
+        m_doc.Tree().BuildTree(m_doc.Scenario());
+        m_view = std::make_unique<CPlotwrightView>(&m_doc);
+        SetMessageHook([this](const MessageSeen &m) {
+            m_boxes.push_back(m);
+            return QMessageBox::Ok;
+        });
+    }
+    void TearDown() override
+    {
+        SetMessageHook({});
+        m_view.reset();
+        DefaultParamsTest::TearDown();
+    }
+
+    TreeItem Body() { return Tree().Child(Tree().Child(Tree().Child(Tree().Root(), 0), 0), 1); }
+    TreeItem BodyCode(int n) { return Tree().Child(Body(), n); }
+    ScenarioTree &Tree() { return m_doc.Tree(); }
+    QByteArray Params(TreeItem item) { return m_doc.Scenario().RecordAt(Tree().GetRecordIndex(item)).params; }
+    QString Line(TreeItem item) { return m_view->ScenarioModel()->IndexOf(item).data().toString(); }
+
+    // Runs the command; the dialog it opens is handled by answer.
+    bool RunWithDialog(unsigned id, std::function<void(CCodeEditDlg &)> answer)
+    {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            CCodeEditDlg &dlg = CodeEditDialog();
+            opened = dlg.isVisible();
+            answer(dlg);
+        });
+        m_view->OnCommand(id);
+        QCoreApplication::processEvents();
+        return opened;
+    }
+
+    static void ChooseCode(CCodeEditDlg &dlg, int code)
+    {
+        CCodeEditComboBox *box = dlg.Combos().at(0).box;
+        box->setCurrentIndex(box->findData(code));
+        dlg.accept();
+    }
+
+    CPlotwrightDoc m_doc;
+    std::unique_ptr<CPlotwrightView> m_view;
+    std::vector<MessageSeen> m_boxes;
+};
+
+TEST_F(ViewDialogs, EditWritesTheRecordAndShowsTheNewLineAtOnce)
+{
+    const TreeItem item = BodyCode(0);
+    m_view->SelectItem(item);
+    const QString before = Line(item);
+    ASSERT_TRUE(before.contains(QLatin1String("5")));
+    EXPECT_TRUE(RunWithDialog(ID_EDIT_EDIT, [](CCodeEditDlg &dlg) {
+        CCodeEditTextBox *box = dlg.Numbers().at(0).box;
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("4321"));
+        dlg.accept();
+    }));
+    EXPECT_EQ(Params(item), P32(4321));
+    EXPECT_TRUE(Line(item).contains(QLatin1String("4321")));
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(Params(BodyCode(1)), P32(6));
+
+    // Cancel leaves the record and its line alone.
+    EXPECT_TRUE(RunWithDialog(ID_EDIT_EDIT, [](CCodeEditDlg &dlg) {
+        CCodeEditTextBox *box = dlg.Numbers().at(0).box;
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("99"));
+        dlg.reject();
+    }));
+    EXPECT_EQ(Params(item), P32(4321));
+}
+
+TEST_F(ViewDialogs, OkWithoutAChangeDoesNotModifyTheDocument)
+{
+    m_view->SelectItem(BodyCode(2));
+    EXPECT_TRUE(RunWithDialog(ID_EDIT_EDIT, [](CCodeEditDlg &dlg) {
+        ASSERT_EQ(dlg.Checks().size(), 1u);
+        dlg.Checks()[0]->click();
+        dlg.Checks()[0]->click();   // back as it was
+        dlg.accept();
+    }));
+    EXPECT_EQ(Params(BodyCode(2)), P16(38, 1));
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(ViewDialogs, EnterOpensTheEditDialog)
+{
+    m_view->SelectItem(BodyCode(1));
+    QString title;
+    QTimer::singleShot(0, [&] {
+        title = CodeEditDialog().windowTitle();
+        CodeEditDialog().reject();
+    });
+    QTest::keyClick(m_view.get(), Qt::Key_Return);
+    EXPECT_TRUE(title.startsWith(QStringLiteral("수정-")));
+}
+
+TEST_F(ViewDialogs, InsertAsksForTheCodeAndSelectsTheNewLine)
+{
+    const TreeItem anchor = BodyCode(1);
+    m_view->SelectItem(anchor);
+    EXPECT_TRUE(RunWithDialog(ID_EDIT_INSERT, [](CCodeEditDlg &dlg) {
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("대입선택"));
+        ChooseCode(dlg, 9);
+    }));
+    const TreeItem made = BodyCode(1);
+    EXPECT_NE(made, anchor);
+    EXPECT_EQ(Tree().NextSibling(made), anchor);
+    EXPECT_EQ(m_doc.Scenario().GetCode(Tree().GetRecordIndex(made)), 9);
+    EXPECT_EQ(m_view->SelectedItem(), made);
+    EXPECT_TRUE(m_doc.IsModified());
+
+    // A cancelled choice inserts nothing.
+    const int children = Tree().ChildCount(Body());
+    RunWithDialog(ID_EDIT_INSERT, [](CCodeEditDlg &dlg) { dlg.reject(); });
+    EXPECT_EQ(Tree().ChildCount(Body()), children);
+}
+
+TEST_F(ViewDialogs, InsertSubEventRefusesBeforeAskingAtTheTopLevel)
+{
+    // The section's code 2 is at the top level of the section.
+    const TreeItem top = Tree().Child(Tree().Child(Tree().Child(Tree().Root(), 0), 0), 0);
+    m_view->SelectItem(top);
+    EXPECT_FALSE(RunWithDialog(ID_EDIT_INSERT_SUBEVENT, [](CCodeEditDlg &dlg) { dlg.reject(); }));
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text, QStringLiteral("不能在这里添加子事件"));
+
+    // Inside the block: code 1, the chosen head and its code 0.
+    m_view->SelectItem(BodyCode(1));
+    EXPECT_TRUE(RunWithDialog(ID_EDIT_INSERT_SUBEVENT, [](CCodeEditDlg &dlg) { ChooseCode(dlg, 4); }));
+    EXPECT_EQ(m_doc.Scenario().GetCode(Tree().GetRecordIndex(BodyCode(1))), 1);
+    EXPECT_EQ(m_doc.Scenario().GetCode(Tree().GetRecordIndex(BodyCode(2))), 4);
+}
+
+TEST_F(ViewDialogs, FindSelectsTheFirstCodeOfTheChosenNumber)
+{
+    m_view->SelectItem(Tree().Root());
+    EXPECT_TRUE(RunWithDialog(ID_SEARCH_FIND, [](CCodeEditDlg &dlg) { ChooseCode(dlg, 4); }));
+    EXPECT_EQ(m_view->SelectedItem(), BodyCode(2));
+    EXPECT_TRUE(m_view->IsCommandEnabled(ID_SEARCH_FIND_NEXT));
+}
+
+}   // namespace
