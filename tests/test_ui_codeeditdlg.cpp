@@ -3,6 +3,8 @@
 // of code 5, code choice mode, selector swaps and the unit lists.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -231,6 +233,13 @@ TEST_F(CodeEditDlgTest, CodeWithoutParametersIsTheEmptyDialog)
     Open(m_sc.AppendNewCode(0, 2));
     EXPECT_EQ(m_dlg.size(), QSize(186, 52));
     EXPECT_EQ(m_dlg.windowTitle(), QStringLiteral("수정-0:사건결속"));
+    // Without a scenario there is nothing to bind: the same empty dialog.
+    m_dlg.m_pScenario = nullptr;
+    m_dlg.m_nCode = 70;
+    m_dlg.m_nRecord = 0;
+    m_dlg.InitDialog();
+    EXPECT_EQ(m_dlg.size(), QSize(186, 52));
+    m_dlg.accept();
 }
 
 TEST_F(CodeEditDlgTest, Code48PutsItsFourGroupsOnOneRow)
@@ -357,6 +366,112 @@ TEST_F(CodeEditDlgTest, Code50SelectorSwapsTheCharacterAndTheIndex)
     ASSERT_EQ(selector->count(), 2);
     m_dlg.accept();
     EXPECT_EQ(m_sc.ReadParamU16(r, 0), int(ChoiceToValue(0, 64)));
+}
+
+// What each selector shows, for every entry it offers: the reactions of the
+// codes whose groups stand in for one another.
+TEST_F(CodeEditDlgTest, SelectorsShowTheirAlternatives)
+{
+    struct Case {
+        int code;
+        int combo;   // the selector's combo group
+        std::function<void(const CCodeEditDlg &, int)> check;
+    };
+    auto shown = [](QWidget *w) { return !w->isHidden(); };
+    const auto byCharOrIndex = [&](const CCodeEditDlg &d, int s) {
+        EXPECT_EQ(shown(d.Combos()[1].box), s == 0) << s;
+        EXPECT_EQ(shown(d.Numbers()[0].box), s == 1) << s;
+    };
+    const auto byCharOrArea = [&](const CCodeEditDlg &d, int s) {
+        EXPECT_EQ(shown(d.Combos()[1].box), s == 0) << s;
+        EXPECT_EQ(shown(d.Areas()[0].box[0]), s == 1) << s;
+        EXPECT_EQ(shown(d.Areas()[0].separator), s == 1) << s;
+        EXPECT_EQ(shown(d.Combos()[2].box), s == 1) << s;
+    };
+    const Case cases[] = {
+        {39, 0,
+         [&](const CCodeEditDlg &d, int s) {
+             for (size_t j = 1; j < d.Combos().size(); ++j)
+                 EXPECT_EQ(shown(d.Combos()[j].box), int(j) == s + 1) << s << " " << j;
+         }},
+        {49, 0, byCharOrArea},
+        {78, 0, byCharOrArea},
+        {83, 0, byCharOrArea},
+        {78, 3,
+         [&](const CCodeEditDlg &d, int s) {
+             EXPECT_EQ(shown(d.Combos()[4].box), s == 3 || s == 5) << s;
+             EXPECT_EQ(shown(d.Points()[0].box[1]), s == 4 || s == 6) << s;
+         }},
+        {65, 2, [&](const CCodeEditDlg &d, int s) { EXPECT_EQ(shown(d.Areas()[0].box[3]), s == 1) << s; }},
+        {50, 0, byCharOrIndex},
+        {76, 0, byCharOrIndex},
+        {85, 0, byCharOrIndex},
+        {109, 0, byCharOrIndex},
+        {77, 0,
+         [&](const CCodeEditDlg &d, int s) {
+             byCharOrIndex(d, s);
+             EXPECT_EQ(shown(d.Areas()[0].box[0]), s == 2) << s;
+             EXPECT_EQ(shown(d.Combos()[2].box), s == 2) << s;
+         }},
+        {71, 4,
+         [&](const CCodeEditDlg &d, int s) {
+             EXPECT_EQ(shown(d.Combos()[5].box), s == 3 || s == 5) << s;
+             EXPECT_EQ(shown(d.Points()[1].box[0]), s == 4 || s == 6) << s;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        const int r = m_sc.AppendNewCode(c.code, 2);
+        Open(r);
+        ASSERT_LT(size_t(c.combo), m_dlg.Combos().size());
+        CCodeEditComboBox *selector = m_dlg.Combos()[size_t(c.combo)].box;
+        // As opened: the groups follow the stored selection.
+        c.check(m_dlg, selector->currentIndex());
+        const int entries = selector->count();
+        for (int s = entries - 1; s >= 0; --s) {
+            Choose(selector, s);
+            c.check(m_dlg, s);
+            EXPECT_TRUE(selector->m_bTouched);
+        }
+        m_dlg.reject();
+        m_dlg.DestroyControls();
+    }
+}
+
+TEST_F(CodeEditDlgTest, TypingIntoASelectorReactsAsChoosingDoes)
+{
+    const int r = m_sc.AppendNewCode(50, 2);
+    Open(r);
+    CCodeEditComboBox *selector = m_dlg.Combos()[0].box;
+    ASSERT_EQ(selector->currentIndex(), 0);
+    QTest::keyClicks(selector, QStringLiteral("B"));   // "BFIndex"
+    EXPECT_EQ(selector->currentIndex(), 1);
+    EXPECT_TRUE(m_dlg.Combos()[1].box->isHidden());
+    EXPECT_FALSE(m_dlg.Numbers()[0].box->isHidden());
+}
+
+TEST_F(CodeEditDlgTest, HandMadeBoundsAndCaptions)
+{
+    Open(m_sc.AppendNewCode(6, 2));
+    ASSERT_EQ(m_dlg.Checks().size(), 1u);
+    EXPECT_EQ(m_dlg.Checks()[0]->text(), QStringLiteral("출전제한"));
+    EXPECT_EQ(m_dlg.Numbers()[0].label->text(), QStringLiteral("인물제한"));
+    EXPECT_EQ(m_dlg.Numbers()[0].box->m_nMax, 0x1000F);
+    EXPECT_EQ(m_dlg.Combos()[0].label->text(), QStringLiteral("무장"));
+    // The slot's combo starts right of the list.
+    EXPECT_GT(m_dlg.Combos()[0].label->x(), m_dlg.UnitList()->geometry().right());
+    m_dlg.DestroyControls();
+
+    Open(m_sc.AppendNewCode(75, 2));
+    EXPECT_EQ(m_dlg.Numbers()[0].box->m_nMax, 0x1000E);
+    m_dlg.DestroyControls();
+
+    Open(m_sc.AppendNewCode(77, 2));
+    ASSERT_EQ(m_dlg.Numbers().size(), 3u);
+    EXPECT_EQ(m_dlg.Numbers()[0].box->m_nMax, 0x10072);
+    EXPECT_EQ(m_dlg.Numbers()[1].label->text(), QStringLiteral("-HP"));
+    EXPECT_EQ(m_dlg.Numbers()[2].label->text(), QStringLiteral("-MP"));
+    EXPECT_EQ(m_dlg.Numbers()[1].box->y(), m_dlg.Numbers()[2].box->y());
 }
 
 class Code70Test : public CodeEditDlgTest {

@@ -116,7 +116,8 @@ void CCodeEditDlg::InitDialog()
             paramCount = CodeParamCount(c);
         m_backupParams = m_pScenario->RecordAt(m_nRecord).params;
     }
-    switch (m_nCode) {
+    // Without a scenario only the code choice has something to show.
+    switch (m_pScenario || m_nCode == 256 ? m_nCode : 0) {
     case 5:
         AddVarListGroup();
         break;
