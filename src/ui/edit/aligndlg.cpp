@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 
 AlignUnits AlignUnits::FromFont(const QFont &font, const QStyle *style)
 {
@@ -186,6 +187,17 @@ void CAlignDlg::SetLayoutFont(const QFont &font)
         return;
     m_font = font;
     m_bFontSet = true;
+}
+
+void CAlignDlg::SetOwnerWindow(QWidget *owner)
+{
+    QWidget *top = owner ? owner->window() : nullptr;
+    if (!top || !top->windowHandle())
+        return;
+    winId();   // makes the native window that takes the owner
+    if (QWindow *w = windowHandle())
+        w->setTransientParent(top->windowHandle());
+    move(top->geometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void CAlignDlg::ResetLayout()

@@ -112,6 +112,10 @@ public:
         m_hasFixedUnits = true;
     }
 
+    // The one dialog object outlives every window, so it has no parent; while
+    // open it stays above this window and centred on it.
+    void SetOwnerWindow(QWidget *owner);
+
     AlignLayout &Layout() { return m_layout; }
     QPushButton *OkButton() const { return m_ok; }
     QPushButton *CancelButton() const { return m_cancel; }

@@ -82,9 +82,10 @@ CCodeEditDlg &CodeEditDialog()
     return *dlg;
 }
 
-int CCodeEditDlg::DoModal()
+int CCodeEditDlg::DoModal(QWidget *owner)
 {
     InitDialog();
+    SetOwnerWindow(owner);
     const int r = exec();
     DestroyControls();
     return r;

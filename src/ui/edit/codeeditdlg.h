@@ -32,8 +32,8 @@ public:
     int m_nChosenCode = -1;   // kept across openings: the next preselection
     bool m_bChanged = false;
 
-    // Builds, runs modally, and removes the controls again.
-    int DoModal();
+    // Builds, runs modally over owner's window, and removes the controls again.
+    int DoModal(QWidget *owner = nullptr);
     // The steps of DoModal, for callers that drive the dialog themselves.
     void InitDialog();
     void DestroyControls();

@@ -22,9 +22,10 @@ CCharListSetDlg &CharListSetDialog()
     return *dlg;
 }
 
-int CCharListSetDlg::DoModal()
+int CCharListSetDlg::DoModal(QWidget *owner)
 {
     InitDialog();
+    SetOwnerWindow(owner);
     return exec();
 }
 
@@ -63,12 +64,11 @@ void CCharListSetDlg::accept()
 
 bool EditCharacterTable(QWidget *parent, CScenario *scenario)
 {
-    Q_UNUSED(parent);   // the one dialog outlives every window, so it has no parent
     CCharListSetDlg &dlg = CharListSetDialog();
     dlg.m_pScenario = scenario;
     dlg.m_nFlagCount = CHAR_FLAG_COUNT;
     dlg.m_flags = CharListFlags();
-    if (dlg.DoModal() != QDialog::Accepted)
+    if (dlg.DoModal(parent) != QDialog::Accepted)
         return false;
     const unsigned n = std::min<unsigned>(dlg.m_nFlagCount, CHAR_FLAG_COUNT);
     std::copy_n(dlg.m_flags.begin(), n, CharListFlags().begin());

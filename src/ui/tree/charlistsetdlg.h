@@ -20,7 +20,7 @@ public:
     CharFlagTable m_flags{};   // the working copy
     unsigned m_nFlagCount = 0;
 
-    int DoModal();
+    int DoModal(QWidget *owner = nullptr);
     void InitDialog();
     QListWidget *List() const { return m_listChars; }
 

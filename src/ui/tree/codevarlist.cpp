@@ -30,9 +30,10 @@ CCodeVarList &CodeVarListDialog()
     return *dlg;
 }
 
-int CCodeVarList::DoModal()
+int CCodeVarList::DoModal(QWidget *owner)
 {
     InitDialog();
+    SetOwnerWindow(owner);
     return exec();
 }
 
@@ -106,7 +107,7 @@ TreeItem ChooseVariableUse(QWidget *parent, const ScenarioTree &tree, CScenario 
     }
     CCodeVarList &dlg = CodeVarListDialog();
     dlg.m_pUses = &uses;
-    const int result = dlg.DoModal();
+    const int result = dlg.DoModal(parent);
     dlg.m_pUses = nullptr;
     if (result != QDialog::Accepted || dlg.m_nSelected < 0 || size_t(dlg.m_nSelected) >= uses.size())
         return NO_ITEM;

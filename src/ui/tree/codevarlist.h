@@ -21,7 +21,7 @@ public:
     // After OK: index into *m_pUses of the picked row, -1 when none.
     int m_nSelected = -1;
 
-    int DoModal();
+    int DoModal(QWidget *owner = nullptr);
     void InitDialog();
     QTreeWidget *List() const { return m_listVars; }
     // A click on a column header: the variable column sorts.

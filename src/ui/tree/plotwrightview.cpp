@@ -313,7 +313,7 @@ void CPlotwrightView::EditSelected()
     dlg.m_pScenario = &scn;
     dlg.m_nCode = int(scn.GetCode(record));
     dlg.m_nRecord = record;
-    const bool ok = dlg.DoModal() == QDialog::Accepted;
+    const bool ok = dlg.DoModal(this) == QDialog::Accepted;
     const bool changed = ok && dlg.m_bChanged && scn.RecordAt(record).params != before;
     dlg.m_bChanged = false;
     if (!changed)
@@ -328,7 +328,7 @@ int CPlotwrightView::ChooseCode()
     dlg.m_pScenario = &m_doc->Scenario();
     dlg.m_nCode = 256;
     dlg.m_nRecord = -1;
-    if (dlg.DoModal() != QDialog::Accepted)
+    if (dlg.DoModal(this) != QDialog::Accepted)
         return -1;
     return dlg.m_nChosenCode;
 }
