@@ -250,6 +250,22 @@ TEST_F(CodeEditDlgTest, Code48PutsItsFourGroupsOnOneRow)
     EXPECT_EQ(Boxes(m_dlg).size(), 5u);   // a point group has two boxes
 }
 
+TEST_F(CodeEditDlgTest, AnEmptiedPointBoxStoresNone)
+{
+    const int r = m_sc.AppendNewCode(48, 2);
+    Open(r);
+    ASSERT_EQ(m_dlg.Points().size(), 1u);
+    Type(m_dlg.Points()[0].box[0], QString());
+    Type(m_dlg.Points()[0].box[1], QStringLiteral("300"));
+    m_dlg.accept();
+    EXPECT_TRUE(m_dlg.m_bChanged);
+    ASSERT_TRUE(m_sc.SeekParam(r, 1));
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(m_sc.ReadPointAtCursor(x, y));
+    EXPECT_EQ(x, 65535);
+    EXPECT_EQ(y, 300);
+}
+
 TEST_F(CodeEditDlgTest, Code18GivesTheStringARowOfItsOwn)
 {
     Open(m_sc.AppendNewCode(18, 2));
