@@ -4,39 +4,15 @@
 
 #include <malloc.h>
 
-#include <map>
-#include <random>
-
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "benchscenario.h"
 #include "scenario.h"
-#include "scenariobuilder.h"
 
 namespace {
-
-const QByteArray &Scenario(int megabytes)
-{
-    static std::map<int, QByteArray> cache;
-    QByteArray &bytes = cache[megabytes];
-    if (bytes.isEmpty()) {
-        std::mt19937 rng(20240611u + unsigned(megabytes));
-        qmtest::GenOptions opt;
-        opt.targetBytes = megabytes * 1000000;
-        opt.sectionFill = 60000;
-        opt.maxSections = 4;
-        opt.maxNesting = 4;
-        opt.allCodes = true;
-        opt.jumps = true;
-        bytes = qmtest::RandomScenario(rng, opt);
-        CScenario check;
-        if (!check.LoadFromBytes(bytes))
-            bytes.clear();   // the benchmark reports the error below
-    }
-    return bytes;
-}
 
 size_t HeapInUse()
 {
@@ -65,7 +41,7 @@ void Counters(benchmark::State &state, const QByteArray &bytes)
 
 void BM_LoadFromBytes(benchmark::State &state)
 {
-    const QByteArray &bytes = Scenario(int(state.range(0)));
+    const QByteArray &bytes = BenchScenario(int(state.range(0)));
     if (bytes.isEmpty()) {
         state.SkipWithError("generated scenario did not load");
         return;
@@ -82,7 +58,7 @@ BENCHMARK(BM_LoadFromBytes)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFile(benchmark::State &state)
 {
-    const QByteArray &bytes = Scenario(int(state.range(0)));
+    const QByteArray &bytes = BenchScenario(int(state.range(0)));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.eex"));
     QFile f(path);

@@ -11,6 +11,8 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -538,6 +540,116 @@ TEST_F(PlotwrightViewTest, SaveRenumbersTheStatusText)
     EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("명령ID:%1").arg(after));
     EXPECT_EQ(view->SelectedItem(), sel);
     EXPECT_EQ(view->model()->index(0, 0).data().toString(), dir.filePath(QStringLiteral("saved.eex")));
+}
+
+// Moves made by the tree itself (as undo and redo make them) reach the view
+// as row moves: the moved subtree keeps its expansion and the selection.
+TEST_F(PlotwrightViewTest, TreeMovesKeepSelectionAndExpansion)
+{
+    const TreeItem head = BodyCode(2);    // 18 with its block
+    const TreeItem chain = BodyCode(7);   // code 0 with its block
+    view->SelectItem(Nth(chain, 0));
+    view->SelectItem(Nth(head, 0));
+    const TreeItem inner = Nth(head, 0);
+    ASSERT_TRUE(Expanded(chain));
+    const QPersistentModelIndex headIndex = Model()->IndexOf(head);
+
+    struct Case {
+        const char *name;
+        TreeItem parent;
+        int row;   // counted after taking the item out
+        const char *look;
+    };
+    const TreeItem scene2Block = Nth(Nth(SceneAt(1), 0), 1);
+    const std::vector<Case> cases = {
+        {"down within its block", Body(), 5, "S(s(2g 0(9 1r 1rc 118c(0c) 119R 18(9 0) 4 0(0) 0))) S(s(3 0(118y 0)) s(0))"},
+        {"up within its block", Body(), 0, "S(s(2g 0(18(9 0) 9 1r 1rc 118c(0c) 119R 4 0(0) 0))) S(s(3 0(118y 0)) s(0))"},
+        {"to its old place", Body(), 2, "S(s(2g 0(9 1r 18c(9 0c) 1r 118c(0c) 119R 4 0(0) 0))) S(s(3 0(118y 0)) s(0))"},
+        {"same place", Body(), 2, "S(s(2g 0(9 1r 18c(9 0c) 1r 118c(0c) 119R 4 0(0) 0))) S(s(3 0(118y 0)) s(0))"},
+        {"into another scene", scene2Block, 1, "S(s(2g 0(9 1r 1rc 118c(0c) 119R 4 0(0) 0))) S(s(3 0(118y 18(9 0) 0)) s(0))"},
+        {"to the end of its old block", Body(), 8, "S(s(2g 0(9 1r 1rc 118c(0c) 119R 4 0(0) 0 18(9 0)))) S(s(3 0(118y 0)) s(0))"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Tree().MoveItem(head, c.parent, c.row));
+        EXPECT_EQ(Look(), c.look);
+        EXPECT_EQ(view->SelectedItem(), inner);
+        EXPECT_TRUE(Expanded(head));
+        EXPECT_TRUE(Expanded(chain));
+        EXPECT_EQ(Model()->ItemAt(headIndex), head);
+        EXPECT_EQ(QModelIndex(headIndex), Model()->IndexOf(head));
+    }
+}
+
+// Inserts and removals made by the tree itself, with whole subtrees: the
+// model hands them on, and a removal takes the subtree's expansion with it.
+TEST_F(PlotwrightViewTest, TreeInsertsAndRemovalsReachTheView)
+{
+    const TreeItem chain = BodyCode(7);
+    view->SelectItem(Nth(chain, 0));
+    const int before = view->model()->rowCount(Model()->IndexOf(Body()));
+    const TreeItem added = Tree().InsertBefore(BodyCode(0), Tree().GetRecordIndex(BodyCode(1)));
+    ASSERT_NE(added, NO_ITEM);
+    EXPECT_EQ(view->model()->rowCount(Model()->IndexOf(Body())), before + 1);
+    // The code after the new code 1 is now a sub-event's head.
+    EXPECT_EQ(Look(), "S(s(2g 0(1r 9c 1r 18c(9 0c) 1r 118c(0c) 119R 4 0(0) 0))) S(s(3 0(118y 0)) s(0))");
+    EXPECT_EQ(view->SelectedItem(), Nth(chain, 0));
+    EXPECT_TRUE(Expanded(chain));
+    Tree().RemoveItem(added);
+    EXPECT_EQ(view->model()->rowCount(Model()->IndexOf(Body())), before);
+    EXPECT_EQ(Look(), "S(s(2g 0(9 1r 18c(9 0c) 1r 118c(0c) 119R 4 0(0) 0))) S(s(3 0(118y 0)) s(0))");
+    // Removing the block that holds the selected line: the line after the
+    // block takes the selection; at the end of a block the one before it.
+    const TreeItem after = BodyCode(8);
+    QSignalSpy status(view.get(), &CPlotwrightView::statusTextChanged);
+    Tree().RemoveItem(chain);
+    EXPECT_EQ(view->SelectedItem(), after);
+    ASSERT_FALSE(status.isEmpty());
+    EXPECT_EQ(status.last().at(0).toString(), Tree().CommandIdText(after));
+    Tree().RemoveItem(after);
+    EXPECT_EQ(view->SelectedItem(), BodyCode(6));
+}
+
+// A coloured line shows the system highlight while selected only when the
+// tree has the focus; with the focus elsewhere it shows its own colour.
+TEST_F(PlotwrightViewTest, SelectedColouredLineShowsItsColourWithoutFocus)
+{
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    view->setParent(&window);
+    layout->addWidget(view.get());
+    auto *other = new QLineEdit(&window);
+    layout->addWidget(other);
+    window.resize(700, 500);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const TreeItem varCalc = BodyCode(5);   // 119: red background
+    const TreeItem jump = Nth(Nth(Nth(SceneAt(1), 0), 1), 0);   // 118: yellow
+    view->SelectItem(jump);
+    view->SelectItem(varCalc);
+    // A pixel of the line's label left of its text.
+    const auto labelPixel = [&](TreeItem item) {
+        const QRect r = view->visualRect(Model()->IndexOf(item));
+        const QImage image = view->viewport()->grab().toImage();
+        return image.pixelColor(r.left() + 1, r.center().y());
+    };
+    view->setFocus();
+    ASSERT_TRUE(view->hasFocus());
+    const QColor highlight = view->palette().color(QPalette::Active, QPalette::Highlight);
+    // The style may shade its highlight a little.
+    const QColor focused = labelPixel(varCalc);
+    EXPECT_LT(std::abs(focused.red() - highlight.red()) + std::abs(focused.green() - highlight.green()) +
+                  std::abs(focused.blue() - highlight.blue()),
+              24)
+        << focused.name().toStdString() << " " << highlight.name().toStdString();
+    EXPECT_EQ(labelPixel(jump), QColor(255, 255, 0));
+    other->setFocus();
+    ASSERT_FALSE(view->hasFocus());
+    EXPECT_EQ(labelPixel(varCalc), QColor(255, 0, 0));
+    EXPECT_EQ(labelPixel(jump), QColor(255, 255, 0));
+    view->setParent(nullptr);
 }
 
 } // namespace

@@ -4,7 +4,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+
+#include <utility>
 
 #include "charlistsetdlg.h"
 #include "codeeditdlg.h"
@@ -54,12 +58,29 @@ private:
     QTreeView *m_view;
 };
 
+// The selection is shown on the line itself, not across the indentation, so
+// that a coloured line that shows its colour while selected looks unselected.
+class CTreeStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == QStyle::SH_ItemView_ShowDecorationSelected)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 CPlotwrightView::CPlotwrightView(CPlotwrightDoc *doc, QWidget *parent)
     : QTreeView(parent), m_doc(doc), m_model(new CScenarioModel(doc, this))
 {
     setModel(m_model);
+    auto *style = new CTreeStyle;
+    style->setParent(this);
+    setStyle(style);
     setItemDelegate(new CLineDelegate(this));
     setHeaderHidden(true);
     // Every line is one line of text: the view need not measure rows, so
@@ -69,24 +90,32 @@ CPlotwrightView::CPlotwrightView(CPlotwrightDoc *doc, QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTextElideMode(Qt::ElideNone);
-    // Wide enough for the longest line on screen, scrolled sideways beyond.
+    // The column is as wide as the window or the longest line seen so far,
+    // measured on the lines on screen only; beyond that the view scrolls.
     header()->setStretchLastSection(false);
-    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header()->setResizeContentsPrecision(0);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CPlotwrightView::FitColumn);
 
     connect(m_model, &QAbstractItemModel::modelReset, this, &CPlotwrightView::ExpandAfterOpening);
     connect(m_model, &CScenarioModel::linesRenumbered, this, [this] {
         viewport()->update();
         OnSelectionMoved();
     });
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
-                // The current line left the tree with its item: the tree
-                // control selects the line that took its place.
-                if (current.isValid() && !selectionModel()->isSelected(current))
-                    selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-                OnSelectionMoved();
-            });
+    // When the selected line leaves with its item (or inside a removed
+    // subtree), the line after it takes the selection, else the one before,
+    // else its parent.
+    connect(m_model, &CScenarioModel::itemAboutToBeRemoved, this, [this](TreeItem item) {
+        const ScenarioTree &tree = m_doc->Tree();
+        for (TreeItem x = SelectedItem(); x != NO_ITEM; x = tree.Parent(x))
+            if (x == item) {
+                m_reselect = NeighbourAfterRemoval(item);
+                return;
+            }
+    });
+    connect(m_model, &CScenarioModel::itemRemoved, this, [this] {
+        SelectItem(std::exchange(m_reselect, NO_ITEM));
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &CPlotwrightView::OnSelectionMoved);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CPlotwrightView::OnSelectionMoved);
     if (m_doc) {
         setAccessibleName(m_doc->GetTitle());
@@ -104,8 +133,23 @@ CPlotwrightDoc *CPlotwrightView::GetDocument() const
     return m_doc;
 }
 
+void CPlotwrightView::FitColumn()
+{
+    m_widestLine = qMax(m_widestLine, sizeHintForColumn(0));
+    const int width = qMax(viewport()->width(), m_widestLine);
+    if (columnWidth(0) != width)
+        setColumnWidth(0, width);
+}
+
+void CPlotwrightView::updateGeometries()
+{
+    QTreeView::updateGeometries();
+    FitColumn();
+}
+
 void CPlotwrightView::ExpandAfterOpening()
 {
+    m_widestLine = 0;
     if (!m_doc)
         return;
     const ScenarioTree &tree = m_doc->Tree();
@@ -377,14 +421,12 @@ void CPlotwrightView::FindFromChosenCode()
 
 void CPlotwrightView::RemoveSelected(bool cut)
 {
-    const TreeItem sel = SelectedItem();
-    const TreeItem next = NeighbourAfterRemoval(sel);
+    // The line after the removed one takes the selection as the tree tells
+    // the model about the removal.
     TreeCommands cmds(*m_doc);
-    const CommandResult r = cut ? cmds.Cut(sel) : cmds.DeleteItem(sel);
+    const CommandResult r = cut ? cmds.Cut(SelectedItem()) : cmds.DeleteItem(SelectedItem());
     if (r.Refused())
         ShowRefusal(r.refusal);
-    else if (!m_doc->Tree().IsValid(sel))
-        SelectItem(next);
 }
 
 void CPlotwrightView::CopySelected()

@@ -43,11 +43,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void updateGeometries() override;
 
 private:
     // Scenes and their sections open, every nested block closed.
     void ExpandAfterOpening();
     void OnSelectionMoved();
+    void FitColumn();
     // Shows a refusal or error of a command in an error box.
     void ShowRefusal(const QString &text);
     // The item to select after item leaves the tree: its next sibling, else
@@ -69,6 +71,8 @@ private:
 
     CPlotwrightDoc *m_doc;
     CScenarioModel *m_model;
+    int m_widestLine = 0;   // the widest line shown since the tree was built
+    TreeItem m_reselect = NO_ITEM;   // to select once the removal in progress ends
 
 protected:
     FindState m_find;   // each window searches on its own; Find sets it

@@ -206,6 +206,7 @@ void CScenarioModel::OnEndInsert(TreeItem item)
 
 void CScenarioModel::OnBeginRemove(TreeItem item)
 {
+    emit itemAboutToBeRemoved(item);
     const QModelIndex idx = IndexOf(item);
     beginRemoveRows(idx.parent(), idx.row(), idx.row());
 }
@@ -214,6 +215,7 @@ void CScenarioModel::OnEndRemove(TreeItem parent, int row)
 {
     endRemoveRows();
     RefreshFollower(parent, row);
+    emit itemRemoved();
 }
 
 void CScenarioModel::OnBeginMove(TreeItem item, TreeItem newParent, int row)

@@ -47,6 +47,10 @@ signals:
     // Records were renumbered: any line on screen may read differently. Views
     // repaint what they show instead of being told about every row.
     void linesRenumbered();
+    // Around the removal of an item with its subtree, before and after the
+    // model's own signals, so that a view can choose where its selection goes.
+    void itemAboutToBeRemoved(TreeItem item);
+    void itemRemoved();
 
 private:
     // TreeObserver

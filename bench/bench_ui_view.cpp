@@ -1,0 +1,178 @@
+// The scenario view on the 10 MB loading benchmark scenario: opening the file
+// until the tree is painted, scrolling page by page, jumping to the end and
+// back, and the heap that the document and its view hold.
+
+#include <malloc.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include "benchscenario.h"
+#include "commandids.h"
+#include "plotwrightdoc.h"
+#include "plotwrightview.h"
+
+namespace {
+
+QString ScenarioFile(int megabytes)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench%1.eex").arg(megabytes));
+    if (!QFile::exists(path)) {
+        const QByteArray &bytes = BenchScenario(megabytes);
+        QFile f(path);
+        if (bytes.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            return QString();
+    }
+    return path;
+}
+
+// Paints the view at once, as the screen would show it.
+void Paint(CPlotwrightView &view)
+{
+    const QPixmap shown = view.grab();
+    benchmark::DoNotOptimize(shown.cacheKey());
+}
+
+// A document opened in a shown view, painted once.
+struct OpenView {
+    CPlotwrightDoc doc;
+    CPlotwrightView view{&doc};
+    bool ok = false;
+    explicit OpenView(const QString &path)
+    {
+        ok = doc.OnOpenDocument(path).opened;
+        view.resize(900, 700);
+        view.show();
+        Paint(view);
+    }
+};
+
+size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+// From reading the file to the first painted tree.
+void BM_OpenAndShow(benchmark::State &state)
+{
+    const QString path = ScenarioFile(int(state.range(0)));
+    if (path.isEmpty()) {
+        state.SkipWithError("cannot prepare the scenario file");
+        return;
+    }
+    double loadMs = 0, viewMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        CPlotwrightDoc doc;
+        if (!doc.OnOpenDocument(path).opened) {
+            state.SkipWithError("the scenario did not open");
+            return;
+        }
+        loadMs += double(t.nsecsElapsed()) / 1e6;
+        t.restart();
+        CPlotwrightView view(&doc);
+        view.resize(900, 700);
+        view.show();
+        Paint(view);
+        viewMs += double(t.nsecsElapsed()) / 1e6;
+    }
+    state.counters["open_doc_ms"] = loadMs / double(state.iterations());
+    state.counters["view_ms"] = viewMs / double(state.iterations());
+
+    // Heap held by the open document and its shown view, against the file size.
+    const double fileBytes = double(QFile(path).size());
+    const size_t before = HeapInUse();
+    auto *doc = new CPlotwrightDoc;
+    doc->OnOpenDocument(path);
+    const size_t opened = HeapInUse();
+    auto *view = new CPlotwrightView(doc);
+    view->resize(900, 700);
+    view->show();
+    Paint(*view);
+    const size_t shown = HeapInUse();
+    state.counters["records"] = doc->Scenario().GetCount();
+    state.counters["doc_heap_per_file_byte"] = double(opened - before) / fileBytes;
+    state.counters["view_heap_per_file_byte"] = double(shown - opened) / fileBytes;
+    delete view;
+    delete doc;
+}
+BENCHMARK(BM_OpenAndShow)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Opens the scenario in a shown view and times one scroll step after another.
+void Scrolling(benchmark::State &state, void (*step)(QScrollBar *bar, CPlotwrightView &view))
+{
+    OpenView open(ScenarioFile(int(state.range(0))));
+    if (!open.ok) {
+        state.SkipWithError("the scenario did not open");
+        return;
+    }
+    QScrollBar *bar = open.view.verticalScrollBar();
+    for (auto _ : state)
+        step(bar, open.view);
+    state.counters["rows"] = bar->maximum() + bar->pageStep();
+}
+
+// One page down and a repaint, over and over; back to the top at the end.
+void BM_ScrollPage(benchmark::State &state)
+{
+    Scrolling(state, [](QScrollBar *bar, CPlotwrightView &view) {
+        const int next = bar->value() + bar->pageStep();
+        bar->setValue(next > bar->maximum() ? 0 : next);
+        Paint(view);
+    });
+}
+BENCHMARK(BM_ScrollPage)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// To the last line and back to the first, painted at both ends.
+void BM_ScrollEndAndBack(benchmark::State &state)
+{
+    Scrolling(state, [](QScrollBar *bar, CPlotwrightView &view) {
+        bar->setValue(bar->maximum());
+        Paint(view);
+        bar->setValue(0);
+        Paint(view);
+    });
+}
+BENCHMARK(BM_ScrollEndAndBack)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// Expand all on the root item: every block opened, laid out and painted once.
+void BM_ExpandAll(benchmark::State &state)
+{
+    OpenView open(ScenarioFile(int(state.range(0))));
+    if (!open.ok) {
+        state.SkipWithError("the scenario did not open");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.view.collapseAll();
+        open.view.SelectItem(open.doc.Tree().Root());
+        Paint(open.view);
+        state.ResumeTiming();
+        open.view.OnCommand(ID_EDIT_EXPAND_ALL);
+        Paint(open.view);
+    }
+    state.counters["rows"] = open.view.verticalScrollBar()->maximum() + open.view.verticalScrollBar()->pageStep();
+}
+BENCHMARK(BM_ExpandAll)->Arg(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
