@@ -572,18 +572,21 @@ bool CScenario::ApplyOrder(const std::vector<int> &order)
 
     for (size_t i = 0; i < m_records.size(); ++i) {
         CodeRecord &r = m_records[i];
-        if (r.code != CODE_JUMP)
-            continue;
-        uint32_t target = uint32_t(i + 1);
-        if (r.params.size() >= 6) {
-            const uint32_t old = GetU32(r.params.constData() + 2);
-            if (old != NO_OFFSET && old < count && newIndex[old] >= 0)
-                target = uint32_t(newIndex[old]);
-            if (GetU16(r.params.constData()) == 4)
-                PutU32(r.params.data() + 2, target);
-        }
+        if (r.code == CODE_JUMP)
+            RemapJumpParams(r.params, newIndex, uint32_t(i + 1));
     }
     return true;
+}
+
+void CScenario::RemapJumpParams(QByteArray &params, const std::vector<int> &newIndex, uint32_t fallback)
+{
+    if (params.size() < 6 || GetU16(params.constData()) != 4)
+        return;
+    const uint32_t old = GetU32(params.constData() + 2);
+    uint32_t target = fallback;
+    if (old != NO_OFFSET && old < newIndex.size() && newIndex[old] >= 0)
+        target = uint32_t(newIndex[old]);
+    PutU32(params.data() + 2, target);
 }
 
 // ---- parameter cursor ----

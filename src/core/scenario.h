@@ -70,6 +70,10 @@ public:
     int AppendRecord(const CodeRecord &rec);
     int AppendNewCode(int64_t code, uint32_t depth);
     bool ApplyOrder(const std::vector<int> &order);
+    // The target of a jump's parameter bytes after a reordering: newIndex maps
+    // old record indices to new ones (-1: dropped); a dropped target becomes
+    // fallback. Bytes that hold no record index are left alone.
+    static void RemapJumpParams(QByteArray &params, const std::vector<int> &newIndex, uint32_t fallback);
 
     // Direct read access for walks that must not copy (the writer, export).
     const CodeRecord &RecordAt(int i) const { return m_records[size_t(i)]; }

@@ -10,7 +10,7 @@ const std::vector<TreeItem> NO_CHILDREN;
 }
 
 ScenarioTree::ScenarioTree(const ScenarioTree &other)
-    : m_nodes(other.m_nodes), m_root(other.m_root), m_count(other.m_count)
+    : m_nodes(other.m_nodes), m_root(other.m_root), m_count(other.m_count), m_kept(other.m_kept)
 {
 }
 
@@ -22,6 +22,7 @@ ScenarioTree &ScenarioTree::operator=(const ScenarioTree &other)
     m_nodes = other.m_nodes;
     m_root = other.m_root;
     m_count = other.m_count;
+    m_kept = other.m_kept;
     Notify([](TreeObserver &o) { o.OnEndReset(); });
     return *this;
 }
@@ -31,6 +32,7 @@ void ScenarioTree::ClearNodes()
     m_nodes.clear();
     m_root = NO_ITEM;
     m_count = 0;
+    m_kept = 0;
 }
 
 void ScenarioTree::Clear()
@@ -60,6 +62,19 @@ void ScenarioTree::NotifyItemChanged(TreeItem item)
 void ScenarioTree::NotifyRecordsRenumbered()
 {
     Notify([](TreeObserver &o) { o.OnRecordsRenumbered(); });
+}
+
+void ScenarioTree::RecordsReordered(const std::vector<int> &newIndex)
+{
+    if (m_kept > 0) {
+        for (Node &n : m_nodes) {
+            if (!n.kept)
+                continue;
+            const int old = n.record;
+            n.record = old >= 0 && size_t(old) < newIndex.size() ? newIndex[size_t(old)] : -1;
+        }
+    }
+    Notify([&newIndex](TreeObserver &o) { o.OnRecordsReordered(newIndex); });
 }
 
 bool ScenarioTree::IsValid(TreeItem item) const
@@ -278,6 +293,98 @@ int ScenarioTree::RemoveItem(TreeItem item)
     else
         Notify([parent, row](TreeObserver &o) { o.OnEndRemove(parent, row); });
     return removed;
+}
+
+std::vector<TreeItem> ScenarioTree::Subtree(TreeItem item) const
+{
+    std::vector<TreeItem> out;
+    std::vector<TreeItem> pending{item};
+    while (!pending.empty()) {
+        const TreeItem x = pending.back();
+        pending.pop_back();
+        out.push_back(x);
+        const std::vector<TreeItem> &c = m_nodes[size_t(x)].children;
+        for (auto k = c.rbegin(); k != c.rend(); ++k)
+            pending.push_back(*k);
+    }
+    return out;
+}
+
+bool ScenarioTree::DetachItem(TreeItem item)
+{
+    if (!IsValid(item) || item == m_root)
+        return false;
+    const TreeItem parent = m_nodes[size_t(item)].parent;
+    const int row = m_nodes[size_t(item)].row;
+    Notify([item](TreeObserver &o) { o.OnBeginRemove(item); });
+    Detach(item);
+    const std::vector<TreeItem> sub = Subtree(item);
+    for (TreeItem x : sub) {
+        m_nodes[size_t(x)].alive = false;
+        m_nodes[size_t(x)].kept = true;
+    }
+    m_count -= int(sub.size());
+    m_kept += int(sub.size());
+    Notify([parent, row](TreeObserver &o) { o.OnEndRemove(parent, row); });
+    return true;
+}
+
+bool ScenarioTree::IsDetached(TreeItem item) const
+{
+    return item >= 0 && size_t(item) < m_nodes.size() && m_nodes[size_t(item)].kept &&
+           m_nodes[size_t(item)].parent == NO_ITEM;
+}
+
+bool ScenarioTree::ReattachItem(TreeItem item, TreeItem parent, int row)
+{
+    if (!IsDetached(item) || !IsValid(parent) || row < 0 || row > ChildCount(parent))
+        return false;
+    Notify([parent, row](TreeObserver &o) { o.OnBeginInsert(parent, row); });
+    const std::vector<TreeItem> sub = Subtree(item);
+    for (TreeItem x : sub) {
+        m_nodes[size_t(x)].alive = true;
+        m_nodes[size_t(x)].kept = false;
+    }
+    m_count += int(sub.size());
+    m_kept -= int(sub.size());
+    Attach(item, parent, row);
+    Notify([item](TreeObserver &o) { o.OnEndInsert(item); });
+    return true;
+}
+
+void ScenarioTree::ReleaseItem(TreeItem item)
+{
+    if (!IsDetached(item))
+        return;
+    const std::vector<TreeItem> sub = Subtree(item);
+    for (TreeItem x : sub) {
+        Node &n = m_nodes[size_t(x)];
+        n.kept = false;
+        n.children = {};
+        n.parent = NO_ITEM;
+        n.row = -1;
+    }
+    m_kept -= int(sub.size());
+}
+
+int ScenarioTree::RecordOf(TreeItem item) const
+{
+    if (item < 0 || size_t(item) >= m_nodes.size())
+        return -1;
+    const Node &n = m_nodes[size_t(item)];
+    return n.alive || n.kept ? n.record : -1;
+}
+
+std::vector<int> ScenarioTree::KeptRecords() const
+{
+    std::vector<int> out;
+    if (m_kept == 0)
+        return out;
+    out.reserve(size_t(m_kept));
+    for (const Node &n : m_nodes)
+        if (n.kept)
+            out.push_back(n.record);
+    return out;
 }
 
 void ScenarioTree::BuildTree(const CScenario &scn)

@@ -38,6 +38,10 @@ public:
     virtual void OnEndReset() {}
     // The item's line may read differently (its record or parameters changed).
     virtual void OnItemChanged(TreeItem /*item*/) {}
+    // Records were reordered (save, export): newIndex maps each old record
+    // index to its new one, -1 for a dropped record. Told before
+    // OnRecordsRenumbered, for those who keep record indices of their own.
+    virtual void OnRecordsReordered(const std::vector<int> & /*newIndex*/) {}
     // Records were renumbered: any line showing a record index may have changed.
     virtual void OnRecordsRenumbered() {}
 };
@@ -65,6 +69,8 @@ public:
     // For changes made outside the tree: a record's bytes, a renumbering.
     void NotifyItemChanged(TreeItem item);
     void NotifyRecordsRenumbered();
+    // After a reordering: kept items follow newIndex, then observers are told.
+    void RecordsReordered(const std::vector<int> &newIndex);
 
     // Shape and walks.
     TreeItem Root() const { return m_root; }
@@ -101,6 +107,20 @@ public:
     // Removes an item and everything under it; returns how many items went.
     int RemoveItem(TreeItem item);
 
+    // Undo support. DetachItem takes an item and its subtree out of the tree
+    // as RemoveItem does, but keeps them (handles, shape, record indices), so
+    // that ReattachItem can put exactly the same items back; observers see a
+    // remove and an insert. ReleaseItem lets a kept subtree go for good.
+    // The records of kept items survive ReorderToTree, after the shown ones.
+    bool DetachItem(TreeItem item);
+    bool ReattachItem(TreeItem item, TreeItem parent, int row);
+    void ReleaseItem(TreeItem item);
+    bool IsDetached(TreeItem item) const;   // the top item of a kept subtree
+    // The record index of a shown or kept item; -1 otherwise.
+    int RecordOf(TreeItem item) const;
+    // The records of every kept item (a record may appear more than once).
+    std::vector<int> KeptRecords() const;
+
     // Rebuilds the whole tree from the record depths in one pass.
     void BuildTree(const CScenario &scn);
 
@@ -130,6 +150,7 @@ private:
         TreeItem parent = NO_ITEM;
         int row = -1;                     // position among the parent's children
         bool alive = false;
+        bool kept = false;                // detached, waiting for undo or redo
         std::vector<TreeItem> children;
     };
 
@@ -137,6 +158,8 @@ private:
     void Attach(TreeItem item, TreeItem parent, int row);
     void Detach(TreeItem item);
     void Renumber(TreeItem parent, int fromRow);
+    // Every item of the subtree under item, item first (kept or alive).
+    std::vector<TreeItem> Subtree(TreeItem item) const;
     template <class F>
     void Notify(F &&f)
     {
@@ -149,5 +172,6 @@ private:
     std::vector<Node> m_nodes;
     TreeItem m_root = NO_ITEM;
     int m_count = 0;
+    int m_kept = 0;   // kept items
     std::vector<TreeObserver *> m_observers;
 };

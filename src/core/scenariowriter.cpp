@@ -315,7 +315,22 @@ bool ReorderToTree(ScenarioTree &tree, CScenario &scn)
     std::vector<int> order;
     order.reserve(size_t(tree.ItemCount()));
     RenumberTreeItems(tree, order, tree.Root());
+    const size_t shown = order.size();
+    // Records that only the edit history can bring back follow the shown
+    // ones, so that undo finds them, and jumps into them, after the save.
+    const int count = scn.GetCount();
+    std::vector<int> newIndex(size_t(count), -1);
+    for (size_t i = 0; i < shown; ++i)
+        if (order[i] >= 0 && order[i] < count)
+            newIndex[size_t(order[i])] = int(i);
+    for (int r : tree.KeptRecords()) {
+        if (r >= 0 && r < count && newIndex[size_t(r)] < 0) {
+            newIndex[size_t(r)] = int(order.size());
+            order.push_back(r);
+        }
+    }
     if (scn.ApplyOrder(order)) {
+        tree.RecordsReordered(newIndex);
         tree.NotifyRecordsRenumbered();
         return true;
     }

@@ -32,8 +32,9 @@ TreeFault CheckTreeStructure(const ScenarioTree &tree, const CScenario &scn, uin
 // index, appending each item's old index to order.
 void RenumberTreeItems(ScenarioTree &tree, std::vector<int> &order, TreeItem parent);
 // Makes the record list, the item indices and the file order the same;
-// records that no item shows are dropped. False, with nothing changed, when
-// the items do not name distinct records.
+// records that no item shows are dropped, except those of items the tree
+// keeps for undo, which follow the shown ones. False, with nothing changed,
+// when the items do not name distinct records.
 bool ReorderToTree(ScenarioTree &tree, CScenario &scn);
 
 // Writes the file image of a tree whose records are in tree order.

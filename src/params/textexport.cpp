@@ -1,5 +1,7 @@
 #include "textexport.h"
 
+#include <algorithm>
+
 #include <QSaveFile>
 #include <QStringEncoder>
 
@@ -8,11 +10,12 @@
 #include "scenariotree.h"
 #include "scenariowriter.h"
 
-QString ListingText(CScenario &scn)
+QString ListingText(CScenario &scn, int count)
 {
     QString text;
     uint32_t indent = 0;
-    for (int j = 0; j < scn.GetCount(); ++j) {
+    const int n = count < 0 ? scn.GetCount() : std::min(count, scn.GetCount());
+    for (int j = 0; j < n; ++j) {
         // The indent follows the depth one step per line, except that scenes
         // and sections set it outright.
         const uint32_t d = uint32_t(scn.GetDepth(j));
@@ -29,7 +32,7 @@ QString ListingText(CScenario &scn)
     return text;
 }
 
-ExportOutcome WriteListing(CScenario &scn, const QString &path, const QString &encoding)
+ExportOutcome WriteListing(CScenario &scn, const QString &path, const QString &encoding, int count)
 {
     ExportOutcome out;
     QStringEncoder encoder = encoding.isEmpty() ? QStringEncoder(QStringConverter::System)
@@ -38,7 +41,7 @@ ExportOutcome WriteListing(CScenario &scn, const QString &path, const QString &e
         out.message = QStringLiteral("unknown encoding '%1'").arg(encoding);
         return out;
     }
-    const QString text = ListingText(scn);
+    const QString text = ListingText(scn, count);
     const QByteArray bytes = encoder.encode(text);
     if (encoder.hasError()) {
         out.message = QStringLiteral("the listing has characters that %1 cannot represent")
@@ -67,7 +70,9 @@ ExportOutcome ExportText(ScenarioTree &tree, CScenario &scn, const QString &path
         out.message = QStringLiteral("the tree does not name distinct records");
         return out;
     }
-    ExportOutcome out = WriteListing(scn, path, encoding);
+    // Records kept for undo follow the shown ones; they are not part of the listing.
+    const int shown = tree.Root() == NO_ITEM ? -1 : tree.ItemCount() - 1;
+    ExportOutcome out = WriteListing(scn, path, encoding, shown);
     out.renumbered = true;
     return out;
 }

@@ -15,16 +15,18 @@ struct ExportOutcome {
     QString message;               // why it failed, for the command line and the log
 };
 
-// The listing of the records in their present order.
-QString ListingText(CScenario &scn);
+// The listing of the first count records (all when count < 0) in their
+// present order.
+QString ListingText(CScenario &scn, int count = -1);
 
 // Writes ListingText(scn) to path in the named encoding (the locale's when
 // encoding is empty). A character the encoding cannot represent fails the
 // export before anything is written; the file is replaced atomically, so a
 // failed export leaves no partial file and an existing file as it was.
-ExportOutcome WriteListing(CScenario &scn, const QString &path, const QString &encoding = {});
+ExportOutcome WriteListing(CScenario &scn, const QString &path, const QString &encoding = {},
+                           int count = -1);
 
 // The export command: brings the records into tree order exactly as a save
-// does, then writes the listing.
+// does, then writes the listing of the records the tree shows.
 ExportOutcome ExportText(ScenarioTree &tree, CScenario &scn, const QString &path,
                          const QString &encoding = {});
