@@ -1,6 +1,7 @@
 // Random sequences of editing commands on random scenarios: whatever the
 // commands build, a save either refuses with a message or writes a file that
-// loads back into exactly the same tree.
+// loads back into exactly the same tree; and undo and redo of every step,
+// with saves and exports in between, give back exactly what was there.
 
 #include <gtest/gtest.h>
 
@@ -15,32 +16,38 @@
 #include "treecommands.h"
 #include "treecompare.h"
 #include "testfiles.h"
+#include "textexport.h"
 
 using namespace qmtest;
 
 namespace {
+
+// A random code for Insert and Insert sub-event: mostly codes the commands
+// accept, now and then one they refuse.
+int AnyCode(std::mt19937 &rng)
+{
+    auto rand = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    switch (rand(0, 3)) {
+    case 0:
+        return rand(0, CODE_COUNT - 1);
+    case 1:
+        return 18;
+    default: {
+        int c;
+        do
+            c = rand(3, CODE_COUNT - 1);
+        while (!IsTestCode(c));
+        return c;
+    }
+    }
+}
 
 TEST(CommandSequences, SaveRefusesOrLoadsBackIntoTheSameTree)
 {
     QTemporaryDir dir;
     std::mt19937 rng(2026);
     auto rand = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    auto anyCode = [&] {
-        // Mostly codes the commands accept, now and then one they refuse.
-        switch (rand(0, 3)) {
-        case 0:
-            return rand(0, CODE_COUNT - 1);
-        case 1:
-            return 18;
-        default: {
-            int c;
-            do
-                c = rand(3, CODE_COUNT - 1);
-            while (!IsTestCode(c));
-            return c;
-        }
-        }
-    };
+    auto anyCode = [&] { return AnyCode(rng); };
 
     int saved = 0, refused = 0, edits = 0;
     for (int round = 0; round < 200; ++round) {
@@ -107,6 +114,158 @@ TEST(CommandSequences, SaveRefusesOrLoadsBackIntoTheSameTree)
     EXPECT_GT(saved, 40);
     EXPECT_GT(refused, 20);
     EXPECT_GT(edits, 400);
+}
+
+// One random command at a random item, parameter edits included: new bytes
+// are another record's bytes of the same code, or for a jump another target.
+void RandomCommand(std::mt19937 &rng, CPlotwrightDoc &doc, TreeCommands &cmd)
+{
+    auto rand = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const std::vector<TreeItem> items = doc.Tree().PreOrder();
+    auto any = [&] { return items[size_t(rand(0, int(items.size()) - 1))]; };
+    const TreeItem it = any();
+    CScenario &scn = doc.Scenario();
+    const int r = doc.Tree().GetRecordIndex(it);
+    switch (rand(0, 10)) {
+    case 0:
+        cmd.Insert(it, AnyCode(rng));
+        break;
+    case 1:
+        cmd.InsertSubEvent(it, AnyCode(rng));
+        break;
+    case 2:
+        cmd.DeleteItem(it);
+        break;
+    case 3:
+        cmd.MoveItem(it, true);
+        break;
+    case 4:
+        cmd.MoveItem(it, false);
+        break;
+    case 5:
+        cmd.Copy(it);
+        break;
+    case 6:
+        cmd.Cut(it);
+        break;
+    case 7:
+    case 8:
+        cmd.PasteSubtree(it);
+        break;
+    default: {
+        if (scn.IsTranslatedJump(r)) {
+            QByteArray p = scn.GetRecord(r).params;
+            const QByteArray target = U32(uint32_t(doc.Tree().GetRecordIndex(any())));
+            p.replace(2, 4, target);
+            if (rand(0, 1))
+                cmd.ReplaceParams(it, p);
+            else {
+                // As the code edit dialog does: write in place, then report.
+                const QByteArray before = scn.GetRecord(r).params;
+                CodeRecord rec = scn.GetRecord(r);
+                rec.params = p;
+                scn.SetRecord(r, rec);
+                cmd.ParamsEdited(it, before);
+            }
+            break;
+        }
+        for (int tries = 0; tries < 20; ++tries) {
+            const TreeItem other = any();
+            const int o = doc.Tree().GetRecordIndex(other);
+            if (other != it && scn.GetCode(o) == scn.GetCode(r) && scn.GetCode(r) < CODE_COUNT) {
+                cmd.ReplaceParams(it, scn.GetRecord(o).params);
+                break;
+            }
+        }
+        break;
+    }
+    }
+}
+
+// Undo and redo against snapshots of the tree (handles, shapes, records,
+// jumps by the item they reach) and against saved bytes.
+TEST(CommandSequences, UndoAndRedoGiveBackEveryStateAcrossSavesAndExports)
+{
+    QTemporaryDir dir;
+    std::mt19937 rng(909);
+    auto rand = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int steps = 0, savedSteps = 0, lastSaved = 0;
+    for (int round = 0; round < 120; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        GenOptions opt;
+        opt.scenes = rand(1, 3);
+        opt.maxCodesPerBlock = 5;
+        const QString in = dir.filePath(QStringLiteral("in%1.eex").arg(round));
+        ASSERT_TRUE(WriteAll(in, RandomScenario(rng, opt)));
+        CPlotwrightDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(in).opened);
+        TreeCommands cmd(doc);
+        CodeClipboard::Instance().Clear();
+        EditHistory &h = doc.History();
+        const QString path = dir.filePath(QStringLiteral("r%1.eex").arg(round));
+        // The save's bytes; empty when the save refuses the tree.
+        auto save = [&] {
+            const SaveOutcome out = doc.OnSaveDocument(path);
+            return out.ok ? ReadAll(path) : QByteArray();
+        };
+        auto snapshot = [&] { return TreeSnapshot(doc.Tree(), doc.Scenario()); };
+
+        const QByteArray first = save();
+        ASSERT_FALSE(first.isEmpty());
+        const std::string firstSnap = snapshot();
+
+        const int count = rand(5, 25);
+        for (int s = 0; s < count; ++s) {
+            const int before = h.Index();
+            RandomCommand(rng, doc, cmd);
+            if (h.Index() == before)
+                continue;
+            ++steps;
+            ASSERT_EQ(h.Index(), before + 1);
+            // Undo then redo of this one step leaves everything as it was.
+            const std::string snap = snapshot();
+            const QByteArray bytes = rand(0, 1) ? save() : QByteArray();
+            if (!bytes.isEmpty())
+                ++savedSteps;
+            h.Undo();
+            if (rand(0, 2) == 0)
+                save();
+            h.Redo();
+            ASSERT_EQ(snapshot(), snap) << "step " << s;
+            if (!bytes.isEmpty()) {
+                ASSERT_EQ(save(), bytes) << "step " << s;
+            } else if (rand(0, 2) == 0) {
+                ASSERT_TRUE(ExportText(doc.Tree(), doc.Scenario(), dir.filePath(QStringLiteral("x.txt")),
+                                       QStringLiteral("UTF-8")).ok);
+            }
+        }
+
+        const std::string lastSnap = snapshot();
+        const QByteArray last = save();
+        while (h.CanUndo()) {
+            h.Undo();
+            if (rand(0, 3) == 0)
+                save();
+        }
+        ASSERT_EQ(snapshot(), firstSnap);
+        ASSERT_EQ(save(), first);
+        while (h.CanRedo()) {
+            h.Redo();
+            if (rand(0, 3) == 0) {
+                ASSERT_TRUE(ExportText(doc.Tree(), doc.Scenario(), dir.filePath(QStringLiteral("x.txt")),
+                                       QStringLiteral("UTF-8")).ok);
+            }
+        }
+        ASSERT_EQ(snapshot(), lastSnap);
+        if (!last.isEmpty()) {
+            ASSERT_EQ(save(), last);
+            ++lastSaved;
+        }
+    }
+    // Plenty of steps, of saves between them and of whole sequences saved.
+    EXPECT_GT(steps, 600) << steps;
+    EXPECT_GT(savedSteps, 60) << savedSteps;
+    EXPECT_GT(lastSaved, 12) << lastSaved;
 }
 
 } // namespace

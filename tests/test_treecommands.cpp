@@ -296,9 +296,15 @@ TEST_F(TreeCommandsTest, EnabledRulesAndExpandAll)
     EXPECT_TRUE(cmd.EditOpensDialog(Nth(Nth(Body(), 4), 1)));   // code 5: its lists
     EXPECT_FALSE(cmd.EditOpensDialog(Nth(Body(), 1)));   // code 1 has none
     EXPECT_FALSE(cmd.EditOpensDialog(Scene(0)));
-    cmd.EditItemDone(Nth(Body(), 0), false);
+    // The dialog writes in place; the command records what it changed.
+    const TreeItem nine = Nth(Body(), 0);
+    const int r = doc.Tree().GetRecordIndex(nine);
+    const QByteArray before = doc.Scenario().GetRecord(r).params;
+    cmd.ParamsEdited(nine, before);
     EXPECT_FALSE(doc.IsModified());
-    cmd.EditItemDone(Nth(Body(), 0), true);
+    ASSERT_TRUE(doc.Scenario().SeekParam(r, 0));
+    ASSERT_TRUE(doc.Scenario().WriteU32AtCursor(6));
+    cmd.ParamsEdited(nine, before);
     EXPECT_EQ(doc.GetTitle(), "Scenario *");
 }
 

@@ -6,7 +6,14 @@
 
 #include "codetable.h"
 
-CPlotwrightDoc::CPlotwrightDoc(QObject *parent) : QObject(parent) {}
+CPlotwrightDoc::CPlotwrightDoc(QObject *parent) : QObject(parent)
+{
+    m_history.SetChangedCallback([this] {
+        SetModifiedFlag(!m_history.IsClean());
+        SetTitle();
+        emit historyChanged();
+    });
+}
 
 bool CPlotwrightDoc::OnNewDocument()
 {
@@ -22,8 +29,7 @@ bool CPlotwrightDoc::OnNewDocument()
     m_tree.BuildTree(m_scenario);
     m_partial = false;
     SetPathName(QString());
-    SetModifiedFlag(false);
-    SetTitle();
+    m_history.Clear();
     emit treeRebuilt();
     return true;
 }
@@ -46,8 +52,7 @@ CPlotwrightDoc::OpenResult CPlotwrightDoc::OnOpenDocument(const QString &path)
     m_partial = !ok;
     m_tree.BuildTree(m_scenario);
     SetPathName(path);
-    SetModifiedFlag(false);
-    SetTitle();
+    m_history.Clear();
     emit treeRebuilt();
     return result;
 }
@@ -60,9 +65,8 @@ SaveOutcome CPlotwrightDoc::OnSaveDocument(const QString &path, const SaveDevice
     if (!out.ok)
         return out;
     m_partial = false;
-    SetModifiedFlag(false);
     SetPathName(path);
-    SetTitle();
+    m_history.SetClean();
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include "edithistory.h"
 #include "scenario.h"
 #include "scenariotree.h"
 #include "scenariowriter.h"
@@ -21,6 +22,10 @@ public:
     const CScenario &Scenario() const { return m_scenario; }
     ScenarioTree &Tree() { return m_tree; }
     const ScenarioTree &Tree() const { return m_tree; }
+    // Undo and redo of every edit; open and new clear it, a save marks the
+    // clean state, and the modified flag follows it.
+    EditHistory &History() { return m_history; }
+    const EditHistory &History() const { return m_history; }
 
     // A new document: one scene, one section, code 2 and code 0 carrying a
     // block of code 0.
@@ -43,9 +48,10 @@ public:
     // Rebuilds the title: the path or "Scenario", " *" when modified.
     void SetTitle();
     bool IsModified() const { return m_modified; }
-    // Stores the flag only; the title follows at the next SetTitle.
+    // Stores the flag only; the title follows at the next SetTitle. Edits set
+    // it through the history; this is for changes made outside it.
     void SetModifiedFlag(bool modified = true);
-    // After an edit: set the flag and rebuild the title.
+    // After a change made outside the history: set the flag, rebuild the title.
     void MarkModified();
 
     // The last load failed, so the document holds only part of its file (or
@@ -61,12 +67,15 @@ signals:
     void recordsRenumbered();
     // The tree was rebuilt from the records.
     void treeRebuilt();
+    // A step was added, undone or redone, or the history was cleared.
+    void historyChanged();
 
 private:
     void SetPathName(const QString &path);
 
     CScenario m_scenario;
     ScenarioTree m_tree;
+    EditHistory m_history{m_tree, m_scenario};
     QString m_path;
     QString m_title = QStringLiteral("Scenario");
     bool m_modified = false;

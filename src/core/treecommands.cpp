@@ -1,8 +1,10 @@
 #include "treecommands.h"
 
 #include <algorithm>
+#include <string>
 
 #include "codeclipboard.h"
+#include "edithistory.h"
 #include "plotwrightdoc.h"
 
 namespace {
@@ -27,9 +29,50 @@ std::vector<TreeItem> SubtreeItems(const ScenarioTree &tree, TreeItem item)
     return out;
 }
 
-TreeCommands::TreeCommands(CPlotwrightDoc &doc)
-    : m_doc(doc), m_tree(doc.Tree()), m_scn(doc.Scenario())
+// One step of the history around a command; nested commands join the
+// outermost one, whose name and selection the step takes.
+class TreeCommands::Step
 {
+public:
+    Step(EditHistory &history, const char16_t *name) : m_history(history)
+    {
+        m_history.BeginStep(QString::fromRawData(reinterpret_cast<const QChar *>(name),
+                                                 qsizetype(std::char_traits<char16_t>::length(name))));
+    }
+    ~Step() { m_history.EndStep(m_undo, m_redo); }
+    Step(const Step &) = delete;
+    Step &operator=(const Step &) = delete;
+    // What to select after undo (the item the command acted on) and after redo.
+    void Select(TreeItem undo, TreeItem redo)
+    {
+        m_undo = undo;
+        m_redo = redo;
+    }
+
+private:
+    EditHistory &m_history;
+    TreeItem m_undo = NO_ITEM;
+    TreeItem m_redo = NO_ITEM;
+};
+
+TreeCommands::TreeCommands(CPlotwrightDoc &doc)
+    : m_tree(doc.Tree()), m_scn(doc.Scenario()), m_hist(doc.History())
+{
+}
+
+TreeItem TreeCommands::Added(TreeItem item)
+{
+    if (item != NO_ITEM)
+        m_hist.RecordAttach(item);
+    return item;
+}
+
+void TreeCommands::Remove(TreeItem item)
+{
+    const TreeItem parent = m_tree.Parent(item);
+    const int row = m_tree.ChildRow(item);
+    if (m_tree.DetachItem(item))
+        m_hist.RecordDetach(item, parent, row);
 }
 
 int TreeCommands::Record(TreeItem item) const
@@ -91,10 +134,34 @@ bool TreeCommands::EditOpensDialog(TreeItem item) const
     return m_scn.GetParamCount(Record(item)) > 0 || code == CODE_VAR_CHECK;
 }
 
-void TreeCommands::EditItemDone(TreeItem item, bool changed)
+CommandResult TreeCommands::ReplaceParams(TreeItem item, const QByteArray &params)
 {
-    if (changed && IsCodeItem(item))
-        m_doc.MarkModified();
+    if (!IsCodeItem(item) || Code(item) < 0 || Code(item) >= CODE_COUNT)
+        return {};
+    const int r = Record(item);
+    CodeRecord rec = m_scn.GetRecord(r);
+    if (rec.params == params)
+        return {item, {}};
+    Step step(m_hist, u"수정");
+    m_hist.RecordParams(item, rec.params, params);
+    rec.params = params;
+    m_scn.SetRecord(r, rec);
+    m_tree.NotifyItemChanged(item);
+    step.Select(item, item);
+    return {item, {}};
+}
+
+void TreeCommands::ParamsEdited(TreeItem item, const QByteArray &before)
+{
+    if (!IsCodeItem(item))
+        return;
+    const QByteArray now = m_scn.GetRecord(Record(item)).params;
+    if (now == before)
+        return;
+    Step step(m_hist, u"수정");
+    m_hist.RecordParams(item, before, now);
+    m_tree.NotifyItemChanged(item);
+    step.Select(item, item);
 }
 
 // ---- insert ----
@@ -120,11 +187,13 @@ CommandResult TreeCommands::Insert(TreeItem sel, int chosenCode)
 {
     if (!IsCodeItem(sel))
         return {};
+    Step step(m_hist, u"추가");
     const int64_t depth = Depth(sel);
-    if (depth == 0)
-        return {InsertScene(sel), {}};
-    if (depth == 1)
-        return {InsertSection(sel, false), {}};
+    if (depth == 0 || depth == 1) {
+        const TreeItem added = depth == 0 ? InsertScene(sel) : InsertSection(sel, false);
+        step.Select(sel, added);
+        return {added, {}};
+    }
     if (depth == 2 && Code(sel) == CODE_INNER_INFO)
         return CommandResult::Refuse(u"不能在这里添加代码");
     if (chosenCode < 0)
@@ -136,8 +205,8 @@ CommandResult TreeCommands::Insert(TreeItem sel, int chosenCode)
     const int n = m_scn.AppendNewCode(chosenCode, uint32_t(depth));
     if (n < 0)
         return {};
-    const TreeItem item = m_tree.InsertBefore(sel, n);
-    m_doc.MarkModified();
+    const TreeItem item = Added(m_tree.InsertBefore(sel, n));
+    step.Select(sel, item);
     return {item, {}};
 }
 
@@ -148,8 +217,9 @@ TreeItem TreeCommands::InsertCode(TreeItem item, int code, bool asChild)
     const int n = m_scn.AppendNewCode(code, uint32_t(Depth(item) + (asChild ? 1 : 0)));
     if (n < 0)
         return NO_ITEM;
-    const TreeItem added = PlaceNew(item, n, asChild);
-    m_doc.MarkModified();
+    Step step(m_hist, u"추가");
+    const TreeItem added = Added(PlaceNew(item, n, asChild));
+    step.Select(item, added);
     return added;
 }
 
@@ -157,10 +227,11 @@ TreeItem TreeCommands::InsertScene(TreeItem sceneItem)
 {
     if (!IsCodeItem(sceneItem) || Depth(sceneItem) != 0)
         return NO_ITEM;
+    Step step(m_hist, u"추가");
     const int n = m_scn.AppendNewCode(CODE_SCENE, 0);
-    const TreeItem scene = m_tree.InsertBefore(sceneItem, n);
-    m_doc.MarkModified();
+    const TreeItem scene = Added(m_tree.InsertBefore(sceneItem, n));
     InsertSection(scene, true);
+    step.Select(sceneItem, scene);
     return scene;
 }
 
@@ -168,16 +239,17 @@ TreeItem TreeCommands::InsertSection(TreeItem item, bool asChild)
 {
     if (!IsCodeItem(item) || Depth(item) + (asChild ? 1 : 0) != 1)
         return NO_ITEM;
+    Step step(m_hist, u"추가");
     CodeRecord rec;
     rec.code = CODE_SECTION;
     rec.depth = 1;
     const int n = m_scn.AppendRecord(rec);
-    const TreeItem section = PlaceNew(item, n, asChild);
-    m_doc.MarkModified();
+    const TreeItem section = Added(PlaceNew(item, n, asChild));
     InsertCode(section, CODE_INNER_INFO, true);
     const TreeItem end = InsertCode(section, CODE_EVENT_END, true);
     if (end != NO_ITEM)
         InsertCode(end, CODE_EVENT_END, true);
+    step.Select(item, section);
     return section;
 }
 
@@ -202,11 +274,13 @@ CommandResult TreeCommands::InsertSubEvent(TreeItem sel, int chosenCode)
         return CommandResult::Refuse(u"子事件后不能跟Code0、1");
     if (chosenCode != int(CODE_INNER_INFO) && chosenCode != CODE_CHOICE && !IsTestCode(chosenCode))
         return CommandResult::Refuse(u"子事件后只能跟测试代码、选择框和Code2");
+    Step step(m_hist, u"자사건추가");
     const TreeItem head = InsertCode(sel, chosenCode, false);
     if (head == NO_ITEM)
         return {};
     InsertCode(head, CODE_EVENT_END, true);
     InsertCode(head, CODE_SUBEVENT, false);
+    step.Select(sel, head);
     return {head, {}};
 }
 
@@ -220,18 +294,22 @@ CommandResult TreeCommands::DeleteItem(TreeItem item)
         return CommandResult::Refuse(u"事件结束代码不允许删除");
     if (Depth(item) == 2 && Code(item) == CODE_INNER_INFO)
         return CommandResult::Refuse(u"顶层的Code2不能删除");
-    if (m_tree.PrevSibling(item) == NO_ITEM && m_tree.NextSibling(item) == NO_ITEM)
+    const TreeItem next = m_tree.NextSibling(item);
+    const TreeItem prev = m_tree.PrevSibling(item);
+    if (prev == NO_ITEM && next == NO_ITEM)
         return CommandResult::Refuse(u"唯一的Section或Scene삭제불능");
-    m_tree.RemoveItem(item);
-    m_doc.MarkModified();
+    Step step(m_hist, u"삭제");
+    Remove(item);
+    // After redo, the item that takes the deleted one's place.
+    step.Select(item, next != NO_ITEM ? next : prev);
     return {};
 }
 
 TreeItem TreeCommands::ReinsertRecord(TreeItem anchor, int record, bool after)
 {
-    const TreeItem item = after ? m_tree.InsertAfter(anchor, record) : m_tree.InsertBefore(anchor, record);
-    if (item != NO_ITEM)
-        m_doc.MarkModified();
+    Step step(m_hist, u"추가");
+    const TreeItem item = Added(after ? m_tree.InsertAfter(anchor, record) : m_tree.InsertBefore(anchor, record));
+    step.Select(anchor, item);
     return item;
 }
 
@@ -243,15 +321,20 @@ CommandResult TreeCommands::MoveItem(TreeItem item, bool down)
     if (neighbour == NO_ITEM)
         return {};
     if (!m_tree.HasChildren(item)) {
+        Step step(m_hist, down ? u"하락" : u"상승");
         const int record = Record(item);
-        m_tree.RemoveItem(item);
-        return {ReinsertRecord(neighbour, record, down), {}};
+        Remove(item);
+        const TreeItem moved = ReinsertRecord(neighbour, record, down);
+        step.Select(item, moved);
+        return {moved, {}};
     }
     if (m_tree.HasChildren(neighbour))
         return CommandResult::Refuse(u"无法移动两个含子项的节点");
+    Step step(m_hist, down ? u"하락" : u"상승");
     const int record = Record(neighbour);
-    m_tree.RemoveItem(neighbour);
+    Remove(neighbour);
     ReinsertRecord(item, record, !down);
+    step.Select(item, item);
     return {item, {}};
 }
 
@@ -270,6 +353,7 @@ void TreeCommands::Copy(TreeItem item)
         return;
     CodeClipboard::Instance().Clear();
     CopySubtree(item);
+    CodeClipboard::Instance().SetSource(&m_hist);
 }
 
 CommandResult TreeCommands::Cut(TreeItem item)
@@ -279,9 +363,15 @@ CommandResult TreeCommands::Cut(TreeItem item)
     CodeClipboard &clip = CodeClipboard::Instance();
     clip.Clear();
     CopySubtree(item);
+    clip.SetSource(&m_hist);
+    Step step(m_hist, u"자름");
+    const TreeItem next = m_tree.NextSibling(item);
+    const TreeItem prev = m_tree.PrevSibling(item);
     CommandResult result = DeleteItem(item);
     if (result.Refused())
         clip.Clear();
+    else
+        step.Select(item, next != NO_ITEM ? next : prev);
     return result;
 }
 
@@ -302,9 +392,11 @@ CommandResult TreeCommands::PasteSubtree(TreeItem target)
 
     // A copy, so that pasting from a clipboard this paste refills is safe.
     const std::vector<CodeRecord> records = clip;
+    Step step(m_hist, u"붙임");
     const int first = m_scn.AppendRecord(records.front());
     m_scn.SetDepth(first, uint32_t(D));
-    const TreeItem top = m_tree.InsertBefore(target, first);
+    // The history keeps the pasted subtree by its top item.
+    const TreeItem top = Added(m_tree.InsertBefore(target, first));
 
     // The same stack walk that builds the tree, with every depth shifted.
     std::vector<TreeItem> stack;
@@ -335,7 +427,7 @@ CommandResult TreeCommands::PasteSubtree(TreeItem target)
         m_scn.SetDepth(n, uint32_t(m_tree.Level(parent)));
         last = m_tree.AppendChild(parent, n);
     }
-    m_doc.MarkModified();
+    step.Select(target, target);
     return {top, {}};
 }
 

@@ -1,18 +1,22 @@
 #pragma once
 // The editing commands of a scenario document. Every change to the tree and
-// the records goes through here, and every change marks the document
-// modified. A command returns what it made or selected, or the text of its
-// refusal, which the window shows in an error box. Where a command needs a
-// code number that the window asks the user for, it takes it as an argument.
+// the records goes through here, and each command that changes something
+// records itself as one step of the document's edit history (which marks the
+// document modified). A command returns what it made or selected, or the text
+// of its refusal, which the window shows in an error box; a refused command
+// changes nothing and adds no step. Where a command needs a code number that
+// the window asks the user for, it takes it as an argument.
 
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 
 #include "scenariotree.h"
 
 class CPlotwrightDoc;
 class CScenario;
+class EditHistory;
 
 struct CommandResult {
     TreeItem item = NO_ITEM;   // the new item, or the item to select
@@ -34,10 +38,14 @@ public:
     bool CanPaste(TreeItem sel) const;
     bool CanExpandAll(TreeItem sel) const;
 
-    // Edit: whether the code edit dialog opens on the item at all, and what
-    // follows when it closed with OK.
+    // Edit: whether the code edit dialog opens on the item at all.
     bool EditOpensDialog(TreeItem item) const;
-    void EditItemDone(TreeItem item, bool changed);
+    // New parameter bytes for the item's record, one step "수정"; nothing
+    // when they are the same. NO_ITEM for the root, scenes and sections.
+    CommandResult ReplaceParams(TreeItem item, const QByteArray &params);
+    // The dialog wrote into the record in place: one step from before to the
+    // bytes now (none when equal), and the item's line is refreshed.
+    void ParamsEdited(TreeItem item, const QByteArray &before);
 
     // Insert. What it does on the selected item: a scene or a section is
     // inserted at once; on a code the window first asks for a code number.
@@ -70,15 +78,20 @@ public:
     std::vector<TreeItem> ExpandAllItems(TreeItem item) const;
 
 private:
+    class Step;
+    // Tree changes that the history records.
+    TreeItem Added(TreeItem item);
+    void Remove(TreeItem item);
+
     bool IsCodeItem(TreeItem item) const;   // exists, not the root, has a record
     int Record(TreeItem item) const;
     int64_t Depth(TreeItem item) const;
     int64_t Code(TreeItem item) const;
     TreeItem PlaceNew(TreeItem item, int record, bool asChild);
 
-    CPlotwrightDoc &m_doc;
     ScenarioTree &m_tree;
     CScenario &m_scn;
+    EditHistory &m_hist;
 };
 
 // Every item of a subtree in tree order, the item itself first.

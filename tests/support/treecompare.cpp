@@ -24,3 +24,42 @@ std::string TreeDifference(const ScenarioTree &ta, const CScenario &sa, const Sc
 }
 
 } // namespace qmtest
+
+namespace qmtest {
+
+std::string TreeSnapshot(const ScenarioTree &tree, CScenario &scn)
+{
+    const std::vector<TreeItem> items = tree.PreOrder();
+    std::vector<int> positionOf(size_t(scn.GetCount()), -1);
+    for (size_t k = 0; k < items.size(); ++k) {
+        const int r = tree.GetRecordIndex(items[k]);
+        if (r >= 0 && r < scn.GetCount())
+            positionOf[size_t(r)] = int(k);
+    }
+    std::string out;
+    for (TreeItem it : items) {
+        const int r = tree.GetRecordIndex(it);
+        const CodeRecord rec = scn.GetRecord(r);
+        out += std::to_string(it) + ' ' + std::to_string(tree.Level(it)) + ' ' + std::to_string(rec.code) + ' ' +
+               std::to_string(rec.depth) + ' ';
+        if (scn.IsTranslatedJump(r)) {
+            int32_t target = -1;
+            scn.GetJumpTarget(r, target);
+            out += rec.params.left(2).toHex().toStdString();
+            if (target >= 0 && target < scn.GetCount() && positionOf[size_t(target)] >= 0)
+                out += " @" + std::to_string(positionOf[size_t(target)]);
+            else if (target >= 0 && target < scn.GetCount())   // kept for undo: by its content
+                out += " @?" + std::to_string(scn.GetCode(target)) + ':' +
+                       (scn.IsTranslatedJump(target) ? std::string() : scn.GetRecord(target).params.toHex().toStdString());
+            else
+                out += " @!" + std::to_string(target);
+            out += ' ' + rec.params.mid(6).toHex().toStdString();
+        } else {
+            out += rec.params.toHex().toStdString();
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace qmtest

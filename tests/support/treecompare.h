@@ -30,3 +30,14 @@ std::string TreeDifference(const ScenarioTree &ta, const CScenario &sa, const Sc
                            const CScenario &sb, bool compareDepths = true);
 
 } // namespace qmtest
+
+namespace qmtest {
+
+// The edited scenario as text, independent of record numbering: one line per
+// item in tree order with its handle, level, code, depth and parameter bytes,
+// a translated jump's target written as the tree position of the item that
+// shows it ("@?" and the target's code and bytes when none does, "@!" and
+// the index when there is no such record).
+std::string TreeSnapshot(const ScenarioTree &tree, CScenario &scn);
+
+} // namespace qmtest
