@@ -362,8 +362,7 @@ void CPlotwrightView::EditSelected()
     dlg.m_bChanged = false;
     if (!changed)
         return;
-    cmds.EditItemDone(sel, true);
-    m_doc->Tree().NotifyItemChanged(sel);
+    cmds.ParamsEdited(sel, before);   // one undoable step; refreshes the line
 }
 
 int CPlotwrightView::ChooseCode()
