@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "codeeditdlg.h"
+#include "edithistory.h"
 #include "commandids.h"
 #include "messages.h"
 #include "paramstate.h"
@@ -22,10 +23,11 @@ using namespace qmtest;
 
 namespace {
 
-// One section whose block holds: 9(5) 9(6) 4(yes) 0(0) 0.
+// One section whose block holds: 9(5) 9(6) 14("가") 4(yes) 0(0) 0.
 QByteArray SampleFile()
 {
-    const QByteArray body = Code(9, P32(5)) + Code(9, P32(6)) + Code(4, P16(38, 1)) + Code(0) + Nested(Code(0)) + Code(0);
+    const QByteArray body = Code(9, P32(5)) + Code(9, P32(6)) + Code(20, PStr("\xB0\xA1")) + Code(4, P16(38, 1)) +
+                            Code(0) + Nested(Code(0)) + Code(0);
     return File({Scene({SingleSection(body)})});
 }
 
@@ -109,17 +111,64 @@ TEST_F(ViewDialogs, EditWritesTheRecordAndShowsTheNewLineAtOnce)
     EXPECT_EQ(Params(item), P32(4321));
 }
 
+TEST_F(ViewDialogs, EditIsOneStepThatUndoAndRedoReplayByteForByte)
+{
+    const TreeItem item = BodyCode(2);
+    const QByteArray original = Params(item);
+    ASSERT_EQ(original, PStr("\xB0\xA1"));
+    const QString originalLine = Line(item);
+    m_view->SelectItem(item);
+    EXPECT_TRUE(RunWithDialog(ID_EDIT_EDIT, [](CCodeEditDlg &dlg) {
+        CCodeEditStrBox *box = dlg.Strings().at(0).box;
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("ab"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, QStringLiteral("c"));
+        dlg.accept();
+    }));
+    const QByteArray edited = PStr("ab\nc");
+    EXPECT_EQ(Params(item), edited);
+    const QString editedLine = Line(item);
+    EXPECT_NE(editedLine, originalLine);
+    ASSERT_TRUE(m_doc.History().CanUndo());
+    EXPECT_EQ(m_doc.History().UndoName(), QStringLiteral("수정"));
+
+    m_doc.History().Undo();
+    EXPECT_EQ(Params(item), original);
+    EXPECT_EQ(Line(item), originalLine);
+    EXPECT_FALSE(m_doc.History().CanUndo());
+    m_doc.History().Redo();
+    EXPECT_EQ(Params(item), edited);
+    EXPECT_EQ(Line(item), editedLine);
+    // Every other record is as it was read.
+    EXPECT_EQ(Params(BodyCode(0)), P32(5));
+    EXPECT_EQ(Params(BodyCode(1)), P32(6));
+}
+
+TEST_F(ViewDialogs, InsertIsOneStep)
+{
+    m_view->SelectItem(BodyCode(1));
+    const int children = Tree().ChildCount(Body());
+    RunWithDialog(ID_EDIT_INSERT, [](CCodeEditDlg &dlg) { ChooseCode(dlg, 9); });
+    ASSERT_EQ(Tree().ChildCount(Body()), children + 1);
+    EXPECT_EQ(m_doc.History().UndoName(), QStringLiteral("추가"));
+    m_doc.History().Undo();
+    EXPECT_EQ(Tree().ChildCount(Body()), children);
+    EXPECT_FALSE(m_doc.History().CanUndo());
+}
+
 TEST_F(ViewDialogs, OkWithoutAChangeDoesNotModifyTheDocument)
 {
-    m_view->SelectItem(BodyCode(2));
+    m_view->SelectItem(BodyCode(3));
     EXPECT_TRUE(RunWithDialog(ID_EDIT_EDIT, [](CCodeEditDlg &dlg) {
         ASSERT_EQ(dlg.Checks().size(), 1u);
         dlg.Checks()[0]->click();
         dlg.Checks()[0]->click();   // back as it was
         dlg.accept();
     }));
-    EXPECT_EQ(Params(BodyCode(2)), P16(38, 1));
+    EXPECT_EQ(Params(BodyCode(3)), P16(38, 1));
     EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_FALSE(m_doc.History().CanUndo());
 }
 
 TEST_F(ViewDialogs, EnterOpensTheEditDialog)
@@ -175,7 +224,7 @@ TEST_F(ViewDialogs, FindSelectsTheFirstCodeOfTheChosenNumber)
 {
     m_view->SelectItem(Tree().Root());
     EXPECT_TRUE(RunWithDialog(ID_SEARCH_FIND, [](CCodeEditDlg &dlg) { ChooseCode(dlg, 4); }));
-    EXPECT_EQ(m_view->SelectedItem(), BodyCode(2));
+    EXPECT_EQ(m_view->SelectedItem(), BodyCode(3));
     EXPECT_TRUE(m_view->IsCommandEnabled(ID_SEARCH_FIND_NEXT));
 }
 
