@@ -4,32 +4,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <random>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "scenario.h"
-#include "scenariobuilder.h"
+#include "benchscenario.h"
 #include "scenariotree.h"
 #include "scenariowriter.h"
 
 namespace {
-
-const QByteArray &Scenario(int megabytes)
-{
-    static std::map<int, QByteArray> cache;
-    QByteArray &bytes = cache[megabytes];
-    if (bytes.isEmpty()) {
-        std::mt19937 rng(4242);
-        qmtest::GenOptions opt;
-        opt.targetBytes = megabytes << 20;
-        bytes = qmtest::RandomScenario(rng, opt);
-    }
-    return bytes;
-}
 
 QString OutPath()
 {
@@ -51,7 +35,7 @@ bool LoadWithTree(benchmark::State &state, const QByteArray &bytes, CScenario &s
 
 void BM_BuildTree(benchmark::State &state)
 {
-    const QByteArray &bytes = Scenario(int(state.range(0)));
+    const QByteArray &bytes = BenchScenario(int(state.range(0)));
     CScenario scn;
     if (!scn.LoadFromBytes(bytes)) {
         state.SkipWithError("generated scenario did not load");
@@ -70,7 +54,7 @@ void BM_BuildTree(benchmark::State &state)
 // checks, renumbering and reordering, writing the image and the file.
 void BM_Save(benchmark::State &state)
 {
-    const QByteArray &bytes = Scenario(int(state.range(0)));
+    const QByteArray &bytes = BenchScenario(int(state.range(0)));
     CScenario scn;
     ScenarioTree tree;
     if (!LoadWithTree(state, bytes, scn, tree))
@@ -88,7 +72,7 @@ void BM_Save(benchmark::State &state)
 // Renumbering and writing the image alone, without checks and file.
 void BM_RenumberAndWrite(benchmark::State &state)
 {
-    const QByteArray &bytes = Scenario(int(state.range(0)));
+    const QByteArray &bytes = BenchScenario(int(state.range(0)));
     CScenario scn;
     ScenarioTree tree;
     if (!LoadWithTree(state, bytes, scn, tree))
@@ -104,7 +88,7 @@ void BM_RenumberAndWrite(benchmark::State &state)
 // Open and save as the editor does: read the file, load, build the tree, save.
 void BM_RoundTrip(benchmark::State &state)
 {
-    const QByteArray &bytes = Scenario(int(state.range(0)));
+    const QByteArray &bytes = BenchScenario(int(state.range(0)));
     const QString in = QDir(QFileInfo(OutPath()).path()).filePath(QStringLiteral("in%1.eex").arg(state.range(0)));
     {
         QFile f(in);

@@ -4,7 +4,6 @@
 // test chains and jumps. Made once per size and kept.
 
 #include <map>
-#include <random>
 
 #include <QByteArray>
 
@@ -17,15 +16,7 @@ inline const QByteArray &BenchScenario(int megabytes)
     static std::map<int, QByteArray> cache;
     QByteArray &bytes = cache[megabytes];
     if (bytes.isEmpty()) {
-        std::mt19937 rng(20240611u + unsigned(megabytes));
-        qmtest::GenOptions opt;
-        opt.targetBytes = megabytes * 1000000;
-        opt.sectionFill = 60000;
-        opt.maxSections = 4;
-        opt.maxNesting = 4;
-        opt.allCodes = true;
-        opt.jumps = true;
-        bytes = qmtest::RandomScenario(rng, opt);
+        bytes = qmtest::BenchScenario(megabytes);
         CScenario check;
         if (!check.LoadFromBytes(bytes))
             bytes.clear();

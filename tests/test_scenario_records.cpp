@@ -1,5 +1,8 @@
 // Record operations and the parameter cursor of CScenario.
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "gametext.h"
@@ -59,6 +62,27 @@ TEST(Records, SetRecordReplacesOnlyTheBytes)
     EXPECT_EQ(scn.AppendRecord(other), 1);
     EXPECT_EQ(scn.GetRecord(1).code, 20u);
     EXPECT_EQ(scn.GetRecord(1).depth, 7u);
+}
+
+// Loaded records keep their bytes in the file image; what leaves the
+// scenario must not depend on that image staying alive or unchanged.
+TEST(Records, LoadedBytesOutliveTheCallersBufferAndTheScenario)
+{
+    const QByteArray file =
+        File({Scene({MultiSection(Code(11, P32(7) + P16(39, 1)) + Code(0)), MultiSection(Code(0))})});
+    std::vector<char> buffer(file.begin(), file.end());
+    CScenario scn;
+    ASSERT_TRUE(scn.LoadFromBytes(QByteArray::fromRawData(buffer.data(), qsizetype(buffer.size()))));
+    // The caller's buffer is reused: the scenario must have taken its own image.
+    std::fill(buffer.begin(), buffer.end(), '\xAA');
+    ASSERT_EQ(scn.GetCount(), 6);
+    EXPECT_EQ(scn.RecordAt(2).params, P32(7) + P16(39, 1));
+
+    // A copy taken with GetRecord owns its bytes, so it stays valid after a reload.
+    const CodeRecord kept = scn.GetRecord(2);
+    EXPECT_GE(kept.params.capacity(), kept.params.size());   // not a view into an image
+    ASSERT_TRUE(scn.LoadFromBytes(File({Scene({MultiSection(Code(0)), MultiSection(Code(0))})})));
+    EXPECT_EQ(kept.params, P32(7) + P16(39, 1));
 }
 
 // ---- AppendNewCode ----

@@ -264,6 +264,9 @@ TEST_F(TreeCommandsTest, TwoPastesGiveIndependentRecords)
     const int ra = doc.Tree().GetRecordIndex(a.item), rb = doc.Tree().GetRecordIndex(b.item);
     EXPECT_NE(ra, rb);
     EXPECT_EQ(CodeClipboard::Instance().Records().size(), 2u);   // the clipboard keeps its content
+    // It outlives the document: its records own their bytes, none point into the file image.
+    for (const CodeRecord &r : CodeClipboard::Instance().Records())
+        EXPECT_GE(r.params.capacity(), r.params.size());   // a view into an image has none
 
     // Editing one copy's string does not change the other.
     ASSERT_TRUE(doc.Scenario().SeekParam(ra, 0));

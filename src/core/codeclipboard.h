@@ -17,7 +17,12 @@ public:
         m_records.clear();
         m_source = nullptr;
     }
-    void Append(const CodeRecord &rec) { m_records.push_back(rec); }
+    // The copy gets bytes of its own: the clipboard outlives the documents.
+    void Append(const CodeRecord &rec)
+    {
+        m_records.push_back(rec);
+        m_records.back().params.detach();
+    }
     const std::vector<CodeRecord> &Records() const { return m_records; }
 
     // Who the copies came from. Jumps in the copies hold record indices of

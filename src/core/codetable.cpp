@@ -87,6 +87,11 @@ int CodeParamKind(int64_t code, int64_t i)
     return kParamKinds[CodeStartIndex(code) + i];
 }
 
+const int32_t *CodeParamKinds(int64_t code)
+{
+    return IsRealCode(code) ? kParamKinds + kStartIndex[size_t(code)] : nullptr;
+}
+
 int ParamWidth(int kind)
 {
     switch (kind) {
@@ -127,19 +132,4 @@ int MinParamSize(int64_t code)
 bool IsTestCode(int64_t code)
 {
     return IsRealCode(code) && kIsTest[size_t(code)];
-}
-
-uint16_t KindTag(int kind)
-{
-    switch (kind) {
-    case KIND_INT32:
-    case KIND_VAR_INT32:
-    case KIND_POINT:
-    case KIND_RECT:
-        return 4;
-    case KIND_TROOP:
-        return 3;
-    default:
-        return uint16_t(kind);
-    }
 }

@@ -53,5 +53,22 @@ bool IsTestCode(int64_t code);
 // 122 gives the total). -1 for other numbers.
 int CodeStartIndex(int64_t code);
 
+// The kinds of a real code's parameters, CodeParamCount of them; nullptr for
+// other numbers. For walks over every parameter of many records.
+const int32_t *CodeParamKinds(int64_t code);
+
 // The 16-bit tag that precedes a parameter of this kind in the file.
-uint16_t KindTag(int kind);
+constexpr uint16_t KindTag(int kind)
+{
+    switch (kind) {
+    case KIND_INT32:
+    case KIND_VAR_INT32:
+    case KIND_POINT:
+    case KIND_RECT:
+        return 4;
+    case KIND_TROOP:
+        return 3;
+    default:
+        return uint16_t(kind);
+    }
+}

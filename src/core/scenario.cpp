@@ -80,10 +80,14 @@ private:
         rec.code = code;
         rec.depth = m_depth;
         if (isCode && m_pos > mark)
-            rec.params = QByteArray(m_data + mark, qsizetype(m_pos - mark));
+            rec.params = QByteArray::fromRawData(m_data + mark, qsizetype(m_pos - mark));
+        const int index = int(m_scn.m_records.size());
         m_scn.m_records.push_back(std::move(rec));
-        m_start.push_back(isCode ? uint32_t(mark - 2) : NO_OFFSET);
-        m_end.push_back(isCode ? uint32_t(m_pos) : NO_OFFSET);
+        if (isCode) {
+            m_byOffset.emplace_back(uint32_t(mark - 2), index);
+            if (code == CODE_JUMP)
+                m_jumpEnds.emplace_back(index, uint32_t(m_pos));
+        }
     }
 
     void ParseBlock(size_t length);
@@ -95,14 +99,15 @@ private:
     size_t m_pos = 0;
     uint32_t m_depth = 0;
     int m_nesting = 0;
-    std::vector<uint32_t> m_start;
-    std::vector<uint32_t> m_end;
+    // Where each code starts (offset of its number, record index), in file
+    // order, and where each jump ends: what jump distances are resolved with.
+    std::vector<std::pair<uint32_t, int>> m_byOffset;
+    std::vector<std::pair<int, uint32_t>> m_jumpEnds;
 };
 
 void CScenario::Parser::Run()
 {
-    m_start.reserve(m_scn.m_records.capacity());
-    m_end.reserve(m_scn.m_records.capacity());
+    m_byOffset.reserve(m_scn.m_records.capacity());
 
     // A file of the bare header is a scenario without scenes.
     if (m_size == HEADER_SIZE)
@@ -204,8 +209,9 @@ void CScenario::Parser::ParseCode(uint32_t c)
 {
     const size_t mark = m_pos;
     const int count = CodeParamCount(c);
+    const int32_t *kinds = CodeParamKinds(c);
     for (int i = 0; i < count; ++i) {
-        const int k = CodeParamKind(c, i);
+        const int k = kinds[i];
         switch (k) {
         case KIND_INT32:
         case KIND_VAR_INT32:
@@ -246,31 +252,21 @@ void CScenario::Parser::ParseCode(uint32_t c)
 bool CScenario::Parser::ResolveJumps()
 {
     std::vector<CodeRecord> &recs = m_scn.m_records;
-    // First record starting at each offset, for lookups by offset.
-    std::vector<std::pair<uint32_t, int>> byOffset;
-    bool haveJumps = false;
-    for (const CodeRecord &r : recs)
-        if (r.code == CODE_JUMP) {
-            haveJumps = true;
-            break;
-        }
-    if (!haveJumps)
+    if (m_jumpEnds.empty())
         return true;
-    byOffset.reserve(recs.size());
-    for (size_t k = 0; k < recs.size(); ++k)
-        if (m_start[k] != NO_OFFSET)
-            byOffset.emplace_back(m_start[k], int(k));
-    std::sort(byOffset.begin(), byOffset.end());
+    // Lookups find the first record starting at an offset. Scenes stored in
+    // table order give offsets already in order: the sort is skipped then.
+    std::vector<std::pair<uint32_t, int>> &byOffset = m_byOffset;
+    if (!std::is_sorted(byOffset.begin(), byOffset.end()))
+        std::sort(byOffset.begin(), byOffset.end());
 
     bool ok = true;
-    for (size_t i = 0; i < recs.size(); ++i) {
-        CodeRecord &r = recs[i];
-        if (r.code != CODE_JUMP)
-            continue;
+    for (const auto &[i, jumpEnd] : m_jumpEnds) {
+        CodeRecord &r = recs[size_t(i)];
         int64_t target = -1;
         if (r.params.size() >= 6)
             target = int32_t(GetU32(r.params.constData() + 2));
-        const int64_t end = m_end[i];
+        const int64_t end = jumpEnd;
         int64_t newIndex = int64_t(i) + 1;
         bool found = false;
         if (!(target < 0 && -target > end)) {
@@ -299,6 +295,7 @@ CScenario::CScenario()
 bool CScenario::Load(const QString &path)
 {
     m_records.clear();
+    m_image.clear();
     m_lastError = SE_NONE;
     m_couldNotOpen = false;
     m_noMagic = false;
@@ -325,6 +322,7 @@ bool CScenario::Load(const QString &path)
 bool CScenario::LoadFromBytes(const QByteArray &image)
 {
     m_records.clear();
+    m_image.clear();
     m_lastError = SE_NONE;
     m_couldNotOpen = false;
     m_noMagic = false;
@@ -337,7 +335,14 @@ bool CScenario::LoadFromBytes(const QByteArray &image)
         m_lastError = SE_OUT_OF_BOUNDS;
         return false;
     }
-    Parser parser(*this, image);
+    // Records point into the image: keep it (shared, not copied). A caller's
+    // image made with fromRawData is copied once, since its bytes are not ours.
+    m_image = image;
+    if (!m_image.data_ptr().d_ptr())
+        m_image.detach();
+    // About one record per 60 bytes in real scenarios.
+    m_records.reserve(size_t(image.size() / 48) + 16);
+    Parser parser(*this, m_image);
     try {
         parser.Run();
     } catch (ScenarioErrType err) {
@@ -442,7 +447,9 @@ CodeRecord CScenario::GetRecord(int i) const
         none.depth = 0xFFFFFFFFu;
         return none;
     }
-    return m_records[size_t(i)];
+    CodeRecord rec = m_records[size_t(i)];
+    rec.params.detach();
+    return rec;
 }
 
 bool CScenario::SetRecord(int i, const CodeRecord &rec)

@@ -12,7 +12,10 @@
 #include "codetable.h"
 
 struct CodeRecord {
-    QByteArray params;   // parameter bytes as in the file; a jump holds a record index
+    // Parameter bytes as in the file; a jump holds a record index. A loaded
+    // record's bytes stay in the file image it was read from (no copy per
+    // record); the first write gives the record bytes of its own.
+    QByteArray params;
     uint32_t code = 0;   // 0..121, CODE_SCENE or CODE_SECTION
     uint32_t depth = 0;  // scene 0, section 1, codes 2 and deeper
 };
@@ -65,7 +68,9 @@ public:
     bool SetDepth(int i, uint32_t depth);
     int GetParamCount(int i) const;
     int GetParamKind(int i, int p) const;
-    CodeRecord GetRecord(int i) const;   // out of range: code and depth all bits set
+    // A copy with bytes of its own, safe to keep after this scenario is
+    // reloaded or gone; out of range: code and depth all bits set.
+    CodeRecord GetRecord(int i) const;
     bool SetRecord(int i, const CodeRecord &rec);
     int AppendRecord(const CodeRecord &rec);
     int AppendNewCode(int64_t code, uint32_t depth);
@@ -76,6 +81,8 @@ public:
     static void RemapJumpParams(QByteArray &params, const std::vector<int> &newIndex, uint32_t fallback);
 
     // Direct read access for walks that must not copy (the writer, export).
+    // Copies of these records may share this scenario's file image: keep one
+    // beyond this scenario's life only through GetRecord.
     const CodeRecord &RecordAt(int i) const { return m_records[size_t(i)]; }
     const std::vector<CodeRecord> &Records() const { return m_records; }
 
@@ -121,6 +128,7 @@ private:
     void PointJumpsAfterThemselves(size_t count);
 
     std::vector<CodeRecord> m_records;
+    QByteArray m_image;   // the loaded file, which loaded records' bytes point into
     int m_cursorRecord = -1;   // record whose params the cursor reads, -1 for none
     int m_cursorPos = 0;
     ScenarioErrType m_lastError = SE_NONE;

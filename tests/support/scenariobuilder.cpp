@@ -387,4 +387,17 @@ QByteArray RandomScenario(std::mt19937 &rng, const GenOptions &opt)
     return w.out;
 }
 
+QByteArray BenchScenario(int megabytes)
+{
+    std::mt19937 rng(20240611u + unsigned(megabytes));
+    GenOptions opt;
+    opt.targetBytes = megabytes * 1000000;
+    opt.sectionFill = 60000;
+    opt.maxSections = 4;
+    opt.maxNesting = 4;
+    opt.allCodes = true;
+    opt.jumps = true;
+    return RandomScenario(rng, opt);
+}
+
 } // namespace qmtest

@@ -55,4 +55,9 @@ struct GenOptions {
 };
 QByteArray RandomScenario(std::mt19937 &rng, const GenOptions &opt = {});
 
+// The scenario of the benchmarks, of about this many megabytes: hundreds of
+// scenes, sections near the 64 KB limit, every code, sub-events, test chains
+// and jumps. The same bytes every time for the same size.
+QByteArray BenchScenario(int megabytes);
+
 } // namespace qmtest
