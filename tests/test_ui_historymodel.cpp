@@ -1,0 +1,127 @@
+// The scenario view's item model follows undo and redo: Qt's model tester
+// checks every insert and remove, persistent indices (what a view's selection
+// and expanded state hold) move with their items, and an item that undo
+// brings back has its old handle, so a view finds it again.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QPersistentModelIndex>
+#include <QTemporaryDir>
+
+#include <random>
+
+#include "codeclipboard.h"
+#include "plotwrightdoc.h"
+#include "scenariobuilder.h"
+#include "scenariomodel.h"
+#include "testfiles.h"
+#include "treecommands.h"
+
+using namespace qmtest;
+
+namespace {
+
+// The model's rows under parent, as items, compared with the tree's children.
+bool ModelMatchesTree(const QAbstractItemModel &model, const ScenarioTree &tree, const QModelIndex &parent,
+                      TreeItem item)
+{
+    const std::vector<TreeItem> &kids = tree.Children(item);
+    if (model.rowCount(parent) != int(kids.size()))
+        return false;
+    for (int r = 0; r < int(kids.size()); ++r) {
+        const QModelIndex idx = model.index(r, 0, parent);
+        if (TreeItem(idx.internalId()) != kids[size_t(r)] || !ModelMatchesTree(model, tree, idx, kids[size_t(r)]))
+            return false;
+    }
+    return true;
+}
+
+void CollectIndices(const QAbstractItemModel &model, const QModelIndex &parent, std::vector<QPersistentModelIndex> &out)
+{
+    for (int r = 0; r < model.rowCount(parent); ++r) {
+        const QModelIndex idx = model.index(r, 0, parent);
+        out.emplace_back(idx);
+        CollectIndices(model, idx, out);
+    }
+}
+
+// Every persistent index still valid sits where its item is.
+bool IndicesFollowTheirItems(const QAbstractItemModel &model, const std::vector<QPersistentModelIndex> &indices)
+{
+    for (const QPersistentModelIndex &p : indices)
+        if (p.isValid() && model.index(p.row(), 0, p.parent()).internalId() != p.internalId())
+            return false;
+    return true;
+}
+
+TEST(HistoryModel, UndoAndRedoOfRandomCommandsKeepTheModelConsistent)
+{
+    QTemporaryDir dir;
+    std::mt19937 rng(31);
+    auto rand = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int round = 0; round < 15; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        GenOptions opt;
+        opt.scenes = rand(1, 3);
+        opt.maxCodesPerBlock = 5;
+        const QString path = dir.filePath(QStringLiteral("in.eex"));
+        ASSERT_TRUE(WriteAll(path, RandomScenario(rng, opt)));
+        CPlotwrightDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+        CScenarioModel model(&doc);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        TreeCommands cmd(doc);
+        CodeClipboard::Instance().Clear();
+
+        const QModelIndex top = model.index(0, 0);   // the root item, never removed
+        const TreeItem firstScene = TreeItem(model.index(0, 0, top).internalId());
+        std::vector<QPersistentModelIndex> indices;
+        CollectIndices(model, QModelIndex(), indices);
+
+        for (int s = 0; s < 20; ++s) {
+            const std::vector<TreeItem> items = doc.Tree().PreOrder();
+            const TreeItem it = items[size_t(rand(0, int(items.size()) - 1))];
+            switch (rand(0, 5)) {
+            case 0:
+                cmd.Insert(it, rand(0, 1) ? 18 : 3);
+                break;
+            case 1:
+                cmd.DeleteItem(it);
+                break;
+            case 2:
+                cmd.MoveItem(it, rand(0, 1) == 1);
+                break;
+            case 3:
+                cmd.Copy(it);
+                break;
+            case 4:
+                cmd.Cut(it);
+                break;
+            default:
+                cmd.PasteSubtree(it);
+                break;
+            }
+            if (rand(0, 2) == 0 && doc.History().CanUndo()) {
+                doc.History().Undo();
+                if (rand(0, 1))
+                    doc.History().Redo();
+            }
+            ASSERT_TRUE(ModelMatchesTree(model, doc.Tree(), top, doc.Tree().Root())) << "step " << s;
+            ASSERT_TRUE(IndicesFollowTheirItems(model, indices)) << "step " << s;
+        }
+        while (doc.History().CanUndo()) {
+            doc.History().Undo();
+            ASSERT_TRUE(ModelMatchesTree(model, doc.Tree(), top, doc.Tree().Root()));
+            ASSERT_TRUE(IndicesFollowTheirItems(model, indices));
+        }
+        EXPECT_EQ(model.IndexOf(firstScene), model.index(0, 0, top));
+        while (doc.History().CanRedo()) {
+            doc.History().Redo();
+            ASSERT_TRUE(ModelMatchesTree(model, doc.Tree(), top, doc.Tree().Root()));
+            ASSERT_TRUE(IndicesFollowTheirItems(model, indices));
+        }
+    }
+}
+
+} // namespace
