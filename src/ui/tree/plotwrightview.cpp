@@ -104,17 +104,9 @@ CPlotwrightView::CPlotwrightView(CPlotwrightDoc *doc, QWidget *parent)
     // When the selected line leaves with its item (or inside a removed
     // subtree), the line after it takes the selection, else the one before,
     // else its parent.
-    connect(m_model, &CScenarioModel::itemAboutToBeRemoved, this, [this](TreeItem item) {
-        const ScenarioTree &tree = m_doc->Tree();
-        for (TreeItem x = SelectedItem(); x != NO_ITEM; x = tree.Parent(x))
-            if (x == item) {
-                m_reselect = NeighbourAfterRemoval(item);
-                return;
-            }
-    });
-    connect(m_model, &CScenarioModel::itemRemoved, this, [this] {
-        SelectItem(std::exchange(m_reselect, NO_ITEM));
-    });
+    connect(m_model, &CScenarioModel::itemAboutToBeRemoved, this, &CPlotwrightView::OnItemAboutToBeRemoved);
+    connect(m_model, &CScenarioModel::itemRemoved, this, [this] { SelectItem(std::exchange(m_reselect, NO_ITEM)); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &CPlotwrightView::OnRowsInserted);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &CPlotwrightView::OnSelectionMoved);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CPlotwrightView::OnSelectionMoved);
     if (m_doc) {
@@ -147,9 +139,53 @@ void CPlotwrightView::updateGeometries()
     FitColumn();
 }
 
+void CPlotwrightView::OnItemAboutToBeRemoved(TreeItem item)
+{
+    const ScenarioTree &tree = m_doc->Tree();
+    // The selected line leaves with its item, or inside a removed subtree:
+    // the line after it takes the selection, else the one before, else its parent.
+    for (TreeItem x = SelectedItem(); x != NO_ITEM; x = tree.Parent(x))
+        if (x == item) {
+            m_reselect = NeighbourAfterRemoval(item);
+            break;
+        }
+    // Undo and redo bring back the very same items: remember which of the
+    // open lines were open. Closed parts keep nothing, so this costs only
+    // what is on show.
+    std::vector<TreeItem> pending{item};
+    while (!pending.empty()) {
+        const TreeItem x = pending.back();
+        pending.pop_back();
+        if (!isExpanded(m_model->IndexOf(x)))
+            continue;
+        m_removedOpen.insert(x);
+        for (TreeItem c : tree.Children(x))
+            pending.push_back(c);
+    }
+}
+
+void CPlotwrightView::OnRowsInserted(const QModelIndex &parent, int first, int last)
+{
+    if (m_removedOpen.empty())
+        return;
+    std::vector<QModelIndex> pending;
+    for (int row = first; row <= last; ++row)
+        pending.push_back(m_model->index(row, 0, parent));
+    while (!pending.empty()) {
+        const QModelIndex idx = pending.back();
+        pending.pop_back();
+        if (m_removedOpen.erase(m_model->ItemAt(idx)) == 0)
+            continue;
+        expand(idx);
+        for (int row = 0; row < m_model->rowCount(idx); ++row)
+            pending.push_back(m_model->index(row, 0, idx));
+    }
+}
+
 void CPlotwrightView::ExpandAfterOpening()
 {
     m_widestLine = 0;
+    m_removedOpen.clear();
     if (!m_doc)
         return;
     const ScenarioTree &tree = m_doc->Tree();

@@ -4,6 +4,8 @@
 // The rules live in the core's TreeCommands and find functions; this class
 // asks them, shows their refusals and selects what they return.
 
+#include <unordered_set>
+
 #include <QTreeView>
 
 #include "scenariotree.h"
@@ -49,6 +51,8 @@ private:
     // Scenes and their sections open, every nested block closed.
     void ExpandAfterOpening();
     void OnSelectionMoved();
+    void OnItemAboutToBeRemoved(TreeItem item);
+    void OnRowsInserted(const QModelIndex &parent, int first, int last);
     void FitColumn();
     // Shows a refusal or error of a command in an error box.
     void ShowRefusal(const QString &text);
@@ -73,6 +77,7 @@ private:
     CScenarioModel *m_model;
     int m_widestLine = 0;   // the widest line shown since the tree was built
     TreeItem m_reselect = NO_ITEM;   // to select once the removal in progress ends
+    std::unordered_set<TreeItem> m_removedOpen;   // open lines of removed subtrees
 
 protected:
     FindState m_find;   // each window searches on its own; Find sets it
