@@ -523,6 +523,14 @@ TEST_F(PlotwrightViewTest, RightClickSelectsTheItemAndAsksForTheMenu)
     QApplication::sendEvent(view->viewport(), &onNothing);
     EXPECT_EQ(menu.size(), 1);
     EXPECT_EQ(view->SelectedItem(), scene);
+
+    // The menu key: the menu of the selected line, shown at that line.
+    QContextMenuEvent fromKeys(QContextMenuEvent::Keyboard, QPoint(0, 0), view->viewport()->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(view->viewport(), &fromKeys);
+    ASSERT_EQ(menu.size(), 2);
+    const QRect line = view->visualRect(Model()->IndexOf(scene));
+    EXPECT_TRUE(line.contains(view->viewport()->mapFromGlobal(menu[1].at(0).toPoint()) - QPoint(0, 1)));
+    EXPECT_EQ(view->SelectedItem(), scene);
 }
 
 TEST_F(PlotwrightViewTest, SaveRenumbersTheStatusText)
@@ -650,6 +658,78 @@ TEST_F(PlotwrightViewTest, SelectedColouredLineShowsItsColourWithoutFocus)
     EXPECT_EQ(labelPixel(varCalc), QColor(255, 0, 0));
     EXPECT_EQ(labelPixel(jump), QColor(255, 255, 0));
     view->setParent(nullptr);
+}
+
+// Every command undone and redone through the view: the tree looks as it did
+// at each point, the step's item is selected, untouched lines keep their
+// expansion, and lines of a subtree that comes back open again as they were.
+TEST_F(PlotwrightViewTest, UndoAndRedoRestoreTreeSelectionAndExpansion)
+{
+    EXPECT_FALSE(view->IsCommandEnabled(ID_EDIT_UNDO));
+    EXPECT_FALSE(view->IsCommandEnabled(ID_EDIT_REDO));
+    const TreeItem head = BodyCode(2);
+    const TreeItem chain = Nth(Nth(SceneAt(1), 0), 1);
+    view->SelectItem(Nth(head, 0));
+    view->SelectItem(Nth(chain, 0));
+    ASSERT_TRUE(Expanded(head));
+    ASSERT_TRUE(Expanded(chain));
+
+    struct Step {
+        const char *name;
+        std::function<TreeItem()> select;
+        unsigned command;
+    };
+    const std::vector<Step> steps = {
+        {"delete an open sub-event head", [&] { return head; }, ID_EDIT_DELETE},
+        {"move a code down", [&] { return BodyCode(0); }, ID_EDIT_MOVE_DOWN},
+        {"copy a scene", [&] { return SceneAt(1); }, ID_EDIT_COPY},
+        {"paste it before the first", [&] { return SceneAt(0); }, ID_EDIT_PASTE},
+        {"cut the second section", [&] { return Nth(SceneAt(2), 1); }, ID_EDIT_CUT},
+        {"move an open block up", [&] { return Nth(Nth(SceneAt(2), 0), 1); }, ID_EDIT_MOVE_UP},
+    };
+    std::vector<std::string> looks{Look()};
+    std::vector<TreeItem> selectedAfter{view->SelectedItem()};
+    QSignalSpy state(view.get(), &CPlotwrightView::commandStateChanged);
+    for (const Step &st : steps) {
+        SCOPED_TRACE(st.name);
+        view->SelectItem(st.select());
+        ASSERT_TRUE(Run(st.command));
+        looks.push_back(Look());
+        selectedAfter.push_back(view->SelectedItem());
+        EXPECT_TRUE(Expanded(chain));
+    }
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_TRUE(view->IsCommandEnabled(ID_EDIT_UNDO));
+    const int undoable = doc->History().Index();
+    EXPECT_EQ(undoable, 5);   // copying changes nothing
+
+    // The look after n undoable steps; the copy made no step of its own.
+    const auto lookAfter = [](int n) { return size_t(n + (n >= 3 ? 1 : 0)); };
+    // Back to the start, one step at a time.
+    for (int i = undoable; i > 0; --i) {
+        state.clear();
+        ASSERT_TRUE(Run(ID_EDIT_UNDO));
+        EXPECT_FALSE(state.isEmpty());
+        EXPECT_EQ(Look(), looks[lookAfter(i - 1)]) << "undo " << i;
+        EXPECT_NE(view->SelectedItem(), NO_ITEM) << "undo " << i;
+        EXPECT_TRUE(Expanded(chain)) << "undo " << i;
+    }
+    EXPECT_FALSE(view->IsCommandEnabled(ID_EDIT_UNDO));
+    EXPECT_FALSE(doc->IsModified());
+    // The deleted head came back open, with its line selected.
+    EXPECT_EQ(view->SelectedItem(), head);
+    EXPECT_TRUE(Expanded(head));
+    EXPECT_TRUE(Expanded(Body()));
+
+    // And forward again to the end.
+    for (int i = 1; i <= undoable; ++i) {
+        ASSERT_TRUE(Run(ID_EDIT_REDO));
+        EXPECT_EQ(Look(), looks[lookAfter(i)]) << "redo " << i;
+        EXPECT_EQ(view->SelectedItem(), selectedAfter[lookAfter(i)]) << "redo " << i;
+        EXPECT_TRUE(Expanded(chain)) << "redo " << i;
+    }
+    EXPECT_FALSE(view->IsCommandEnabled(ID_EDIT_REDO));
+    EXPECT_TRUE(doc->IsModified());
 }
 
 } // namespace

@@ -112,6 +112,7 @@ CPlotwrightView::CPlotwrightView(CPlotwrightDoc *doc, QWidget *parent)
     if (m_doc) {
         setAccessibleName(m_doc->GetTitle());
         connect(m_doc, &CPlotwrightDoc::titleChanged, this, &QWidget::setAccessibleName);
+        connect(m_doc, &CPlotwrightDoc::historyChanged, this, &CPlotwrightView::commandStateChanged);
     }
     ExpandAfterOpening();
     // The dialogs lay out in the tree's font; the first view's font is kept.
@@ -299,9 +300,10 @@ bool CPlotwrightView::IsCommandEnabled(unsigned id) const
         return CanFind(tree);
     case ID_OPTION_CHAR_LIST:
         return true;
-    // Until the edit history exists.
     case ID_EDIT_UNDO:
+        return m_doc->History().CanUndo();
     case ID_EDIT_REDO:
+        return m_doc->History().CanRedo();
     default:
         return false;
     }
@@ -357,6 +359,12 @@ void CPlotwrightView::OnCommand(unsigned id)
         break;
     case ID_EDIT_GOTO:
         GotoFromSelected();
+        break;
+    case ID_EDIT_UNDO:
+        SelectItem(m_doc->History().Undo());
+        break;
+    case ID_EDIT_REDO:
+        SelectItem(m_doc->History().Redo());
         break;
     default:
         return;
