@@ -250,6 +250,9 @@ void EditHistory::RecordParams(TreeItem item, const QByteArray &before, const QB
         return;
     }
     m_open.changes.push_back({Kind::Params, item, NO_ITEM, -1, before, after});
+    // Bytes of their own: a loaded record's bytes may point into the file image.
+    m_open.changes.back().before.detach();
+    m_open.changes.back().after.detach();
 }
 
 // ---- the tree's news ----
