@@ -1,0 +1,18 @@
+#pragma once
+// The about box: the program's icon, name, version and build.
+
+#include <QDialog>
+
+class QLabel;
+
+class CAboutDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CAboutDlg(QWidget *parent = nullptr);
+    QString VersionText() const;
+
+private:
+    QLabel *m_text;
+};

@@ -1,0 +1,55 @@
+#include "childframe.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+
+#include "mainframe.h"
+#include "plotwrightdoc.h"
+#include "plotwrightview.h"
+
+CChildFrame::CChildFrame(CMainFrame *frame, CPlotwrightDoc *doc)
+    : QMdiSubWindow(nullptr), m_frame(frame), m_doc(doc)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_doc->setParent(this);
+    m_view = new CPlotwrightView(m_doc, this);
+    setWidget(m_view);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/quillmark-scenario.svg")));
+    connect(m_doc, &CPlotwrightDoc::titleChanged, this, &CChildFrame::UpdateTitle);
+    UpdateTitle();
+}
+
+QString CChildFrame::TabText(const QString &title)
+{
+    // Titles are full paths; either separator may occur in a path from Windows.
+    const qsizetype cut = std::max(title.lastIndexOf(u'/'), title.lastIndexOf(u'\\'));
+    return cut < 0 ? title : title.mid(cut + 1);
+}
+
+void CChildFrame::UpdateTitle()
+{
+    // "[*]" is Qt's placeholder for the modified mark; doubled it shows as itself.
+    QString text = TabText(m_doc->GetTitle());
+    text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(text);
+    m_frame->DocumentTitleChanged(this);
+}
+
+void CChildFrame::CloseWithoutPrompt()
+{
+    m_prompted = true;
+    close();
+}
+
+void CChildFrame::closeEvent(QCloseEvent *event)
+{
+    if (!m_prompted && !m_frame->SaveModified(this)) {
+        event->ignore();
+        return;
+    }
+    m_prompted = true;
+    QMdiSubWindow::closeEvent(event);
+    m_closed = event->isAccepted();
+    if (m_closed)
+        m_frame->DocumentClosed(this);
+}

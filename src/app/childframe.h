@@ -1,0 +1,42 @@
+#pragma once
+// One document window: a tab of the main frame holding the tree view of one
+// scenario document. The window owns the document; closing it asks the frame
+// whether the changes may go.
+
+#include <QMdiSubWindow>
+
+class CMainFrame;
+class CPlotwrightDoc;
+class CPlotwrightView;
+
+class CChildFrame : public QMdiSubWindow
+{
+    Q_OBJECT
+
+public:
+    // Takes ownership of doc.
+    CChildFrame(CMainFrame *frame, CPlotwrightDoc *doc);
+
+    CPlotwrightDoc *GetDocument() const { return m_doc; }
+    CPlotwrightView *GetView() const { return m_view; }
+
+    // The tab text: the document title after its last path separator.
+    static QString TabText(const QString &title);
+
+    // Closes without the save prompt (the caller has asked already).
+    void CloseWithoutPrompt();
+    // Closed and waiting to be deleted.
+    bool IsClosed() const { return m_closed; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void UpdateTitle();
+
+    CMainFrame *m_frame;
+    CPlotwrightDoc *m_doc;
+    CPlotwrightView *m_view;
+    bool m_prompted = false;
+    bool m_closed = false;
+};

@@ -1,0 +1,749 @@
+#include "mainframe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabBar>
+#include <QToolBar>
+
+#include "aboutdlg.h"
+#include "childframe.h"
+#include "commandids.h"
+#include "commandtable.h"
+#include "filedialogs.h"
+#include "messages.h"
+#include "plotwrightdoc.h"
+#include "plotwrightview.h"
+#include "propertiespane.h"
+#include "recentfilelist.h"
+#include "textexport.h"
+
+namespace {
+const QString SCENARIO_FILTER = QStringLiteral("톨미라전극본파일 (*.eex)");
+const QString TEXT_FILTER = QStringLiteral("문서파일 (*.txt)");
+
+// The commands the frame carries out itself; everything else goes to the view.
+bool IsDocumentCommand(unsigned id)
+{
+    switch (id) {
+    case ID_FILE_SAVE:
+    case ID_FILE_SAVE_AS:
+    case ID_FILE_EXPORT_TEXT:
+    case ID_FILE_CLOSE:
+    case ID_WINDOW_CLOSE_ALL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// "신규(&N)\tCtrl+N" -> "신규": the name of a command without mnemonic and key.
+QString StripMenuText(const QString &text)
+{
+    QString s = text.left(text.indexOf(u'\t'));
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)|&"));
+    s.remove(mnemonic);
+    if (s.endsWith(QStringLiteral("...")))
+        s.chop(3);
+    else if (s.endsWith(QStringLiteral("..")))
+        s.chop(2);
+    return s;
+}
+}   // namespace
+
+static void InitResources()
+{
+    // The icons are in the static library's resources.
+    Q_INIT_RESOURCE(quillmark);
+}
+
+CMainFrame::CMainFrame(CRecentFileList *recent, QWidget *parent) : QMainWindow(parent), m_recent(recent)
+{
+    InitResources();
+    setWindowTitle(QStringLiteral("Quillmark"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/quillmark.svg")));
+    setAcceptDrops(true);
+
+    m_mdi = new QMdiArea(this);
+    m_mdi->setViewMode(QMdiArea::TabbedView);
+    m_mdi->setDocumentMode(true);
+    m_mdi->setTabsClosable(true);
+    m_mdi->setTabsMovable(false);   // tab order stays the order of opening
+    m_mdi->setActivationOrder(QMdiArea::CreationOrder);
+    setCentralWidget(m_mdi);
+    if (QTabBar *tabs = TabBar()) {
+        tabs->setExpanding(false);
+        tabs->setElideMode(Qt::ElideMiddle);
+        tabs->installEventFilter(this);
+        tabs->setAccessibleName(QStringLiteral("문서"));
+    }
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::OnActiveChildChanged);
+
+    CreateActions();
+    CreateStatusBar();
+    CreateMenus();
+    CreateToolBar();
+    CreateDock();
+    if (m_recent)
+        connect(m_recent, &CRecentFileList::changed, this, &CMainFrame::UpdateRecentFileMenus);
+    UpdateRecentFileMenus();
+    UpdateCommands();
+    resize(1100, 760);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+// ---------------------------------------------------------------- actions
+
+void CMainFrame::CreateActions()
+{
+    for (const CommandInfo &info : CommandTable()) {
+        auto *a = new QAction(QString::fromUtf16(info.text), this);
+        a->setData(info.id);
+        const QString prompt = QString::fromUtf16(info.prompt);
+        a->setStatusTip(prompt);
+        const QString tip = QString::fromUtf16(info.tip);
+        const QString name = StripMenuText(a->text());
+        a->setIconText(tip.isEmpty() ? name : tip);
+        a->setToolTip(tip.isEmpty() ? name : tip);
+        a->setShortcuts(CommandKeys(info));
+        a->setCheckable(info.checkable);
+        QIcon fallback;
+        if (info.fallbackIcon != QStyle::SP_CustomBase)
+            fallback = style()->standardIcon(info.fallbackIcon);
+        if (info.themeIcon)
+            a->setIcon(QIcon::fromTheme(QString::fromLatin1(info.themeIcon), fallback));
+        else if (!fallback.isNull())
+            a->setIcon(fallback);
+        a->setIconVisibleInMenu(false);
+        addAction(a);   // keys work while any part of the window has the focus
+        connect(a, &QAction::triggered, this, [this, id = info.id] { OnCommand(id); });
+        m_actions.insert(info.id, a);
+    }
+    // The key shown in the menu comes from the text; these keys mean the same.
+    Action(ID_VIEW_TOOLBAR)->setChecked(true);
+    Action(ID_VIEW_STATUS_BAR)->setChecked(true);
+    Action(ID_FILE_PRINT)->setEnabled(false);
+}
+
+QMenu *CMainFrame::NewMenu(const QString &title)
+{
+    auto *m = new QMenu(title, this);
+    m->setToolTipsVisible(false);
+    return m;
+}
+
+void CMainFrame::CreateMenus()
+{
+    auto fileMenu = [this](bool withDocument, int slot) {
+        QMenu *m = NewMenu(QStringLiteral("파일(&F)"));
+        m->addAction(Action(ID_FILE_NEW));
+        m->addAction(Action(ID_FILE_OPEN));
+        m->addSeparator();
+        if (withDocument) {
+            m->addAction(Action(ID_FILE_SAVE));
+            m->addAction(Action(ID_FILE_SAVE_AS));
+            m->addAction(Action(ID_FILE_EXPORT_TEXT));
+            m->addSeparator();
+            m->addAction(Action(ID_FILE_CLOSE));
+            m->addSeparator();
+        }
+        // The recent files go where this grayed item stands.
+        QAction *ph = m->addAction(QStringLiteral("최근파일"));
+        ph->setEnabled(false);
+        ph->setStatusTip(QStringLiteral("打开该文档"));
+        m_recentPlaceholder[slot] = ph;
+        m->addSeparator();
+        m->addAction(Action(ID_APP_EXIT));
+        return m;
+    };
+    m_fileMenuNoDoc = fileMenu(false, 0);
+    m_fileMenu = fileMenu(true, 1);
+
+    m_editMenu = NewMenu(QStringLiteral("편집(&E)"));
+    m_editMenu->addAction(Action(ID_EDIT_UNDO));
+    m_editMenu->addAction(Action(ID_EDIT_REDO));
+    m_editMenu->addSeparator();
+    for (unsigned id : {ID_EDIT_EDIT, ID_EDIT_INSERT, ID_EDIT_INSERT_SUBEVENT, ID_EDIT_DELETE})
+        m_editMenu->addAction(Action(id));
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(Action(ID_EDIT_MOVE_UP));
+    m_editMenu->addAction(Action(ID_EDIT_MOVE_DOWN));
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(Action(ID_EDIT_CUT));
+    m_editMenu->addAction(Action(ID_EDIT_COPY));
+    m_editMenu->addAction(Action(ID_EDIT_PASTE));
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(Action(ID_EDIT_EXPAND_ALL));
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(Action(ID_EDIT_GOTO));
+
+    m_searchMenu = NewMenu(QStringLiteral("검색(&S)"));
+    m_searchMenu->addAction(Action(ID_SEARCH_FIND));
+    m_searchMenu->addAction(Action(ID_SEARCH_FIND_NEXT));
+    m_searchMenu->addSeparator();
+    m_searchMenu->addAction(Action(ID_SEARCH_VAR_LIST));
+
+    m_optionMenu = NewMenu(QStringLiteral("항목(&O)"));
+    m_optionMenu->addAction(Action(ID_OPTION_CHAR_LIST));
+
+    m_viewMenu = NewMenu(QStringLiteral("보기(&V)"));
+    m_viewMenu->addAction(Action(ID_VIEW_TOOLBAR));
+    m_viewMenu->addAction(Action(ID_VIEW_STATUS_BAR));
+    m_viewMenu->addAction(Action(ID_VIEW_PROPERTIES));
+
+    m_helpMenu = NewMenu(QStringLiteral("보조(&H)"));
+    m_helpMenu->addAction(Action(ID_APP_ABOUT));
+
+    m_tabMenu = NewMenu(QString());
+    m_tabMenu->addAction(Action(ID_FILE_CLOSE));
+    m_tabMenu->addAction(Action(ID_WINDOW_CLOSE_ALL));
+    m_tabMenu->addSeparator();
+    m_tabMenu->addAction(Action(ID_FILE_SAVE));
+    m_tabMenu->addAction(Action(ID_FILE_SAVE_AS));
+    m_tabMenu->addSeparator();
+    m_tabMenu->addAction(Action(ID_FILE_NEW));
+
+    menuBar()->setAccessibleName(QStringLiteral("메뉴"));
+    UpdateMenuBar();
+}
+
+QList<QMenu *> CMainFrame::MenuBarMenus() const
+{
+    QList<QMenu *> menus;
+    for (QAction *a : menuBar()->actions())
+        if (a->menu())
+            menus.append(a->menu());
+    return menus;
+}
+
+void CMainFrame::UpdateMenuBar()
+{
+    const int wanted = ActiveChild() ? 129 : 128;
+    if (wanted == m_menuShown)
+        return;
+    m_menuShown = wanted;
+    menuBar()->clear();
+    if (wanted == 128) {
+        menuBar()->addMenu(m_fileMenuNoDoc);
+    } else {
+        menuBar()->addMenu(m_fileMenu);
+        menuBar()->addMenu(m_editMenu);
+        menuBar()->addMenu(m_searchMenu);
+        menuBar()->addMenu(m_optionMenu);
+    }
+    menuBar()->addMenu(m_viewMenu);
+    menuBar()->addMenu(m_helpMenu);
+}
+
+void CMainFrame::UpdateRecentFileMenus()
+{
+    const QStringList files = m_recent ? m_recent->Files() : QStringList();
+    QMenu *menus[2] = {m_fileMenuNoDoc, m_fileMenu};
+    for (int slot = 0; slot < 2; ++slot) {
+        for (QAction *a : m_recentActions[slot])
+            delete a;
+        m_recentActions[slot].clear();
+        QAction *ph = m_recentPlaceholder[slot];
+        ph->setVisible(files.isEmpty());
+        for (int i = 0; i < files.size(); ++i) {
+            QString shown = QDir::toNativeSeparators(files[i]);
+            shown.replace(u'&', QStringLiteral("&&"));
+            auto *a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), menus[slot]);
+            a->setStatusTip(QStringLiteral("打开该文档"));
+            a->setData(ID_FILE_MRU_FILE1 + unsigned(i));
+            connect(a, &QAction::triggered, this, [this, path = files[i]] {
+                if (!OpenDocumentFile(path) && m_recent)
+                    m_recent->Remove(path);
+            });
+            menus[slot]->insertAction(ph, a);
+            m_recentActions[slot].append(a);
+        }
+    }
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_toolBar = addToolBar(QStringLiteral("도구표"));
+    m_toolBar->setObjectName(QStringLiteral("ToolBar"));
+    m_toolBar->setAccessibleName(QStringLiteral("도구표"));
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->setMovable(false);
+    m_toolBar->addAction(Action(ID_FILE_NEW));
+    m_toolBar->addAction(Action(ID_FILE_OPEN));
+    m_toolBar->addAction(Action(ID_FILE_SAVE));
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(Action(ID_EDIT_CUT));
+    m_toolBar->addAction(Action(ID_EDIT_COPY));
+    m_toolBar->addAction(Action(ID_EDIT_PASTE));
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(Action(ID_FILE_PRINT));
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(Action(ID_APP_ABOUT));
+    connect(m_toolBar, &QToolBar::visibilityChanged, Action(ID_VIEW_TOOLBAR), &QAction::setChecked);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    m_prompt = new QLabel(IdlePrompt(), this);
+    m_prompt->setAccessibleName(QStringLiteral("상태"));
+    m_commandId = new QLabel(this);
+    m_commandId->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("명령ID:4294967295")));
+    m_commandId->setAccessibleName(QStringLiteral("명령ID"));
+    statusBar()->addWidget(m_prompt, 1);
+    statusBar()->addPermanentWidget(m_commandId);
+}
+
+void CMainFrame::CreateDock()
+{
+    m_dock = new QDockWidget(QStringLiteral("속성"), this);
+    m_dock->setObjectName(QStringLiteral("PropertiesDock"));
+    m_dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    addDockWidget(Qt::RightDockWidgetArea, m_dock);
+    resizeDocks({m_dock}, {260}, Qt::Horizontal);
+    // The pane's window is made the first time the pane is shown.
+    connect(m_dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && !m_propertiesPane) {
+            m_propertiesPane = new CPropertiesPane(m_dock);
+            m_dock->setWidget(m_propertiesPane);
+        }
+    });
+    m_dock->installEventFilter(this);
+    Action(ID_VIEW_PROPERTIES)->setChecked(true);
+}
+
+// ---------------------------------------------------------------- commands
+
+void CMainFrame::OnCommand(unsigned id)
+{
+    CChildFrame *child = ActiveChild();
+    switch (id) {
+    case ID_FILE_NEW:
+        NewDocument();
+        return;
+    case ID_FILE_OPEN:
+        OpenFromDialog();
+        return;
+    case ID_FILE_SAVE:
+        if (child)
+            SaveDocument(child);
+        return;
+    case ID_FILE_SAVE_AS:
+        if (child)
+            SaveDocumentAs(child);
+        return;
+    case ID_FILE_EXPORT_TEXT:
+        if (child)
+            ExportText(child);
+        return;
+    case ID_FILE_CLOSE:
+        if (child)
+            child->close();
+        return;
+    case ID_WINDOW_CLOSE_ALL:
+        CloseAllDocuments();
+        return;
+    case ID_APP_EXIT:
+        close();
+        return;
+    case ID_APP_ABOUT: {
+        CAboutDlg dlg(this);
+        dlg.exec();
+        return;
+    }
+    case ID_VIEW_TOOLBAR:
+        m_toolBar->setVisible(Action(id)->isChecked());
+        return;
+    case ID_VIEW_STATUS_BAR:
+        statusBar()->setVisible(Action(id)->isChecked());
+        return;
+    case ID_VIEW_PROPERTIES:
+        ShowPropertiesPane();
+        return;
+    case ID_NEXT_PANE:
+    case ID_PREV_PANE:
+        CycleFocus(id == ID_NEXT_PANE);
+        return;
+    default:
+        break;
+    }
+    if (CPlotwrightView *view = ActiveView(); view && view->HandlesCommand(id) && view->IsCommandEnabled(id))
+        view->OnCommand(id);
+}
+
+void CMainFrame::UpdateCommands()
+{
+    CPlotwrightView *view = ActiveView();
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        const unsigned id = it.key();
+        QAction *a = it.value();
+        if (IsDocumentCommand(id))
+            a->setEnabled(view != nullptr);
+        else if (id == ID_FILE_PRINT)
+            a->setEnabled(false);
+        else if (view && view->HandlesCommand(id))
+            a->setEnabled(view->IsCommandEnabled(id));
+        else if (id >= ID_EDIT_EDIT && id <= ID_EDIT_GOTO)
+            a->setEnabled(false);   // a view command with no view
+        else if (id == ID_EDIT_COPY || id == ID_EDIT_CUT || id == ID_EDIT_PASTE || id == ID_EDIT_UNDO ||
+                 id == ID_EDIT_REDO)
+            a->setEnabled(false);
+    }
+    UpdateMenuBar();
+}
+
+void CMainFrame::ShowPropertiesPane()
+{
+    // Only ever shows: a closed pane comes back where it was docked.
+    m_dock->show();
+    m_dock->raise();
+    Action(ID_VIEW_PROPERTIES)->setChecked(true);
+}
+
+void CMainFrame::CycleFocus(bool forward)
+{
+    Q_UNUSED(forward);   // two places: the document and the pane
+    QWidget *view = ActiveView();
+    QWidget *pane = m_propertiesPane && m_dock->isVisible() ? m_propertiesPane->FocusTarget() : nullptr;
+    QWidget *focus = QApplication::focusWidget();
+    const bool inPane = pane && focus && m_dock->isAncestorOf(focus);
+    QWidget *next = inPane ? view : pane ? pane : view;
+    if (next)
+        next->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------- documents
+
+CChildFrame *CMainFrame::AddChild(CPlotwrightDoc *doc)
+{
+    auto *child = new CChildFrame(this, doc);
+    m_mdi->addSubWindow(child);
+    child->showMaximized();
+    m_mdi->setActiveSubWindow(child);
+    child->GetView()->setFocus(Qt::OtherFocusReason);
+    OnActiveChildChanged();
+    return child;
+}
+
+CChildFrame *CMainFrame::NewDocument()
+{
+    auto *doc = new CPlotwrightDoc;
+    doc->OnNewDocument();
+    return AddChild(doc);
+}
+
+CChildFrame *CMainFrame::FindOpen(const QString &path) const
+{
+    const QFileInfo wanted(path);
+    const QString canon = wanted.canonicalFilePath();
+    for (CChildFrame *c : Children()) {
+        const QString p = c->GetDocument()->GetPathName();
+        if (p.isEmpty())
+            continue;
+        const QFileInfo fi(p);
+        if (!canon.isEmpty() ? fi.canonicalFilePath() == canon : fi.absoluteFilePath() == wanted.absoluteFilePath())
+            return c;
+    }
+    return nullptr;
+}
+
+CChildFrame *CMainFrame::OpenDocumentFile(const QString &path)
+{
+    if (CChildFrame *open = FindOpen(path)) {
+        m_mdi->setActiveSubWindow(open);
+        return open;
+    }
+    auto *doc = new CPlotwrightDoc;
+    const CPlotwrightDoc::OpenResult r = doc->OnOpenDocument(QFileInfo(path).absoluteFilePath());
+    if (!r.opened) {
+        delete doc;
+        ShowMessage(this, QMessageBox::Warning, r.message);
+        return nullptr;
+    }
+    CChildFrame *child = AddChild(doc);
+    if (m_recent)
+        m_recent->Add(doc->GetPathName());
+    // The load error; the document shows what could be read.
+    if (!r.message.isEmpty())
+        ShowMessage(this, QMessageBox::NoIcon, r.message);
+    return child;
+}
+
+void CMainFrame::OpenFromDialog()
+{
+    for (const QString &path : AskOpenFileNames(this, SCENARIO_FILTER))
+        OpenDocumentFile(path);
+}
+
+CChildFrame *CMainFrame::ActiveChild() const
+{
+    auto *c = qobject_cast<CChildFrame *>(m_mdi->currentSubWindow());
+    return c && !c->IsClosed() ? c : nullptr;
+}
+
+CPlotwrightView *CMainFrame::ActiveView() const
+{
+    CChildFrame *c = ActiveChild();
+    return c ? c->GetView() : nullptr;
+}
+
+QList<CChildFrame *> CMainFrame::Children() const
+{
+    QList<CChildFrame *> list;
+    for (QMdiSubWindow *w : m_mdi->subWindowList(QMdiArea::CreationOrder))
+        if (auto *c = qobject_cast<CChildFrame *>(w); c && !c->IsClosed())
+            list.append(c);
+    return list;
+}
+
+bool CMainFrame::DoSave(CChildFrame *child, const QString &path)
+{
+    CPlotwrightDoc *doc = child->GetDocument();
+    const SaveOutcome out = doc->OnSaveDocument(path);
+    UpdateCommandIdPane();
+    if (out.ok)
+        return true;
+    // A refused tree: show the item that stops the save.
+    if (out.item != NO_ITEM)
+        child->GetView()->SelectItem(out.item);
+    ShowMessage(this, QMessageBox::Critical, out.message);
+    return false;
+}
+
+bool CMainFrame::SaveDocument(CChildFrame *child)
+{
+    CPlotwrightDoc *doc = child->GetDocument();
+    const QString path = doc->GetPathName();
+    if (path.isEmpty())
+        return SaveDocumentAs(child);
+    if (doc->SaveWouldOverwritePartialSource(path)) {
+        const auto answer = ShowMessage(
+            this, QMessageBox::Warning,
+            QStringLiteral("%1\n이 파일은 읽다가 오류가 나서 일부만 열렸습니다. 여기에 저장하면 "
+                           "읽지 못한 부분은 파일에서 없어집니다.\n\n그래도 이 파일에 저장하려면 "
+                           "[예], 다른 이름으로 저장하려면 [아니요]를 누르십시오.")
+                .arg(QDir::toNativeSeparators(path)),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+        if (answer == QMessageBox::No)
+            return SaveDocumentAs(child);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+    return DoSave(child, path);
+}
+
+bool CMainFrame::SaveDocumentAs(CChildFrame *child)
+{
+    CPlotwrightDoc *doc = child->GetDocument();
+    const QString initial = doc->GetPathName().isEmpty() ? QStringLiteral("Scenario") : doc->GetPathName();
+    const QString path = AskSaveFileName(this, SCENARIO_FILTER, QStringLiteral("eex"), initial);
+    if (path.isEmpty())
+        return false;
+    if (doc->SaveWouldOverwritePartialSource(path)) {
+        const auto answer = ShowMessage(
+            this, QMessageBox::Warning,
+            QStringLiteral("%1\n이 파일은 읽다가 오류가 나서 일부만 열렸습니다. 여기에 저장하면 "
+                           "읽지 못한 부분은 파일에서 없어집니다.\n\n그래도 저장하시겠습니까?")
+                .arg(QDir::toNativeSeparators(path)),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+    return DoSave(child, path);
+}
+
+void CMainFrame::ExportText(CChildFrame *child)
+{
+    const QString path = AskSaveFileName(this, TEXT_FILTER, QStringLiteral("txt"), QString());
+    if (path.isEmpty())
+        return;
+    CPlotwrightDoc *doc = child->GetDocument();
+    const ExportOutcome out = ::ExportText(doc->Tree(), doc->Scenario(), path);
+    UpdateCommandIdPane();
+    if (!out.ok)
+        ShowMessage(this, QMessageBox::Critical,
+                    QStringLiteral("%1\n문서로 저장하지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.\n(%2)")
+                        .arg(QDir::toNativeSeparators(path), out.message));
+}
+
+bool CMainFrame::SaveModified(CChildFrame *child)
+{
+    CPlotwrightDoc *doc = child->GetDocument();
+    if (!doc->IsModified())
+        return true;
+    m_mdi->setActiveSubWindow(child);
+    const QString name = doc->GetPathName().isEmpty() ? QStringLiteral("Scenario")
+                                                      : QFileInfo(doc->GetPathName()).fileName();
+    const auto answer = ShowMessage(this, QMessageBox::Question, QStringLiteral("是否保存对 %1 的更改?").arg(name),
+                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        return SaveDocument(child);
+    return answer == QMessageBox::No;
+}
+
+bool CMainFrame::CloseAllDocuments()
+{
+    for (CChildFrame *child : Children()) {
+        if (!SaveModified(child))
+            return false;
+        child->CloseWithoutPrompt();
+    }
+    return true;
+}
+
+void CMainFrame::DocumentTitleChanged(CChildFrame *child)
+{
+    if (child == ActiveChild())
+        UpdateTitle();
+}
+
+void CMainFrame::DocumentClosed(CChildFrame *child)
+{
+    if (m_connectedView == child->GetView())
+        m_connectedView = nullptr;
+    // The area activates another window, or none, after this one is gone.
+    QMetaObject::invokeMethod(this, &CMainFrame::OnActiveChildChanged, Qt::QueuedConnection);
+}
+
+void CMainFrame::UpdateTitle()
+{
+    CChildFrame *child = ActiveChild();
+    setWindowTitle(child ? QStringLiteral("Quillmark - %1").arg(child->GetDocument()->GetTitle())
+                         : QStringLiteral("Quillmark"));
+}
+
+void CMainFrame::UpdateCommandIdPane()
+{
+    CPlotwrightView *view = ActiveView();
+    m_commandId->setText(view ? view->GetDocument()->Tree().CommandIdText(view->SelectedItem()) : QString());
+}
+
+void CMainFrame::OnActiveChildChanged()
+{
+    CPlotwrightView *view = ActiveView();
+    if (view != m_connectedView) {
+        if (m_connectedView)
+            disconnect(m_connectedView, nullptr, this, nullptr);
+        m_connectedView = view;
+        if (view) {
+            connect(view, &CPlotwrightView::commandStateChanged, this, &CMainFrame::UpdateCommands);
+            connect(view, &CPlotwrightView::statusTextChanged, m_commandId, &QLabel::setText);
+            connect(view, &CPlotwrightView::contextMenuRequested, this, [this](const QPoint &pos) {
+                UpdateCommands();
+                m_editMenu->exec(pos);
+            });
+        }
+    }
+    UpdateCommandIdPane();
+    UpdateTitle();
+    UpdateCommands();
+}
+
+QTabBar *CMainFrame::TabBar() const
+{
+    return m_mdi->findChild<QTabBar *>();
+}
+
+CChildFrame *CMainFrame::ChildOfTab(int index) const
+{
+    // Tabs are not movable, so their order is the order of the windows.
+    const QList<QMdiSubWindow *> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    if (index < 0 || index >= windows.size())
+        return nullptr;
+    return qobject_cast<CChildFrame *>(windows[index]);
+}
+
+void CMainFrame::ShowTabMenu(CChildFrame *child, const QPoint &globalPos)
+{
+    m_mdi->setActiveSubWindow(child);
+    child->GetView()->setFocus(Qt::MouseFocusReason);
+    UpdateCommands();
+    m_tabMenu->exec(globalPos);
+    if (QTabBar *tabs = TabBar())
+        tabs->update();
+}
+
+// ---------------------------------------------------------------- events
+
+bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    QTabBar *tabs = TabBar();
+    if (watched == tabs && tabs) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            auto *me = static_cast<QMouseEvent *>(event);
+            if (me->button() == Qt::LeftButton) {
+                if (CChildFrame *c = ChildOfTab(tabs->tabAt(me->position().toPoint())))
+                    c->close();   // asks to save first
+                return true;
+            }
+        } else if (event->type() == QEvent::ContextMenu) {
+            // Our menu instead of the window menu the area would show.
+            auto *ce = static_cast<QContextMenuEvent *>(event);
+            int index = tabs->tabAt(ce->pos());
+            if (ce->reason() == QContextMenuEvent::Keyboard)
+                index = tabs->currentIndex();
+            if (CChildFrame *c = ChildOfTab(index))
+                ShowTabMenu(c, ce->reason() == QContextMenuEvent::Keyboard
+                                   ? tabs->mapToGlobal(tabs->tabRect(index).bottomLeft())
+                                   : ce->globalPos());
+            return true;
+        }
+    } else if (watched == m_dock) {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            Action(ID_VIEW_PROPERTIES)->setChecked(!m_dock->isHidden());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool CMainFrame::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
+        m_prompt->setText(tip.isEmpty() ? IdlePrompt() : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent *event)
+{
+    for (CChildFrame *child : Children()) {
+        if (!SaveModified(child)) {
+            event->ignore();
+            return;
+        }
+    }
+    for (CChildFrame *child : Children())
+        child->CloseWithoutPrompt();
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    activateWindow();
+    for (const QUrl &url : urls)
+        if (url.isLocalFile())
+            OpenDocumentFile(url.toLocalFile());
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The main window: menus, tool bar, two-pane status bar, the documents as
+// tabs and the docking pane "속성". One action per command number serves the
+// menus, the tool bar, the context menus and the keys; the active view says
+// which of its commands are enabled and carries them out.
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+
+class CChildFrame;
+class CPlotwrightDoc;
+class CPlotwrightView;
+class CPropertiesPane;
+class CRecentFileList;
+class QAction;
+class QDockWidget;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QTabBar;
+class QToolBar;
+
+class CMainFrame : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // recent may be null (no recent-file list).
+    explicit CMainFrame(CRecentFileList *recent = nullptr, QWidget *parent = nullptr);
+    ~CMainFrame() override;
+
+    QAction *Action(unsigned id) const { return m_actions.value(id); }
+    void OnCommand(unsigned id);
+
+    // Documents.
+    CChildFrame *NewDocument();
+    // Opens a file (or activates its window when it is open already). A file
+    // that cannot be read is reported in a message box; returns null then.
+    CChildFrame *OpenDocumentFile(const QString &path);
+    CChildFrame *ActiveChild() const;
+    CPlotwrightView *ActiveView() const;
+    // The open document windows in the order they were opened.
+    QList<CChildFrame *> Children() const;
+    bool SaveDocument(CChildFrame *child);
+    bool SaveDocumentAs(CChildFrame *child);
+    void ExportText(CChildFrame *child);
+    // The save prompt of a modified document; false when the user cancelled
+    // (or the save they asked for failed).
+    bool SaveModified(CChildFrame *child);
+    // Closes every document in order, stopping at a cancelled save prompt.
+    bool CloseAllDocuments();
+
+    // Parts for tests and the application.
+    QMdiArea *MdiArea() const { return m_mdi; }
+    QTabBar *TabBar() const;
+    QDockWidget *PropertiesDock() const { return m_dock; }
+    CPropertiesPane *PropertiesPane() const { return m_propertiesPane; }
+    QToolBar *ToolBar() const { return m_toolBar; }
+    QLabel *PromptPane() const { return m_prompt; }
+    QLabel *CommandIdPane() const { return m_commandId; }
+    QMenu *EditMenu() const { return m_editMenu; }
+    QMenu *TabMenu() const { return m_tabMenu; }
+    QList<QMenu *> MenuBarMenus() const;
+    CRecentFileList *RecentFiles() const { return m_recent; }
+
+    // Told by the document windows.
+    void DocumentTitleChanged(CChildFrame *child);
+    void DocumentClosed(CChildFrame *child);
+
+public slots:
+    void UpdateCommands();
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateDock();
+    void UpdateMenuBar();
+    void UpdateRecentFileMenus();
+    void UpdateTitle();
+    void UpdateCommandIdPane();
+    void OnActiveChildChanged();
+    void OpenFromDialog();
+    void ShowPropertiesPane();
+    void ShowTabMenu(CChildFrame *child, const QPoint &globalPos);
+    void CycleFocus(bool forward);
+    CChildFrame *AddChild(CPlotwrightDoc *doc);
+    CChildFrame *FindOpen(const QString &path) const;
+    CChildFrame *ChildOfTab(int index) const;
+    bool DoSave(CChildFrame *child, const QString &path);
+    QMenu *NewMenu(const QString &title);
+
+    CRecentFileList *m_recent;
+    QHash<unsigned, QAction *> m_actions;
+    QList<QAction *> m_recentActions[2];   // in the two File menus
+    QAction *m_recentPlaceholder[2] = {};
+    QMdiArea *m_mdi = nullptr;
+    QDockWidget *m_dock = nullptr;
+    CPropertiesPane *m_propertiesPane = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QLabel *m_prompt = nullptr;
+    QLabel *m_commandId = nullptr;
+    QMenu *m_fileMenuNoDoc = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_searchMenu = nullptr;
+    QMenu *m_optionMenu = nullptr;
+    QMenu *m_viewMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QMenu *m_tabMenu = nullptr;
+    int m_menuShown = -1;   // 128 without documents, 129 with one
+    CPlotwrightView *m_connectedView = nullptr;
+};

@@ -1,0 +1,101 @@
+#include "plotwrightapp.h"
+
+#include <clocale>
+#include <locale>
+#include <stdexcept>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QSettings>
+
+#include "charlistflags.h"
+#include "editorconfig.h"
+#include "mainframe.h"
+#include "messages.h"
+#include "recentfilelist.h"
+
+CPlotwrightApp::CPlotwrightApp(const QString &settingsFile) : m_settingsFile(settingsFile) {}
+
+CPlotwrightApp::~CPlotwrightApp() = default;
+
+bool CPlotwrightApp::InitUserLocale()
+{
+    if (m_bLocaleSet)
+        return true;
+    try {
+        std::setlocale(LC_CTYPE, "");
+        std::locale::global(std::locale(""));
+    } catch (const std::runtime_error &e) {
+        // An unknown LANG is no reason not to start.
+        return std::string(e.what()) == "bad locale name" ||
+               std::string(e.what()).find("name not valid") != std::string::npos;
+    }
+    m_bLocaleSet = true;
+    return true;
+}
+
+bool CPlotwrightApp::InitInstance(const QStringList &args)
+{
+    QApplication::setApplicationName(QStringLiteral("Quillmark"));
+    QApplication::setOrganizationName(QStringLiteral("Quillmark"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quillmark.svg")));
+    // Theme icons come from the desktop's theme; without a desktop, from Adwaita.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+
+    // The command line: "--config FILE" names the configuration, the rest are files.
+    QStringList files;
+    QString configPath;
+    bool options = true;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (options && a == QStringLiteral("--")) {
+            options = false;
+        } else if (options && a == QStringLiteral("--config") && i + 1 < args.size()) {
+            configPath = args[++i];
+        } else if (options && a.startsWith(QStringLiteral("--config="))) {
+            configPath = a.mid(9);
+        } else {
+            files.append(a);
+        }
+    }
+
+    // Settings with the recent-file list.
+    m_settings = m_settingsFile.isEmpty()
+                     ? std::make_unique<QSettings>(QStringLiteral("Quillmark"), QStringLiteral("Quillmark"))
+                     : std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
+    m_recent = std::make_unique<CRecentFileList>(RECENT_FILE_COUNT);
+    m_recent->Attach(m_settings.get());
+
+    // The configuration and the game's name tables.
+    if (!configPath.isEmpty())
+        SetConfigFilePath(configPath);
+    LoadConfig();
+
+    ResetCharListFlags();
+
+    m_frame = std::make_unique<CMainFrame>(m_recent.get());
+
+    // Files named on the command line; one that cannot be opened is reported
+    // and the others still open.
+    if (files.isEmpty()) {
+        m_frame->NewDocument();
+    } else {
+        for (const QString &f : files)
+            if (!m_frame->OpenDocumentFile(f))
+                m_failed.append(f);
+    }
+    m_frame->show();
+    return true;
+}
+
+void CPlotwrightApp::ExitInstance()
+{
+    if (!SaveConfig())
+        ShowMessage(nullptr, QMessageBox::Warning,
+                    QStringLiteral("%1\n설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.")
+                        .arg(QDir::toNativeSeparators(ConfigFilePath())));
+    m_frame.reset();
+}

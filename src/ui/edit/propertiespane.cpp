@@ -1,0 +1,161 @@
+#include "propertiespane.h"
+
+#include <limits>
+#include <memory>
+
+#include <QAction>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "editorconfig.h"
+#include "filedialogs.h"
+
+int64_t LeadingNumber(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    int64_t n = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        const int d = text[i].unicode() - u'0';
+        if (n > (std::numeric_limits<int64_t>::max() - d) / 10) {
+            n = std::numeric_limits<int64_t>::max();
+            break;
+        }
+        n = n * 10 + d;
+    }
+    return negative ? -n : n;
+}
+
+void CCustomItemNubmer::OnValueChanged(const QString &text)
+{
+    const int64_t n = LeadingNumber(text);
+    // Compared unsigned, so a negative number is out of range; a number past
+    // 32 bits is out of range too rather than wrapping into it.
+    const bool fits = n >= 0 && n <= int64_t(std::numeric_limits<uint32_t>::max());
+    if (m_nMin >= m_nMax || (fits && m_nMin <= uint32_t(n) && uint32_t(n) <= m_nMax))
+        SetNumber(uint32_t(n));
+    else
+        SetValue(QString::number(GetNumber()));   // the old value stays
+}
+
+CCustomItemFileBox::CCustomItemFileBox(const QString &caption, QString *bound)
+    : CPropertyGridItem(caption, *bound), m_bound(bound)
+{
+}
+
+void CCustomItemFileBox::OnInplaceButtonDown()
+{
+    const QString chosen = AskFolder(Grid(), QStringLiteral("현톨미라전경로선택"), GetValue().left(260));
+    if (chosen.isEmpty())
+        return;
+    *m_bound = chosen;
+    SetValue(chosen);
+}
+
+namespace {
+struct LimitRow {
+    const char16_t *caption;
+    uint32_t EditorConfig::*value;
+    uint32_t min, max;
+};
+const LimitRow LIMITS[] = {
+    {u"극본수", &EditorConfig::SceMax, 58, 99},
+    {u"음악수", &EditorConfig::TrackMax, 21, 255},
+    {u"법술수", &EditorConfig::MEffMax, 58, 100},
+    {u"SE음향수", &EditorConfig::SEMax, 43, 100},
+    {u"SE_M음향수", &EditorConfig::SEMMax, 37, 100},
+    {u"SE_E음향수", &EditorConfig::SEEMax, 9, 100},
+    {u"동화수", &EditorConfig::AVIMax, 4, 128},
+    {u"외배경수", &EditorConfig::MMap1Max, 40, 256},
+    {u"내배경수", &EditorConfig::MMap2Max, 74, 256},
+    {u"지도인물형상수", &EditorConfig::PMapObjMax, 206, 256},
+    {u"인물등급", &EditorConfig::CharLvMax, 50, 127},
+    {u"보물등급", &EditorConfig::ItemLvMax, 9, 16},
+    {u"MCall법술", &EditorConfig::MCallMax, 9, 100},
+    {u"Logo.e5그림수", &EditorConfig::LogoMax, 13, 1024},
+};
+}   // namespace
+
+CPropertiesPane::CPropertiesPane(QWidget *parent) : QWidget(parent)
+{
+    m_wndToolBar = new QToolBar(this);
+    m_wndToolBar->setIconSize(QSize(16, 16));
+    m_wndToolBar->setAccessibleName(QStringLiteral("속성 도구표"));
+    m_sortCategorized = m_wndToolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                                QStringLiteral("분류순"));
+    m_sortAlphabetical = m_wndToolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogListView),
+                                                 QStringLiteral("가나다순"));
+    m_pages = m_wndToolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogInfoView),
+                                      QStringLiteral("속성 페이지"));
+    m_sortCategorized->setData(ID_GRID_SORT_CATEGORIZED);
+    m_sortAlphabetical->setData(ID_GRID_SORT_ALPHABETICAL);
+    m_pages->setData(ID_GRID_PROPERTY_PAGES);
+    m_sortCategorized->setCheckable(true);
+    m_sortAlphabetical->setCheckable(true);
+    m_pages->setEnabled(false);
+    connect(m_sortCategorized, &QAction::triggered, this, [this] { OnCommand(ID_GRID_SORT_CATEGORIZED); });
+    connect(m_sortAlphabetical, &QAction::triggered, this, [this] { OnCommand(ID_GRID_SORT_ALPHABETICAL); });
+
+    m_wndGrid = new CPropertyGrid(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_wndToolBar);
+    layout->addWidget(m_wndGrid, 1);
+    setFocusProxy(m_wndGrid);
+
+    EditorConfig &cfg = Config();
+    const int setup = m_wndGrid->AddCategory(QStringLiteral("설치"));
+    auto folder = std::make_unique<CCustomItemFileBox>(QStringLiteral("톨미라전경로"), &cfg.TolmiraPath);
+    folder->SetDescription(QStringLiteral("현재설치된경로"));
+    m_wndGrid->AddItem(setup, std::move(folder));
+    m_wndGrid->ExpandCategory(setup);
+
+    const int limits = m_wndGrid->AddCategory(QStringLiteral("전체변량상한"));
+    int id = 4096;
+    for (const LimitRow &row : LIMITS) {
+        auto item = std::make_unique<CCustomItemNubmer>(QString::fromUtf16(row.caption), &(cfg.*row.value));
+        item->SetID(id++);
+        item->SetDescription(QStringLiteral("유효범위 %1~%2").arg(row.min).arg(row.max));
+        item->m_nMin = row.min;
+        item->m_nMax = row.max;
+        m_wndGrid->AddItem(limits, std::move(item));
+    }
+    m_wndGrid->ExpandCategory(limits);
+    UpdateButtons();
+}
+
+QAction *CPropertiesPane::Action(unsigned id) const
+{
+    for (QAction *a : m_wndToolBar->actions())
+        if (a->data().toUInt() == id)
+            return a;
+    return nullptr;
+}
+
+QWidget *CPropertiesPane::FocusTarget() const
+{
+    return m_wndGrid->Tree();
+}
+
+void CPropertiesPane::OnCommand(unsigned id)
+{
+    if (id == ID_GRID_SORT_CATEGORIZED)
+        m_wndGrid->SetSortOrder(CPropertyGrid::Categorized);
+    else if (id == ID_GRID_SORT_ALPHABETICAL)
+        m_wndGrid->SetSortOrder(CPropertyGrid::Alphabetical);
+    UpdateButtons();
+}
+
+void CPropertiesPane::UpdateButtons()
+{
+    m_sortCategorized->setChecked(m_wndGrid->GetSortOrder() == CPropertyGrid::Categorized);
+    m_sortAlphabetical->setChecked(m_wndGrid->GetSortOrder() == CPropertyGrid::Alphabetical);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The window of the docking pane "속성": a tool bar with the sort buttons over
+// a property grid that edits the game folder and the fourteen limits of the
+// configuration. Values go straight into the configuration in memory; the
+// file is written at exit.
+
+#include <cstdint>
+
+#include <QWidget>
+
+#include "propertygrid.h"
+
+class QAction;
+class QToolBar;
+
+// Command numbers of the pane's tool bar.
+enum PaneCommandId : unsigned {
+    ID_GRID_SORT_CATEGORIZED = 32783,
+    ID_GRID_SORT_ALPHABETICAL = 32784,
+    ID_GRID_PROPERTY_PAGES = 32785,   // no handler: stays disabled
+};
+
+// A number item that takes a new value only inside [m_nMin, m_nMax].
+class CCustomItemNubmer : public CPropertyGridItemNumber
+{
+public:
+    CCustomItemNubmer(const QString &caption, uint32_t *bound) : CPropertyGridItemNumber(caption, bound) {}
+    void OnValueChanged(const QString &text) override;
+
+    uint32_t m_nMin = 0;
+    uint32_t m_nMax = 0;
+};
+
+// The game folder: shown with a browse button, not typed in place.
+class CCustomItemFileBox : public CPropertyGridItem
+{
+public:
+    CCustomItemFileBox(const QString &caption, QString *bound);
+    bool IsEditable() const override { return false; }
+    bool HasInplaceButton() const override { return true; }
+    void OnInplaceButtonDown() override;
+
+private:
+    QString *m_bound;
+};
+
+class CPropertiesPane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CPropertiesPane(QWidget *parent = nullptr);
+
+    CPropertyGrid *Grid() const { return m_wndGrid; }
+    QToolBar *ToolBar() const { return m_wndToolBar; }
+    QAction *Action(unsigned id) const;
+    // Where the keyboard goes when the pane is entered.
+    QWidget *FocusTarget() const;
+    void OnCommand(unsigned id);
+
+private:
+    void UpdateButtons();
+
+    CPropertyGrid *m_wndGrid;
+    QToolBar *m_wndToolBar;
+    QAction *m_sortCategorized;
+    QAction *m_sortAlphabetical;
+    QAction *m_pages;
+};
+
+// The leading decimal number of a typed text, as the C library reads it:
+// blanks, a sign and digits; 0 when it does not start with a number.
+// Numbers beyond 64 bits saturate.
+int64_t LeadingNumber(const QString &text);

@@ -1,0 +1,124 @@
+#pragma once
+// A small property grid: categories of captioned values, a description area
+// for the selected item, number items that check a range and a folder item
+// with a browse button. Sorted by category or by caption.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+class CPropertyGrid;
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class CPropertyGridItem
+{
+public:
+    CPropertyGridItem(const QString &caption, const QString &value);
+    virtual ~CPropertyGridItem() = default;
+
+    QString GetCaption() const { return m_caption; }
+    QString GetValue() const { return m_value; }
+    QString GetDescription() const { return m_description; }
+    void SetDescription(const QString &text) { m_description = text; }
+    int GetID() const { return m_id; }
+    void SetID(int id) { m_id = id; }
+
+    // The user committed an edited text.
+    virtual void OnValueChanged(const QString &text) { SetValue(text); }
+    // Whether the value is typed in place, and whether a browse button shows.
+    virtual bool IsEditable() const { return true; }
+    virtual bool HasInplaceButton() const { return false; }
+    virtual void OnInplaceButtonDown() {}
+
+protected:
+    void SetValue(const QString &text);
+    CPropertyGrid *Grid() const { return m_grid; }
+
+private:
+    friend class CPropertyGrid;
+    QString m_caption;
+    QString m_value;
+    QString m_description;
+    int m_id = 0;
+    CPropertyGrid *m_grid = nullptr;
+    QTreeWidgetItem *m_row = nullptr;
+};
+
+// A number bound to a configuration value.
+class CPropertyGridItemNumber : public CPropertyGridItem
+{
+public:
+    CPropertyGridItemNumber(const QString &caption, uint32_t *bound);
+    uint32_t GetNumber() const { return *m_bound; }
+    // Shows n and writes it into the bound value.
+    void SetNumber(uint32_t n);
+    void OnValueChanged(const QString &text) override;
+
+private:
+    uint32_t *m_bound;
+};
+
+class CPropertyGrid : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum SortOrder { Categorized, Alphabetical };
+
+    explicit CPropertyGrid(QWidget *parent = nullptr);
+    ~CPropertyGrid() override;
+
+    // Returns the category's number for AddItem.
+    int AddCategory(const QString &caption);
+    CPropertyGridItem *AddItem(int category, std::unique_ptr<CPropertyGridItem> item);
+    void ExpandCategory(int category);
+    bool IsCategoryExpanded(int category) const;
+
+    SortOrder GetSortOrder() const { return m_order; }
+    void SetSortOrder(SortOrder order);
+
+    // Items in the order shown (categories left out).
+    std::vector<CPropertyGridItem *> ShownItems() const;
+    CPropertyGridItem *FindItem(const QString &caption) const;
+    CPropertyGridItem *SelectedItem() const;
+    void SelectItem(CPropertyGridItem *item);
+    // The text shown in the value column of the item's row.
+    QString ShownValue(const CPropertyGridItem *item) const;
+    QString DescriptionShown() const;
+    QTreeWidget *Tree() const { return m_tree; }
+
+    // Refreshes an item's row after its value changed.
+    void RefreshItem(CPropertyGridItem *item);
+
+signals:
+    void valueChanged(CPropertyGridItem *item);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Category {
+        QString caption;
+        QTreeWidgetItem *row = nullptr;
+        bool expanded = false;
+        std::vector<std::unique_ptr<CPropertyGridItem>> items;
+    };
+    friend class CPropertyGridDelegate;
+    CPropertyGridItem *ItemOfRow(const QTreeWidgetItem *row) const;
+    QTreeWidgetItem *NewRow(CPropertyGridItem *item);
+    void AddButton(CPropertyGridItem *item);
+    void Rebuild();
+    void ShowDescription();
+    void Commit(CPropertyGridItem *item, const QString &text);
+
+    QTreeWidget *m_tree;
+    QLabel *m_descCaption;
+    QLabel *m_descText;
+    std::vector<Category> m_categories;
+    SortOrder m_order = Categorized;
+};

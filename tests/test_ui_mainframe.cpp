@@ -1,0 +1,792 @@
+// The main window driven as a user drives it: its actions, keys, tabs, menus,
+// dialogs (answered by hooks) and message boxes (answered by the message hook).
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <random>
+
+#include <QAccessible>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDockWidget>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include "aboutdlg.h"
+#include "childframe.h"
+#include "commandids.h"
+#include "editorconfig.h"
+#include "filedialogs.h"
+#include "mainframe.h"
+#include "messages.h"
+#include "plotwrightapp.h"
+#include "plotwrightdoc.h"
+#include "plotwrightview.h"
+#include "propertiespane.h"
+#include "recentfilelist.h"
+#include "scenariobuilder.h"
+#include "scenariomodel.h"
+#include "testfiles.h"
+#include "uitestapp.h"
+
+using namespace qmtest;
+
+namespace {
+
+const QByteArray NEW_FILE =
+    QByteArray::fromHex("45455800 01020000 0000 0e000000 0100 0b00 0200 050000 0000 0200 0000");
+
+// One scene, one section: code 2, code 0 carrying a jump to a code 9 ("지연"),
+// that code 9, and the block's code 0.
+QByteArray JumpFile()
+{
+    return File({Scene({SingleSection(Code(118, P32(0)) + Code(9, DefaultParams(9)) + Code(0))})});
+}
+
+// The texts of a menu's items, "-" for a separator, hidden items left out.
+QStringList Texts(const QMenu *menu)
+{
+    QStringList list;
+    for (QAction *a : menu->actions())
+        if (a->isVisible())
+            list << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return list;
+}
+
+class Frame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestApp();
+        ASSERT_TRUE(dir.isValid());
+        savedConfig = Config();
+        Config() = EditorConfig{};
+        SetConfigFilePath(Path(QStringLiteral("Quillmark.ini")));
+        SetMessageHook([this](const MessageSeen &m) {
+            boxes.push_back(m);
+            if (answers.empty())
+                return QMessageBox::Ok;
+            const auto a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+        SetFileDialogHook([this](const FileDialogSeen &s) {
+            dialogs.push_back(s);
+            if (chosen.empty())
+                return QStringList();
+            const QStringList c = chosen.front();
+            chosen.pop_front();
+            return c;
+        });
+    }
+    void TearDown() override
+    {
+        if (frame) {
+            for (CChildFrame *c : frame->Children())
+                c->CloseWithoutPrompt();
+            frame.reset();
+        }
+        SetMessageHook({});
+        SetFileDialogHook({});
+        SetConfigFilePath({});
+        Config() = savedConfig;
+    }
+
+    QString Path(const QString &name) const { return dir.filePath(name); }
+    QString Write(const QString &name, const QByteArray &bytes)
+    {
+        const QString p = Path(name);
+        EXPECT_TRUE(WriteAll(p, bytes));
+        return p;
+    }
+    QString SettingsFile() const { return Path(QStringLiteral("settings.ini")); }
+
+    // A frame as the application makes it, with a recent-file list in our settings.
+    void MakeFrame()
+    {
+        settings = std::make_unique<QSettings>(SettingsFile(), QSettings::IniFormat);
+        recent = std::make_unique<CRecentFileList>(CPlotwrightApp::RECENT_FILE_COUNT);
+        recent->Attach(settings.get());
+        frame = std::make_unique<CMainFrame>(recent.get());
+        frame->show();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    }
+    // A key sequence where the keyboard focus is, as a user types it.
+    void Press(const QKeySequence &keys)
+    {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : frame.get();
+        QTest::keySequence(target, keys);
+        QApplication::processEvents();
+    }
+    void Trigger(unsigned id)
+    {
+        QAction *a = frame->Action(id);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled()) << id;
+        a->trigger();
+        QApplication::processEvents();
+    }
+    CChildFrame *Open(const QString &path)
+    {
+        chosen.push_back({path});
+        Press(QKeySequence(QStringLiteral("Ctrl+O")));
+        return frame->ActiveChild();
+    }
+    QStringList TabTexts() const
+    {
+        QStringList list;
+        QTabBar *tabs = frame->TabBar();
+        for (int i = 0; i < tabs->count(); ++i)
+            list << tabs->tabText(i);
+        return list;
+    }
+    // The item of a record in the active document.
+    TreeItem ItemOfRecord(int record) const { return frame->ActiveView()->GetDocument()->Tree().FindItemByRecord(record); }
+    // Runs f on the popup menu or modal dialog that the next step opens, then closes it.
+    template <class F>
+    void WhenPopupOpens(F f)
+    {
+        QTimer::singleShot(0, [f] {
+            QWidget *w = QApplication::activePopupWidget();
+            if (!w)
+                w = QApplication::activeModalWidget();
+            f(w);
+            if (w)
+                w->close();
+        });
+    }
+
+    QTemporaryDir dir;
+    EditorConfig savedConfig;
+    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<CRecentFileList> recent;
+    std::unique_ptr<CMainFrame> frame;
+    std::vector<MessageSeen> boxes;
+    std::deque<QMessageBox::StandardButton> answers;
+    std::vector<FileDialogSeen> dialogs;
+    std::deque<QStringList> chosen;
+};
+
+TEST_F(Frame, StartsWithOneNewDocumentAndThePaneOnTheRight)
+{
+    CPlotwrightApp app(SettingsFile());
+    ASSERT_TRUE(app.InitInstance({}));
+    CMainFrame *f = app.MainFrame();
+    QApplication::processEvents();
+    ASSERT_EQ(f->Children().size(), 1);
+    EXPECT_EQ(f->TabBar()->count(), 1);
+    EXPECT_EQ(f->TabBar()->tabText(0), QStringLiteral("Scenario"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Quillmark - Scenario"));
+    EXPECT_TRUE(f->ActiveChild()->isMaximized());
+
+    // The new document's tree: root, scene and section open, the nested block closed.
+    CPlotwrightView *view = f->ActiveView();
+    CScenarioModel *model = view->ScenarioModel();
+    const ScenarioTree &t = view->GetDocument()->Tree();
+    const TreeItem scene = t.FirstChild(t.Root());
+    const TreeItem section = t.FirstChild(scene);
+    const TreeItem code0 = t.LastChild(section);
+    EXPECT_EQ(model->IndexOf(t.Root()).data().toString(), QStringLiteral("Scenario"));
+    EXPECT_TRUE(view->isExpanded(model->IndexOf(t.Root())));
+    EXPECT_TRUE(view->isExpanded(model->IndexOf(scene)));
+    EXPECT_TRUE(view->isExpanded(model->IndexOf(section)));
+    EXPECT_FALSE(view->isExpanded(model->IndexOf(code0)));
+
+    QDockWidget *dock = f->PropertiesDock();
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("속성"));
+    EXPECT_EQ(f->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    EXPECT_TRUE(dock->isVisible());
+    ASSERT_NE(f->PropertiesPane(), nullptr);   // made when the pane was first shown
+    EXPECT_EQ(dock->widget(), f->PropertiesPane());
+    EXPECT_TRUE(f->Action(ID_VIEW_PROPERTIES)->isChecked());
+
+    EXPECT_EQ(f->PromptPane()->text(), QStringLiteral("就绪"));
+    EXPECT_TRUE(f->CommandIdPane()->text().isEmpty());
+    EXPECT_TRUE(boxes.empty());
+
+    // Exit writes the configuration, with what the pane changed.
+    Config().SceMax = 80;
+    Config().TolmiraPath = QStringLiteral("/games/X");
+    app.ExitInstance();
+    const QByteArray ini = ReadAll(ConfigFilePath());
+    EXPECT_TRUE(ini.contains("SceMax=80")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("TolmiraPath=/games/X")) << ini.toStdString();
+}
+
+TEST_F(Frame, FileThatCannotBeOpenedAtStartUpIsReportedAndTheRestOpens)
+{
+    const QString good = Write(QStringLiteral("good.eex"), NEW_FILE);
+    const QString missing = Path(QStringLiteral("missing.eex"));
+    CPlotwrightApp app(SettingsFile());
+    ASSERT_TRUE(app.InitInstance({missing, good}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes[0].text.startsWith(missing)) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("파일을 열 수 없습니다"))) << boxes[0].text.toStdString();
+    EXPECT_EQ(app.FailedFiles(), QStringList{missing});
+    CMainFrame *f = app.MainFrame();
+    EXPECT_TRUE(f->isVisible());
+    ASSERT_EQ(f->Children().size(), 1);
+    EXPECT_EQ(f->Children()[0]->GetDocument()->GetPathName(), good);
+    // Only the file that opened is remembered.
+    EXPECT_EQ(app.RecentFiles()->Files(), QStringList{good});
+    app.ExitInstance();
+}
+
+TEST_F(Frame, MenusHoldEveryItemInOrder)
+{
+    MakeFrame();
+    // Without documents: menu 128.
+    QStringList titles;
+    for (QMenu *m : frame->MenuBarMenus())
+        titles << m->title();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("파일(&F)"), QStringLiteral("보기(&V)"), QStringLiteral("보조(&H)")}));
+    EXPECT_EQ(Texts(frame->MenuBarMenus()[0]),
+              (QStringList{QStringLiteral("신규(&N)\tCtrl+N"), QStringLiteral("열기(&O)...\tCtrl+O"), "-",
+                           QStringLiteral("최근파일"), "-", QStringLiteral("종료(&X)")}));
+
+    Press(QKeySequence(QStringLiteral("Ctrl+N")));
+    ASSERT_NE(frame->ActiveChild(), nullptr);
+    const QList<QMenu *> menus = frame->MenuBarMenus();
+    titles.clear();
+    for (QMenu *m : menus)
+        titles << m->title();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("파일(&F)"), QStringLiteral("편집(&E)"), QStringLiteral("검색(&S)"),
+                                   QStringLiteral("항목(&O)"), QStringLiteral("보기(&V)"), QStringLiteral("보조(&H)")}));
+    ASSERT_EQ(menus.size(), 6);
+    EXPECT_EQ(Texts(menus[0]),
+              (QStringList{QStringLiteral("신규(&N)\tCtrl+N"), QStringLiteral("열기(&O)...\tCtrl+O"), "-",
+                           QStringLiteral("저장(&S)\tCtrl+S"), QStringLiteral("새이름(&A)..."),
+                           QStringLiteral("문서로저장하기..."), "-", QStringLiteral("닫기(&C)"), "-",
+                           QStringLiteral("최근파일"), "-", QStringLiteral("종료(&X)")}));
+    EXPECT_EQ(Texts(menus[1]),
+              (QStringList{QStringLiteral("실행 취소(&U)\tCtrl+Z"), QStringLiteral("다시 실행(&R)\tCtrl+Y"), "-",
+                           QStringLiteral("수정(&E)\tCtrl+E"), QStringLiteral("추가(&I)...\tCtrl+I"),
+                           QStringLiteral("자사건추가(&S)..."), QStringLiteral("삭제(&D)\tDel"), "-",
+                           QStringLiteral("상승(&U)\tCtrl+UP"), QStringLiteral("하락(&D)\tCtrl+DOWN"), "-",
+                           QStringLiteral("자름(&T)\tCtrl+X"), QStringLiteral("복사(&C)\tCtrl+C"),
+                           QStringLiteral("붙임(&P)\tCtrl+V"), "-", QStringLiteral("전부펼침\tCtrl+P"), "-",
+                           QStringLiteral("Goto..")}));
+    EXPECT_EQ(Texts(menus[2]), (QStringList{QStringLiteral("찾기(&F)...\tCtrl+F"), QStringLiteral("다음 찾기(&N)\tF3"),
+                                            "-", QStringLiteral("변량도표(&L)...\tCtrl+L")}));
+    EXPECT_EQ(Texts(menus[3]), QStringList{QStringLiteral("인물도표설정...")});
+    EXPECT_EQ(Texts(menus[4]), (QStringList{QStringLiteral("도구표(&T)"), QStringLiteral("상태란(&S)"),
+                                            QStringLiteral("속성메뉴(&P)")}));
+    EXPECT_EQ(Texts(menus[5]), QStringList{QStringLiteral("버전 Quillmark(&A)...")});
+    EXPECT_EQ(Texts(frame->TabMenu()),
+              (QStringList{QStringLiteral("닫기(&C)"), QStringLiteral("전부닫기(&L)"), "-", QStringLiteral("저장(&S)\tCtrl+S"),
+                           QStringLiteral("새이름(&A)..."), "-", QStringLiteral("신규(&N)\tCtrl+N")}));
+
+    // Keys and status prompts.
+    struct Row {
+        unsigned id;
+        const char *keys;
+        const char16_t *prompt;
+    };
+    const Row rows[] = {
+        {ID_FILE_NEW, "Ctrl+N", u"建立新文档"},
+        {ID_FILE_OPEN, "Ctrl+O", u"打开一个现有文档"},
+        {ID_FILE_SAVE, "Ctrl+S", u"保存活动文档"},
+        {ID_FILE_SAVE_AS, "", u"将活动文档以一个新文件名保存"},
+        {ID_FILE_CLOSE, "", u"关闭活动文档"},
+        {ID_APP_EXIT, "", u"退出应用程序；提示保存文档"},
+        {ID_APP_ABOUT, "", u"显示程序信息，版本号和版权"},
+        {ID_VIEW_TOOLBAR, "", u"显示或隐藏工具栏"},
+        {ID_VIEW_STATUS_BAR, "", u"显示或隐藏状态栏"},
+        {ID_EDIT_UNDO, "Ctrl+Z;Alt+Backspace", nullptr},
+        {ID_EDIT_REDO, "Ctrl+Y;Ctrl+Shift+Z", nullptr},
+        {ID_EDIT_EDIT, "Ctrl+E", u"항목수정"},
+        {ID_EDIT_INSERT, "Ctrl+I", u"항목추가"},
+        {ID_EDIT_INSERT_SUBEVENT, "", u"신규사건"},
+        {ID_EDIT_DELETE, "Del", u"항목삭제"},
+        {ID_EDIT_MOVE_UP, "Ctrl+Up", u"항목상승"},
+        {ID_EDIT_MOVE_DOWN, "Ctrl+Down", u"항목하강"},
+        {ID_EDIT_CUT, "Ctrl+X;Shift+Del", u"剪切被选对象并将其置于剪贴板上"},
+        {ID_EDIT_COPY, "Ctrl+C;Ctrl+Ins", u"复制被选对象并将其置于剪贴板上"},
+        {ID_EDIT_PASTE, "Ctrl+V;Shift+Ins", u"插入剪贴板内容"},
+        {ID_EDIT_EXPAND_ALL, "Ctrl+P", u"항목모두펼침"},
+        {ID_SEARCH_FIND, "Ctrl+F", u"寻找代码"},
+        {ID_SEARCH_FIND_NEXT, "F3", u"寻找下一个符合条件的代码"},
+        {ID_SEARCH_VAR_LIST, "Ctrl+L", u"列出剧本中使用的所有变量"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.id);
+        QAction *a = frame->Action(r.id);
+        ASSERT_NE(a, nullptr);
+        QStringList keys;
+        for (const QKeySequence &k : a->shortcuts())
+            keys << k.toString(QKeySequence::PortableText);
+        EXPECT_EQ(keys.join(u';'), QString::fromLatin1(r.keys));
+        if (r.prompt)
+            EXPECT_EQ(a->statusTip(), QString::fromUtf16(r.prompt));
+    }
+
+    // The status bar shows a prompt while an item is pointed at, then "就绪" again.
+    QStatusTipEvent tip(frame->Action(ID_EDIT_DELETE)->statusTip());
+    QApplication::sendEvent(menus[1], &tip);
+    EXPECT_EQ(frame->PromptPane()->text(), QStringLiteral("항목삭제"));
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(menus[1], &none);
+    EXPECT_EQ(frame->PromptPane()->text(), QStringLiteral("就绪"));
+
+    // Screen readers hear each item's name.
+    QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(menus[1]);
+    ASSERT_NE(edit, nullptr);
+    ASSERT_GT(edit->childCount(), 3);
+    EXPECT_TRUE(edit->child(3)->text(QAccessible::Name).startsWith(QStringLiteral("수정")))
+        << edit->child(3)->text(QAccessible::Name).toStdString();
+}
+
+TEST_F(Frame, ToolBarButtonsHaveIconsAndNames)
+{
+    MakeFrame();
+    QToolBar *bar = frame->ToolBar();
+    QStringList names;
+    for (QAction *a : bar->actions()) {
+        if (a->isSeparator()) {
+            names << QStringLiteral("-");
+            continue;
+        }
+        EXPECT_FALSE(a->icon().isNull()) << a->data().toUInt();
+        QWidget *button = bar->widgetForAction(a);
+        ASSERT_NE(button, nullptr);
+        QAccessibleInterface *acc = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(acc, nullptr);
+        names << acc->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("新建"), QStringLiteral("打开"), QStringLiteral("保存"), "-",
+                                  QStringLiteral("剪切"), QStringLiteral("复制"), QStringLiteral("粘贴"), "-",
+                                  QStringLiteral("打印"), "-", QStringLiteral("关于")}));
+    EXPECT_FALSE(frame->Action(ID_FILE_PRINT)->isEnabled());
+}
+
+TEST_F(Frame, OpenSaveAsAndReloadGiveTheSameBytes)
+{
+    std::mt19937 rng(20261213u);
+    GenOptions opt;
+    opt.scenes = 5;
+    const QByteArray bytes = RandomScenario(rng, opt);
+    const QString src = Write(QStringLiteral("source.eex"), bytes);
+    MakeFrame();
+
+    CChildFrame *child = Open(src);
+    ASSERT_NE(child, nullptr);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].kind, FileDialogSeen::Open);
+    EXPECT_EQ(dialogs[0].filter, QStringLiteral("톨미라전극본파일 (*.eex)"));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(TabTexts(), QStringList{QStringLiteral("source.eex")});
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Quillmark - ") + src);
+    const int items = child->GetDocument()->Tree().ItemCount();
+
+    // Save As without an extension: ".eex" is added.
+    chosen.push_back({Path(QStringLiteral("copy"))});
+    Trigger(ID_FILE_SAVE_AS);
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1].kind, FileDialogSeen::Save);
+    EXPECT_EQ(dialogs[1].initial, src);
+    const QString copy = Path(QStringLiteral("copy.eex"));
+    EXPECT_EQ(ReadAll(copy), bytes);
+    EXPECT_EQ(child->GetDocument()->GetPathName(), copy);
+    EXPECT_EQ(TabTexts(), QStringList{QStringLiteral("copy.eex")});
+
+    // Ctrl+S on the unchanged document writes the same bytes again.
+    QFile::remove(copy);
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(ReadAll(copy), bytes);
+
+    // Closed and opened again: the same tree, and the same bytes once more.
+    Trigger(ID_FILE_CLOSE);
+    EXPECT_TRUE(frame->Children().isEmpty());
+    child = Open(copy);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->GetDocument()->Tree().ItemCount(), items);
+    chosen.push_back({Path(QStringLiteral("again.eex"))});
+    Trigger(ID_FILE_SAVE_AS);
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("again.eex"))), bytes);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Frame, SaveAsAsksBeforeReplacingAFile)
+{
+    const QString existing = Write(QStringLiteral("existing.eex"), "keep me");
+    MakeFrame();
+    Press(QKeySequence(QStringLiteral("Ctrl+N")));
+    // Refused: the dialog comes back, starting at that name; then cancelled.
+    chosen.push_back({existing});
+    answers.push_back(QMessageBox::No);
+    Trigger(ID_FILE_SAVE_AS);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(boxes[0].text.startsWith(existing));
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0].initial, QStringLiteral("Scenario"));
+    EXPECT_EQ(dialogs[1].initial, existing);
+    EXPECT_EQ(ReadAll(existing), QByteArray("keep me"));
+    EXPECT_EQ(frame->ActiveChild()->GetDocument()->GetPathName(), QString());
+
+    // Agreed: the new document's 29 bytes replace it.
+    chosen.push_back({existing});
+    answers.push_back(QMessageBox::Yes);
+    Trigger(ID_FILE_SAVE_AS);
+    EXPECT_EQ(ReadAll(existing), NEW_FILE);
+    EXPECT_EQ(TabTexts(), QStringList{QStringLiteral("existing.eex")});
+}
+
+TEST_F(Frame, EditedTabShowsTheMarkAndRefusedSaveSelectsTheJump)
+{
+    const QString path = Write(QStringLiteral("jump.eex"), JumpFile());
+    MakeFrame();
+    CChildFrame *child = Open(path);
+    ASSERT_NE(child, nullptr);
+    ASSERT_TRUE(boxes.empty());
+    CPlotwrightView *view = child->GetView();
+    CPlotwrightDoc *doc = child->GetDocument();
+    // Records: scene 0, section 1, code 2 (2), code 0 (3), jump (4), code 9 (5), code 0 (6).
+    ASSERT_EQ(doc->Scenario().GetCode(5), 9);
+    const TreeItem jump = ItemOfRecord(4);
+
+    view->setFocus();
+    view->SelectItem(ItemOfRecord(5));
+    EXPECT_EQ(frame->CommandIdPane()->text(), QStringLiteral("명령ID:5"));
+    Press(QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(TabTexts(), QStringList{QStringLiteral("jump.eex *")});
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Quillmark - %1 *").arg(path));
+
+    // The jump's target is gone: the save is refused with the jump selected.
+    view->SelectItem(doc->Tree().Root());
+    EXPECT_TRUE(frame->CommandIdPane()->text().isEmpty());
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("무효인도전"));
+    EXPECT_EQ(view->SelectedItem(), jump);
+    EXPECT_EQ(ReadAll(path), JumpFile());
+    EXPECT_EQ(TabTexts(), QStringList{QStringLiteral("jump.eex *")});
+}
+
+TEST_F(Frame, StructureRefusalSelectsTheItemAndWriteFailureSaysWhy)
+{
+    const QString path = Write(QStringLiteral("plain.eex"),
+                               File({Scene({SingleSection(Code(9, DefaultParams(9)) + Code(0))})}));
+    MakeFrame();
+    CChildFrame *child = Open(path);
+    ASSERT_NE(child, nullptr);
+    CPlotwrightView *view = child->GetView();
+    // Records: scene, section, code 2, code 0, code 9 (4), code 0 (5). The
+    // block's code 0 moved above the code 9 leaves a block that does not end in code 0.
+    view->setFocus();
+    view->SelectItem(ItemOfRecord(5));
+    Press(QKeySequence(QStringLiteral("Ctrl+Up")));
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("블록의 마지막 코드는 Code0이어야 함"));
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(4));
+    EXPECT_TRUE(child->GetDocument()->IsModified());
+
+    // Moved back, saved where no file can be made: the reason, and nothing changes.
+    view->SelectItem(ItemOfRecord(5));
+    Press(QKeySequence(QStringLiteral("Ctrl+Down")));
+    boxes.clear();
+    const QString nowhere = Path(QStringLiteral("no/such/folder/x.eex"));
+    chosen.push_back({nowhere});
+    Trigger(ID_FILE_SAVE_AS);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(boxes[0].text.startsWith(nowhere)) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("저장하지 못했습니다")));
+    EXPECT_EQ(child->GetDocument()->GetPathName(), path);
+}
+
+TEST_F(Frame, LoadErrorBoxAndTheWarningBeforeOverwritingAPartlyReadFile)
+{
+    // A jump into the middle of a code: the load error, then the document.
+    const QByteArray broken = File({Scene({SingleSection(Code(118, P32(3)) + Code(0))})});
+    const QString path = Write(QStringLiteral("broken.eex"), broken);
+    MakeFrame();
+    CChildFrame *child = Open(path);
+    ASSERT_NE(child, nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("무효인도전"));
+    EXPECT_EQ(child->GetDocument()->Tree().ItemCount(), 6);
+
+    // Saving over it asks first. Cancel: nothing written.
+    answers.push_back(QMessageBox::Cancel);
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes[1].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_TRUE(boxes[1].text.startsWith(path));
+    EXPECT_EQ(ReadAll(path), broken);
+    EXPECT_TRUE(dialogs.size() == 1u);
+
+    // No: Save As instead, the file stays as it was.
+    answers.push_back(QMessageBox::No);
+    chosen.push_back({Path(QStringLiteral("fixed.eex"))});
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1].kind, FileDialogSeen::Save);
+    EXPECT_EQ(ReadAll(path), broken);
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("fixed.eex"))));
+    EXPECT_EQ(child->GetDocument()->GetPathName(), Path(QStringLiteral("fixed.eex")));
+}
+
+TEST_F(Frame, ExportWritesTheListingAndReportsFailure)
+{
+    MakeFrame();
+    Press(QKeySequence(QStringLiteral("Ctrl+N")));
+    chosen.push_back({Path(QStringLiteral("listing"))});
+    Trigger(ID_FILE_EXPORT_TEXT);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].kind, FileDialogSeen::Save);
+    EXPECT_EQ(dialogs[0].filter, QStringLiteral("문서파일 (*.txt)"));
+    EXPECT_TRUE(dialogs[0].initial.isEmpty());
+    EXPECT_EQ(QString::fromUtf8(ReadAll(Path(QStringLiteral("listing.txt")))),
+              QStringLiteral("Scene\r\n\tSection\r\n\t\t2:내부정보 \r\n\t\t0:사건결속\r\n\t\t\t0:사건결속\r\n"));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(frame->ActiveChild()->GetDocument()->IsModified());
+
+    // A folder where the file should go: the reason is shown.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.txt")));
+    chosen.push_back({Path(QStringLiteral("taken.txt"))});
+    answers.push_back(QMessageBox::Yes);   // "replace it?"
+    Trigger(ID_FILE_EXPORT_TEXT);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().icon, QMessageBox::Critical);
+    EXPECT_TRUE(boxes.back().text.contains(QStringLiteral("문서로 저장하지 못했습니다"))) << boxes.back().text.toStdString();
+}
+
+TEST_F(Frame, OpenManyAtOnceAndActivateOneAlreadyOpen)
+{
+    const QString a = Write(QStringLiteral("a.eex"), NEW_FILE);
+    const QString b = Write(QStringLiteral("b.eex"), NEW_FILE);
+    const QString c = Write(QStringLiteral("c.eex"), NEW_FILE);
+    MakeFrame();
+    chosen.push_back({a, b, c});
+    Trigger(ID_FILE_OPEN);
+    EXPECT_EQ(TabTexts(), (QStringList{QStringLiteral("a.eex"), QStringLiteral("b.eex"), QStringLiteral("c.eex")}));
+    EXPECT_EQ(frame->ActiveChild()->GetDocument()->GetPathName(), c);
+    // a is open already: its tab comes forward, no second window.
+    Open(a);
+    EXPECT_EQ(frame->Children().size(), 3);
+    EXPECT_EQ(frame->ActiveChild()->GetDocument()->GetPathName(), a);
+    // Dropped files open too.
+    const QString d = Write(QStringLiteral("d.eex"), NEW_FILE);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(d)});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame.get(), &drop);
+    EXPECT_EQ(frame->Children().size(), 4);
+    EXPECT_EQ(frame->ActiveChild()->GetDocument()->GetPathName(), d);
+}
+
+TEST_F(Frame, RecentFileListKeepsTheLastFive)
+{
+    MakeFrame();
+    QStringList paths;
+    for (int i = 1; i <= 7; ++i)
+        paths << Write(QStringLiteral("r%1.eex").arg(i), NEW_FILE);
+    for (const QString &p : paths)
+        Open(p);
+    const QStringList expected = {paths[6], paths[5], paths[4], paths[3], paths[2]};
+    EXPECT_EQ(recent->Files(), expected);
+    QStringList entries;
+    for (QAction *a : frame->MenuBarMenus()[0]->actions())
+        if (a->isVisible() && a->text().startsWith(u'&'))
+            entries << a->text();
+    ASSERT_EQ(entries.size(), 5);
+    EXPECT_EQ(entries[0], QStringLiteral("&1 ") + QDir::toNativeSeparators(paths[6]));
+    EXPECT_EQ(entries[4], QStringLiteral("&5 ") + QDir::toNativeSeparators(paths[2]));
+
+    // Kept in the settings for the next start.
+    settings->sync();
+    QSettings stored(SettingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(stored.value(QStringLiteral("Recent File List/File1")).toString(), paths[6]);
+    EXPECT_EQ(stored.value(QStringLiteral("Recent File List/File5")).toString(), paths[2]);
+    EXPECT_FALSE(stored.contains(QStringLiteral("Recent File List/File6")));
+
+    // An entry opens its file; one that is gone is reported and dropped.
+    ASSERT_TRUE(frame->CloseAllDocuments());
+    QFile::remove(paths[4]);
+    QMenu *file = frame->MenuBarMenus()[0];
+    for (QAction *a : file->actions())
+        if (a->text().startsWith(QStringLiteral("&3 ")))
+            a->trigger();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith(paths[4]));
+    EXPECT_EQ(recent->Files(), (QStringList{paths[6], paths[5], paths[3], paths[2]}));
+    for (QAction *a : frame->MenuBarMenus()[0]->actions())
+        if (a->text().startsWith(QStringLiteral("&2 ")))
+            a->trigger();
+    ASSERT_NE(frame->ActiveChild(), nullptr);
+    EXPECT_EQ(frame->ActiveChild()->GetDocument()->GetPathName(), paths[5]);
+}
+
+class Tabs : public Frame
+{
+protected:
+    // Three documents; the second one edited (its code 9 deleted).
+    void OpenThree()
+    {
+        MakeFrame();
+        const QByteArray bytes = File({Scene({SingleSection(Code(9, DefaultParams(9)) + Code(0))})});
+        for (const char *name : {"a.eex", "b.eex", "c.eex"})
+            Open(Write(QString::fromLatin1(name), bytes));
+        frame->MdiArea()->setActiveSubWindow(frame->Children()[1]);
+        CPlotwrightView *view = frame->ActiveView();
+        view->setFocus();
+        view->SelectItem(ItemOfRecord(4));
+        Press(QKeySequence(Qt::Key_Delete));
+        ASSERT_EQ(TabTexts(), (QStringList{QStringLiteral("a.eex"), QStringLiteral("b.eex *"), QStringLiteral("c.eex")}));
+    }
+};
+
+TEST_F(Tabs, CloseAllStopsAtACancelledPrompt)
+{
+    OpenThree();
+    answers.push_back(QMessageBox::Cancel);
+    Trigger(ID_WINDOW_CLOSE_ALL);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("是否保存对 b.eex 的更改?"));
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QApplication::processEvents();
+    EXPECT_EQ(TabTexts(), (QStringList{QStringLiteral("b.eex *"), QStringLiteral("c.eex")}));
+
+    // Not saved this time: everything closes, and the menu without documents comes back.
+    answers.push_back(QMessageBox::No);
+    Trigger(ID_WINDOW_CLOSE_ALL);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->Children().isEmpty());
+    EXPECT_EQ(frame->MenuBarMenus().size(), 3);
+    EXPECT_FALSE(frame->Action(ID_FILE_SAVE)->isEnabled());
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Quillmark"));
+}
+
+TEST_F(Tabs, DoubleClickClosesAfterThePrompt)
+{
+    OpenThree();
+    QTabBar *tabs = frame->TabBar();
+    answers.push_back(QMessageBox::Cancel);
+    QTest::mouseDClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+    ASSERT_EQ(boxes.size(), 1u);
+    QApplication::processEvents();
+    EXPECT_EQ(frame->Children().size(), 3);
+
+    // A tab without changes closes at once.
+    QTest::mouseDClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(TabTexts(), (QStringList{QStringLiteral("a.eex"), QStringLiteral("b.eex *")}));
+
+    // Saved on the way out.
+    answers.push_back(QMessageBox::Yes);
+    QTest::mouseDClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+    QApplication::processEvents();
+    EXPECT_EQ(TabTexts(), QStringList{QStringLiteral("a.eex")});
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("b.eex"))), File({Scene({SingleSection(Code(0))})}));
+}
+
+TEST_F(Tabs, RightClickActivatesTheTabAndShowsItsMenu)
+{
+    OpenThree();
+    QTabBar *tabs = frame->TabBar();
+    QStringList shown;
+    WhenPopupOpens([&](QWidget *w) {
+        if (auto *m = qobject_cast<QMenu *>(w))
+            shown = Texts(m);
+    });
+    const QPoint at = tabs->tabRect(0).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, tabs->mapToGlobal(at));
+    QApplication::sendEvent(tabs, &event);
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("닫기(&C)"), QStringLiteral("전부닫기(&L)"), "-",
+                                  QStringLiteral("저장(&S)\tCtrl+S"), QStringLiteral("새이름(&A)..."), "-",
+                                  QStringLiteral("신규(&N)\tCtrl+N")}));
+    EXPECT_EQ(frame->ActiveChild(), frame->Children()[0]);
+
+    // Closing the window asks for the edited document; Cancel keeps everything.
+    answers.push_back(QMessageBox::Cancel);
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(frame->Children().size(), 3);
+}
+
+TEST_F(Frame, TreeContextMenuIsTheEditMenu)
+{
+    MakeFrame();
+    Press(QKeySequence(QStringLiteral("Ctrl+N")));
+    CPlotwrightView *view = frame->ActiveView();
+    const ScenarioTree &t = view->GetDocument()->Tree();
+    const TreeItem scene = t.FirstChild(t.Root());
+    QStringList shown;
+    bool copyEnabled = false;
+    WhenPopupOpens([&](QWidget *w) {
+        if (auto *m = qobject_cast<QMenu *>(w)) {
+            shown = Texts(m);
+            copyEnabled = frame->Action(ID_EDIT_COPY)->isEnabled();
+        }
+    });
+    const QRect r = view->visualRect(view->ScenarioModel()->IndexOf(scene));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, r.center(), view->viewport()->mapToGlobal(r.center()));
+    QApplication::sendEvent(view->viewport(), &event);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.first(), QStringLiteral("실행 취소(&U)\tCtrl+Z"));
+    EXPECT_EQ(shown.last(), QStringLiteral("Goto.."));
+    EXPECT_EQ(view->SelectedItem(), scene);
+    EXPECT_TRUE(copyEnabled);
+}
+
+TEST_F(Frame, PropertiesMenuBringsThePaneBackAndAboutShowsTheVersion)
+{
+    MakeFrame();
+    QDockWidget *dock = frame->PropertiesDock();
+    CPropertiesPane *pane = frame->PropertiesPane();
+    ASSERT_NE(pane, nullptr);
+    dock->close();
+    EXPECT_FALSE(frame->Action(ID_VIEW_PROPERTIES)->isChecked());
+    Trigger(ID_VIEW_PROPERTIES);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(frame->Action(ID_VIEW_PROPERTIES)->isChecked());
+    EXPECT_EQ(frame->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    EXPECT_EQ(frame->PropertiesPane(), pane);
+    // It only ever shows.
+    Trigger(ID_VIEW_PROPERTIES);
+    EXPECT_TRUE(dock->isVisible());
+
+    // F6 moves the keyboard between the document and the pane.
+    Press(QKeySequence(QStringLiteral("Ctrl+N")));
+    frame->ActiveView()->setFocus();
+    Press(QKeySequence(Qt::Key_F6));
+    EXPECT_TRUE(dock->isAncestorOf(QApplication::focusWidget()));
+    Press(QKeySequence(Qt::Key_F6));
+    EXPECT_EQ(QApplication::focusWidget(), frame->ActiveView());
+
+    QString version, caption;
+    WhenPopupOpens([&](QWidget *w) {
+        if (auto *about = qobject_cast<CAboutDlg *>(w)) {
+            version = about->VersionText();
+            caption = about->windowTitle();
+        }
+    });
+    Trigger(ID_APP_ABOUT);
+    EXPECT_EQ(version, QStringLiteral("Quillmark 1.02 (Build 415)"));
+    EXPECT_EQ(caption, QStringLiteral("关于"));
+}
+
+} // namespace
