@@ -39,7 +39,7 @@
 #include "scenariobuilder.h"
 #include "scenariomodel.h"
 #include "testfiles.h"
-#include "uitestapp.h"
+#include "uiapp.h"
 
 using namespace qmtest;
 
@@ -70,7 +70,7 @@ class Frame : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TestApp();
+        UiApp();
         ASSERT_TRUE(dir.isValid());
         savedConfig = Config();
         Config() = EditorConfig{};
@@ -191,6 +191,7 @@ TEST_F(Frame, StartsWithOneNewDocumentAndThePaneOnTheRight)
     EXPECT_EQ(f->TabBar()->count(), 1);
     EXPECT_EQ(f->TabBar()->tabText(0), QStringLiteral("Scenario"));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Quillmark - Scenario"));
+    ASSERT_NE(f->ActiveChild(), nullptr);
     EXPECT_TRUE(f->ActiveChild()->isMaximized());
 
     // The new document's tree: root, scene and section open, the nested block closed.
@@ -331,8 +332,9 @@ TEST_F(Frame, MenusHoldEveryItemInOrder)
         for (const QKeySequence &k : a->shortcuts())
             keys << k.toString(QKeySequence::PortableText);
         EXPECT_EQ(keys.join(u';'), QString::fromLatin1(r.keys));
-        if (r.prompt)
+        if (r.prompt) {
             EXPECT_EQ(a->statusTip(), QString::fromUtf16(r.prompt));
+        }
     }
 
     // The status bar shows a prompt while an item is pointed at, then "就绪" again.
@@ -525,7 +527,7 @@ TEST_F(Frame, LoadErrorBoxAndTheWarningBeforeOverwritingAPartlyReadFile)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(boxes[0].text, QStringLiteral("무효인도전"));
-    EXPECT_EQ(child->GetDocument()->Tree().ItemCount(), 6);
+    EXPECT_EQ(child->GetDocument()->Tree().ItemCount(), 7);   // the root and six records
 
     // Saving over it asks first. Cancel: nothing written.
     answers.push_back(QMessageBox::Cancel);
@@ -591,6 +593,9 @@ TEST_F(Frame, OpenManyAtOnceAndActivateOneAlreadyOpen)
     const QString d = Write(QStringLiteral("d.eex"), NEW_FILE);
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(d)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(frame.get(), &drop);
     EXPECT_EQ(frame->Children().size(), 4);
@@ -625,16 +630,19 @@ TEST_F(Frame, RecentFileListKeepsTheLastFive)
     // An entry opens its file; one that is gone is reported and dropped.
     ASSERT_TRUE(frame->CloseAllDocuments());
     QFile::remove(paths[4]);
-    QMenu *file = frame->MenuBarMenus()[0];
-    for (QAction *a : file->actions())
-        if (a->text().startsWith(QStringLiteral("&3 ")))
-            a->trigger();
+    auto entry = [&](const QString &prefix) -> QAction * {
+        for (QAction *a : frame->MenuBarMenus()[0]->actions())
+            if (a->text().startsWith(prefix))
+                return a;
+        return nullptr;
+    };
+    ASSERT_NE(entry(QStringLiteral("&3 ")), nullptr);
+    entry(QStringLiteral("&3 "))->trigger();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.startsWith(paths[4]));
     EXPECT_EQ(recent->Files(), (QStringList{paths[6], paths[5], paths[3], paths[2]}));
-    for (QAction *a : frame->MenuBarMenus()[0]->actions())
-        if (a->text().startsWith(QStringLiteral("&2 ")))
-            a->trigger();
+    ASSERT_NE(entry(QStringLiteral("&2 ")), nullptr);
+    entry(QStringLiteral("&2 "))->trigger();
     ASSERT_NE(frame->ActiveChild(), nullptr);
     EXPECT_EQ(frame->ActiveChild()->GetDocument()->GetPathName(), paths[5]);
 }

@@ -11,16 +11,25 @@
 #include "editorconfig.h"
 #include "filedialogs.h"
 #include "propertiespane.h"
-#include "uitestapp.h"
+#include "uiapp.h"
 
 namespace {
+
+// The editor open on the grid (closed ones wait to be deleted).
+QLineEdit *OpenEditor(QTreeWidget *tree)
+{
+    for (QLineEdit *e : tree->findChildren<QLineEdit *>())
+        if (e->isVisible())
+            return e;
+    return nullptr;
+}
 
 class Pane : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        qmtest::TestApp();
+        qmtest::UiApp();
         saved = Config();
         Config() = EditorConfig{};
     }
@@ -41,7 +50,7 @@ protected:
         QTreeWidget *tree = grid->Tree();
         tree->setFocus();
         QTest::keyClick(tree, Qt::Key_F2);
-        auto *edit = tree->findChild<QLineEdit *>();
+        QLineEdit *edit = OpenEditor(tree);
         ASSERT_NE(edit, nullptr);
         edit->selectAll();
         QTest::keyClicks(edit, text);
@@ -58,6 +67,7 @@ TEST_F(Pane, ShowsTheFolderAndTheFourteenLimits)
     Config().SceMax = 77;
     Config().LogoMax = 500;
     CPropertiesPane pane;
+    pane.show();
     CPropertyGrid *grid = pane.Grid();
 
     struct Row {
@@ -136,6 +146,7 @@ TEST_F(Pane, TypedValuesOutsideTheRangeAreIgnored)
         {u"지도인물형상수", u"257", &EditorConfig::PMapObjMax, 256},
     };
     CPropertiesPane pane;
+    pane.show();
     for (const Case &c : cases) {
         const QString caption = QString::fromUtf16(c.caption);
         SCOPED_TRACE(caption.toStdString() + " <- " + QString::fromUtf16(c.typed).toStdString());
@@ -151,14 +162,17 @@ TEST_F(Pane, TypedValuesOutsideTheRangeAreIgnored)
 TEST_F(Pane, TypingOnARowStartsEditingWithThatCharacter)
 {
     CPropertiesPane pane;
+    pane.show();
     CPropertyGrid *grid = pane.Grid();
     grid->SelectItem(grid->FindItem(QStringLiteral("법술수")));
     grid->Tree()->setFocus();
     QTest::keyClicks(grid->Tree(), QStringLiteral("7"));
-    auto *edit = grid->Tree()->findChild<QLineEdit *>();
+    QLineEdit *edit = OpenEditor(grid->Tree());
     ASSERT_NE(edit, nullptr);
     QTest::keyClicks(edit, QStringLiteral("5"));
+    EXPECT_EQ(edit->text(), QStringLiteral("75"));
     QTest::keyClick(edit, Qt::Key_Enter);
+    QApplication::processEvents();
     EXPECT_EQ(Config().MEffMax, 75u);
 }
 
@@ -166,6 +180,7 @@ TEST_F(Pane, FolderComesFromTheBrowser)
 {
     Config().TolmiraPath = QStringLiteral("/old/");
     CPropertiesPane pane;
+    pane.show();
     CPropertyGrid *grid = pane.Grid();
     std::vector<FileDialogSeen> seen;
     QStringList answer;
@@ -198,6 +213,7 @@ TEST_F(Pane, FolderComesFromTheBrowser)
 TEST_F(Pane, SortsByCaptionAndBackToCategories)
 {
     CPropertiesPane pane;
+    pane.show();
     CPropertyGrid *grid = pane.Grid();
     QAction *byName = pane.Action(ID_GRID_SORT_ALPHABETICAL);
     QAction *byCategory = pane.Action(ID_GRID_SORT_CATEGORIZED);

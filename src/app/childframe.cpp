@@ -19,6 +19,13 @@ CChildFrame::CChildFrame(CMainFrame *frame, CPlotwrightDoc *doc)
     UpdateTitle();
 }
 
+CChildFrame::~CChildFrame()
+{
+    // The view goes before the document it shows.
+    delete m_view;
+    delete m_doc;
+}
+
 QString CChildFrame::TabText(const QString &title)
 {
     // Titles are full paths; either separator may occur in a path from Windows.

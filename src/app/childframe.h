@@ -16,6 +16,7 @@ class CChildFrame : public QMdiSubWindow
 public:
     // Takes ownership of doc.
     CChildFrame(CMainFrame *frame, CPlotwrightDoc *doc);
+    ~CChildFrame() override;
 
     CPlotwrightDoc *GetDocument() const { return m_doc; }
     CPlotwrightView *GetView() const { return m_view; }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QShowEvent>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -36,19 +38,24 @@ namespace {
 const QString SCENARIO_FILTER = QStringLiteral("톨미라전극본파일 (*.eex)");
 const QString TEXT_FILTER = QStringLiteral("문서파일 (*.txt)");
 
-// The commands the frame carries out itself; everything else goes to the view.
-bool IsDocumentCommand(unsigned id)
+// The desktop theme's icon (also its symbolic form), else the style's, else our own.
+QIcon CommandIcon(const CommandInfo &info, QStyle *style)
 {
-    switch (id) {
-    case ID_FILE_SAVE:
-    case ID_FILE_SAVE_AS:
-    case ID_FILE_EXPORT_TEXT:
-    case ID_FILE_CLOSE:
-    case ID_WINDOW_CLOSE_ALL:
-        return true;
-    default:
-        return false;
+    if (info.themeIcon) {
+        const QString name = QString::fromLatin1(info.themeIcon);
+        if (QIcon::hasThemeIcon(name))
+            return QIcon::fromTheme(name);
+        if (QIcon::hasThemeIcon(name + QStringLiteral("-symbolic")))
+            return QIcon::fromTheme(name + QStringLiteral("-symbolic"));
     }
+    if (info.fallbackIcon != QStyle::SP_CustomBase)
+        return style->standardIcon(info.fallbackIcon);
+    if (info.themeIcon) {
+        const QString own = QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(info.themeIcon));
+        if (QFile::exists(own))
+            return QIcon(own);
+    }
+    return {};
 }
 
 // "신규(&N)\tCtrl+N" -> "신규": the name of a command without mnemonic and key.
@@ -105,7 +112,15 @@ CMainFrame::CMainFrame(CRecentFileList *recent, QWidget *parent) : QMainWindow(p
     resize(1100, 760);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The document windows go with the frame; they have nothing left to tell it.
+    disconnect(m_mdi, nullptr, this, nullptr);
+    if (m_connectedView)
+        disconnect(m_connectedView, nullptr, this, nullptr);
+    for (QMdiSubWindow *w : m_mdi->subWindowList())
+        delete w;
+}
 
 // ---------------------------------------------------------------- actions
 
@@ -122,13 +137,7 @@ void CMainFrame::CreateActions()
         a->setToolTip(tip.isEmpty() ? name : tip);
         a->setShortcuts(CommandKeys(info));
         a->setCheckable(info.checkable);
-        QIcon fallback;
-        if (info.fallbackIcon != QStyle::SP_CustomBase)
-            fallback = style()->standardIcon(info.fallbackIcon);
-        if (info.themeIcon)
-            a->setIcon(QIcon::fromTheme(QString::fromLatin1(info.themeIcon), fallback));
-        else if (!fallback.isNull())
-            a->setIcon(fallback);
+        a->setIcon(CommandIcon(info, style()));
         a->setIconVisibleInMenu(false);
         addAction(a);   // keys work while any part of the window has the focus
         connect(a, &QAction::triggered, this, [this, id = info.id] { OnCommand(id); });
@@ -144,6 +153,8 @@ QMenu *CMainFrame::NewMenu(const QString &title)
 {
     auto *m = new QMenu(title, this);
     m->setToolTipsVisible(false);
+    // A context menu has no window of ours above it to take its prompts.
+    m->installEventFilter(this);
     return m;
 }
 
@@ -255,8 +266,11 @@ void CMainFrame::UpdateRecentFileMenus()
     const QStringList files = m_recent ? m_recent->Files() : QStringList();
     QMenu *menus[2] = {m_fileMenuNoDoc, m_fileMenu};
     for (int slot = 0; slot < 2; ++slot) {
-        for (QAction *a : m_recentActions[slot])
-            delete a;
+        // An entry may be the action being triggered right now.
+        for (QAction *a : m_recentActions[slot]) {
+            menus[slot]->removeAction(a);
+            a->deleteLater();
+        }
         m_recentActions[slot].clear();
         QAction *ph = m_recentPlaceholder[slot];
         ph->setVisible(files.isEmpty());
@@ -387,22 +401,20 @@ void CMainFrame::OnCommand(unsigned id)
 
 void CMainFrame::UpdateCommands()
 {
+    // The commands of the scenario view: without a view they are all off.
+    static const unsigned VIEW_COMMANDS[] = {
+        ID_EDIT_EDIT, ID_EDIT_INSERT, ID_EDIT_INSERT_SUBEVENT, ID_EDIT_DELETE, ID_EDIT_MOVE_UP,
+        ID_EDIT_MOVE_DOWN, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_EXPAND_ALL,
+        ID_SEARCH_FIND, ID_SEARCH_FIND_NEXT, ID_EDIT_GOTO, ID_SEARCH_VAR_LIST, ID_OPTION_CHAR_LIST,
+        ID_EDIT_UNDO, ID_EDIT_REDO,
+    };
     CPlotwrightView *view = ActiveView();
-    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
-        const unsigned id = it.key();
-        QAction *a = it.value();
-        if (IsDocumentCommand(id))
-            a->setEnabled(view != nullptr);
-        else if (id == ID_FILE_PRINT)
-            a->setEnabled(false);
-        else if (view && view->HandlesCommand(id))
-            a->setEnabled(view->IsCommandEnabled(id));
-        else if (id >= ID_EDIT_EDIT && id <= ID_EDIT_GOTO)
-            a->setEnabled(false);   // a view command with no view
-        else if (id == ID_EDIT_COPY || id == ID_EDIT_CUT || id == ID_EDIT_PASTE || id == ID_EDIT_UNDO ||
-                 id == ID_EDIT_REDO)
-            a->setEnabled(false);
-    }
+    for (unsigned id : VIEW_COMMANDS)
+        if (QAction *a = Action(id))
+            a->setEnabled(view && view->HandlesCommand(id) && view->IsCommandEnabled(id));
+    for (unsigned id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_EXPORT_TEXT, ID_FILE_CLOSE, ID_WINDOW_CLOSE_ALL})
+        Action(id)->setEnabled(view != nullptr);
+    Action(ID_FILE_PRINT)->setEnabled(false);   // no printing in this program
     UpdateMenuBar();
 }
 
@@ -433,6 +445,7 @@ CChildFrame *CMainFrame::AddChild(CPlotwrightDoc *doc)
     auto *child = new CChildFrame(this, doc);
     m_mdi->addSubWindow(child);
     child->showMaximized();
+    m_lastActive = child;
     m_mdi->setActiveSubWindow(child);
     child->GetView()->setFocus(Qt::OtherFocusReason);
     OnActiveChildChanged();
@@ -492,6 +505,8 @@ void CMainFrame::OpenFromDialog()
 CChildFrame *CMainFrame::ActiveChild() const
 {
     auto *c = qobject_cast<CChildFrame *>(m_mdi->currentSubWindow());
+    if (!c)
+        c = m_lastActive;
     return c && !c->IsClosed() ? c : nullptr;
 }
 
@@ -634,6 +649,10 @@ void CMainFrame::UpdateCommandIdPane()
 
 void CMainFrame::OnActiveChildChanged()
 {
+    if (auto *c = qobject_cast<CChildFrame *>(m_mdi->currentSubWindow()))
+        m_lastActive = c;
+    else if (m_lastActive && m_lastActive->IsClosed())
+        m_lastActive = nullptr;
     CPlotwrightView *view = ActiveView();
     if (view != m_connectedView) {
         if (m_connectedView)
@@ -702,6 +721,10 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
                                    : ce->globalPos());
             return true;
         }
+    } else if (event->type() == QEvent::StatusTip && qobject_cast<QMenu *>(watched)) {
+        const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
+        m_prompt->setText(tip.isEmpty() ? IdlePrompt() : tip);
+        return true;
     } else if (watched == m_dock) {
         if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
             Action(ID_VIEW_PROPERTIES)->setChecked(!m_dock->isHidden());
@@ -730,6 +753,13 @@ void CMainFrame::closeEvent(QCloseEvent *event)
     for (CChildFrame *child : Children())
         child->CloseWithoutPrompt();
     event->accept();
+}
+
+void CMainFrame::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_lastActive && !m_mdi->activeSubWindow())
+        m_mdi->setActiveSubWindow(m_lastActive);
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent *event)

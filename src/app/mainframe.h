@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 class CChildFrame;
 class CPlotwrightDoc;
@@ -74,6 +75,7 @@ public slots:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -118,5 +120,7 @@ private:
     QMenu *m_helpMenu = nullptr;
     QMenu *m_tabMenu = nullptr;
     int m_menuShown = -1;   // 128 without documents, 129 with one
-    CPlotwrightView *m_connectedView = nullptr;
+    QPointer<CPlotwrightView> m_connectedView;
+    // The area forgets its current window while it is hidden; this one does not.
+    QPointer<CChildFrame> m_lastActive;
 };

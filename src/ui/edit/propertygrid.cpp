@@ -87,6 +87,8 @@ public:
             m_grid->Commit(item, static_cast<QLineEdit *>(editor)->text());
     }
 
+    bool Editing() const { return m_editor && m_editor->isVisible(); }
+
     // Typing on a row starts editing with the typed character.
     void StartWithText(QTreeWidget *tree, QTreeWidgetItem *row, const QString &text)
     {
@@ -376,7 +378,8 @@ void CPropertyGrid::ShowDescription()
 
 bool CPropertyGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_tree && event->type() == QEvent::KeyPress && QApplication::focusWidget() == m_tree) {
+    if (watched == m_tree && event->type() == QEvent::KeyPress &&
+        !static_cast<CPropertyGridDelegate *>(m_tree->itemDelegate())->Editing()) {
         auto *key = static_cast<QKeyEvent *>(event);
         QTreeWidgetItem *row = m_tree->currentItem();
         CPropertyGridItem *item = ItemOfRow(row);
