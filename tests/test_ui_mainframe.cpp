@@ -469,6 +469,9 @@ TEST_F(Frame, EditedTabShowsTheMarkAndRefusedSaveSelectsTheJump)
     Press(QKeySequence(Qt::Key_Delete));
     EXPECT_EQ(TabTexts(), QStringList{QStringLiteral("jump.eex *")});
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Quillmark - %1 *").arg(path));
+    // The undo and redo prompts name the step.
+    EXPECT_EQ(frame->Action(ID_EDIT_UNDO)->statusTip(), QStringLiteral("실행 취소: 삭제"));
+    EXPECT_EQ(frame->Action(ID_EDIT_REDO)->statusTip(), QStringLiteral("다시 실행"));
 
     // The jump's target is gone: the save is refused with the jump selected.
     view->SelectItem(doc->Tree().Root());

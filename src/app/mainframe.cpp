@@ -26,6 +26,7 @@
 #include "childframe.h"
 #include "commandids.h"
 #include "commandtable.h"
+#include "edithistory.h"
 #include "filedialogs.h"
 #include "messages.h"
 #include "plotwrightdoc.h"
@@ -116,8 +117,10 @@ CMainFrame::~CMainFrame()
 {
     // The document windows go with the frame; they have nothing left to tell it.
     disconnect(m_mdi, nullptr, this, nullptr);
-    if (m_connectedView)
-        disconnect(m_connectedView, nullptr, this, nullptr);
+    for (CChildFrame *c : Children()) {
+        disconnect(c->GetView(), nullptr, this, nullptr);
+        disconnect(c->GetDocument(), nullptr, this, nullptr);
+    }
     for (QMdiSubWindow *w : m_mdi->subWindowList())
         delete w;
 }
@@ -415,6 +418,17 @@ void CMainFrame::UpdateCommands()
     for (unsigned id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_EXPORT_TEXT, ID_FILE_CLOSE, ID_WINDOW_CLOSE_ALL})
         Action(id)->setEnabled(view != nullptr);
     Action(ID_FILE_PRINT)->setEnabled(false);   // no printing in this program
+    // The prompts of undo and redo name the step ("실행 취소: 삭제").
+    QString undo = QStringLiteral("실행 취소"), redo = QStringLiteral("다시 실행");
+    if (view) {
+        const EditHistory &history = view->GetDocument()->History();
+        if (history.CanUndo())
+            undo += QStringLiteral(": ") + history.UndoName();
+        if (history.CanRedo())
+            redo += QStringLiteral(": ") + history.RedoName();
+    }
+    Action(ID_EDIT_UNDO)->setStatusTip(undo);
+    Action(ID_EDIT_REDO)->setStatusTip(redo);
     UpdateMenuBar();
 }
 
@@ -655,11 +669,14 @@ void CMainFrame::OnActiveChildChanged()
         m_lastActive = nullptr;
     CPlotwrightView *view = ActiveView();
     if (view != m_connectedView) {
-        if (m_connectedView)
+        if (m_connectedView) {
             disconnect(m_connectedView, nullptr, this, nullptr);
+            disconnect(m_connectedView->GetDocument(), nullptr, this, nullptr);
+        }
         m_connectedView = view;
         if (view) {
             connect(view, &CPlotwrightView::commandStateChanged, this, &CMainFrame::UpdateCommands);
+            connect(view->GetDocument(), &CPlotwrightDoc::historyChanged, this, &CMainFrame::UpdateCommands);
             connect(view, &CPlotwrightView::statusTextChanged, m_commandId, &QLabel::setText);
             connect(view, &CPlotwrightView::contextMenuRequested, this, [this](const QPoint &pos) {
                 UpdateCommands();
