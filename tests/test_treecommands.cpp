@@ -137,6 +137,21 @@ TEST_F(TreeCommandsTest, PasteRefusals)
     EXPECT_FALSE(doc.IsModified());
 }
 
+TEST_F(TreeCommandsTest, CopySubtreeTakesOnlyCodeItems)
+{
+    const TreeItem delay = Nth(Body(), 0);
+    cmd.Copy(delay);
+    ASSERT_EQ(CodeClipboard::Instance().Records().size(), 1u);
+    cmd.CopySubtree(doc.Tree().Root());
+    cmd.CopySubtree(NO_ITEM);
+    ASSERT_EQ(CodeClipboard::Instance().Records().size(), 1u);
+    EXPECT_EQ(CodeClipboard::Instance().Records().front().code, 9u);
+    // Nothing else reached the clipboard, so a paste adds only the copied code.
+    const int records = doc.Scenario().GetCount();
+    ASSERT_FALSE(cmd.PasteSubtree(delay).Refused());
+    EXPECT_EQ(doc.Scenario().GetCount(), records + 1);
+}
+
 TEST_F(TreeCommandsTest, CutOfCodeZeroLeavesClipboardEmpty)
 {
     cmd.Copy(Nth(Body(), 0));

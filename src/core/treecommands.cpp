@@ -342,6 +342,10 @@ CommandResult TreeCommands::MoveItem(TreeItem item, bool down)
 
 void TreeCommands::CopySubtree(TreeItem item)
 {
+    // The root is no record: copying it would put the whole scenario under a
+    // pseudo-record on the clipboard.
+    if (!IsCodeItem(item))
+        return;
     CodeClipboard &clip = CodeClipboard::Instance();
     for (TreeItem it : SubtreeItems(m_tree, item))
         clip.Append(m_scn.GetRecord(Record(it)));
