@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -138,6 +139,36 @@ TEST_F(Doc, OpenClearAndPartialLoads)
     r = doc.OnOpenDocument(dir.path());
     EXPECT_FALSE(r.opened);
     EXPECT_EQ(doc.GetPathName(), Path(QStringLiteral("saved.eex")));
+}
+
+// A relative name is taken from the working folder at the moment of opening
+// or saving; afterwards the document names its file in full.
+TEST_F(Doc, RelativePathsBecomeAbsolute)
+{
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("elsewhere")));
+    WriteAll(Path(QStringLiteral("rel.eex")), NEW_FILE);
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const CPlotwrightDoc::OpenResult r = doc.OnOpenDocument(QStringLiteral("./elsewhere/../rel.eex"));
+    const SaveOutcome saved = doc.OnSaveDocument(QStringLiteral("copy.eex"));
+    ASSERT_TRUE(QDir::setCurrent(Path(QStringLiteral("elsewhere"))));
+    doc.MarkModified();
+    const SaveOutcome again = doc.OnSaveDocument(doc.GetPathName());
+    ASSERT_TRUE(QDir::setCurrent(before));
+
+    ASSERT_TRUE(r.opened);
+    ASSERT_TRUE(saved.ok);
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(doc.GetPathName(), Path(QStringLiteral("copy.eex")));
+    EXPECT_EQ(doc.GetTitle(), Path(QStringLiteral("copy.eex")));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("elsewhere/copy.eex"))));
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("copy.eex"))), NEW_FILE);
+
+    CPlotwrightDoc opened;
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    opened.OnOpenDocument(QStringLiteral("rel.eex"));
+    ASSERT_TRUE(QDir::setCurrent(before));
+    EXPECT_EQ(opened.GetTitle(), Path(QStringLiteral("rel.eex")));
 }
 
 TEST_F(Doc, RefusedSaveKeepsEverything)

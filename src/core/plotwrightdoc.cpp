@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "codetable.h"
@@ -82,7 +83,9 @@ bool CPlotwrightDoc::SaveWouldOverwritePartialSource(const QString &path) const
 
 void CPlotwrightDoc::SetPathName(const QString &path)
 {
-    m_path = path;
+    // Absolute, so the title shows where the file is and a later Save does not
+    // depend on the working folder.
+    m_path = path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 void CPlotwrightDoc::SetTitle()
