@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "charlistflags.h"
 #include "paramkinds.h"
 #include "paramstate.h"
 #include "plotwrightdoc.h"
 #include "qtprint.h"
 #include "scenariobuilder.h"
+#include "testfiles.h"
 #include "treecommands.h"
 #include "treefind.h"
 #include "varuses.h"
@@ -120,6 +123,54 @@ TEST_F(FindTest, GotoFollowsTheJumpAndRefusesDeletedTargets)
     EXPECT_EQ(Goto(doc.Tree(), doc.Scenario(), jump).refusal, "무효인도전");
     EXPECT_EQ(Goto(doc.Tree(), doc.Scenario(), ItemOf(4)).item, NO_ITEM);   // not a jump: nothing
 }
+
+// A jump whose parameter tag is not 4 was never translated into a record
+// index: the jump check passes it, the save writes its bytes back unchanged,
+// and Goto refuses it whatever its value happens to be. (The loader takes
+// such a jump only where its value is a valid distance; the raw values here
+// are put in afterwards, as the record may hold them in memory.)
+class UntranslatedJumpTest : public ::testing::TestWithParam<int32_t>
+{
+protected:
+    static QByteArray FileWithJump(int32_t value)
+    {
+        return File({Scene({SingleSection(Code(9, P32(1)) + Code(118, P32(value, 7)) + Code(0))}),
+                     Scene({MultiSection(Code(0)), MultiSection(Code(0))})});
+    }
+};
+
+TEST_P(UntranslatedJumpTest, KeptBySaveAndRefusedByGoto)
+{
+    CPlotwrightDoc doc;
+    CScenario &scn = doc.Scenario();
+    ASSERT_TRUE(scn.LoadFromBytes(FileWithJump(0))) << scn.GetErrorText().toStdString();
+    doc.Tree().BuildTree(scn);
+    const int jumpRecord = 5;   // scene, section, 2, 0, 9, jump
+    CodeRecord rec = scn.GetRecord(jumpRecord);
+    ASSERT_EQ(rec.code, 118u);
+    ASSERT_EQ(rec.params, P32(0, 7));
+    rec.params = P32(GetParam(), 7);
+    ASSERT_TRUE(scn.SetRecord(jumpRecord, rec));
+    const TreeItem jump = doc.Tree().FindItemByRecord(jumpRecord);
+
+    EXPECT_TRUE(doc.Tree().ValidateJumps(scn).Ok());
+    int32_t target = 0;
+    EXPECT_FALSE(scn.GetJumpTarget(jumpRecord, target));
+    EXPECT_TRUE(CanGoto(doc.Tree(), scn, jump));
+    const CommandResult r = Goto(doc.Tree(), scn, jump);
+    EXPECT_EQ(r.refusal, "무효인도전");
+    EXPECT_EQ(r.item, NO_ITEM);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("jump.eex"));
+    ASSERT_TRUE(doc.OnSaveDocument(path).ok);
+    EXPECT_EQ(ReadAll(path), FileWithJump(GetParam()));
+}
+
+// As record indices, 0 would be the first scene and 11 the last code 0; 12 is
+// past the end.
+INSTANTIATE_TEST_SUITE_P(RawValues, UntranslatedJumpTest, ::testing::Values(0, -1, 11, 12, 100000));
 
 // ---- variable table ----
 

@@ -830,7 +830,8 @@ bool CScenario::IsTranslatedJump(int i) const
 
 bool CScenario::GetJumpTarget(int i, int32_t &target)
 {
-    if (GetCode(i) != CODE_JUMP || !SeekParam(i, 0))
+    // Only a translated jump holds a record index; any other value is the file's own.
+    if (!IsTranslatedJump(i) || !SeekParam(i, 0))
         return false;
     return ReadS32AtCursor(target);
 }

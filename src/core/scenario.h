@@ -113,7 +113,8 @@ public:
     bool ReadVarLists(int i, std::vector<uint16_t> &a, std::vector<uint16_t> &b) const;
     bool WriteVarLists(int i, const std::vector<uint16_t> &a, const std::vector<uint16_t> &b);
 
-    // Target record index of a jump record; false when it has none.
+    // Target record index of a jump record; false when it has none (also for
+    // a jump whose tag is not 4: its value was never a record index).
     bool GetJumpTarget(int i, int32_t &target);
     // Whether record i is a jump whose target is held as a record index. A
     // jump parameter with another tag than 4 keeps the file's value as it is.
