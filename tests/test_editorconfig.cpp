@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -217,12 +216,6 @@ TEST_P(ConfigReadTest, Values)
     EXPECT_EQ(cfg, expected);
 }
 
-QByteArray Cp949(const QString &text)
-{
-    QStringEncoder enc("CP949");
-    return enc.encode(text);
-}
-
 const ReadCase kReadCases[] = {
     {"Empty", "", nullptr},
     {"CommentAfterValue", "[Config]\nSceMax=70 ;극본수，유효범위 58~99\n", [](EditorConfig &c) { c.SceMax = 70; }},
@@ -255,6 +248,11 @@ const ReadCase kReadCases[] = {
      [](EditorConfig &c) { c.ItemWeaponID = 5, c.ItemDefenseID = 5, c.ItemAssistID = 255, c.ItemOtherID = 255; }},
     {"ItemOtherAbove255", "[Config]\nItemOtherID=256\n", nullptr},
     {"NegativeIsOutsideEveryRange", "[Config]\nSceMax=-60\nItemWeaponID=-1\nCharSet=-1\n", nullptr},
+    // Wrapped to 32 bits these would land inside their ranges (60, 6 and 1).
+    {"HugeNegativeSceMax", "[Config]\nSceMax=-4294967236\n", nullptr},
+    {"HugeNegativeItemGroups", "[Config]\nItemWeaponID=-4294967290\nItemDefenseID=-4294967236\n", nullptr},
+    {"HugeNegativeCharSet", "[Config]\nCharSet=-4294967295\n", nullptr},
+    {"HugeNegativeAddressWraps", "[Config]\nTroopNameAddr=-4294967295\n", [](EditorConfig &c) { c.TroopNameAddr = 1; }},
     {"AddressTakenAsRead", "[Config]\nTroopNameAddr=0\n", [](EditorConfig &c) { c.TroopNameAddr = 0; }},
     {"NegativeAddressWraps", "[Config]\nTroopNameAddr=-1\n", [](EditorConfig &c) { c.TroopNameAddr = 0xFFFFFFFF; }},
     {"AddressIsDecimalOnly", "[Config]\nTroopNameAddr=0x489E98\n", [](EditorConfig &c) { c.TroopNameAddr = 0; }},
@@ -282,8 +280,9 @@ const ReadCase kReadCases[] = {
     {"EmptyPathStaysEmpty", "[Config]\nTolmiraPath=\n", nullptr},
     {"LongPathCutTo259", "[Config]\nTolmiraPath=/" + QByteArray(300, 'a') + "\n",
      [](EditorConfig &c) { c.TolmiraPath = QLatin1Char('/') + QString(258, QLatin1Char('a')) + QLatin1Char('/'); }},
-    {"Cp949File", "[Config]\r\nTolmiraPath=" + Cp949(QString::fromUtf8("/srv/톨미라")) + "\r\nSceMax=60 ;" +
-                      Cp949(QString::fromUtf8("극본수")) + "\r\n",
+    // "/srv/톨미라" and "극본수" in code page 949.
+    {"Cp949File", "[Config]\r\nTolmiraPath=" + QByteArray::fromHex("2f7372762fc5e7b9ccb6f3") + "\r\nSceMax=60 ;" +
+                      QByteArray::fromHex("b1d8babbbcf6") + "\r\n",
      [](EditorConfig &c) { c.TolmiraPath = QString::fromUtf8("/srv/톨미라/"), c.SceMax = 60; }},
 };
 

@@ -59,11 +59,12 @@ QString g_pathOverride;
 
 // The profile integer reader: an optional sign and the decimal digits at the
 // start of the value; the rest of the line (a comment) is ignored. A value
-// with no digits, or one beyond 32 bits, is no number.
-bool ParseProfileInt(const QString &text, uint32_t &value)
+// with no digits, or one beyond 32 bits, is no number. A negative number
+// wraps to its unsigned 32-bit value; negative tells the caller it was one.
+bool ParseProfileInt(const QString &text, uint32_t &value, bool &negative)
 {
     int i = 0;
-    bool negative = false;
+    negative = false;
     if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
         negative = text[i++] == QLatin1Char('-');
     uint64_t n = 0;
@@ -76,7 +77,6 @@ bool ParseProfileInt(const QString &text, uint32_t &value)
     }
     if (i == firstDigit)
         return false;
-    // A negative number wraps to a large unsigned one, outside every range.
     value = negative ? uint32_t(0u - uint32_t(n)) : uint32_t(n);
     return true;
 }
@@ -87,12 +87,16 @@ void ApplyConfig(const IniFile &ini, EditorConfig &cfg)
     for (const NumericKey &key : kNumericKeys) {
         QString text;
         uint32_t value;
-        if (ini.Value(kSection, QLatin1String(key.name), text) && ParseProfileInt(text, value)) {
+        bool negative;
+        if (ini.Value(kSection, QLatin1String(key.name), text) && ParseProfileInt(text, value, negative)) {
+            // A negative number is outside every range, even where its wrapped
+            // value (-4294967295 is 1) would fall inside one; the address,
+            // which has no range, keeps the wrap.
             bool ok = true;
             if (key.check == Check::Range)
-                ok = value >= key.min && value <= key.max;
+                ok = !negative && value >= key.min && value <= key.max;
             else if (key.check == Check::AfterPrevious)
-                ok = value >= previous && value <= key.max;
+                ok = !negative && value >= previous && value <= key.max;
             if (ok)
                 cfg.*key.field = value;
         }
