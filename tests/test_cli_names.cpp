@@ -6,7 +6,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "editorconfig.h"
 #include "gamefiles.h"
+#include "gamenames.h"
+#include "testfiles.h"
 
 using namespace qmtest;
 
@@ -101,6 +104,47 @@ TEST_F(CliNamesTest, GameDirWithoutConfigurationStillReadsTheGame)
     EXPECT_TRUE(HasLine(QStringLiteral("gamePath: ") + m_game));
     EXPECT_TRUE(HasLine(QStringLiteral("charCount: 2")));
     EXPECT_TRUE(HasLine(QStringLiteral("0 ")));
+}
+
+// A configuration written by the Windows version: code page 949, a comment
+// with an extended syllable, the game folder with backslashes. The names are
+// read from that folder, and saving the configuration keeps the folder and the
+// comment as they were (now as UTF-8).
+TEST_F(CliNamesTest, WindowsCodePageConfigurationWithBackslashFolder)
+{
+    const QString korean = QString::fromUtf8("게임");
+    MakeGame(korean, "W", 3);
+    const QByteArray base = m_dir.path().toLatin1();
+    ASSERT_EQ(QString::fromLatin1(base), m_dir.path());   // the temporary folder's name is ASCII
+    QByteArray folderBytes = base;
+    folderBytes.replace('/', '\\');
+    folderBytes += "\\" + QByteArray::fromHex("b0d4c0d3") + "\\";   // "\게임\" in code page 949
+    const QString folder = QString(m_dir.path()).replace(QLatin1Char('/'), QLatin1Char('\\')) +
+                           QLatin1Char('\\') + korean + QLatin1Char('\\');
+    const QByteArray comment = QByteArray::fromHex("8c63") + " " + QByteArray::fromHex("bcb3c1a4");   // 똠 설정
+    const QString ini = m_dir.filePath(QStringLiteral("old.ini"));
+    ASSERT_TRUE(WriteFile(ini, "; " + comment + "\r\n[Config]\r\nTroopNameAddr=" + QByteArray::number(m_addr) +
+                                   "\r\nTolmiraPath=" + folderBytes + "\r\n"));
+
+    ASSERT_EQ(Run({QStringLiteral("--config"), ini, QStringLiteral("names")}), 0) << m_err.toStdString();
+    EXPECT_TRUE(HasLine(QStringLiteral("gamePath: ") + folder)) << m_out.toStdString();
+    EXPECT_TRUE(HasLine(QStringLiteral("charCount: 3")));
+    EXPECT_TRUE(HasLine(QStringLiteral("5 W5")));
+
+    Config() = EditorConfig();
+    LoadConfig(ini);
+    EXPECT_EQ(Names().charCount, 3);
+    ASSERT_TRUE(SaveConfig(ini));
+    Config() = EditorConfig();
+    Names() = GameNames();
+    const QStringList lines = QString::fromUtf8(ReadAll(ini)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.value(0), QString::fromUtf8("; 똠 설정"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("TolmiraPath=") + folder)) << lines.join(QLatin1Char('\n')).toStdString();
+
+    // The saved file still leads to the game.
+    ASSERT_EQ(Run({QStringLiteral("--config"), ini, QStringLiteral("names")}), 0) << m_err.toStdString();
+    EXPECT_TRUE(HasLine(QStringLiteral("gamePath: ") + folder));
+    EXPECT_TRUE(HasLine(QStringLiteral("charCount: 3")));
 }
 
 TEST_F(CliNamesTest, NoConfigurationGivesTheBuiltInState)

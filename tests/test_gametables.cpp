@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,10 +19,11 @@ using namespace qmtest;
 
 namespace {
 
-QByteArray Encode(const char *codec, const QString &text)
+// Game text bytes are written out by hand from the Windows code page tables,
+// never made by the converter under test.
+QByteArray Hex(const char *hex)
 {
-    QStringEncoder enc(codec);
-    return enc.encode(text);
+    return QByteArray::fromHex(hex);
 }
 
 QByteArray Bits(const std::string &bits)
@@ -240,7 +240,7 @@ protected:
 
 TEST_F(GameTablesTest, PlainAndPackedBlocksGiveTheSameNames)
 {
-    const QByteArray korean = Encode("CP949", QString::fromUtf8("가나다라마바"));   // 12 bytes
+    const QByteArray korean = Hex("b0a1b3aab4d9b6f3b8b6b9d9");   // 가나다라마바, 12 bytes
     ASSERT_EQ(korean.size(), 12);
     std::vector<QByteArray> chars = {"Liu", korean, "ABCDEFGHIJKL", ""};
     std::vector<QByteArray> items = {"Sword", "0123456789abcdef"};
@@ -280,8 +280,8 @@ TEST_F(GameTablesTest, TraditionalEditionNames)
 {
     SetGameCodePage(950);
     GameNames names;
-    LoadDataBytes(MakeDataFile({CharRecords({Encode("CP950", QString::fromUtf8("關羽"))}), true},
-                               {ItemRecords({Encode("CP950", QString::fromUtf8("青龍刀"))}), false}),
+    LoadDataBytes(MakeDataFile({CharRecords({Hex("c3f6a6d0")}), true},
+                               {ItemRecords({Hex("ab43c073a44d")}), false}),
                   names);
     EXPECT_EQ(names.charNames[0], QString::fromUtf8("關羽"));
     EXPECT_EQ(names.itemNames[0], QString::fromUtf8("青龍刀"));
@@ -451,7 +451,7 @@ TEST_F(ExecutableTest, TroopNamesFromTheGameFolder)
 {
     const QString game = Folder(QStringLiteral("game"));
     std::vector<QByteArray> texts = Numbered("T", 53);
-    texts[1] = Encode("CP949", QString::fromUtf8("기병"));
+    texts[1] = Hex("b1e2bab4");   // 기병
     texts[2] = QByteArray(25, 'x');
     texts[3] = QByteArray();   // null pointer
     WriteExe(game, texts, QStringLiteral("Ekd5.EXE"));
@@ -475,7 +475,7 @@ TEST_F(ExecutableTest, TraditionalEditionTroopNames)
 {
     const QString game = Folder(QStringLiteral("game"));
     std::vector<QByteArray> texts = Numbered("T", 53);
-    texts[0] = Encode("CP950", QString::fromUtf8("騎兵"));
+    texts[0] = Hex("c34da74c");   // 騎兵
     WriteExe(game, texts);
     Config().CharSet = 1;
     LoadGameTables(game, QString());
@@ -635,3 +635,94 @@ TEST_F(ExecutableTest, FindGameFileIgnoresCase)
     EXPECT_EQ(FindGameFile(game, QStringLiteral("data.e5")), game + QStringLiteral("DATA.E5"));
     EXPECT_EQ(FindGameFile(game, QStringLiteral("ekd5.exe")), game + QStringLiteral("ekd5.exe"));
 }
+
+// ---- texts in the game's code pages ----
+
+// Every text read from the configuration file (when it is not UTF-8), the data
+// file and the executable is decoded with the Windows tables: 0x5C stays a
+// backslash and the extended syllables of 949 (0x8C63 "똠") decode. Game text
+// that does not decode is no text.
+enum class TextSource { Ini, DataFile, Executable };
+
+struct DecodeCase {
+    const char *name;
+    TextSource source;
+    uint32_t charSet;   // the edition: 0 code page 949, 1 code page 950
+    QByteArray bytes;
+    QString expected;
+};
+
+void PrintTo(const DecodeCase &c, std::ostream *os)
+{
+    *os << c.name << " " << c.bytes.toHex().constData();
+}
+
+class DecodeTest : public ::testing::TestWithParam<DecodeCase> {
+protected:
+    void SetUp() override
+    {
+        Names() = GameNames();
+        Config() = EditorConfig();
+    }
+    void TearDown() override
+    {
+        Names() = GameNames();
+        Config() = EditorConfig();
+        SetGameCodePage(949);
+    }
+};
+
+TEST_P(DecodeTest, Text)
+{
+    const DecodeCase &c = GetParam();
+    Config().CharSet = c.charSet;
+    SetGameCodePage(c.charSet == 1 ? 950 : 949);
+    switch (c.source) {
+    case TextSource::Ini: {
+        EditorConfig cfg;
+        ReadConfigBytes("[Config]\r\nTolmiraPath=" + c.bytes + "\r\n", cfg);
+        EXPECT_EQ(cfg.TolmiraPath, c.expected);
+        break;
+    }
+    case TextSource::DataFile: {
+        GameNames names;
+        LoadDataBytes(MakeDataFile({CharRecords({c.bytes}), true}, {ItemRecords({c.bytes}), false}), names);
+        EXPECT_EQ(names.charNames[0], c.expected);
+        EXPECT_EQ(names.itemNames[0], c.expected);
+        break;
+    }
+    case TextSource::Executable: {
+        PeImage image;
+        PutStringTable(image, {c.bytes});
+        CEXEOp exe(int32_t(c.charSet));
+        ASSERT_TRUE(exe.OpenImageBytes(MakePeImage(image)));
+        StringTableEntry entry[1];
+        exe.ReadStringTable(image.Address(0), entry, 1);
+        EXPECT_EQ(entry[0].text.toString(), c.expected);
+        EXPECT_EQ(entry[0].text.isNull(), c.expected.isEmpty());
+        break;
+    }
+    }
+}
+
+const DecodeCase kDecodeCases[] = {
+    // An INI written by the Windows version: "C:\게임\" and "D:\게임", "똠병\".
+    {"IniBackslashFolder", TextSource::Ini, 0, Hex("433a5c" "b0d4c0d3" "5c"), QString::fromUtf8("C:\\게임\\")},
+    {"IniFolderGetsABackslash", TextSource::Ini, 0, Hex("443a5c" "b0d4c0d3"), QString::fromUtf8("D:\\게임\\")},
+    {"IniExtendedSyllables", TextSource::Ini, 0, Hex("8c63" "bab4" "5c"), QString::fromUtf8("똠병\\")},
+    {"DataExtendedSyllables", TextSource::DataFile, 0, Hex("8c63bab4"), QString::fromUtf8("똠병")},
+    {"DataBackslash", TextSource::DataFile, 0, Hex("615c62"), QStringLiteral("a\\b")},
+    {"DataUndecodable949", TextSource::DataFile, 0, Hex("41c941"), QString()},
+    {"DataHalfACharacter949", TextSource::DataFile, 0, Hex("41b0"), QString()},
+    {"DataTraditional", TextSource::DataFile, 1, Hex("a3e1" "c3f6a6d0"), QString::fromUtf8("€關羽")},
+    {"DataUndecodable950", TextSource::DataFile, 1, Hex("41c6ff"), QString()},
+    {"ExeExtendedSyllables", TextSource::Executable, 0, Hex("8c63bab4"), QString::fromUtf8("똠병")},
+    {"ExeBackslash", TextSource::Executable, 0, Hex("615c62"), QStringLiteral("a\\b")},
+    {"ExeUndecodable949", TextSource::Executable, 0, Hex("418120"), QString()},
+    {"ExeEuroSign950", TextSource::Executable, 1, Hex("a3e1"), QString::fromUtf8("€")},
+    {"ExeUndecodable950", TextSource::Executable, 1, Hex("418120"), QString()},
+    {"ExeHalfACharacter950", TextSource::Executable, 1, Hex("41a3"), QString()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DecodeTest, ::testing::ValuesIn(kDecodeCases),
+                         [](const auto &info) { return std::string(info.param.name); });

@@ -30,9 +30,11 @@ QString DecodeGameText(const QByteArray &bytes)
     return decoder.decode(bytes);
 }
 
-bool DecodeGameTextStrict(const QByteArray &bytes, QString &text)
+bool DecodeCodePageStrict(int codePage, QByteArrayView bytes, QString &text)
 {
-    QStringDecoder decoder(CodePageCodecName(g_codePage));
+    // Stateless: a double-byte character cut off at the end is an error too,
+    // not held back for a next call that never comes.
+    QStringDecoder decoder(CodePageCodecName(codePage), QStringConverter::Flag::Stateless);
     if (!decoder.isValid())
         return false;
     QString s = decoder.decode(bytes);
@@ -40,6 +42,11 @@ bool DecodeGameTextStrict(const QByteArray &bytes, QString &text)
         return false;
     text = s;
     return true;
+}
+
+bool DecodeGameTextStrict(const QByteArray &bytes, QString &text)
+{
+    return DecodeCodePageStrict(g_codePage, bytes, text);
 }
 
 bool EncodeGameText(const QString &text, QByteArray &out)

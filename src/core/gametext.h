@@ -3,6 +3,7 @@
 // between the game's code page and Unicode.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The code page of all game text: 949 for the first edition setting,
@@ -15,8 +16,11 @@ void SetGameCodePage(int codePage);
 // reads 0x5C as a won sign, so the Windows tables are used.
 const char *CodePageCodecName(int codePage);
 
-// Bytes in the game's code page to text; false when some bytes do not
-// decode (text is then left alone).
+// Bytes in code page 949 or 950 to text; false when some bytes do not decode
+// (text is then left alone). Every text read from the game goes through here,
+// and a text that does not decode counts as no text.
+bool DecodeCodePageStrict(int codePage, QByteArrayView bytes, QString &text);
+// The same in the game's code page.
 bool DecodeGameTextStrict(const QByteArray &bytes, QString &text);
 // Bytes in the game's code page to text; never fails (undecodable bytes
 // become replacement characters).

@@ -2,9 +2,10 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
+
+#include "gametext.h"
 
 namespace {
 
@@ -71,11 +72,11 @@ int CExecutableOp::ReadString(uint32_t address, QString &text)
         length = STRING_BYTES - 1;
         terminated = true;
     }
-    // A text cut off by the end of the file is no text.
-    if (terminated) {
-        QStringDecoder decoder(m_charsetSelector == 1 ? "CP950" : "CP949");
-        const QString converted = decoder.isValid() ? decoder.decode(QByteArrayView(bytes, length))
-                                                    : QString::fromLatin1(bytes, length);
+    // A text cut off by the end of the file, or one that does not decode in
+    // the edition's code page, is no text.
+    QString converted;
+    if (terminated && DecodeCodePageStrict(m_charsetSelector == 1 ? 950 : 949,
+                                           QByteArrayView(bytes, length), converted)) {
         if (converted.size() + 1 <= TEXT_BUFFER_CHARS) {
             text = converted;
             result = int(converted.size()) + 1;

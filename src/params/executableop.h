@@ -22,7 +22,7 @@ public:
     static constexpr int TEXT_BUFFER_CHARS = 1024;
     static constexpr int POOL_CAPACITY = 4096;
 
-    // charsetSelector: the CharSet setting; 0 reads texts as CP949, 1 as CP950.
+    // charsetSelector: the CharSet setting; 0 reads texts in code page 949, 1 in 950.
     explicit CExecutableOp(int32_t charsetSelector);
     virtual ~CExecutableOp();
     CExecutableOp(const CExecutableOp &) = delete;

@@ -100,7 +100,10 @@ void ReadNameTable(QIODevice &dev, const QByteArray &header, const TableLayout &
         const char *name = reinterpret_cast<const char *>(records.data()) + size_t(i) * size_t(layout.recordSize);
         const void *zero = std::memchr(name, 0, size_t(layout.nameBytes));
         const int length = zero ? int(static_cast<const char *>(zero) - name) : layout.nameBytes;
-        table[size_t(i)] = DecodeGameText(QByteArray(name, length)).left(layout.nameMax);
+        // A name that does not decode is no name.
+        QString text;
+        DecodeGameTextStrict(QByteArray(name, length), text);
+        table[size_t(i)] = text.left(layout.nameMax);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include "gametext.h"
+
 namespace {
 
 bool IsSectionLine(const QString &trimmed)
@@ -28,7 +30,9 @@ QString IniFile::DecodeBytes(const QByteArray &bytes)
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    QStringDecoder cp949("CP949");
+    // Windows' own table, as that version wrote it: ICU's plain "CP949" would
+    // read the backslashes of a folder as won signs.
+    QStringDecoder cp949(CodePageCodecName(949));
     if (cp949.isValid())
         return cp949.decode(bytes);
     return QString::fromLatin1(bytes);
