@@ -477,7 +477,7 @@ bool WriteFileSafely(const QString &path, const QByteArray &bytes, QString &erro
     return true;
 }
 
-SaveOutcome SaveScenario(ScenarioTree &tree, CScenario &scn, const QString &path, const SaveDeviceWrapper &wrap)
+SaveOutcome SaveScenarioToBytes(ScenarioTree &tree, CScenario &scn, QByteArray &image)
 {
     SaveOutcome out;
     const ScenarioTree::JumpFault jump = tree.ValidateJumps(scn);
@@ -499,7 +499,16 @@ SaveOutcome SaveScenario(ScenarioTree &tree, CScenario &scn, const QString &path
         return out;
     }
     out.renumbered = true;
-    const QByteArray image = ScenarioWriter(tree, scn).Write(size);
-    out.ok = WriteFileSafely(path, image, out.message, wrap);
+    image = ScenarioWriter(tree, scn).Write(size);
+    out.ok = true;
+    return out;
+}
+
+SaveOutcome SaveScenario(ScenarioTree &tree, CScenario &scn, const QString &path, const SaveDeviceWrapper &wrap)
+{
+    QByteArray image;
+    SaveOutcome out = SaveScenarioToBytes(tree, scn, image);
+    if (out.ok)
+        out.ok = WriteFileSafely(path, image, out.message, wrap);
     return out;
 }

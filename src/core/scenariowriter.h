@@ -74,6 +74,10 @@ struct SaveOutcome {
     bool renumbered = false;  // records and item indices were reordered
 };
 
+// The save without the file: jump check, structure check, reordering, and the
+// file image in image. On a refusal nothing is changed and image stays as it was.
+SaveOutcome SaveScenarioToBytes(ScenarioTree &tree, CScenario &scn, QByteArray &image);
+
 // The whole save: jump check, structure check, reordering, writing.
 SaveOutcome SaveScenario(ScenarioTree &tree, CScenario &scn, const QString &path,
                          const SaveDeviceWrapper &wrap = {});
