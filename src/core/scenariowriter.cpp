@@ -443,15 +443,18 @@ QByteArray ScenarioWriter::Write(uint64_t sizeHint)
     return std::move(m_file);
 }
 
-bool WriteFileSafely(const QString &path, const QByteArray &bytes, QString &error, const SaveDeviceWrapper &wrap)
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString &why, bool *couldNotCreate,
+                         const SaveDeviceWrapper &wrap)
 {
-    const auto failed = [&](const QString &why) {
-        error = QStringLiteral("%1\n파일을 저장하지 못했습니다. 원래 파일은 바뀌지 않았습니다.\n(%2)").arg(path, why);
-        return false;
-    };
+    if (couldNotCreate)
+        *couldNotCreate = false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (couldNotCreate)
+            *couldNotCreate = true;
+        why = file.errorString();
+        return false;
+    }
     std::unique_ptr<QIODevice> wrapper;
     QIODevice *out = &file;
     if (wrap) {
@@ -463,18 +466,36 @@ bool WriteFileSafely(const QString &path, const QByteArray &bytes, QString &erro
     for (qsizetype pos = 0; pos < bytes.size();) {
         const qint64 w = out->write(bytes.constData() + pos, std::min(CHUNK, bytes.size() - pos));
         if (w <= 0) {
-            QString why = out->errorString();
+            why = out->errorString();
             if (why.isEmpty() || why == QLatin1String("Unknown error"))
                 why = file.errorString();
             file.cancelWriting();
-            return failed(why);
+            return false;
         }
         pos += qsizetype(w);
     }
     wrapper.reset();
-    if (!file.commit())
-        return failed(file.errorString());
+    // What is still buffered is written here, while the reason of a failure
+    // is known: commit() closes the file first, which forgets it.
+    if (!file.flush()) {
+        why = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        why = file.errorString();
+        return false;
+    }
     return true;
+}
+
+bool WriteFileSafely(const QString &path, const QByteArray &bytes, QString &error, const SaveDeviceWrapper &wrap)
+{
+    QString why;
+    if (WriteFileAtomically(path, bytes, why, nullptr, wrap))
+        return true;
+    error = QStringLiteral("%1\n파일을 저장하지 못했습니다. 원래 파일은 바뀌지 않았습니다.\n(%2)").arg(path, why);
+    return false;
 }
 
 SaveOutcome SaveScenarioToBytes(ScenarioTree &tree, CScenario &scn, QByteArray &image)

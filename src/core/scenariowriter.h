@@ -63,7 +63,13 @@ private:
 using SaveDeviceWrapper = std::function<QIODevice *(QIODevice *file)>;
 
 // Replaces the file at path with bytes through QSaveFile. On failure the old
-// file is untouched, no temporary file is left and error says why.
+// file is untouched, no temporary file is left, why holds the system's reason
+// (such as "No space left on device") and couldNotCreate (when given) tells
+// whether the file could not even be opened for writing.
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString &why,
+                         bool *couldNotCreate = nullptr, const SaveDeviceWrapper &wrap = {});
+
+// The same for a save: error is the whole message for the user.
 bool WriteFileSafely(const QString &path, const QByteArray &bytes, QString &error,
                      const SaveDeviceWrapper &wrap = {});
 

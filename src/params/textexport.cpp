@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QSaveFile>
 #include <QStringEncoder>
 
 #include "codeline.h"
@@ -48,18 +47,7 @@ ExportOutcome WriteListing(CScenario &scn, const QString &path, const QString &e
                           .arg(encoding.isEmpty() ? QStringLiteral("the locale's encoding") : encoding);
         return out;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        out.couldNotCreate = true;
-        out.message = file.errorString();
-        return out;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        out.message = file.errorString();
-        file.cancelWriting();
-        return out;
-    }
-    out.ok = true;
+    out.ok = WriteFileAtomically(path, bytes, out.message, &out.couldNotCreate);
     return out;
 }
 
