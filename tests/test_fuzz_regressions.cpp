@@ -14,6 +14,7 @@
 #include "editorconfig.h"
 #include "gamechecks.h"
 #include "gamefiles.h"
+#include "savecheck.h"
 #include "scenario.h"
 #include "scenariobuilder.h"
 #include "scenariocheck.h"
@@ -51,6 +52,7 @@ const std::map<QString, Replay> &Replays()
         {QStringLiteral("unpack"), qmtest::CheckUnpackInput},
         {QStringLiteral("pe"), qmtest::CheckPeInput},
         {QStringLiteral("ini"), qmtest::CheckIniInput},
+        {QStringLiteral("save"), qmtest::CheckSaveInput},
     };
     return table;
 }
@@ -108,6 +110,25 @@ TEST(FuzzRegressions, LoadReplayOnDamagedScenarios)
             QByteArray bent = good;
             bent[at] = value;
             ASSERT_EQ(ReplayLoad(bent), "") << "byte " << at << " set to " << int(uint8_t(value));
+        }
+    }
+}
+
+// The save replay on damaged copies of a valid scenario: whatever still loads
+// cleanly saves into a file that loads back into the same tree.
+TEST(FuzzRegressions, SaveReplayOnDamagedScenarios)
+{
+    std::mt19937 rng(4343);
+    qmtest::GenOptions opt;
+    opt.scenes = 2;
+    opt.maxCodesPerBlock = 5;
+    const QByteArray good = qmtest::RandomScenario(rng, opt);
+    ASSERT_EQ(qmtest::CheckSaveInput(good), "");
+    for (qsizetype at = 0; at < good.size(); ++at) {
+        for (char value : {char(0), char(0xFF), char(0x7F)}) {
+            QByteArray bent = good;
+            bent[at] = value;
+            ASSERT_EQ(qmtest::CheckSaveInput(bent), "") << "byte " << at << " set to " << int(uint8_t(value));
         }
     }
 }
