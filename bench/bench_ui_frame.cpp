@@ -19,19 +19,6 @@
 
 namespace {
 
-QString ScenarioFile(int megabytes)
-{
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("frame%1.eex").arg(megabytes));
-    if (!QFile::exists(path)) {
-        const QByteArray &bytes = BenchScenario(megabytes);
-        QFile f(path);
-        if (bytes.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            return QString();
-    }
-    return path;
-}
-
 // The whole window painted, as the screen would show it.
 void Paint(CMainFrame &frame)
 {
@@ -55,7 +42,7 @@ size_t HeapInUse()
 
 void BM_OpenInWindow(benchmark::State &state)
 {
-    const QString path = ScenarioFile(int(state.range(0)));
+    const QString path = BenchScenarioFile(int(state.range(0)));
     if (path.isEmpty()) {
         state.SkipWithError("cannot prepare the scenario file");
         return;

@@ -20,19 +20,6 @@
 
 namespace {
 
-QString ScenarioFile(int megabytes)
-{
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench%1.eex").arg(megabytes));
-    if (!QFile::exists(path)) {
-        const QByteArray &bytes = BenchScenario(megabytes);
-        QFile f(path);
-        if (bytes.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            return QString();
-    }
-    return path;
-}
-
 // Paints the view at once, as the screen would show it.
 void Paint(CPlotwrightView &view)
 {
@@ -62,7 +49,7 @@ size_t HeapInUse()
 // From reading the file to the first painted tree.
 void BM_OpenAndShow(benchmark::State &state)
 {
-    const QString path = ScenarioFile(int(state.range(0)));
+    const QString path = BenchScenarioFile(int(state.range(0)));
     if (path.isEmpty()) {
         state.SkipWithError("cannot prepare the scenario file");
         return;
@@ -109,7 +96,7 @@ BENCHMARK(BM_OpenAndShow)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(5)
 // Opens the scenario in a shown view and times one scroll step after another.
 void Scrolling(benchmark::State &state, void (*step)(QScrollBar *bar, CPlotwrightView &view))
 {
-    OpenView open(ScenarioFile(int(state.range(0))));
+    OpenView open(BenchScenarioFile(int(state.range(0))));
     if (!open.ok) {
         state.SkipWithError("the scenario did not open");
         return;
@@ -146,7 +133,7 @@ BENCHMARK(BM_ScrollEndAndBack)->Arg(10)->Unit(benchmark::kMicrosecond);
 // Expand all on the root item: every block opened, laid out and painted once.
 void BM_ExpandAll(benchmark::State &state)
 {
-    OpenView open(ScenarioFile(int(state.range(0))));
+    OpenView open(BenchScenarioFile(int(state.range(0))));
     if (!open.ok) {
         state.SkipWithError("the scenario did not open");
         return;

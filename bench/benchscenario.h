@@ -6,6 +6,9 @@
 #include <map>
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
 
 #include "scenario.h"
 #include "scenariobuilder.h"
@@ -22,4 +25,19 @@ inline const QByteArray &BenchScenario(int megabytes)
             bytes.clear();
     }
     return bytes;
+}
+
+// The same scenario as a file in a temporary folder, for benchmarks that
+// open files as the editor does; empty when it cannot be written.
+inline QString BenchScenarioFile(int megabytes)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench%1.eex").arg(megabytes));
+    if (!QFile::exists(path)) {
+        const QByteArray &bytes = BenchScenario(megabytes);
+        QFile f(path);
+        if (bytes.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            return QString();
+    }
+    return path;
 }
