@@ -419,14 +419,15 @@ TEST(Loader, GoodJumpsResolveBesideBadOnes)
     EXPECT_EQ(JumpTarget(scn, 3), 4);   // failed: the record after itself
 }
 
-TEST(Loader, JumpWithAnotherTagIsNotTranslated)
+TEST(Loader, JumpWithAnotherTagIsTranslatedAndKeepsItsTag)
 {
     CScenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(TwoSections(Code(118, P32(0, 7)) + kEnd)));
-    EXPECT_EQ(scn.RecordAt(2).params, P32(0, 7));
-    // A failing one with another tag is left alone too.
+    EXPECT_EQ(scn.RecordAt(2).params, P32(3, 7));
+    // A failing one points to the record after itself, as any failing jump.
     EXPECT_FALSE(scn.LoadFromBytes(TwoSections(Code(118, P32(1, 7)) + kEnd)));
-    EXPECT_EQ(scn.RecordAt(2).params, P32(1, 7));
+    EXPECT_EQ(scn.GetLastError(), CScenario::SE_BAD_JUMP);
+    EXPECT_EQ(scn.RecordAt(2).params, P32(3, 7));
 }
 
 TEST(Loader, JumpsBeforeAStructuralFaultPointAfterThemselves)

@@ -232,11 +232,11 @@ TEST(ApplyOrder, JumpsWithoutAValidOldTarget)
     ASSERT_TRUE(scn.ApplyOrder({0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(Target(scn, 2), 3);
     EXPECT_EQ(Target(scn, 4), 5);
-    // A jump with another tag keeps its value.
+    // A jump with another tag is renumbered too, and keeps its tag.
     CodeRecord odd;
     odd.code = CODE_JUMP;
     odd.depth = 2;
-    odd.params = P32(1, 9);
+    odd.params = P32(0, 9);
     scn.AppendRecord(odd);
     ASSERT_TRUE(scn.ApplyOrder({6, 0}));
     EXPECT_EQ(scn.RecordAt(0).params, P32(1, 9));

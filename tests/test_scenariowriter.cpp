@@ -124,8 +124,8 @@ std::vector<CanonicalCase> CanonicalCases()
         {"JumpBackAcrossScenes",
          File({Scene({SingleSection(Plain(9) + Code(0))}), Scene({SingleSection(Code(118, P32(-31)) + Code(0))})})},
         {"TwoScenes", File({Scene({SingleSection(Code(0))}), Scene({MultiSection(Code(0)), MultiSection(Code(0))})})},
-        // A jump whose parameter tag is not 4 was never translated; its bytes stay.
-        {"JumpWithOtherTagKeepsItsValue", File({Scene({SingleSection(Plain(9) + Code(118, P32(0, 7)) + Code(0))})})},
+        // A jump whose parameter tag is not 4 keeps its tag.
+        {"JumpWithOtherTagKeepsItsTag", File({Scene({SingleSection(Plain(9) + Code(118, P32(0, 7)) + Code(0))})})},
     };
 }
 
@@ -187,8 +187,25 @@ std::vector<LiberalCase> LiberalCases()
     auto chainEndedBy = [&](uint16_t end) {
         return File({Scene({SingleSection(TEST3 + U16(end) + Nested(Code(0)) + Code(0))})});
     };
+    // Scene b jumps back into a with tags 4 and 7. Stored a, c, b with gaps,
+    // the distances span c and the gaps; stored canonically they do not.
+    auto bJumpingBy = [](int32_t d4, int32_t d7) {
+        return Scene({MultiSection(Code(0)), MultiSection(Code(118, P32(d4)) + Code(118, P32(d7, 7)) + Code(0))});
+    };
+    const int target = int(a.indexOf(Plain(9)));
+    const int jump4 = int(bJumpingBy(0, 0).indexOf(Code(118, P32(0))));
+    auto distances = [&](int offA, int offB) {
+        const int toTarget = offA + target - (offB + jump4);
+        return std::pair{toTarget - 8, toTarget - 16};
+    };
+    const auto [liberal4, liberal7] = distances(int(offA), int(offB));
+    const auto [canonical4, canonical7] = distances(22, 22 + int(a.size()));
+    const QByteArray jumpsShuffled = head + U32(offA) + U32(offB) + U32(offC) + QByteArray(3, '\x7f') + a +
+                                     QByteArray(5, '\0') + c + bJumpingBy(liberal4, liberal7);
+
     return {
         {"VersionAndReserved", version, canonicalAB},
+        {"JumpsOfEveryTagAcrossMovedScenes", jumpsShuffled, File({a, bJumpingBy(canonical4, canonical7), c})},
         {"ScenesOutOfOrderWithGaps", shuffled, File({a, b, c})},
         {"SharedScene", shared, File({a, a})},
         {"OneSectionLengthIgnored", badLength, File({a})},

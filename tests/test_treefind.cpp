@@ -124,53 +124,36 @@ TEST_F(FindTest, GotoFollowsTheJumpAndRefusesDeletedTargets)
     EXPECT_EQ(Goto(doc.Tree(), doc.Scenario(), ItemOf(4)).item, NO_ITEM);   // not a jump: nothing
 }
 
-// A jump whose parameter tag is not 4 was never translated into a record
-// index: the jump check passes it, the save writes its bytes back unchanged,
-// and Goto refuses it whatever its value happens to be. (The loader takes
-// such a jump only where its value is a valid distance; the raw values here
-// are put in afterwards, as the record may hold them in memory.)
-class UntranslatedJumpTest : public ::testing::TestWithParam<int32_t>
+// The game follows a jump by its distance whatever the parameter's tag says,
+// so a jump with another tag than 4 is resolved like any other: Goto follows
+// it, and the save writes its tag back as it was.
+TEST(JumpWithOtherTag, IsFollowedAndKeepsItsTag)
 {
-protected:
-    static QByteArray FileWithJump(int32_t value)
-    {
-        return File({Scene({SingleSection(Code(9, P32(1)) + Code(118, P32(value, 7)) + Code(0))}),
-                     Scene({MultiSection(Code(0)), MultiSection(Code(0))})});
-    }
-};
-
-TEST_P(UntranslatedJumpTest, KeptBySaveAndRefusedByGoto)
-{
+    ::InitCodeTables();
+    // Code 9 takes 8 bytes: the jump right after it goes back 16 bytes.
+    const QByteArray file = File({Scene({SingleSection(Code(9, P32(1)) + Code(118, P32(-16, 7)) + Code(0))}),
+                                  Scene({MultiSection(Code(0)), MultiSection(Code(0))})});
     CPlotwrightDoc doc;
     CScenario &scn = doc.Scenario();
-    ASSERT_TRUE(scn.LoadFromBytes(FileWithJump(0))) << scn.GetErrorText().toStdString();
+    ASSERT_TRUE(scn.LoadFromBytes(file)) << scn.GetErrorText().toStdString();
     doc.Tree().BuildTree(scn);
     const int jumpRecord = 5;   // scene, section, 2, 0, 9, jump
-    CodeRecord rec = scn.GetRecord(jumpRecord);
-    ASSERT_EQ(rec.code, 118u);
-    ASSERT_EQ(rec.params, P32(0, 7));
-    rec.params = P32(GetParam(), 7);
-    ASSERT_TRUE(scn.SetRecord(jumpRecord, rec));
-    const TreeItem jump = doc.Tree().FindItemByRecord(jumpRecord);
+    ASSERT_EQ(scn.GetCode(jumpRecord), 118);
 
+    int32_t target = -1;
+    ASSERT_TRUE(scn.GetJumpTarget(jumpRecord, target));
+    EXPECT_EQ(target, 4);
     EXPECT_TRUE(doc.Tree().ValidateJumps(scn).Ok());
-    int32_t target = 0;
-    EXPECT_FALSE(scn.GetJumpTarget(jumpRecord, target));
-    EXPECT_TRUE(CanGoto(doc.Tree(), scn, jump));
-    const CommandResult r = Goto(doc.Tree(), scn, jump);
-    EXPECT_EQ(r.refusal, "무효인도전");
-    EXPECT_EQ(r.item, NO_ITEM);
+    const CommandResult r = Goto(doc.Tree(), scn, doc.Tree().FindItemByRecord(jumpRecord));
+    EXPECT_FALSE(r.Refused());
+    EXPECT_EQ(r.item, doc.Tree().FindItemByRecord(4));
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("jump.eex"));
     ASSERT_TRUE(doc.OnSaveDocument(path).ok);
-    EXPECT_EQ(ReadAll(path), FileWithJump(GetParam()));
+    EXPECT_EQ(ReadAll(path).toHex(), file.toHex());
 }
-
-// As record indices, 0 would be the first scene and 11 the last code 0; 12 is
-// past the end.
-INSTANTIATE_TEST_SUITE_P(RawValues, UntranslatedJumpTest, ::testing::Values(0, -1, 11, 12, 100000));
 
 // ---- variable table ----
 

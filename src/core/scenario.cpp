@@ -280,7 +280,7 @@ bool CScenario::Parser::ResolveJumps()
         }
         if (!found)
             ok = false;
-        if (r.params.size() >= 6 && GetU16(r.params.constData()) == 4)
+        if (r.params.size() >= 6)
             PutU32(r.params.data() + 2, uint32_t(newIndex));
     }
     return ok;
@@ -361,7 +361,7 @@ void CScenario::PointJumpsAfterThemselves(size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
         CodeRecord &r = m_records[i];
-        if (r.code == CODE_JUMP && r.params.size() >= 6 && GetU16(r.params.constData()) == 4)
+        if (r.code == CODE_JUMP && r.params.size() >= 6)
             PutU32(r.params.data() + 2, uint32_t(i + 1));
     }
 }
@@ -587,7 +587,7 @@ bool CScenario::ApplyOrder(const std::vector<int> &order)
 
 void CScenario::RemapJumpParams(QByteArray &params, const std::vector<int> &newIndex, uint32_t fallback)
 {
-    if (params.size() < 6 || GetU16(params.constData()) != 4)
+    if (params.size() < 6)
         return;
     const uint32_t old = GetU32(params.constData() + 2);
     uint32_t target = fallback;
@@ -824,13 +824,11 @@ bool CScenario::IsTranslatedJump(int i) const
 {
     if (GetCode(i) != CODE_JUMP)
         return false;
-    const QByteArray &p = m_records[size_t(i)].params;
-    return p.size() >= 6 && GetU16(p.constData()) == 4;
+    return m_records[size_t(i)].params.size() >= 6;
 }
 
 bool CScenario::GetJumpTarget(int i, int32_t &target)
 {
-    // Only a translated jump holds a record index; any other value is the file's own.
     if (!IsTranslatedJump(i) || !SeekParam(i, 0))
         return false;
     return ReadS32AtCursor(target);

@@ -113,11 +113,12 @@ public:
     bool ReadVarLists(int i, std::vector<uint16_t> &a, std::vector<uint16_t> &b) const;
     bool WriteVarLists(int i, const std::vector<uint16_t> &a, const std::vector<uint16_t> &b);
 
-    // Target record index of a jump record; false when it has none (also for
-    // a jump whose tag is not 4: its value was never a record index).
+    // Target record index of a jump record; false when it has none.
     bool GetJumpTarget(int i, int32_t &target);
-    // Whether record i is a jump whose target is held as a record index. A
-    // jump parameter with another tag than 4 keeps the file's value as it is.
+    // Whether record i is a jump whose parameter holds a target record index.
+    // Every jump with a whole parameter does, whatever its tag says: the game
+    // follows the distance by position, so the writer must recompute it for
+    // any tag, and the tag bytes themselves are written back unchanged.
     bool IsTranslatedJump(int i) const;
 
 private:

@@ -480,9 +480,6 @@ ScenarioTree::JumpFault ScenarioTree::ValidateJumps(CScenario &scn) const
         const int i = m_nodes[size_t(it)].record;
         if (scn.GetCode(i) != int64_t(CODE_JUMP))
             continue;
-        // A jump whose tag is not 4 holds the file's own value, written back as it was.
-        if (!scn.IsTranslatedJump(i) && scn.RecordAt(i).params.size() >= 6)
-            continue;
         int32_t target = -1;
         if (!scn.GetJumpTarget(i, target) || target < 0 || target >= count)
             return {it, invalid};
