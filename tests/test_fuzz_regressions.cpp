@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "editcheck.h"
 #include "editorconfig.h"
 #include "gamechecks.h"
 #include "gamefiles.h"
@@ -53,6 +54,7 @@ const std::map<QString, Replay> &Replays()
         {QStringLiteral("pe"), qmtest::CheckPeInput},
         {QStringLiteral("ini"), qmtest::CheckIniInput},
         {QStringLiteral("save"), qmtest::CheckSaveInput},
+        {QStringLiteral("edit"), qmtest::CheckEditInput},
     };
     return table;
 }
@@ -130,6 +132,19 @@ TEST(FuzzRegressions, SaveReplayOnDamagedScenarios)
             bent[at] = value;
             ASSERT_EQ(qmtest::CheckSaveInput(bent), "") << "byte " << at << " set to " << int(uint8_t(value));
         }
+    }
+}
+
+// The edit replay on random command streams: each drives commands, undo,
+// redo and saves on its own small scenario, with nothing found.
+TEST(FuzzRegressions, EditReplayOnRandomCommandStreams)
+{
+    std::mt19937 rng(4444);
+    for (int n = 0; n < 300; ++n) {
+        QByteArray input(std::uniform_int_distribution<int>(4, 400)(rng), Qt::Uninitialized);
+        for (char &c : input)
+            c = char(rng());
+        ASSERT_EQ(qmtest::CheckEditInput(input), "") << "input " << n << ": " << input.toHex().toStdString();
     }
 }
 

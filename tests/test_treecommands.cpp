@@ -199,6 +199,23 @@ TEST_F(TreeCommandsTest, InsertCodeByDepth)
     EXPECT_EQ(cmd.InsertModeFor(Scene(0)), TreeCommands::InsertMode::Direct);
 }
 
+// The building blocks of Insert put codes only into sections and deeper:
+// never beside a section or a scene, nor as a scene's child.
+TEST_F(TreeCommandsTest, InsertCodeRefusesPlacesOnlySectionsAndScenesHold)
+{
+    const TreeItem section = Nth(Scene(1), 0);
+    const std::string before = Shape();
+    const int steps = doc.History().Index();
+    EXPECT_EQ(cmd.InsertCode(section, 9, false), NO_ITEM);
+    EXPECT_EQ(cmd.InsertCode(Scene(1), 9, true), NO_ITEM);
+    EXPECT_EQ(cmd.InsertCode(Scene(1), 9, false), NO_ITEM);
+    EXPECT_EQ(Shape(), before);
+    EXPECT_EQ(doc.History().Index(), steps);
+    // Inside the section it is placed.
+    EXPECT_NE(cmd.InsertCode(section, 9, true), NO_ITEM);
+    ExpectDepthsMatchLevels(doc.Tree(), doc.Scenario());
+}
+
 TEST_F(TreeCommandsTest, InsertSubEventPutsCodeOneAndHeadBeforeTheItem)
 {
     const TreeItem delay = Nth(Body(), 0);

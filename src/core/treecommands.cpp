@@ -212,7 +212,8 @@ CommandResult TreeCommands::Insert(TreeItem sel, int chosenCode)
 
 TreeItem TreeCommands::InsertCode(TreeItem item, int code, bool asChild)
 {
-    if (!IsCodeItem(item))
+    // A code lives in a section or deeper, never beside a section or scene.
+    if (!IsCodeItem(item) || Depth(item) + (asChild ? 1 : 0) < 2)
         return NO_ITEM;
     const int n = m_scn.AppendNewCode(code, uint32_t(Depth(item) + (asChild ? 1 : 0)));
     if (n < 0)
