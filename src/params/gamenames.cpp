@@ -29,6 +29,7 @@ constexpr int SYMBOL_COUNT = 256;
 constexpr int CHAR_ENTRY_AT = 272;
 constexpr int ITEM_ENTRY_AT = 284;
 constexpr int HEADER_SIZE = 296;
+static_assert(SYMBOLS_AT + SYMBOL_COUNT == CHAR_ENTRY_AT, "the symbol table ends where the entries begin");
 
 uint32_t Be32(const char *p)
 {
