@@ -116,14 +116,15 @@ TEST_F(Doc, OpenClearAndPartialLoads)
     EXPECT_TRUE(doc.SaveWouldOverwritePartialSource(jumpy));
     EXPECT_FALSE(doc.SaveWouldOverwritePartialSource(Path(QStringLiteral("other.eex"))));
 
-    // Not a scenario: an empty document, no message, but saving over it would destroy it.
+    // Not a scenario: nothing opens, the message says so, and this document stays.
     const QString text = Path(QStringLiteral("notes.txt"));
     WriteAll(text, "plain text");
     r = doc.OnOpenDocument(text);
-    EXPECT_TRUE(r.opened);
-    EXPECT_TRUE(r.message.isEmpty());
-    EXPECT_EQ(doc.Tree().ItemCount(), 0);
-    EXPECT_TRUE(doc.SaveWouldOverwritePartialSource(text));
+    EXPECT_FALSE(r.opened);
+    EXPECT_TRUE(r.notScenario);
+    EXPECT_TRUE(r.message.startsWith(text + QStringLiteral("\n극본 파일이 아닙니다"))) << qPrintable(r.message);
+    EXPECT_EQ(doc.GetPathName(), jumpy);
+    EXPECT_EQ(doc.Scenario().GetCount(), 6);
 
     // Saving elsewhere makes the document whole again.
     ASSERT_TRUE(doc.OnSaveDocument(Path(QStringLiteral("saved.eex"))).ok);
@@ -131,11 +132,13 @@ TEST_F(Doc, OpenClearAndPartialLoads)
     EXPECT_FALSE(doc.SaveWouldOverwritePartialSource(Path(QStringLiteral("saved.eex"))));
 
     // A file that cannot be read gives no document and leaves this one alone.
+    const int count = doc.Scenario().GetCount();
     r = doc.OnOpenDocument(Path(QStringLiteral("missing.eex")));
     EXPECT_FALSE(r.opened);
+    EXPECT_FALSE(r.notScenario);
     EXPECT_FALSE(r.message.isEmpty());
     EXPECT_EQ(doc.GetPathName(), Path(QStringLiteral("saved.eex")));
-    EXPECT_EQ(doc.Scenario().GetCount(), 0);
+    EXPECT_EQ(doc.Scenario().GetCount(), count);
     r = doc.OnOpenDocument(dir.path());
     EXPECT_FALSE(r.opened);
     EXPECT_EQ(doc.GetPathName(), Path(QStringLiteral("saved.eex")));

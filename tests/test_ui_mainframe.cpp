@@ -40,6 +40,7 @@
 #include "scenariomodel.h"
 #include "testfiles.h"
 #include "uiapp.h"
+#include "windowtest.h"
 
 using namespace qmtest;
 
@@ -72,17 +73,7 @@ protected:
     {
         UiApp();
         ASSERT_TRUE(dir.isValid());
-        savedConfig = Config();
-        Config() = EditorConfig{};
-        SetConfigFilePath(Path(QStringLiteral("Quillmark.ini")));
-        SetMessageHook([this](const MessageSeen &m) {
-            boxes.push_back(m);
-            if (answers.empty())
-                return QMessageBox::Ok;
-            const auto a = answers.front();
-            answers.pop_front();
-            return a;
-        });
+        env.Install(Path(QStringLiteral("Quillmark.ini")));
         SetFileDialogHook([this](const FileDialogSeen &s) {
             dialogs.push_back(s);
             if (chosen.empty())
@@ -99,10 +90,8 @@ protected:
                 c->CloseWithoutPrompt();
             frame.reset();
         }
-        SetMessageHook({});
         SetFileDialogHook({});
-        SetConfigFilePath({});
-        Config() = savedConfig;
+        env.Uninstall();
     }
 
     QString Path(const QString &name) const { return dir.filePath(name); }
@@ -171,12 +160,12 @@ protected:
     }
 
     QTemporaryDir dir;
-    EditorConfig savedConfig;
+    WindowTestEnv env;
     std::unique_ptr<QSettings> settings;
     std::unique_ptr<CRecentFileList> recent;
     std::unique_ptr<CMainFrame> frame;
-    std::vector<MessageSeen> boxes;
-    std::deque<QMessageBox::StandardButton> answers;
+    std::vector<MessageSeen> &boxes = env.boxes;
+    std::deque<QMessageBox::StandardButton> &answers = env.answers;
     std::vector<FileDialogSeen> dialogs;
     std::deque<QStringList> chosen;
 };

@@ -1,5 +1,7 @@
 #include "mainframe.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -457,6 +459,7 @@ void CMainFrame::CycleFocus(bool forward)
 CChildFrame *CMainFrame::AddChild(CPlotwrightDoc *doc)
 {
     auto *child = new CChildFrame(this, doc);
+    connect(doc, &CPlotwrightDoc::diskFileChanged, this, [this, child] { OnDiskFileChanged(child); });
     m_mdi->addSubWindow(child);
     child->showMaximized();
     m_lastActive = child;
@@ -469,6 +472,7 @@ CChildFrame *CMainFrame::AddChild(CPlotwrightDoc *doc)
 CChildFrame *CMainFrame::NewDocument()
 {
     auto *doc = new CPlotwrightDoc;
+    doc->SetWatchDiskFile(true);
     doc->OnNewDocument();
     return AddChild(doc);
 }
@@ -495,6 +499,7 @@ CChildFrame *CMainFrame::OpenDocumentFile(const QString &path)
         return open;
     }
     auto *doc = new CPlotwrightDoc;
+    doc->SetWatchDiskFile(true);
     const CPlotwrightDoc::OpenResult r = doc->OnOpenDocument(QFileInfo(path).absoluteFilePath());
     if (!r.opened) {
         delete doc;
@@ -572,7 +577,114 @@ bool CMainFrame::SaveDocument(CChildFrame *child)
         if (answer != QMessageBox::Yes)
             return false;
     }
+    // Another program wrote the file since we read or saved it.
+    if (doc->CheckDiskFile() == DiskFileWatch::Changed) {
+        const auto answer = AskAboutDisk(
+            QMessageBox::Warning,
+            QStringLiteral("%1\n이 파일은 연 뒤(또는 마지막으로 저장한 뒤) 다른 프로그램이 바꾸었습니다. "
+                           "저장하면 다른 프로그램이 바꾼 내용은 없어집니다.\n\n그래도 덮어쓰려면 [예], "
+                           "저장하지 않으려면 [아니요]를 누르십시오.")
+                .arg(QDir::toNativeSeparators(path)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
     return DoSave(child, path);
+}
+
+bool CMainFrame::ReloadDocument(CChildFrame *child)
+{
+    CPlotwrightDoc *doc = child->GetDocument();
+    CPlotwrightView *view = child->GetView();
+    // The selection goes back to the same record of the file, when there is one.
+    const TreeItem selected = view->SelectedItem();
+    const int record = selected == NO_ITEM ? -1 : doc->Tree().GetRecordIndex(selected);
+    // As File > Open reads it, with the same messages.
+    const CPlotwrightDoc::OpenResult r = doc->OnOpenDocument(doc->GetPathName());
+    if (!r.opened) {
+        ShowMessage(this, QMessageBox::Warning, r.message);
+        return false;
+    }
+    if (record >= 0)
+        if (const TreeItem item = doc->Tree().FindItemByRecord(record); item != NO_ITEM)
+            view->SelectItem(item);
+    UpdateCommandIdPane();
+    UpdateCommands();
+    if (!r.message.isEmpty())
+        ShowMessage(this, QMessageBox::NoIcon, r.message);
+    return true;
+}
+
+QMessageBox::StandardButton CMainFrame::AskAboutDisk(QMessageBox::Icon icon, const QString &text,
+                                                     QMessageBox::StandardButtons buttons,
+                                                     QMessageBox::StandardButton defaultButton)
+{
+    ++m_diskQuestions;
+    const auto answer = ShowMessage(this, icon, text, buttons, defaultButton);
+    if (--m_diskQuestions == 0 && !m_diskPending.isEmpty()) {
+        // What changed meanwhile is asked about once this question is done.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const QList<QPointer<CChildFrame>> pending = std::exchange(m_diskPending, {});
+                for (const QPointer<CChildFrame> &c : pending)
+                    if (c)
+                        OnDiskFileChanged(c);
+            },
+            Qt::QueuedConnection);
+    }
+    return answer;
+}
+
+void CMainFrame::OnDiskFileChanged(CChildFrame *child)
+{
+    if (m_diskQuestions > 0) {
+        if (!m_diskPending.contains(child))
+            m_diskPending.append(child);
+        return;
+    }
+    if (child->IsClosed())
+        return;
+    CPlotwrightDoc *doc = child->GetDocument();
+    // What the file is now, not what the notification said a moment ago.
+    const DiskFileWatch::State state = doc->CheckDiskFile();
+    if (state == DiskFileWatch::Unchanged)
+        return;
+    m_mdi->setActiveSubWindow(child);
+    const QString path = QDir::toNativeSeparators(doc->GetPathName());
+    if (state == DiskFileWatch::Removed) {
+        AskAboutDisk(QMessageBox::Warning,
+                     QStringLiteral("%1\n다른 프로그램이 이 파일을 지우거나 옮겼습니다. 열린 문서는 그대로 "
+                                    "있으며, 수정된 것으로 표시했습니다.\n\n파일을 다시 만들려면 저장하십시오.")
+                         .arg(path),
+                     QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    QMessageBox::StandardButton answer;
+    if (!doc->IsModified())
+        answer = AskAboutDisk(QMessageBox::Question,
+                              QStringLiteral("%1\n다른 프로그램이 이 파일을 바꾸었습니다.\n\n바뀐 파일을 다시 "
+                                             "읽으려면 [예], 지금 열린 내용을 그대로 두려면 [아니요]를 누르십시오.")
+                                  .arg(path),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    else
+        answer = AskAboutDisk(QMessageBox::Warning,
+                              QStringLiteral("%1\n다른 프로그램이 이 파일을 바꾸었습니다. 이 문서에는 저장하지 "
+                                             "않은 수정이 있습니다.\n\n파일을 다시 읽고 수정을 버리려면 [예], "
+                                             "수정을 그대로 두려면 [아니요]를 누르십시오. 수정을 둔 채 저장하면 "
+                                             "다른 프로그램이 바꾼 내용 위에 덮어쓰게 됩니다.")
+                                  .arg(path),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        ReloadDocument(child);
+}
+
+void CMainFrame::PollDiskFiles()
+{
+    // Notifications may be lost (some file systems, a full watch table):
+    // coming back to the window looks at the files again.
+    for (CChildFrame *c : Children())
+        c->GetDocument()->PollDiskFile();
 }
 
 bool CMainFrame::SaveDocumentAs(CChildFrame *child)
@@ -687,6 +799,8 @@ void CMainFrame::OnActiveChildChanged()
     UpdateCommandIdPane();
     UpdateTitle();
     UpdateCommands();
+    if (view)
+        view->GetDocument()->PollDiskFile();
 }
 
 QTabBar *CMainFrame::TabBar() const
@@ -751,6 +865,8 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
 
 bool CMainFrame::event(QEvent *event)
 {
+    if (event->type() == QEvent::WindowActivate)
+        PollDiskFiles();
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
         m_prompt->setText(tip.isEmpty() ? IdlePrompt() : tip);

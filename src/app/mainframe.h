@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 
 class CChildFrame;
@@ -44,6 +45,9 @@ public:
     // The open document windows in the order they were opened.
     QList<CChildFrame *> Children() const;
     bool SaveDocument(CChildFrame *child);
+    // Reads the document's file again into its window (the edits and their
+    // history go); false when it cannot be read, which is reported.
+    bool ReloadDocument(CChildFrame *child);
     bool SaveDocumentAs(CChildFrame *child);
     void ExportText(CChildFrame *child);
     // The save prompt of a modified document; false when the user cancelled
@@ -99,6 +103,13 @@ private:
     CChildFrame *FindOpen(const QString &path) const;
     CChildFrame *ChildOfTab(int index) const;
     bool DoSave(CChildFrame *child, const QString &path);
+    // The file of a document changed on disk: the question that goes with it.
+    void OnDiskFileChanged(CChildFrame *child);
+    void PollDiskFiles();
+    // One question about files on disk at a time; the others wait for it.
+    QMessageBox::StandardButton AskAboutDisk(QMessageBox::Icon icon, const QString &text,
+                                             QMessageBox::StandardButtons buttons,
+                                             QMessageBox::StandardButton defaultButton);
     QMenu *NewMenu(const QString &title);
 
     CRecentFileList *m_recent;
@@ -123,4 +134,6 @@ private:
     QPointer<CPlotwrightView> m_connectedView;
     // The area forgets its current window while it is hidden; this one does not.
     QPointer<CChildFrame> m_lastActive;
+    int m_diskQuestions = 0;
+    QList<QPointer<CChildFrame>> m_diskPending;
 };

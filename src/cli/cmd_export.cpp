@@ -33,10 +33,10 @@ int CmdExport(CliContext &ctx, const QStringList &args)
     const CPlotwrightDoc::OpenResult opened = doc.OnOpenDocument(in);
     if (!opened.opened || doc.LoadWasPartial()) {
         QString why = opened.message;
-        if (!opened.opened)
-            why = QStringLiteral("cannot open");
-        else if (doc.Scenario().LastLoadHadNoMagic())
+        if (opened.notScenario)
             why = QStringLiteral("not a scenario file (does not start with \"EEX\")");
+        else if (!opened.opened)
+            why = QStringLiteral("cannot open");
         ctx.err << in << ": " << why.replace(u'\n', u' ') << "\n";
         return EXIT_FAILED;
     }

@@ -34,10 +34,10 @@ int CmdRoundtrip(CliContext &ctx, const QStringList &args)
     const CPlotwrightDoc::OpenResult opened = doc.OnOpenDocument(args[0]);
     if (!opened.opened || doc.LoadWasPartial()) {
         QString why = opened.message;
-        if (why.isEmpty())
-            why = doc.Scenario().LastLoadHadNoMagic()
-                      ? QStringLiteral("not a scenario file (does not start with \"EEX\")")
-                      : QStringLiteral("the file did not load cleanly");
+        if (opened.notScenario)
+            why = QStringLiteral("not a scenario file (does not start with \"EEX\")");
+        else if (why.isEmpty())
+            why = QStringLiteral("the file did not load cleanly");
         ctx.err << "quillmark-cli: " << args[0] << ": " << why << "\n";
         return EXIT_FAILED;
     }

@@ -3,17 +3,78 @@
 #include <utility>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "codetable.h"
 
+namespace {
+
+// The reason a file is not opened, and what to do about it, below its name.
+QString CannotOpen(const QString &path, const QString &why)
+{
+    return QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(path), why);
+}
+
+// Reads a scenario file whole into bytes; otherwise says why not (null when
+// read). Only a regular file is read, and only as far as its size: a pipe or
+// a device could block or never end. A file that is no scenario (by its
+// first bytes) is not read further, so opening a film by mistake costs
+// nothing.
+QString ReadScenarioFile(const QString &path, QByteArray &bytes, bool &notScenario)
+{
+    const QFileInfo fi(path);
+    if (!fi.exists()) {
+        // Names that are not valid in the system's encoding arrive with U+FFFD
+        // in them and can no longer name the file.
+        if (path.contains(QChar(QChar::ReplacementCharacter)))
+            return CannotOpen(path, QStringLiteral("파일을 열 수 없습니다. 파일 이름에 이 시스템의 문자 설정으로 "
+                                                   "나타낼 수 없는 문자가 있습니다.\n파일 이름을 바꾼 뒤 다시 여십시오."));
+        return CannotOpen(path, QStringLiteral("파일을 열 수 없습니다. 이 이름의 파일이 없습니다.\n"
+                                               "지워지거나 옮겨지지 않았는지 확인하십시오."));
+    }
+    if (fi.isDir())
+        return CannotOpen(path, QStringLiteral("폴더는 열 수 없습니다.\n폴더 안의 극본 파일(*.eex)을 골라 여십시오."));
+    if (!fi.isFile())
+        return CannotOpen(path, QStringLiteral("파일을 열 수 없습니다. 보통 파일이 아닌 장치나 파이프입니다.\n"
+                                               "극본 파일(*.eex)을 골라 여십시오."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.error() == QFileDevice::PermissionsError || !fi.isReadable())
+            return CannotOpen(path, QStringLiteral("파일을 열 수 없습니다. 이 파일을 읽을 권한이 없습니다.\n"
+                                                   "파일의 권한을 확인하십시오."));
+        return CannotOpen(path, QStringLiteral("파일을 열 수 없습니다.\n(%1)").arg(file.errorString()));
+    }
+    const qint64 size = fi.size();
+    notScenario = true;
+    if (size <= 0)
+        return CannotOpen(path, QStringLiteral("극본 파일이 아닙니다. 빈 파일(0바이트)입니다.\n"
+                                               "극본 파일(*.eex)을 골라 여십시오."));
+    CScenario probe;
+    if (!probe.LoadFromBytes(file.peek(4)) && probe.LastLoadHadNoMagic())
+        return CannotOpen(path, QStringLiteral("극본 파일이 아닙니다. 파일 첫머리에 극본 파일 표시(EEX)가 "
+                                               "없습니다.\n극본 파일(*.eex)을 골라 여십시오."));
+    notScenario = false;
+    bytes = file.read(size);
+    if (file.error() != QFileDevice::NoError)
+        return CannotOpen(path, QStringLiteral("파일을 읽지 못했습니다.\n(%1)").arg(file.errorString()));
+    return QString();
+}
+
+}   // namespace
+
 CPlotwrightDoc::CPlotwrightDoc(QObject *parent) : QObject(parent)
 {
     m_history.SetChangedCallback([this] {
-        SetModifiedFlag(!m_history.IsClean());
-        SetTitle();
+        UpdateModified();
         emit historyChanged();
     });
+}
+
+void CPlotwrightDoc::UpdateModified()
+{
+    SetModifiedFlag(!m_history.IsClean() || m_fileGone);
+    SetTitle();
 }
 
 bool CPlotwrightDoc::OnNewDocument()
@@ -29,7 +90,10 @@ bool CPlotwrightDoc::OnNewDocument()
     m_scenario.AppendNewCode(CODE_EVENT_END, 3);
     m_tree.BuildTree(m_scenario);
     m_partial = false;
+    m_fileGone = false;
     SetPathName(QString());
+    if (m_watch)
+        m_watch->Clear();
     m_history.Clear();
     emit treeRebuilt();
     return true;
@@ -38,21 +102,25 @@ bool CPlotwrightDoc::OnNewDocument()
 CPlotwrightDoc::OpenResult CPlotwrightDoc::OnOpenDocument(const QString &path)
 {
     OpenResult result;
-    // Load aside, so that a file that cannot be read leaves this document as it was.
-    CScenario loaded;
-    const bool ok = loaded.Load(path);
-    if (loaded.LastLoadCouldNotOpen()) {
-        result.message = QFileInfo(path).isDir()
-                             ? QStringLiteral("%1\n폴더는 열 수 없습니다.").arg(path)
-                             : QStringLiteral("%1\n파일을 열 수 없습니다.").arg(path);
+    // Read and load aside, so that a file that cannot be read leaves this
+    // document as it was. The stamp is taken before reading: a change made
+    // while we read shows as a change afterwards.
+    const DiskFileWatch::Stat before = m_watch ? DiskFileWatch::Stat::Of(path) : DiskFileWatch::Stat();
+    QByteArray bytes;
+    result.message = ReadScenarioFile(path, bytes, result.notScenario);
+    if (!result.message.isNull())
         return result;
-    }
+    CScenario loaded;
+    const bool ok = loaded.LoadFromBytes(bytes);
     m_scenario = std::move(loaded);
     result.opened = true;
     result.message = m_scenario.GetErrorText();
     m_partial = !ok;
+    m_fileGone = false;
     m_tree.BuildTree(m_scenario);
     SetPathName(path);
+    if (m_watch)
+        m_watch->SetRead(m_path, before, bytes);
     m_history.Clear();
     emit treeRebuilt();
     return result;
@@ -66,9 +134,50 @@ SaveOutcome CPlotwrightDoc::OnSaveDocument(const QString &path, const SaveDevice
     if (!out.ok)
         return out;
     m_partial = false;
+    m_fileGone = false;
     SetPathName(path);
+    if (m_watch)
+        m_watch->SetWritten(m_path);
     m_history.SetClean();
     return out;
+}
+
+void CPlotwrightDoc::SetWatchDiskFile(bool on)
+{
+    if (on == (m_watch != nullptr))
+        return;
+    if (!on) {
+        delete std::exchange(m_watch, nullptr);
+        return;
+    }
+    m_watch = new DiskFileWatch(this);
+    connect(m_watch, &DiskFileWatch::stateChanged, this, &CPlotwrightDoc::OnDiskState);
+    if (!m_path.isEmpty())
+        m_watch->SetWritten(m_path);   // as it is now
+}
+
+DiskFileWatch::State CPlotwrightDoc::CheckDiskFile()
+{
+    return m_watch ? m_watch->Check() : DiskFileWatch::Unchanged;
+}
+
+void CPlotwrightDoc::PollDiskFile()
+{
+    if (m_watch && !m_watch->IsSettling())
+        m_watch->Poll();
+}
+
+void CPlotwrightDoc::OnDiskState(DiskFileWatch::State state)
+{
+    // Removed, the file no longer holds the document: it is modified, so
+    // that closing asks and Save writes it again. Back again, the edits
+    // alone decide.
+    const bool gone = state == DiskFileWatch::Removed;
+    if (gone != m_fileGone) {
+        m_fileGone = gone;
+        UpdateModified();
+    }
+    emit diskFileChanged(state);
 }
 
 bool CPlotwrightDoc::SaveWouldOverwritePartialSource(const QString &path) const

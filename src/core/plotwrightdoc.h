@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include "diskfilewatch.h"
 #include "edithistory.h"
 #include "scenario.h"
 #include "scenariotree.h"
@@ -32,11 +33,14 @@ public:
     bool OnNewDocument();
 
     struct OpenResult {
-        bool opened = false;   // false: the file could not be read, no document
-        QString message;       // text to show, null when there is nothing to say
+        bool opened = false;       // false: no document (the message says why)
+        bool notScenario = false;  // read, but empty or without the magic
+        QString message;           // text to show, null when there is nothing to say
     };
     // Loads a file. A failed load still opens the document with what was read
-    // (and sets LoadWasPartial); the message is the load error's text.
+    // (and sets LoadWasPartial); the message is the load error's text. A file
+    // that cannot be read, is no regular file, is empty or lacks the magic
+    // opens nothing and leaves this document as it was.
     OpenResult OnOpenDocument(const QString &path);
 
     // Saves to path: jump check, structure check, reordering, atomic write.
@@ -59,6 +63,20 @@ public:
     bool LoadWasPartial() const { return m_partial; }
     bool SaveWouldOverwritePartialSource(const QString &path) const;
 
+    // The file on disk, changed or removed by another program. Off unless
+    // turned on (before opening): the editor's windows watch their files,
+    // tools do not pay for it.
+    void SetWatchDiskFile(bool on);
+    // The file now against the one opened or last saved; same bytes with
+    // new times count as unchanged.
+    DiskFileWatch::State CheckDiskFile();
+    // Checks now and signals diskFileChanged when that is news. Does nothing
+    // while notifications are still settling: their own check follows.
+    void PollDiskFile();
+    // The file was removed: the document counts as modified until saved
+    // (or until the file comes back).
+    bool DiskFileRemoved() const { return m_fileGone; }
+
 signals:
     void titleChanged(const QString &title);
     void modifiedChanged(bool modified);
@@ -69,9 +87,13 @@ signals:
     void treeRebuilt();
     // A step was added, undone or redone, or the history was cleared.
     void historyChanged();
+    // The file on disk was changed (or removed, or came back) by another program.
+    void diskFileChanged(DiskFileWatch::State state);
 
 private:
     void SetPathName(const QString &path);
+    void OnDiskState(DiskFileWatch::State state);
+    void UpdateModified();
 
     CScenario m_scenario;
     ScenarioTree m_tree;
@@ -80,4 +102,6 @@ private:
     QString m_title = QStringLiteral("Scenario");
     bool m_modified = false;
     bool m_partial = false;
+    bool m_fileGone = false;
+    DiskFileWatch *m_watch = nullptr;
 };

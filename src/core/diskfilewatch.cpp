@@ -1,0 +1,146 @@
+#include "diskfilewatch.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+// Only to tell our own bytes from others'; nothing depends on it being secure.
+constexpr QCryptographicHash::Algorithm HASH = QCryptographicHash::Sha1;
+}   // namespace
+
+DiskFileWatch::Stat DiskFileWatch::Stat::Of(const QString &path)
+{
+    Stat s;
+    const QFileInfo fi(path);
+    s.exists = fi.exists();
+    if (!s.exists)
+        return s;
+    s.regular = fi.isFile();
+    s.size = fi.size();
+    s.modified = fi.lastModified();
+    s.statusChanged = fi.metadataChangeTime();
+    return s;
+}
+
+DiskFileWatch::DiskFileWatch(QObject *parent) : QObject(parent)
+{
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(SETTLE_MS);
+    connect(&m_settle, &QTimer::timeout, this, &DiskFileWatch::Poll);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
+}
+
+QByteArray DiskFileWatch::HashOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, HASH);
+}
+
+QByteArray DiskFileWatch::HashFile(const QString &path)
+{
+    // Never a pipe or a device: they may block or never end.
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(HASH);
+    if (!hash.addData(&file))
+        return {};
+    return hash.result();
+}
+
+void DiskFileWatch::Reset(const QString &path, const Stat &stat, const QByteArray &hash)
+{
+    m_settle.stop();
+    m_path = path;
+    m_stat = stat;
+    m_hash = hash;
+    m_seen = stat;
+    m_seenHash = hash;
+    m_seenState = Unchanged;
+    m_reported = Unchanged;
+    m_reportedHash.clear();
+    // A fresh watch: the old one may still be on the file our save replaced.
+    const QStringList watched = m_watcher.files() + m_watcher.directories();
+    if (!watched.isEmpty())
+        m_watcher.removePaths(watched);
+    if (!m_path.isEmpty())
+        Rewatch();
+}
+
+void DiskFileWatch::SetRead(const QString &path, const Stat &before, const QByteArray &bytes)
+{
+    Reset(path, before, HashOf(bytes));
+}
+
+void DiskFileWatch::SetWritten(const QString &path)
+{
+    const Stat now = Stat::Of(path);
+    Reset(path, now, HashFile(path));
+}
+
+void DiskFileWatch::Clear()
+{
+    Reset(QString(), Stat(), QByteArray());
+}
+
+void DiskFileWatch::Rewatch()
+{
+    const QStringList files = m_watcher.files(), dirs = m_watcher.directories();
+    if (QFileInfo::exists(m_path)) {
+        if (!dirs.isEmpty())
+            m_watcher.removePaths(dirs);
+        if (!files.contains(m_path))
+            m_watcher.addPath(m_path);
+        return;
+    }
+    // The watch of a file ends when it is deleted; its folder tells when it is back.
+    if (!files.isEmpty())
+        m_watcher.removePaths(files);
+    const QString dir = QFileInfo(m_path).absolutePath();
+    if (!dirs.contains(dir) && QFileInfo(dir).isDir())
+        m_watcher.addPath(dir);
+}
+
+DiskFileWatch::State DiskFileWatch::Check()
+{
+    return m_path.isEmpty() ? Unchanged : Compare(Stat::Of(m_path));
+}
+
+DiskFileWatch::State DiskFileWatch::Compare(const Stat &now)
+{
+    if (!now.exists)
+        return Removed;
+    if (now == m_stat)
+        return Unchanged;
+    if (now == m_seen)
+        return m_seenState;
+    const QByteArray hash = now.regular ? HashFile(m_path) : QByteArray();
+    if (!hash.isEmpty() && hash == m_hash) {
+        // Touched, or written again with the same bytes.
+        m_stat = now;
+        return Unchanged;
+    }
+    m_seen = now;
+    m_seenHash = hash;
+    m_seenState = Changed;
+    return Changed;
+}
+
+void DiskFileWatch::Poll()
+{
+    m_settle.stop();
+    if (m_path.isEmpty())
+        return;
+    Rewatch();
+    const Stat now = Stat::Of(m_path);
+    const State state = Compare(now);
+    // Changed again means other bytes than the ones last reported; new times alone are no news.
+    const bool news = state != m_reported || (state == Changed && m_seenHash != m_reportedHash);
+    m_reported = state;
+    m_reportedHash = state == Changed ? m_seenHash : QByteArray();
+    if (news)
+        emit stateChanged(state);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Whether the file of a document was changed or removed on disk by another
+// program since the document last read or wrote it.
+//
+// The stamp of the file is its size, its modification and status-change
+// times, and a hash of its bytes. While size and times match nothing is
+// read; when they differ the bytes decide, so a touch, a chmod or a checkout
+// that wrote the same bytes again is no change (and asks the user nothing).
+// Hashing costs one more read of the file after a save (the bytes of an
+// open are hashed as they are read), which the page cache makes cheap next
+// to parsing and writing.
+//
+// A QFileSystemWatcher watches the file, or its folder while the file is
+// missing (editors and version control delete and recreate files; the
+// watch of the file ends with the deletion). Notifications only start a
+// short timer: the file is compared once the burst has settled, so a tool
+// writing in pieces is seen as one change. The owner may also call Poll at
+// any time (window activation, before a save) so that nothing depends on
+// notifications alone.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class DiskFileWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum State { Unchanged, Changed, Removed };
+    Q_ENUM(State)
+
+    // What stat says about a file; equal stats mean the bytes are taken as equal.
+    struct Stat {
+        bool exists = false;
+        bool regular = false;
+        qint64 size = -1;
+        QDateTime modified;
+        QDateTime statusChanged;   // also moves when a file is renamed over this one
+        static Stat Of(const QString &path);
+        bool operator==(const Stat &) const = default;
+    };
+
+    explicit DiskFileWatch(QObject *parent = nullptr);
+
+    // The document read bytes from path; before is the stat taken before reading.
+    void SetRead(const QString &path, const Stat &before, const QByteArray &bytes);
+    // The document has just written path.
+    void SetWritten(const QString &path);
+    // No file: a new document.
+    void Clear();
+    QString Path() const { return m_path; }
+
+    // The file now against the stamp. A change of times alone renews the stamp.
+    State Check();
+    // Check, and stateChanged when that is news: a state other than the one
+    // last signalled, or other bytes than the change last signalled.
+    void Poll();
+    // A burst of notifications is still settling (a Poll will follow).
+    bool IsSettling() const { return m_settle.isActive(); }
+    // How long notifications must pause before the file is compared.
+    static constexpr int SETTLE_MS = 200;
+
+signals:
+    void stateChanged(DiskFileWatch::State state);
+
+private:
+    State Compare(const Stat &now);
+    void Rewatch();
+    void Reset(const QString &path, const Stat &stat, const QByteArray &hash);
+    static QByteArray HashOf(const QByteArray &bytes);
+    static QByteArray HashFile(const QString &path);
+
+    QString m_path;
+    Stat m_stat;          // the file as read or written
+    QByteArray m_hash;    // its bytes
+    Stat m_seen;          // the last stat compared by its bytes, the bytes' hash and the outcome
+    QByteArray m_seenHash;
+    State m_seenState = Unchanged;
+    State m_reported = Unchanged;   // the last state signalled, and the bytes it was about
+    QByteArray m_reportedHash;
+    QFileSystemWatcher m_watcher;
+    QTimer m_settle;
+};

@@ -1,0 +1,379 @@
+// A document's file changed or removed on disk by another program while it is
+// open: the stamp that tells a change from a touch, the watch, and the
+// questions the window asks (answered by the message hook).
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "childframe.h"
+#include "commandids.h"
+#include "diskfilewatch.h"
+#include "editorconfig.h"
+#include "mainframe.h"
+#include "messages.h"
+#include "plotwrightdoc.h"
+#include "plotwrightview.h"
+#include "scenariobuilder.h"
+#include "testfiles.h"
+#include "uiapp.h"
+#include "windowtest.h"
+
+using namespace qmtest;
+
+namespace {
+
+// Records: scene 0, section 1, code 2 (2), code 0 (3), code 9 (4), code 9 (5), code 0 (6).
+QByteArray Original()
+{
+    return File({Scene({SingleSection(Code(9, DefaultParams(9)) + Code(9, DefaultParams(9)) + Code(0))})});
+}
+// What the other program writes: one code 9 more.
+QByteArray Outside()
+{
+    return File({Scene({SingleSection(Code(9, DefaultParams(9)) + Code(9, DefaultParams(9)) +
+                                      Code(9, DefaultParams(9)) + Code(0))})});
+}
+
+// Long enough for a burst of notifications to have settled and been checked.
+constexpr int SETTLED_MS = DiskFileWatch::SETTLE_MS * 2 + 100;
+constexpr int TIMEOUT_MS = 5000;
+
+void SetTimes(const QString &path, const QDateTime &t)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(t, QFileDevice::FileModificationTime));
+}
+
+// Writes bytes over path the way many tools save: a new file renamed over it.
+void ReplaceFile(const QString &path, const QByteArray &bytes)
+{
+    const QString tmp = path + QStringLiteral(".new");
+    ASSERT_TRUE(WriteAll(tmp, bytes));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(tmp, path));
+}
+
+class DiskDoc : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UiApp();
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("a.eex"));
+        ASSERT_TRUE(WriteAll(path, Original()));
+        doc.SetWatchDiskFile(true);
+        ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+    }
+    QTemporaryDir dir;
+    QString path;
+    CPlotwrightDoc doc;
+};
+
+// What counts as a change: the bytes, not the times.
+TEST_F(DiskDoc, StampTellsAChangeFromATouch)
+{
+    using S = DiskFileWatch::State;
+    struct Case {
+        const char *name;
+        std::function<void()> act;
+        S expected;
+    };
+    const QDateTime opened = QFileInfo(path).lastModified();
+    const QByteArray sameSize = [] {
+        QByteArray b = Original();
+        b[b.size() - 3] = char(b[b.size() - 3] ^ 0x5a);   // a parameter byte of the last code 9
+        return b;
+    }();
+    const std::vector<Case> cases = {
+        {"touched", [&] { SetTimes(path, opened.addSecs(60)); }, S::Unchanged},
+        {"same bytes renamed over it", [&] { ReplaceFile(path, Original()); }, S::Unchanged},
+        {"other bytes", [&] { WriteAll(path, Outside()); }, S::Changed},
+        {"same size, old time put back", [&] {
+             WriteAll(path, sameSize);
+             SetTimes(path, opened);
+         }, S::Changed},
+        {"removed", [&] { QFile::remove(path); }, S::Removed},
+        {"a folder in its place", [&] {
+             QFile::remove(path);
+             QDir().mkdir(path);
+         }, S::Changed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        ASSERT_TRUE(WriteAll(path, Original()));
+        ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+        ASSERT_EQ(doc.CheckDiskFile(), S::Unchanged);
+        c.act();
+        EXPECT_EQ(doc.CheckDiskFile(), c.expected);
+        EXPECT_EQ(doc.CheckDiskFile(), c.expected);   // asking again changes nothing
+    }
+    QDir(path).removeRecursively();
+}
+
+TEST_F(DiskDoc, RemovedFileMarksTheDocumentUntilSavedOrBack)
+{
+    QSignalSpy changes(&doc, &CPlotwrightDoc::diskFileChanged);
+    ASSERT_TRUE(QFile::remove(path));
+    doc.PollDiskFile();
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes[0][0].value<DiskFileWatch::State>(), DiskFileWatch::Removed);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetTitle(), path + QStringLiteral(" *"));
+    doc.PollDiskFile();   // nothing new
+    EXPECT_EQ(changes.count(), 1);
+
+    // Back with the same bytes: as it was.
+    ASSERT_TRUE(WriteAll(path, Original()));
+    doc.PollDiskFile();
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetTitle(), path);
+
+    // Removed again, then saved: written again, clean, and our own file.
+    ASSERT_TRUE(QFile::remove(path));
+    doc.PollDiskFile();
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.OnSaveDocument(path).ok);
+    EXPECT_EQ(ReadAll(path), Original());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.CheckDiskFile(), DiskFileWatch::Unchanged);
+}
+
+// The window: questions about one document's file.
+class DiskFrame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UiApp();
+        ASSERT_TRUE(dir.isValid());
+        env.Install(dir.filePath(QStringLiteral("Quillmark.ini")));
+        path = dir.filePath(QStringLiteral("scene.eex"));
+        ASSERT_TRUE(WriteAll(path, Original()));
+        frame = std::make_unique<CMainFrame>();
+        frame->show();
+        child = frame->OpenDocumentFile(path);
+        ASSERT_NE(child, nullptr);
+        doc = child->GetDocument();
+        view = child->GetView();
+        QApplication::processEvents();
+        ASSERT_TRUE(boxes.empty());
+    }
+    void TearDown() override
+    {
+        for (CChildFrame *c : frame->Children())
+            c->CloseWithoutPrompt();
+        frame.reset();
+        env.Uninstall();
+    }
+    bool WaitForBoxes(size_t n) { return QTest::qWaitFor([&] { return boxes.size() >= n; }, TIMEOUT_MS); }
+    // Deletes the code 9 of record 4: an unsaved edit.
+    void Edit()
+    {
+        view->SelectItem(doc->Tree().FindItemByRecord(4));
+        frame->OnCommand(ID_EDIT_DELETE);
+        ASSERT_TRUE(doc->IsModified());
+    }
+    int Shown() const { return doc->Tree().ItemCount(); }
+    int RecordOfSelection() const { return doc->Tree().GetRecordIndex(view->SelectedItem()); }
+
+    QTemporaryDir dir;
+    WindowTestEnv env;
+    QString path;
+    std::unique_ptr<CMainFrame> frame;
+    CChildFrame *child = nullptr;
+    CPlotwrightDoc *doc = nullptr;
+    CPlotwrightView *view = nullptr;
+    std::vector<MessageSeen> &boxes = env.boxes;
+    std::deque<QMessageBox::StandardButton> &answers = env.answers;
+};
+
+TEST_F(DiskFrame, UneditedDocumentOffersToReload)
+{
+    const int before = Shown();   // root + 7 records
+    view->SelectItem(doc->Tree().FindItemByRecord(5));
+
+    // No: the document stays as it is, and is not asked about again.
+    answers.push_back(QMessageBox::No);
+    ASSERT_TRUE(WriteAll(path, Outside()));
+    ASSERT_TRUE(WaitForBoxes(1));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Question);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(boxes[0].text.startsWith(QDir::toNativeSeparators(path))) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("다른 프로그램이 이 파일을 바꾸었습니다")));
+    EXPECT_EQ(Shown(), before);
+    EXPECT_FALSE(doc->IsModified());
+    QTest::qWait(SETTLED_MS);
+    frame->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.size(), 1u);
+
+    // The same bytes touched or written again: nothing new to ask about.
+    SetTimes(path, QDateTime::currentDateTime().addSecs(5));
+    ReplaceFile(path, Outside());
+    QTest::qWait(SETTLED_MS);
+    EXPECT_EQ(boxes.size(), 1u);
+
+    // Other bytes again, Yes: the new contents, in the same tab, the same record selected.
+    answers.push_back(QMessageBox::Yes);
+    const QByteArray third = File({Scene({SingleSection(Code(9, DefaultParams(9)) + Code(9, DefaultParams(9)) +
+                                                  Code(9, DefaultParams(9)) + Code(9, DefaultParams(9)) + Code(0))})});
+    ASSERT_TRUE(WriteAll(path, third));
+    ASSERT_TRUE(WaitForBoxes(2));
+    EXPECT_EQ(boxes[1].icon, QMessageBox::Question);
+    EXPECT_EQ(Shown(), before + 2);
+    EXPECT_EQ(frame->Children(), QList<CChildFrame *>{child});
+    EXPECT_EQ(child->GetDocument(), doc);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_FALSE(doc->History().CanUndo());
+    EXPECT_EQ(RecordOfSelection(), 5);
+    EXPECT_EQ(doc->CheckDiskFile(), DiskFileWatch::Unchanged);
+}
+
+TEST_F(DiskFrame, EditedDocumentKeepsItsEditsOrReloads)
+{
+    Edit();
+    const int edited = Shown();
+    const QString tab = frame->TabBar()->tabText(0);
+    ASSERT_EQ(tab, QStringLiteral("scene.eex *"));
+
+    // Keep the edits: nothing changes in the window.
+    answers.push_back(QMessageBox::No);
+    ASSERT_TRUE(WriteAll(path, Outside()));
+    ASSERT_TRUE(WaitForBoxes(1));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(boxes[0].text.startsWith(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("저장하지 않은 수정")));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Shown(), edited);
+    EXPECT_TRUE(doc->History().CanUndo());
+    EXPECT_EQ(frame->TabBar()->tabText(0), tab);
+
+    // Changed once more, and this time reloaded: the edits and their history go.
+    answers.push_back(QMessageBox::Yes);
+    const QByteArray third = File({Scene({SingleSection(Code(0))})});
+    ReplaceFile(path, third);
+    ASSERT_TRUE(WaitForBoxes(2));
+    EXPECT_EQ(boxes[1].icon, QMessageBox::Warning);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(Shown(), 6);
+    EXPECT_FALSE(doc->History().CanUndo());
+    EXPECT_EQ(frame->TabBar()->tabText(0), QStringLiteral("scene.eex"));
+}
+
+TEST_F(DiskFrame, SaveOverAChangedFileAsksFirst)
+{
+    Edit();
+    // Changed, and saved before the watch has said anything: the save itself looks.
+    ASSERT_TRUE(WriteAll(path, Outside()));
+    answers.push_back(QMessageBox::No);
+    frame->OnCommand(ID_FILE_SAVE);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(boxes[0].text.startsWith(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("덮어쓰려면")));
+    EXPECT_EQ(ReadAll(path), Outside());
+    EXPECT_TRUE(doc->IsModified());
+
+    // The watch's own question comes once (kept), then Save asks again: Yes writes.
+    answers.push_back(QMessageBox::No);
+    ASSERT_TRUE(WaitForBoxes(2));
+    EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("저장하지 않은 수정")));
+    answers.push_back(QMessageBox::Yes);
+    frame->OnCommand(ID_FILE_SAVE);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_TRUE(boxes[2].text.contains(QStringLiteral("덮어쓰려면")));
+    EXPECT_FALSE(doc->IsModified());
+    const QByteArray saved = ReadAll(path);
+    EXPECT_NE(saved, Outside());
+    EXPECT_EQ(saved, File({Scene({SingleSection(Code(9, DefaultParams(9)) + Code(0))})}));
+
+    // Our own save is no change: no question now, none when saving again.
+    QTest::qWait(SETTLED_MS);
+    EXPECT_EQ(boxes.size(), 3u);
+    Edit();
+    frame->OnCommand(ID_FILE_SAVE);
+    QTest::qWait(SETTLED_MS);
+    EXPECT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(doc->CheckDiskFile(), DiskFileWatch::Unchanged);
+}
+
+TEST_F(DiskFrame, RemovedFileIsMarkedAndSavedAgain)
+{
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(WaitForBoxes(1));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
+    EXPECT_TRUE(boxes[0].text.startsWith(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("저장하십시오")));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(frame->TabBar()->tabText(0), QStringLiteral("scene.eex *"));
+
+    // Save writes it again without asking.
+    frame->OnCommand(ID_FILE_SAVE);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(ReadAll(path), Original());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(frame->TabBar()->tabText(0), QStringLiteral("scene.eex"));
+    QTest::qWait(SETTLED_MS);
+    EXPECT_EQ(boxes.size(), 1u);
+
+    // Removed and, later, made again with other bytes: the watch finds it back
+    // (through the folder) and offers to reload.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(WaitForBoxes(2));
+    answers.push_back(QMessageBox::Yes);
+    ASSERT_TRUE(WriteAll(path, Outside()));
+    ASSERT_TRUE(WaitForBoxes(3));
+    EXPECT_EQ(boxes[2].icon, QMessageBox::Question);
+    EXPECT_EQ(Shown(), 9);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(DiskFrame, BurstOfWritesAsksOnce)
+{
+    answers.push_back(QMessageBox::No);
+    const QByteArray bytes = Outside();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (qsizetype at = 0; at < bytes.size(); at += 8) {
+        f.write(bytes.mid(at, 8));
+        f.flush();
+        QTest::qWait(10);
+    }
+    f.close();
+    SetTimes(path, QDateTime::currentDateTime());
+    ASSERT_TRUE(WaitForBoxes(1));
+    QTest::qWait(SETTLED_MS);
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+// Without any notification (lost, or a file system that gives none), coming
+// back to the window looks at the file.
+TEST_F(DiskFrame, ActivatingTheWindowChecksTheFile)
+{
+    answers.push_back(QMessageBox::Yes);
+    ASSERT_TRUE(WriteAll(path, Outside()));
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(frame.get(), &activate);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(Shown(), 9);
+    // The notifications that follow find nothing new.
+    QTest::qWait(SETTLED_MS);
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+}   // namespace
