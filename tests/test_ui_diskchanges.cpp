@@ -163,6 +163,8 @@ protected:
         ASSERT_TRUE(WriteAll(path, Original()));
         frame = std::make_unique<CMainFrame>();
         frame->show();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
         child = frame->OpenDocumentFile(path);
         ASSERT_NE(child, nullptr);
         doc = child->GetDocument();
@@ -357,6 +359,25 @@ TEST_F(DiskFrame, BurstOfWritesAsksOnce)
     f.close();
     SetTimes(path, QDateTime::currentDateTime());
     ASSERT_TRUE(WaitForBoxes(1));
+    QTest::qWait(SETTLED_MS);
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+// While the user works in another window the question waits for this one.
+TEST_F(DiskFrame, QuestionWaitsForTheWindow)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(WriteAll(path, Outside()));
+    QTest::qWait(SETTLED_MS);
+    EXPECT_TRUE(boxes.empty());
+    answers.push_back(QMessageBox::Yes);
+    frame->activateWindow();
+    ASSERT_TRUE(WaitForBoxes(1));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Question);
+    EXPECT_EQ(Shown(), 9);
     QTest::qWait(SETTLED_MS);
     EXPECT_EQ(boxes.size(), 1u);
 }

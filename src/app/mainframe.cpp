@@ -621,24 +621,25 @@ QMessageBox::StandardButton CMainFrame::AskAboutDisk(QMessageBox::Icon icon, con
 {
     ++m_diskQuestions;
     const auto answer = ShowMessage(this, icon, text, buttons, defaultButton);
-    if (--m_diskQuestions == 0 && !m_diskPending.isEmpty()) {
-        // What changed meanwhile is asked about once this question is done.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                const QList<QPointer<CChildFrame>> pending = std::exchange(m_diskPending, {});
-                for (const QPointer<CChildFrame> &c : pending)
-                    if (c)
-                        OnDiskFileChanged(c);
-            },
-            Qt::QueuedConnection);
-    }
+    // What changed meanwhile is asked about once this question is done.
+    if (--m_diskQuestions == 0 && !m_diskPending.isEmpty())
+        QMetaObject::invokeMethod(this, &CMainFrame::AskPendingDiskChanges, Qt::QueuedConnection);
     return answer;
+}
+
+void CMainFrame::AskPendingDiskChanges()
+{
+    const QList<QPointer<CChildFrame>> pending = std::exchange(m_diskPending, {});
+    for (const QPointer<CChildFrame> &c : pending)
+        if (c)
+            OnDiskFileChanged(c);
 }
 
 void CMainFrame::OnDiskFileChanged(CChildFrame *child)
 {
-    if (m_diskQuestions > 0) {
+    // One question at a time, and none while the user works in another
+    // program (a checkout that changes many files): they wait for the window.
+    if (m_diskQuestions > 0 || !isActiveWindow()) {
         if (!m_diskPending.contains(child))
             m_diskPending.append(child);
         return;
@@ -865,8 +866,10 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
 
 bool CMainFrame::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
+        AskPendingDiskChanges();
         PollDiskFiles();
+    }
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
         m_prompt->setText(tip.isEmpty() ? IdlePrompt() : tip);

@@ -105,6 +105,7 @@ private:
     bool DoSave(CChildFrame *child, const QString &path);
     // The file of a document changed on disk: the question that goes with it.
     void OnDiskFileChanged(CChildFrame *child);
+    void AskPendingDiskChanges();
     void PollDiskFiles();
     // One question about files on disk at a time; the others wait for it.
     QMessageBox::StandardButton AskAboutDisk(QMessageBox::Icon icon, const QString &text,
