@@ -150,6 +150,28 @@ TEST_F(DiskDoc, RemovedFileMarksTheDocumentUntilSavedOrBack)
     EXPECT_EQ(doc.CheckDiskFile(), DiskFileWatch::Unchanged);
 }
 
+// The stamp follows the file the document was last saved to.
+TEST_F(DiskDoc, SaveAsMovesTheStamp)
+{
+    const QString other = dir.filePath(QStringLiteral("b.eex"));
+    ASSERT_TRUE(doc.OnSaveDocument(other).ok);
+    ASSERT_TRUE(WriteAll(path, Outside()));
+    EXPECT_EQ(doc.CheckDiskFile(), DiskFileWatch::Unchanged);   // no longer its file
+    ASSERT_TRUE(WriteAll(other, Outside()));
+    EXPECT_EQ(doc.CheckDiskFile(), DiskFileWatch::Changed);
+
+    // A new document has no file until its first save.
+    CPlotwrightDoc fresh;
+    fresh.SetWatchDiskFile(true);
+    fresh.OnNewDocument();
+    EXPECT_EQ(fresh.CheckDiskFile(), DiskFileWatch::Unchanged);
+    const QString third = dir.filePath(QStringLiteral("c.eex"));
+    ASSERT_TRUE(fresh.OnSaveDocument(third).ok);
+    EXPECT_EQ(fresh.CheckDiskFile(), DiskFileWatch::Unchanged);
+    ASSERT_TRUE(QFile::remove(third));
+    EXPECT_EQ(fresh.CheckDiskFile(), DiskFileWatch::Removed);
+}
+
 // The window: questions about one document's file.
 class DiskFrame : public ::testing::Test
 {
@@ -361,6 +383,41 @@ TEST_F(DiskFrame, BurstOfWritesAsksOnce)
     ASSERT_TRUE(WaitForBoxes(1));
     QTest::qWait(SETTLED_MS);
     EXPECT_EQ(boxes.size(), 1u);
+}
+
+// A checkout changes two open files while the first question is on screen:
+// the second is asked after it, not on top of it, each in its own tab.
+TEST_F(DiskFrame, TwoFilesAskedOneAfterTheOther)
+{
+    const QString second = dir.filePath(QStringLiteral("second.eex"));
+    ASSERT_TRUE(WriteAll(second, Original()));
+    CChildFrame *other = frame->OpenDocumentFile(second);
+    ASSERT_NE(other, nullptr);
+    int depth = 0, deepest = 0;
+    std::vector<CChildFrame *> activeWhenAsked;
+    SetMessageHook([&](const MessageSeen &m) {
+        boxes.push_back(m);
+        activeWhenAsked.push_back(frame->ActiveChild());
+        ++depth;
+        deepest = std::max(deepest, depth);
+        if (boxes.size() == 1) {
+            // The user reads the first question while the second file changes.
+            WriteAll(second, Outside());
+            QTest::qWait(SETTLED_MS);
+        }
+        --depth;
+        return QMessageBox::Yes;
+    });
+    ASSERT_TRUE(WriteAll(path, Outside()));
+    ASSERT_TRUE(WaitForBoxes(2));
+    QTest::qWait(SETTLED_MS);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_TRUE(boxes[0].text.startsWith(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(boxes[1].text.startsWith(QDir::toNativeSeparators(second)));
+    EXPECT_EQ(activeWhenAsked, (std::vector<CChildFrame *>{child, other}));
+    EXPECT_EQ(Shown(), 9);
+    EXPECT_EQ(other->GetDocument()->Tree().ItemCount(), 9);
 }
 
 // While the user works in another window the question waits for this one.

@@ -459,7 +459,9 @@ void CMainFrame::CycleFocus(bool forward)
 CChildFrame *CMainFrame::AddChild(CPlotwrightDoc *doc)
 {
     auto *child = new CChildFrame(this, doc);
-    connect(doc, &CPlotwrightDoc::diskFileChanged, this, [this, child] { OnDiskFileChanged(child); });
+    // Tied to the window, not to the frame: the frame drops its connections
+    // to a document when another one becomes active.
+    connect(doc, &CPlotwrightDoc::diskFileChanged, child, [this, child] { OnDiskFileChanged(child); });
     m_mdi->addSubWindow(child);
     child->showMaximized();
     m_lastActive = child;
