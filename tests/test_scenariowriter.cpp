@@ -404,7 +404,8 @@ TEST_F(Damaged, OneSectionScene)
     }
     {
         SCOPED_TRACE("the code 0 without its block");
-        std::vector<TreeItem> kids = t.Children(body);
+        const std::span<const TreeItem> shown = t.Children(body);
+        const std::vector<TreeItem> kids(shown.begin(), shown.end());
         for (TreeItem k : kids)
             t.RemoveItem(k);
         ExpectRefused(body, rule);
@@ -469,7 +470,8 @@ TEST_F(Damaged, BlockRules)
     }
     {
         SCOPED_TRACE("chain end code 0 that lost its block");
-        std::vector<TreeItem> kids = t.Children(B(4));
+        const std::span<const TreeItem> shown = t.Children(B(4));
+        const std::vector<TreeItem> kids(shown.begin(), shown.end());
         for (TreeItem k : kids)
             t.RemoveItem(k);
         ExpectRefused(B(4), chainEnd);
@@ -742,6 +744,39 @@ TEST_F(FailedSave, WriteFailingMidway)
     // The same document then saves fine.
     EXPECT_TRUE(doc.OnSaveDocument(Path()).ok);
     EXPECT_EQ(ReadAll(Path()), ReadAll(Path(QStringLiteral("in.eex"))));
+}
+
+// The file is only committed when exactly the planned number of bytes went
+// out: a writer that makes more or fewer, or gives up, leaves the old file.
+TEST_F(FailedSave, WrongSizeOrGivingUpIsNeverCommitted)
+{
+    const QByteArray bytes(300000, 'x');
+    struct Case {
+        const char *name;
+        qsizetype made;     // bytes the producer writes
+        bool succeeds;      // what the producer returns
+        const char *why;    // part of the reason given
+    };
+    for (const Case &c : {Case{"short", 299999, true, "299999"}, Case{"long", 300001, true, "300001"},
+                          Case{"gave up", 1000, false, "no room for the test"}}) {
+        SCOPED_TRACE(c.name);
+        const FileProducer produce = [&](ByteSink &sink, QString &why) {
+            const QByteArray made(c.made, 'y');
+            if (!sink.Put(made.constData(), made.size()))
+                return false;
+            if (!c.succeeds)
+                why = QStringLiteral("no room for the test");
+            return c.succeeds;
+        };
+        QString why;
+        EXPECT_FALSE(WriteFileAtomically(Path(), produce, bytes.size(), why));
+        EXPECT_TRUE(why.contains(QLatin1String(c.why))) << qPrintable(why);
+        EXPECT_EQ(ReadAll(Path()), old);
+        EXPECT_EQ(Entries(), (QStringList{QStringLiteral("in.eex"), QStringLiteral("out.eex")}));
+    }
+    QString why;
+    ASSERT_TRUE(WriteFileAtomically(Path(), bytes, why)) << qPrintable(why);
+    EXPECT_EQ(ReadAll(Path()), bytes);
 }
 
 TEST_F(FailedSave, TargetIsADirectory)

@@ -551,19 +551,22 @@ bool CScenario::ApplyOrder(const std::vector<int> &order)
         return false;
     // Refuse a malformed order before touching anything.
     std::vector<int> newIndex(count, -1);
+    bool inPlace = true;
     for (size_t i = 0; i < order.size(); ++i) {
         const int old = order[i];
         if (old < 0 || size_t(old) >= count || newIndex[size_t(old)] != -1)
             return false;
         newIndex[size_t(old)] = int(i);
+        inPlace = inPlace && size_t(old) == i;
     }
 
-    // Swap records into place; at[p] is the old index of the record now at
+    // Swap records into place (nothing to do when each already is, as after
+    // opening and saving); at[p] is the old index of the record now at
     // position p, where[o] the position of the record that was at old index o.
-    std::vector<int> at(count), where(count);
-    for (size_t k = 0; k < count; ++k)
+    std::vector<int> at(inPlace ? 0 : count), where(inPlace ? 0 : count);
+    for (size_t k = 0; k < at.size(); ++k)
         at[k] = where[k] = int(k);
-    for (size_t i = 0; i < order.size(); ++i) {
+    for (size_t i = 0; i < (inPlace ? 0 : order.size()); ++i) {
         const size_t j = size_t(where[size_t(order[i])]);
         if (j != i) {
             std::swap(m_records[i], m_records[j]);

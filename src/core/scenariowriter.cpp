@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <span>
 
 #include <QSaveFile>
 
@@ -21,6 +22,12 @@ constexpr uint16_t VAR_LIST_TAG = 53;
 inline uint16_t GetU16(const char *p)
 {
     return uint16_t(uint8_t(p[0]) | (uint8_t(p[1]) << 8));
+}
+
+inline uint32_t GetU32(const char *p)
+{
+    return uint32_t(uint8_t(p[0])) | (uint32_t(uint8_t(p[1])) << 8) |
+           (uint32_t(uint8_t(p[2])) << 16) | (uint32_t(uint8_t(p[3])) << 24);
 }
 
 // How many parameter bytes the loader takes for this code from these bytes,
@@ -140,7 +147,7 @@ bool StructureChecker::CheckScene(TreeItem scene, uint64_t &size)
         return false;
     if (CodeOf(scene) != CODE_SCENE)
         return Fail(scene, QStringLiteral("Scene 자리에 Scene이 아닌 항목이 있음"));
-    const std::vector<TreeItem> &sections = m_tree.Children(scene);
+    const std::span<const TreeItem> sections = m_tree.Children(scene);
     if (sections.empty())
         return Fail(scene, QStringLiteral("Scene에 Section이 없음: Section을 하나 이상 넣어야 함"));
     if (sections.size() > 0xFFFF)
@@ -167,7 +174,7 @@ bool StructureChecker::CheckSingleSection(TreeItem section, uint64_t &body)
 {
     const QString rule = QStringLiteral(
         "Section이 하나뿐인 Scene에서는 Section 아래에 Code2와, 그 다음에 하위 블록을 가진 Code0만 있어야 함");
-    const std::vector<TreeItem> &codes = m_tree.Children(section);
+    const std::span<const TreeItem> codes = m_tree.Children(section);
     if (codes.size() < 2)
         return Fail(section, rule);
     uint64_t size2 = 0, size0 = 0;
@@ -220,7 +227,7 @@ bool StructureChecker::CheckBlock(TreeItem parent, int nesting, uint64_t &size)
         return Fail(parent, QStringLiteral("블록이 너무 깊게 중첩됨"));
     const QString noBlock = QStringLiteral("이 코드는 하위 블록을 가질 수 없음");
     const QString chainEnd = QStringLiteral("조건 코드 다음에는 하위 블록을 가진 Code0이 와야 함");
-    const std::vector<TreeItem> &codes = m_tree.Children(parent);
+    const std::span<const TreeItem> codes = m_tree.Children(parent);
     size = 0;
     uint32_t previous = CODE_EVENT_END;
     uint32_t last = CODE_EVENT_END;
@@ -339,112 +346,224 @@ bool ReorderToTree(ScenarioTree &tree, CScenario &scn)
     return false;
 }
 
-ScenarioWriter::ScenarioWriter(const ScenarioTree &tree, CScenario &scn)
+ScenarioWriter::ScenarioWriter(const ScenarioTree &tree, const CScenario &scn)
     : m_tree(tree), m_scn(scn)
 {
 }
 
-void ScenarioWriter::PutAt(uint32_t off, const char *data, uint32_t n)
+// Where the codes under parent go from offset base on; returns their size.
+uint64_t ScenarioWriter::LayoutBlock(uint64_t base, TreeItem parent)
 {
-    // Codes go at the end, placeholders are filled in behind it.
-    if (off == uint32_t(m_file.size())) {
-        m_file.append(data, qsizetype(n));
-        return;
-    }
-    if (qsizetype(off) + qsizetype(n) > m_file.size())
-        m_file.resize(qsizetype(off) + qsizetype(n), '\0');
-    std::memcpy(m_file.data() + off, data, n);
-}
-
-void ScenarioWriter::PutU16At(uint32_t off, uint16_t v)
-{
-    const char b[2] = {char(v & 0xFF), char(v >> 8)};
-    PutAt(off, b, 2);
-}
-
-void ScenarioWriter::PutU32At(uint32_t off, uint32_t v)
-{
-    const char b[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
-    PutAt(off, b, 4);
-}
-
-uint32_t ScenarioWriter::WriteBlock(uint32_t base, TreeItem parent)
-{
-    uint32_t written = 0;
+    uint64_t written = 0;
     const int count = m_scn.GetCount();
     for (TreeItem c : m_tree.Children(parent)) {
         const int i = m_tree.GetRecordIndex(c);
         if (i < 0 || i >= count)
             continue;
-        const CodeRecord &rec = m_scn.RecordAt(i);
-        m_start[size_t(i)] = base + written;
-        PutU16At(base + written, uint16_t(rec.code));
-        PutAt(base + written + 2, rec.params.constData(), uint32_t(rec.params.size()));
-        written += 2 + uint32_t(rec.params.size());
-        m_end[size_t(i)] = base + written;
+        m_start[size_t(i)] = uint32_t(base + written);
+        written += 2 + uint64_t(m_scn.RecordAt(i).params.size());
         if (m_tree.HasChildren(c)) {
-            PutU16At(base + written, 0);
             written += 2;
-            const uint32_t length = WriteBlock(base + written, c);
-            PutU16At(base + written - 2, uint16_t(length));
+            const uint64_t length = LayoutBlock(base + written, c);
+            m_length[size_t(i)] = uint32_t(length);
             written += length;
         }
     }
     return written;
 }
 
-QByteArray ScenarioWriter::Write(uint64_t sizeHint)
+uint64_t ScenarioWriter::Layout()
 {
-    m_file.clear();
-    if (sizeHint > 0 && sizeHint <= uint64_t(std::numeric_limits<int32_t>::max()))
-        m_file.reserve(qsizetype(sizeHint));
-    m_file.append(HEADER, HEADER_SIZE);
-    m_start.assign(size_t(m_scn.GetCount()), NO_OFFSET);
-    m_end.assign(size_t(m_scn.GetCount()), NO_OFFSET);
-
-    const TreeItem root = m_tree.Root();
-    const std::vector<TreeItem> &scenes = m_tree.Children(root);
-    m_file.append(qsizetype(4 * scenes.size()), '\0');
-    uint32_t off = HEADER_SIZE + 4 * uint32_t(scenes.size());
-    uint32_t slot = HEADER_SIZE;
-    for (TreeItem scene : scenes) {
-        PutU32At(slot, off);
-        PutU16At(off, 0);
-        off += 2;
-        uint32_t sum = 0;
-        uint16_t sectionCount = 0;
-        for (TreeItem section : m_tree.Children(scene)) {
-            ++sectionCount;
-            PutU16At(off + sum, 0);
-            sum += 2;
-            const uint32_t length = WriteBlock(off + sum, section);
-            PutU16At(off + sum - 2, uint16_t(length));
-            sum += length;
-        }
-        PutU16At(off - 2, sectionCount);
-        off += sum;
-        slot += 4;
-    }
-
-    // Jump distances, from the offsets recorded while writing.
     const int count = m_scn.GetCount();
-    for (int i = 0; i < count; ++i) {
-        if (!m_scn.IsTranslatedJump(i) || m_start[size_t(i)] == NO_OFFSET)
-            continue;
-        int32_t target = -1;
-        if (!m_scn.GetJumpTarget(i, target) || target < 0 || target >= count ||
-            m_start[size_t(target)] == NO_OFFSET)
-            continue;
-        const uint32_t distance = m_start[size_t(target)] - m_end[size_t(i)];
-        PutU32At(m_start[size_t(i)] + 4, distance);
+    m_start.assign(size_t(count), NO_OFFSET);
+    m_length.assign(size_t(count), 0);
+    m_sceneStart.clear();
+    m_sectionLength.clear();
+    const std::span<const TreeItem> scenes = m_tree.Children(m_tree.Root());
+    uint64_t off = HEADER_SIZE + 4 * uint64_t(scenes.size());
+    for (TreeItem scene : scenes) {
+        m_sceneStart.push_back(uint32_t(off));
+        off += 2;
+        for (TreeItem section : m_tree.Children(scene)) {
+            off += 2;
+            const uint64_t length = LayoutBlock(off, section);
+            m_sectionLength.push_back(uint32_t(length));
+            off += length;
+        }
     }
-    m_start.clear();
-    m_end.clear();
-    return std::move(m_file);
+    m_size = off;
+    return m_size;
 }
 
-bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString &why, bool *couldNotCreate,
-                         const SaveDeviceWrapper &wrap)
+// The bytes on their way to the sink, gathered into pieces of a fixed size.
+class ScenarioWriter::Output
+{
+public:
+    explicit Output(ByteSink &sink) : m_sink(sink) { m_buf.reserve(PIECE); }
+
+    void Put(const char *data, size_t n)
+    {
+        if (n == 0)
+            return;
+        if (m_buf.size() + n > PIECE)
+            Flush();
+        if (n > PIECE) {
+            m_ok = m_ok && m_sink.Put(data, qsizetype(n));
+            return;
+        }
+        m_buf.append(data, n);
+    }
+    void PutU16(uint16_t v)
+    {
+        const char b[2] = {char(v & 0xFF), char(v >> 8)};
+        Put(b, 2);
+    }
+    void PutU32(uint32_t v)
+    {
+        const char b[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+        Put(b, 4);
+    }
+    bool Flush()
+    {
+        if (!m_buf.empty())
+            m_ok = m_ok && m_sink.Put(m_buf.data(), qsizetype(m_buf.size()));
+        m_buf.clear();
+        return m_ok;
+    }
+    bool Ok() const { return m_ok; }
+
+private:
+    static constexpr size_t PIECE = 128 * 1024;
+    ByteSink &m_sink;
+    std::string m_buf;
+    bool m_ok = true;
+};
+
+bool ScenarioWriter::EmitBlock(Output &out, TreeItem parent)
+{
+    const int count = m_scn.GetCount();
+    for (TreeItem c : m_tree.Children(parent)) {
+        const int i = m_tree.GetRecordIndex(c);
+        if (i < 0 || i >= count)
+            continue;
+        const CodeRecord &rec = m_scn.RecordAt(i);
+        out.PutU16(uint16_t(rec.code));
+        const char *p = rec.params.constData();
+        const size_t n = size_t(rec.params.size());
+        // A jump holds its target's record index; the file holds the distance
+        // from the jump's end to the target's start.
+        const int32_t target = rec.code == CODE_JUMP && m_scn.IsTranslatedJump(i) ? int32_t(GetU32(p + 2)) : -1;
+        if (target >= 0 && target < count && m_start[size_t(target)] != NO_OFFSET) {
+            const uint32_t end = m_start[size_t(i)] + 2 + uint32_t(n);
+            out.Put(p, 2);
+            out.PutU32(m_start[size_t(target)] - end);
+            out.Put(p + 6, n - 6);
+        } else {
+            out.Put(p, n);
+        }
+        if (m_tree.HasChildren(c)) {
+            out.PutU16(uint16_t(m_length[size_t(i)]));
+            if (!EmitBlock(out, c))
+                return false;
+        }
+    }
+    return out.Ok();
+}
+
+bool ScenarioWriter::Emit(ByteSink &sink)
+{
+    Output out(sink);
+    out.Put(HEADER, HEADER_SIZE);
+    for (uint32_t start : m_sceneStart)
+        out.PutU32(start);
+    // Each scene: its section count, then per section the length and the codes.
+    size_t section = 0;
+    for (TreeItem scene : m_tree.Children(m_tree.Root())) {
+        const std::span<const TreeItem> sections = m_tree.Children(scene);
+        out.PutU16(uint16_t(sections.size()));
+        for (TreeItem s : sections) {
+            out.PutU16(uint16_t(m_sectionLength[section++]));
+            if (!EmitBlock(out, s))
+                return false;
+        }
+    }
+    return out.Flush();
+}
+
+namespace {
+
+// Appends to one buffer made as large as the whole file beforehand.
+class BufferSink : public ByteSink
+{
+public:
+    explicit BufferSink(QByteArray &buf) : m_buf(buf) {}
+    bool Put(const char *data, qsizetype n) override
+    {
+        m_buf.append(data, n);
+        return true;
+    }
+
+private:
+    QByteArray &m_buf;
+};
+
+} // namespace
+
+QByteArray ScenarioWriter::Write()
+{
+    Layout();
+    QByteArray file;
+    if (m_size <= uint64_t(std::numeric_limits<int32_t>::max()))
+        file.reserve(qsizetype(m_size));
+    BufferSink sink(file);
+    Emit(sink);
+    return file;
+}
+
+namespace {
+
+// Writes into the save file (or the device a test put before it), each write
+// checked; a short write goes on with the rest. Counts what went out.
+class DeviceSink : public ByteSink
+{
+public:
+    DeviceSink(QIODevice *out, QSaveFile &file) : m_out(out), m_file(file) {}
+
+    bool Put(const char *data, qsizetype n) override
+    {
+        if (m_failed)
+            return false;
+        for (qsizetype pos = 0; pos < n;) {
+            const qint64 w = m_out->write(data + pos, n - pos);
+            if (w <= 0) {
+                m_why = m_out->errorString();
+                if (m_why.isEmpty() || m_why == QLatin1String("Unknown error"))
+                    m_why = m_file.errorString();
+                m_failed = true;
+                return false;
+            }
+            pos += qsizetype(w);
+        }
+        m_written += n;
+        return true;
+    }
+
+    bool Failed() const { return m_failed; }
+    const QString &Why() const { return m_why; }
+    int64_t Written() const { return m_written; }
+
+private:
+    QIODevice *m_out;
+    QSaveFile &m_file;
+    bool m_failed = false;
+    QString m_why;
+    int64_t m_written = 0;
+};
+
+} // namespace
+
+bool WriteFileAtomically(const QString &path, const FileProducer &produce, int64_t expectedSize, QString &why,
+                         bool *couldNotCreate, const SaveDeviceWrapper &wrap)
 {
     if (couldNotCreate)
         *couldNotCreate = false;
@@ -461,18 +580,23 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString &
         wrapper.reset(wrap(&file));
         out = wrapper.get();
     }
-    // Written in pieces, each write checked; a short write goes on with the rest.
-    constexpr qsizetype CHUNK = 1 << 20;
-    for (qsizetype pos = 0; pos < bytes.size();) {
-        const qint64 w = out->write(bytes.constData() + pos, std::min(CHUNK, bytes.size() - pos));
-        if (w <= 0) {
-            why = out->errorString();
-            if (why.isEmpty() || why == QLatin1String("Unknown error"))
-                why = file.errorString();
-            file.cancelWriting();
-            return false;
-        }
-        pos += qsizetype(w);
+    DeviceSink sink(out, file);
+    QString produceWhy;
+    const bool produced = produce(sink, produceWhy);
+    if (!produced || sink.Failed()) {
+        why = sink.Failed() ? sink.Why() : produceWhy;
+        if (why.isEmpty())
+            why = QStringLiteral("the file's contents could not be made");
+        file.cancelWriting();
+        return false;
+    }
+    // A file of another size than planned is wrong somewhere: never commit it.
+    if (expectedSize >= 0 && sink.Written() != expectedSize) {
+        why = QStringLiteral("internal error: %1 bytes were written where %2 were planned; nothing was saved")
+                  .arg(sink.Written())
+                  .arg(expectedSize);
+        file.cancelWriting();
+        return false;
     }
     wrapper.reset();
     // What is still buffered is written here, while the reason of a failure
@@ -489,16 +613,43 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString &
     return true;
 }
 
-bool WriteFileSafely(const QString &path, const QByteArray &bytes, QString &error, const SaveDeviceWrapper &wrap)
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString &why, bool *couldNotCreate,
+                         const SaveDeviceWrapper &wrap)
+{
+    const FileProducer all = [&bytes](ByteSink &sink, QString &) {
+        // In pieces, so that a wrapped device sees several writes.
+        constexpr qsizetype CHUNK = 1 << 20;
+        for (qsizetype pos = 0; pos < bytes.size(); pos += CHUNK)
+            if (!sink.Put(bytes.constData() + pos, std::min(CHUNK, bytes.size() - pos)))
+                return false;
+        return true;
+    };
+    return WriteFileAtomically(path, all, bytes.size(), why, couldNotCreate, wrap);
+}
+
+bool WriteFileSafely(const QString &path, const FileProducer &produce, int64_t expectedSize, QString &error,
+                     const SaveDeviceWrapper &wrap)
 {
     QString why;
-    if (WriteFileAtomically(path, bytes, why, nullptr, wrap))
+    if (WriteFileAtomically(path, produce, expectedSize, why, nullptr, wrap))
         return true;
     error = QStringLiteral("%1\n파일을 저장하지 못했습니다. 원래 파일은 바뀌지 않았습니다.\n(%2)").arg(path, why);
     return false;
 }
 
-SaveOutcome SaveScenarioToBytes(ScenarioTree &tree, CScenario &scn, QByteArray &image)
+namespace {
+
+// The writer and the structure check disagree: a fault of ours, and the file
+// would not load back. Nothing is written.
+QString SizeMismatch(uint64_t made, uint64_t planned)
+{
+    return QStringLiteral("내부 오류: 파일 크기가 맞지 않아 저장하지 않았습니다 (%1 / %2 바이트)").arg(made).arg(planned);
+}
+
+// Everything a save does before the first byte: the jump check, the
+// structure check, the reordering and the writer's layout, which must come
+// to the size the check computed. ok tells whether the writer may write.
+SaveOutcome PrepareSave(ScenarioTree &tree, CScenario &scn, ScenarioWriter &writer, uint64_t &size)
 {
     SaveOutcome out;
     const ScenarioTree::JumpFault jump = tree.ValidateJumps(scn);
@@ -508,7 +659,6 @@ SaveOutcome SaveScenarioToBytes(ScenarioTree &tree, CScenario &scn, QByteArray &
         return out;
     }
     // Refuse a tree the file cannot hold before anything is changed.
-    uint64_t size = 0;
     const TreeFault fault = CheckTreeStructure(tree, scn, &size);
     if (!fault.Ok()) {
         out.message = fault.message;
@@ -520,16 +670,47 @@ SaveOutcome SaveScenarioToBytes(ScenarioTree &tree, CScenario &scn, QByteArray &
         return out;
     }
     out.renumbered = true;
-    image = ScenarioWriter(tree, scn).Write(size);
+    const uint64_t laidOut = writer.Layout();
+    if (laidOut != size) {
+        out.message = SizeMismatch(laidOut, size);
+        return out;
+    }
     out.ok = true;
+    return out;
+}
+
+} // namespace
+
+SaveOutcome SaveScenarioToBytes(ScenarioTree &tree, CScenario &scn, QByteArray &image)
+{
+    ScenarioWriter writer(tree, scn);
+    uint64_t size = 0;
+    SaveOutcome out = PrepareSave(tree, scn, writer, size);
+    if (!out.ok)
+        return out;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(size));
+    BufferSink sink(bytes);
+    writer.Emit(sink);
+    if (uint64_t(bytes.size()) != size) {
+        out.ok = false;
+        out.message = SizeMismatch(uint64_t(bytes.size()), size);
+        return out;
+    }
+    image = std::move(bytes);
     return out;
 }
 
 SaveOutcome SaveScenario(ScenarioTree &tree, CScenario &scn, const QString &path, const SaveDeviceWrapper &wrap)
 {
-    QByteArray image;
-    SaveOutcome out = SaveScenarioToBytes(tree, scn, image);
-    if (out.ok)
-        out.ok = WriteFileSafely(path, image, out.message, wrap);
+    ScenarioWriter writer(tree, scn);
+    uint64_t size = 0;
+    SaveOutcome out = PrepareSave(tree, scn, writer, size);
+    if (!out.ok)
+        return out;
+    // Straight into the save file, a piece at a time; committed only when
+    // exactly the laid-out size went out.
+    const FileProducer produce = [&writer](ByteSink &sink, QString &) { return writer.Emit(sink); };
+    out.ok = WriteFileSafely(path, produce, int64_t(size), out.message, wrap);
     return out;
 }

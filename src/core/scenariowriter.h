@@ -37,41 +37,68 @@ void RenumberTreeItems(ScenarioTree &tree, std::vector<int> &order, TreeItem par
 // when the items do not name distinct records.
 bool ReorderToTree(ScenarioTree &tree, CScenario &scn);
 
-// Writes the file image of a tree whose records are in tree order.
-class ScenarioWriter
-{
-public:
-    ScenarioWriter(const ScenarioTree &tree, CScenario &scn);
-    QByteArray Write(uint64_t sizeHint = 0);
-    // The codes under parent from offset base on; returns the bytes written.
-    uint32_t WriteBlock(uint32_t base, TreeItem parent);
-
-private:
-    void PutAt(uint32_t off, const char *data, uint32_t n);
-    void PutU16At(uint32_t off, uint16_t v);
-    void PutU32At(uint32_t off, uint32_t v);
-
-    const ScenarioTree &m_tree;
-    CScenario &m_scn;
-    QByteArray m_file;
-    std::vector<uint32_t> m_start;   // offset of each written record's code number
-    std::vector<uint32_t> m_end;     // offset just after its parameter bytes
-};
-
 // Lets a caller put a device between the writer and the file (tests use it to
 // make a write fail midway). Returns a new device that writes to file, opened.
 using SaveDeviceWrapper = std::function<QIODevice *(QIODevice *file)>;
 
-// Replaces the file at path with bytes through QSaveFile. On failure the old
-// file is untouched, no temporary file is left, why holds the system's reason
-// (such as "No space left on device") and couldNotCreate (when given) tells
-// whether the file could not even be opened for writing.
+// Takes a file's bytes in order, in pieces of any size. False once a write
+// failed; whoever feeds it stops then.
+class ByteSink
+{
+public:
+    virtual ~ByteSink() = default;
+    virtual bool Put(const char *data, qsizetype n) = 0;
+};
+
+// Feeds a whole file into a sink. False when it could not; why (when the sink
+// did not fail) says what went wrong.
+using FileProducer = std::function<bool(ByteSink &sink, QString &why)>;
+
+// Replaces the file at path with what produce writes, through QSaveFile, so
+// that a large file never has to be held in memory whole. The file is only
+// committed when exactly expectedSize bytes were written (when it is not
+// negative). On failure the old file is untouched, no temporary file is
+// left, why holds the system's reason (such as "No space left on device") and
+// couldNotCreate (when given) tells whether the file could not even be
+// opened for writing.
+bool WriteFileAtomically(const QString &path, const FileProducer &produce, int64_t expectedSize, QString &why,
+                         bool *couldNotCreate = nullptr, const SaveDeviceWrapper &wrap = {});
+// The same for bytes already in memory.
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString &why,
                          bool *couldNotCreate = nullptr, const SaveDeviceWrapper &wrap = {});
 
 // The same for a save: error is the whole message for the user.
-bool WriteFileSafely(const QString &path, const QByteArray &bytes, QString &error,
+bool WriteFileSafely(const QString &path, const FileProducer &produce, int64_t expectedSize, QString &error,
                      const SaveDeviceWrapper &wrap = {});
+
+// Writes the file of a tree whose records are in tree order. Layout decides
+// where every record goes and how long every block is; the file is then
+// written front to back, without seeking back, so it can go straight into
+// the save file in pieces.
+class ScenarioWriter
+{
+public:
+    ScenarioWriter(const ScenarioTree &tree, const CScenario &scn);
+    // Lays the file out; returns its size in bytes.
+    uint64_t Layout();
+    // Writes the file as Layout laid it out into sink. False when the sink failed.
+    bool Emit(ByteSink &sink);
+    // The whole laid-out file in memory (one buffer of its final size).
+    QByteArray Write();
+
+private:
+    uint64_t LayoutBlock(uint64_t base, TreeItem parent);
+    class Output;
+    bool EmitBlock(Output &out, TreeItem parent);
+
+    const ScenarioTree &m_tree;
+    const CScenario &m_scn;
+    uint64_t m_size = 0;
+    std::vector<uint32_t> m_start;    // offset of each written record's code number
+    std::vector<uint32_t> m_length;   // length of the block that follows a record
+    std::vector<uint32_t> m_sceneStart;
+    std::vector<uint32_t> m_sectionLength;   // every section's, in file order
+};
 
 struct SaveOutcome {
     bool ok = false;
