@@ -296,6 +296,13 @@ TEST_F(ParamTextRead, BytesThatDoNotConvertGiveAnEmptyText)
     bool ok = false;
     EXPECT_TRUE(Read(qmtest::PStr("ok\xa1\x40"), true, &ok).isEmpty());
     EXPECT_TRUE(ok);
+    // Each text is decoded by itself: a failure, or a character cut off at
+    // the end, has no effect on the texts read after it.
+    EXPECT_EQ(Read(qmtest::PStr("\xc7\xd1"), true), QString::fromUtf16(u"한"));
+    EXPECT_TRUE(Read(qmtest::PStr("\xc7"), true).isEmpty());
+    EXPECT_EQ(Read(qmtest::PStr("\xb1\xdb"), true), QString::fromUtf16(u"글"));
+    EXPECT_TRUE(Read(qmtest::PStr("\xa1\x40"), true).isEmpty());
+    EXPECT_EQ(Read(qmtest::PStr("\xc7\xd1"), true), QString::fromUtf16(u"한"));
     // A text that is valid in the traditional edition's code page.
     SetGameCodePage(950);
     EXPECT_EQ(Read(qmtest::PStr("\xa4\xa4"), true), QString::fromUtf16(u"中"));

@@ -171,6 +171,31 @@ TEST_F(TextExport, UnrepresentableCharacterFailsWithoutAFile)
     EXPECT_EQ(ReadAll(path), QString::fromUtf16(kNewDocListing).toUtf8());
 }
 
+// A listing far longer than the pieces it is encoded and written in: every
+// line arrives once and in order, and a character the encoding cannot hold
+// in the last line still fails the whole export, leaving the old listing.
+TEST_F(TextExport, LongListingIsWrittenWholeOrNotAtAll)
+{
+    CScenario scn;
+    QByteArray expected;
+    for (int s = 0; s < 40000; ++s) {
+        scn.AppendRecord(CodeRecord{{}, CODE_SCENE, 0});
+        scn.AppendRecord(CodeRecord{{}, CODE_SECTION, 1});
+        expected += "Scene\r\n\tSection\r\n";
+    }
+    const QString path = Path(QStringLiteral("long.txt"));
+    ExportOutcome out = WriteListing(scn, path, QStringLiteral("ISO-8859-1"));
+    ASSERT_TRUE(out.ok) << qPrintable(out.message);
+    EXPECT_EQ(ReadAll(path), expected);
+
+    scn.AppendRecord(CodeRecord{PStr("x"), 20, 2});
+    out = WriteListing(scn, path, QStringLiteral("ISO-8859-1"));
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(out.message.contains(QStringLiteral("ISO-8859-1"))) << qPrintable(out.message);
+    EXPECT_EQ(ReadAll(path), expected);
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("long.txt")});
+}
+
 TEST_F(TextExport, UnknownEncodingAndUncreatableFileFail)
 {
     CPlotwrightDoc doc;

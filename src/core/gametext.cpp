@@ -1,5 +1,7 @@
 #include "gametext.h"
 
+#include <optional>
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -33,12 +35,17 @@ QString DecodeGameText(const QByteArray &bytes)
 bool DecodeCodePageStrict(int codePage, QByteArrayView bytes, QString &text)
 {
     // Stateless: a double-byte character cut off at the end is an error too,
-    // not held back for a next call that never comes.
-    QStringDecoder decoder(CodePageCodecName(codePage), QStringConverter::Flag::Stateless);
-    if (!decoder.isValid())
+    // not held back for a next call that never comes. One decoder per code
+    // page is kept (making one by name costs more than decoding a line), and
+    // made anew after an error, which it would keep reporting.
+    thread_local std::optional<QStringDecoder> decoders[2];
+    std::optional<QStringDecoder> &decoder = decoders[codePage == 950 ? 1 : 0];
+    if (!decoder || decoder->hasError())
+        decoder.emplace(CodePageCodecName(codePage), QStringConverter::Flag::Stateless);
+    if (!decoder->isValid())
         return false;
-    QString s = decoder.decode(bytes);
-    if (decoder.hasError())
+    QString s = decoder->decode(bytes);
+    if (decoder->hasError())
         return false;
     text = s;
     return true;

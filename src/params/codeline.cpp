@@ -88,38 +88,47 @@ bool ParamText(CScenario &scn, int recordIndex, int p, int code, int kind, QStri
 
 } // namespace
 
-QString CodeLineText(int recordIndex, CScenario &scenario)
+bool AppendCodeLineText(QString &line, int recordIndex, CScenario &scenario)
 {
     if (recordIndex < 0 || recordIndex >= scenario.GetCount())
-        return QString();
+        return false;
     const CodeRecord &rec = scenario.RecordAt(recordIndex);
     const uint32_t code = rec.code;
-    if (code >= uint32_t(CODE_COUNT)) {
-        if (code == CODE_SECTION || code == CODE_SCENE)
-            return CodeNameString(code);
-        return QString();
-    }
-    QString line = CodeNameString(code);
-    if (rec.params.isEmpty() || code == CODE_ALLY_SETUP || code == CODE_ENEMY_SETUP)
-        return line;
+    const char16_t *name = GetCodeName(code);
+    if (!name)
+        return false;
+    line.append(QStringView(name));
+    if (code >= uint32_t(CODE_COUNT) || rec.params.isEmpty() || code == CODE_ALLY_SETUP ||
+        code == CODE_ENEMY_SETUP)
+        return true;
     if (code == CODE_VAR_CHECK) {
         AppendVarLists(line, scenario, recordIndex);
-        return line;
+        return true;
     }
     if (!scenario.SeekParam(recordIndex, 0))
-        return line;
+        return true;
     const int count = CodeParamCount(code);
+    QString text;
     for (int p = 0; p < count; ++p) {
         const int kind = CodeParamKind(code, p);
-        QString text;
+        text.clear();
         const bool ok = ParamText(scenario, recordIndex, p, int(code), kind, text);
         if (!ok && text.isEmpty())
             break;
-        line += u' ' + text;
+        line += u' ';
+        line += text;
         // After a parameter that could not be read the cursor's place is
         // unknown; what follows would be guesswork.
         if (!ok)
             break;
     }
+    return true;
+}
+
+QString CodeLineText(int recordIndex, CScenario &scenario)
+{
+    QString line;
+    if (!AppendCodeLineText(line, recordIndex, scenario))
+        return QString();
     return line;
 }

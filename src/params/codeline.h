@@ -10,3 +10,6 @@ class CScenario;
 // above 121 and neither a scene nor a section. Moves the scenario's
 // parameter cursor.
 QString CodeLineText(int recordIndex, CScenario &scenario);
+// The same appended to line, for callers that build many lines in one
+// buffer; false (nothing appended) where CodeLineText gives a null string.
+bool AppendCodeLineText(QString &line, int recordIndex, CScenario &scenario);

@@ -12,9 +12,10 @@ namespace {
 
 const char16_t *const NONE_TEXT = u"無";
 
+// The texts are static: shown without a copy.
 QString Text(const char16_t *s)
 {
-    return QString::fromUtf16(s);
+    return QString::fromRawData(reinterpret_cast<const QChar *>(s), qsizetype(std::char_traits<char16_t>::length(s)));
 }
 
 // Values are shown as the signed numbers they were always printed as.

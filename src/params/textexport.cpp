@@ -9,25 +9,50 @@
 #include "scenariotree.h"
 #include "scenariowriter.h"
 
+namespace {
+
+// The lines of a listing, each appended to a buffer the caller keeps.
+class ListingLines
+{
+public:
+    ListingLines(CScenario &scn, int count)
+        : m_scn(scn), m_count(count < 0 ? scn.GetCount() : std::min(count, scn.GetCount()))
+    {
+    }
+
+    int Count() const { return m_count; }
+
+    void Append(QString &text, int j)
+    {
+        // The indent follows the depth one step per line, except that scenes
+        // and sections set it outright.
+        const uint32_t d = uint32_t(m_scn.GetDepth(j));
+        if (d > m_indent)
+            ++m_indent;
+        else if (d == 0 || d == 1)
+            m_indent = d;
+        else if (d < m_indent)
+            --m_indent;
+        for (uint32_t t = 0; t < m_indent; ++t)
+            text += u'\t';
+        AppendCodeLineText(text, j, m_scn);
+        text.append(QLatin1String("\r\n"));
+    }
+
+private:
+    CScenario &m_scn;
+    const int m_count;
+    uint32_t m_indent = 0;
+};
+
+} // namespace
+
 QString ListingText(CScenario &scn, int count)
 {
     QString text;
-    uint32_t indent = 0;
-    const int n = count < 0 ? scn.GetCount() : std::min(count, scn.GetCount());
-    for (int j = 0; j < n; ++j) {
-        // The indent follows the depth one step per line, except that scenes
-        // and sections set it outright.
-        const uint32_t d = uint32_t(scn.GetDepth(j));
-        if (d > indent)
-            ++indent;
-        else if (d == 0 || d == 1)
-            indent = d;
-        else if (d < indent)
-            --indent;
-        text += QString(qsizetype(indent), u'\t');
-        text += CodeLineText(j, scn);
-        text += QLatin1String("\r\n");
-    }
+    ListingLines lines(scn, count);
+    for (int j = 0; j < lines.Count(); ++j)
+        lines.Append(text, j);
     return text;
 }
 
@@ -40,14 +65,36 @@ ExportOutcome WriteListing(CScenario &scn, const QString &path, const QString &e
         out.message = QStringLiteral("unknown encoding '%1'").arg(encoding);
         return out;
     }
-    const QString text = ListingText(scn, count);
-    const QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError()) {
-        out.message = QStringLiteral("the listing has characters that %1 cannot represent")
+    // Lines are gathered in one text buffer and encoded into one byte buffer,
+    // a piece at a time, straight into the file: however long the listing,
+    // memory stays at the size of a piece.
+    const FileProducer produce = [&](ByteSink &sink, QString &why) {
+        constexpr qsizetype PIECE = 1 << 17;   // characters
+        QString text;
+        text.reserve(PIECE + 4096);
+        QByteArray bytes;
+        ListingLines lines(scn, count);
+        const auto flush = [&]() {
+            const qsizetype room = encoder.requiredSpace(text.size());
+            if (bytes.size() < room)
+                bytes.resize(room);
+            char *end = encoder.appendToBuffer(bytes.data(), text);
+            text.resize(0);
+            if (encoder.hasError()) {
+                why = QStringLiteral("the listing has characters that %1 cannot represent")
                           .arg(encoding.isEmpty() ? QStringLiteral("the locale's encoding") : encoding);
-        return out;
-    }
-    out.ok = WriteFileAtomically(path, bytes, out.message, &out.couldNotCreate);
+                return false;
+            }
+            return sink.Put(bytes.constData(), qsizetype(end - bytes.constData()));
+        };
+        for (int j = 0; j < lines.Count(); ++j) {
+            lines.Append(text, j);
+            if (text.size() >= PIECE && !flush())
+                return false;
+        }
+        return text.isEmpty() || flush();
+    };
+    out.ok = WriteFileAtomically(path, produce, -1, out.message, &out.couldNotCreate);
     return out;
 }
 
