@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -374,7 +375,8 @@ public:
 
     std::string Difference(TreeItem item)
     {
-        if (m_children[item] != m_tree.Children(item))
+        const std::span<const TreeItem> now = m_tree.Children(item);
+        if (!std::equal(m_children[item].begin(), m_children[item].end(), now.begin(), now.end()))
             return "children of " + std::to_string(item);
         for (TreeItem c : m_tree.Children(item)) {
             const std::string d = Difference(c);
@@ -387,7 +389,8 @@ public:
 private:
     void Load(TreeItem item)
     {
-        m_children[item] = m_tree.Children(item);
+        const std::span<const TreeItem> kids = m_tree.Children(item);
+        m_children[item].assign(kids.begin(), kids.end());
         for (TreeItem c : m_tree.Children(item))
             Load(c);
     }

@@ -19,7 +19,7 @@ namespace {
 std::string Shape(const ScenarioTree &tree, const CScenario &scn, TreeItem item)
 {
     std::string out;
-    const std::vector<TreeItem> &kids = tree.Children(item);
+    const std::span<const TreeItem> kids = tree.Children(item);
     for (size_t k = 0; k < kids.size(); ++k) {
         if (k)
             out += ' ';

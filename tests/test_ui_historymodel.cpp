@@ -26,7 +26,7 @@ namespace {
 bool ModelMatchesTree(const QAbstractItemModel &model, const ScenarioTree &tree, const QModelIndex &parent,
                       TreeItem item)
 {
-    const std::vector<TreeItem> &kids = tree.Children(item);
+    const std::span<const TreeItem> kids = tree.Children(item);
     if (model.rowCount(parent) != int(kids.size()))
         return false;
     for (int r = 0; r < int(kids.size()); ++r) {

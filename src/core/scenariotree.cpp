@@ -5,12 +5,9 @@
 #include "codetable.h"
 #include "scenario.h"
 
-namespace {
-const std::vector<TreeItem> NO_CHILDREN;
-}
-
 ScenarioTree::ScenarioTree(const ScenarioTree &other)
-    : m_nodes(other.m_nodes), m_root(other.m_root), m_count(other.m_count), m_kept(other.m_kept)
+    : m_nodes(other.m_nodes), m_pool(other.m_pool), m_lists(other.m_lists), m_freeLists(other.m_freeLists),
+      m_root(other.m_root), m_count(other.m_count), m_kept(other.m_kept)
 {
 }
 
@@ -20,6 +17,9 @@ ScenarioTree &ScenarioTree::operator=(const ScenarioTree &other)
         return *this;
     Notify([](TreeObserver &o) { o.OnBeginReset(); });
     m_nodes = other.m_nodes;
+    m_pool = other.m_pool;
+    m_lists = other.m_lists;
+    m_freeLists = other.m_freeLists;
     m_root = other.m_root;
     m_count = other.m_count;
     m_kept = other.m_kept;
@@ -30,9 +30,44 @@ ScenarioTree &ScenarioTree::operator=(const ScenarioTree &other)
 void ScenarioTree::ClearNodes()
 {
     m_nodes.clear();
+    m_pool.clear();
+    m_lists.clear();
+    m_freeLists.clear();
     m_root = NO_ITEM;
     m_count = 0;
     m_kept = 0;
+}
+
+std::vector<TreeItem> &ScenarioTree::OwnChildren(TreeItem item)
+{
+    Node &n = m_nodes[size_t(item)];
+    if (n.ownList)
+        return m_lists[size_t(n.first)];
+    int list;
+    if (!m_freeLists.empty()) {
+        list = m_freeLists.back();
+        m_freeLists.pop_back();
+    } else {
+        list = int(m_lists.size());
+        m_lists.emplace_back();
+    }
+    // The pool's range stays behind unused until the next build.
+    m_lists[size_t(list)].assign(m_pool.begin() + n.first, m_pool.begin() + n.first + n.count);
+    n.first = list;
+    n.count = 0;
+    n.ownList = true;
+    return m_lists[size_t(list)];
+}
+
+void ScenarioTree::DropChildren(Node &n)
+{
+    if (n.ownList) {
+        std::vector<TreeItem>().swap(m_lists[size_t(n.first)]);
+        m_freeLists.push_back(n.first);
+    }
+    n.first = 0;
+    n.count = 0;
+    n.ownList = false;
 }
 
 void ScenarioTree::Clear()
@@ -89,16 +124,16 @@ TreeItem ScenarioTree::Parent(TreeItem item) const
 
 TreeItem ScenarioTree::FirstChild(TreeItem item) const
 {
-    if (!IsValid(item) || m_nodes[size_t(item)].children.empty())
+    if (!IsValid(item) || CountOf(m_nodes[size_t(item)]) == 0)
         return NO_ITEM;
-    return m_nodes[size_t(item)].children.front();
+    return KidsOf(m_nodes[size_t(item)]).front();
 }
 
 TreeItem ScenarioTree::LastChild(TreeItem item) const
 {
-    if (!IsValid(item) || m_nodes[size_t(item)].children.empty())
+    if (!IsValid(item) || CountOf(m_nodes[size_t(item)]) == 0)
         return NO_ITEM;
-    return m_nodes[size_t(item)].children.back();
+    return KidsOf(m_nodes[size_t(item)]).back();
 }
 
 TreeItem ScenarioTree::NextSibling(TreeItem item) const
@@ -119,19 +154,19 @@ TreeItem ScenarioTree::PrevSibling(TreeItem item) const
 
 bool ScenarioTree::HasChildren(TreeItem item) const
 {
-    return IsValid(item) && !m_nodes[size_t(item)].children.empty();
+    return IsValid(item) && CountOf(m_nodes[size_t(item)]) > 0;
 }
 
 int ScenarioTree::ChildCount(TreeItem item) const
 {
-    return IsValid(item) ? int(m_nodes[size_t(item)].children.size()) : 0;
+    return IsValid(item) ? CountOf(m_nodes[size_t(item)]) : 0;
 }
 
 TreeItem ScenarioTree::Child(TreeItem parent, int row) const
 {
     if (!IsValid(parent))
         return NO_ITEM;
-    const std::vector<TreeItem> &c = m_nodes[size_t(parent)].children;
+    const std::span<const TreeItem> c = KidsOf(m_nodes[size_t(parent)]);
     return row >= 0 && size_t(row) < c.size() ? c[size_t(row)] : NO_ITEM;
 }
 
@@ -140,9 +175,9 @@ int ScenarioTree::ChildRow(TreeItem item) const
     return Parent(item) == NO_ITEM ? -1 : m_nodes[size_t(item)].row;
 }
 
-const std::vector<TreeItem> &ScenarioTree::Children(TreeItem item) const
+std::span<const TreeItem> ScenarioTree::Children(TreeItem item) const
 {
-    return IsValid(item) ? m_nodes[size_t(item)].children : NO_CHILDREN;
+    return IsValid(item) ? KidsOf(m_nodes[size_t(item)]) : std::span<const TreeItem>();
 }
 
 int ScenarioTree::Level(TreeItem item) const
@@ -178,14 +213,14 @@ TreeItem ScenarioTree::NewNode(int record)
 
 void ScenarioTree::Renumber(TreeItem parent, int fromRow)
 {
-    const std::vector<TreeItem> &c = m_nodes[size_t(parent)].children;
+    const std::span<const TreeItem> c = KidsOf(m_nodes[size_t(parent)]);
     for (size_t r = size_t(fromRow); r < c.size(); ++r)
         m_nodes[size_t(c[r])].row = int(r);
 }
 
 void ScenarioTree::Attach(TreeItem item, TreeItem parent, int row)
 {
-    std::vector<TreeItem> &c = m_nodes[size_t(parent)].children;
+    std::vector<TreeItem> &c = OwnChildren(parent);
     c.insert(c.begin() + row, item);
     m_nodes[size_t(item)].parent = parent;
     Renumber(parent, row);
@@ -196,7 +231,7 @@ void ScenarioTree::Detach(TreeItem item)
     Node &n = m_nodes[size_t(item)];
     if (n.parent == NO_ITEM)
         return;
-    std::vector<TreeItem> &c = m_nodes[size_t(n.parent)].children;
+    std::vector<TreeItem> &c = OwnChildren(n.parent);
     const int row = n.row;
     c.erase(c.begin() + row);
     Renumber(n.parent, row);
@@ -279,9 +314,9 @@ int ScenarioTree::RemoveItem(TreeItem item)
         const TreeItem x = pending.back();
         pending.pop_back();
         Node &n = m_nodes[size_t(x)];
-        for (TreeItem c : n.children)
+        for (TreeItem c : KidsOf(n))
             pending.push_back(c);
-        n.children = {};
+        DropChildren(n);
         n.alive = false;
         n.parent = NO_ITEM;
         n.row = -1;
@@ -303,7 +338,7 @@ std::vector<TreeItem> ScenarioTree::Subtree(TreeItem item) const
         const TreeItem x = pending.back();
         pending.pop_back();
         out.push_back(x);
-        const std::vector<TreeItem> &c = m_nodes[size_t(x)].children;
+        const std::span<const TreeItem> c = KidsOf(m_nodes[size_t(x)]);
         for (auto k = c.rbegin(); k != c.rend(); ++k)
             pending.push_back(*k);
     }
@@ -360,7 +395,7 @@ void ScenarioTree::ReleaseItem(TreeItem item)
     for (TreeItem x : sub) {
         Node &n = m_nodes[size_t(x)];
         n.kept = false;
-        n.children = {};
+        DropChildren(n);
         n.parent = NO_ITEM;
         n.row = -1;
     }
@@ -426,11 +461,22 @@ void ScenarioTree::BuildNodes(const CScenario &scn)
         }
         const TreeItem parent = stack[size_t(d - 1)];
         const TreeItem item = NewNode(i);
-        Node &p = m_nodes[size_t(parent)];
-        m_nodes[size_t(item)].parent = parent;
-        m_nodes[size_t(item)].row = int(p.children.size());
-        p.children.push_back(item);
+        Node &n = m_nodes[size_t(item)];
+        n.parent = parent;
+        n.row = m_nodes[size_t(parent)].count++;
         last = item;
+    }
+
+    // Every item's children next to each other in the pool, in row order.
+    int next = 0;
+    for (Node &n : m_nodes) {
+        n.first = next;
+        next += n.count;
+    }
+    m_pool.resize(size_t(next));
+    for (size_t item = 1; item < m_nodes.size(); ++item) {
+        const Node &n = m_nodes[item];
+        m_pool[size_t(m_nodes[size_t(n.parent)].first + n.row)] = TreeItem(item);
     }
 }
 
@@ -438,8 +484,9 @@ TreeItem ScenarioTree::NextInTreeOrder(TreeItem item) const
 {
     if (!IsValid(item))
         return NO_ITEM;
-    if (!m_nodes[size_t(item)].children.empty())
-        return m_nodes[size_t(item)].children.front();
+    const Node &n = m_nodes[size_t(item)];
+    if (CountOf(n) > 0)
+        return KidsOf(n).front();
     for (TreeItem x = item; x != NO_ITEM && x != m_root; x = m_nodes[size_t(x)].parent) {
         const TreeItem next = NextSibling(x);
         if (next != NO_ITEM)

@@ -5,6 +5,7 @@
 // No widget code here: the view shows this tree through an item model.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <QString>
@@ -85,7 +86,8 @@ public:
     int ChildCount(TreeItem item) const;
     TreeItem Child(TreeItem parent, int row) const;   // NO_ITEM when out of range
     int ChildRow(TreeItem item) const;                // -1 for the root or no item
-    const std::vector<TreeItem> &Children(TreeItem item) const;
+    // Valid until the tree changes.
+    std::span<const TreeItem> Children(TreeItem item) const;
     // Distance from the root: 0 for the root, 1 for scenes, 2 for sections...
     int Level(TreeItem item) const;
 
@@ -145,14 +147,30 @@ public:
     QString CommandIdText(TreeItem item) const;
 
 private:
+    // Items live in flat arrays: a tree built from a file keeps every item's
+    // children in one shared pool, in order; an item whose children are
+    // edited gets a list of its own. No allocation per item.
     struct Node {
         int record = -1;
         TreeItem parent = NO_ITEM;
-        int row = -1;                     // position among the parent's children
+        int row = -1;        // position among the parent's children
+        int first = 0;       // children: m_pool[first, first + count), or m_lists[first] when ownList
+        int count = 0;
         bool alive = false;
-        bool kept = false;                // detached, waiting for undo or redo
-        std::vector<TreeItem> children;
+        bool kept = false;   // detached, waiting for undo or redo
+        bool ownList = false;
     };
+
+    int CountOf(const Node &n) const { return n.ownList ? int(m_lists[size_t(n.first)].size()) : n.count; }
+    std::span<const TreeItem> KidsOf(const Node &n) const
+    {
+        if (n.ownList)
+            return m_lists[size_t(n.first)];
+        return {m_pool.data() + n.first, size_t(n.count)};
+    }
+    // The children of item as a list that may be edited.
+    std::vector<TreeItem> &OwnChildren(TreeItem item);
+    void DropChildren(Node &n);
 
     TreeItem NewNode(int record);
     void Attach(TreeItem item, TreeItem parent, int row);
@@ -170,6 +188,9 @@ private:
     void BuildNodes(const CScenario &scn);
 
     std::vector<Node> m_nodes;
+    std::vector<TreeItem> m_pool;                 // children of items not edited since the build
+    std::vector<std::vector<TreeItem>> m_lists;   // children of edited items
+    std::vector<int> m_freeLists;                 // lists no item uses
     TreeItem m_root = NO_ITEM;
     int m_count = 0;
     int m_kept = 0;   // kept items

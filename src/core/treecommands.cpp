@@ -22,7 +22,7 @@ std::vector<TreeItem> SubtreeItems(const ScenarioTree &tree, TreeItem item)
         const TreeItem it = stack.back();
         stack.pop_back();
         out.push_back(it);
-        const std::vector<TreeItem> &kids = tree.Children(it);
+        const std::span<const TreeItem> kids = tree.Children(it);
         for (auto k = kids.rbegin(); k != kids.rend(); ++k)
             stack.push_back(*k);
     }
