@@ -1,6 +1,6 @@
-// Loading speed and memory per record on generated scenarios of about
-// 1 MB and 10 MB: hundreds of scenes, sections near the 64 KB limit, every
-// code, sub-events, test chains and jumps.
+// Loading speed and memory on generated scenarios of about 1, 10 and 100 MB:
+// hundreds of scenes, sections near the 64 KB limit, every code, sub-events,
+// test chains and jumps. The time per megabyte should not grow with the size.
 
 #include <malloc.h>
 
@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "benchmemory.h"
 #include "benchscenario.h"
 #include "scenario.h"
 
@@ -53,8 +54,10 @@ void BM_LoadFromBytes(benchmark::State &state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
     Counters(state, bytes);
+    scn = CScenario();
+    benchmem::CountPeak(state, double(bytes.size()), [&] { scn.LoadFromBytes(bytes); });
 }
-BENCHMARK(BM_LoadFromBytes)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFromBytes)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFile(benchmark::State &state)
 {
@@ -73,8 +76,10 @@ void BM_LoadFile(benchmark::State &state)
         benchmark::DoNotOptimize(ok);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    scn = CScenario();
+    benchmem::CountPeak(state, double(bytes.size()), [&] { scn.Load(path); });
 }
-BENCHMARK(BM_LoadFile)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFile)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

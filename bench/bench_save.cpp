@@ -1,6 +1,6 @@
 // Saving: the tree build, the save (checks, renumbering, writing the file) and
-// the whole round trip (load, tree, save) of generated scenarios of 1 MB and
-// 10 MB. Time per byte should stay the same at both sizes.
+// the whole round trip (load, tree, save) of generated scenarios of 1, 10 and
+// 100 MB. Time per byte should stay the same at every size.
 
 #include <benchmark/benchmark.h>
 
@@ -8,8 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "scenario.h"
+#include "benchmemory.h"
 #include "benchscenario.h"
+#include "scenario.h"
 #include "scenariotree.h"
 #include "scenariowriter.h"
 
@@ -48,6 +49,8 @@ void BM_BuildTree(benchmark::State &state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
     state.counters["records"] = scn.GetCount();
+    tree.Clear();
+    benchmem::CountPeak(state, double(bytes.size()), [&] { tree.BuildTree(scn); });
 }
 
 // Everything a Save does once the document is loaded: jump and structure
@@ -67,6 +70,7 @@ void BM_Save(benchmark::State &state)
         }
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    benchmem::CountPeak(state, double(bytes.size()), [&] { SaveScenario(tree, scn, OutPath()); });
 }
 
 // Renumbering and writing the image alone, without checks and file.
@@ -79,7 +83,7 @@ void BM_RenumberAndWrite(benchmark::State &state)
         return;
     for (auto _ : state) {
         ReorderToTree(tree, scn);
-        const QByteArray image = ScenarioWriter(tree, scn).Write(uint64_t(bytes.size()));
+        const QByteArray image = ScenarioWriter(tree, scn).Write();
         benchmark::DoNotOptimize(image.size());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
@@ -97,27 +101,33 @@ void BM_RoundTrip(benchmark::State &state)
             return;
         }
     }
-    for (auto _ : state) {
+    const auto roundTrip = [&in] {
         CScenario scn;
         ScenarioTree tree;
-        if (!scn.Load(in)) {
-            state.SkipWithError("load failed");
-            return;
-        }
+        if (!scn.Load(in))
+            return false;
         tree.BuildTree(scn);
-        if (!SaveScenario(tree, scn, OutPath()).ok) {
-            state.SkipWithError("save failed");
+        return SaveScenario(tree, scn, OutPath()).ok;
+    };
+    for (auto _ : state) {
+        if (!roundTrip()) {
+            state.SkipWithError("load or save failed");
             return;
         }
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    benchmem::CountPeak(state, double(bytes.size()), roundTrip);
+    // The generated file is in canonical form: it must come back byte for byte.
+    QFile out(OutPath());
+    if (!out.open(QIODevice::ReadOnly) || out.readAll() != bytes)
+        state.SkipWithError("the round trip changed the file");
 }
 
 } // namespace
 
-BENCHMARK(BM_BuildTree)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenumberAndWrite)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Save)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RoundTrip)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildTree)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenumberAndWrite)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoundTrip)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
