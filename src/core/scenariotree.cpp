@@ -112,16 +112,6 @@ void ScenarioTree::RecordsReordered(const std::vector<int> &newIndex)
     Notify([&newIndex](TreeObserver &o) { o.OnRecordsReordered(newIndex); });
 }
 
-bool ScenarioTree::IsValid(TreeItem item) const
-{
-    return item >= 0 && size_t(item) < m_nodes.size() && m_nodes[size_t(item)].alive;
-}
-
-TreeItem ScenarioTree::Parent(TreeItem item) const
-{
-    return IsValid(item) ? m_nodes[size_t(item)].parent : NO_ITEM;
-}
-
 TreeItem ScenarioTree::FirstChild(TreeItem item) const
 {
     if (!IsValid(item) || CountOf(m_nodes[size_t(item)]) == 0)
@@ -152,16 +142,6 @@ TreeItem ScenarioTree::PrevSibling(TreeItem item) const
     return Child(p, m_nodes[size_t(item)].row - 1);
 }
 
-bool ScenarioTree::HasChildren(TreeItem item) const
-{
-    return IsValid(item) && CountOf(m_nodes[size_t(item)]) > 0;
-}
-
-int ScenarioTree::ChildCount(TreeItem item) const
-{
-    return IsValid(item) ? CountOf(m_nodes[size_t(item)]) : 0;
-}
-
 TreeItem ScenarioTree::Child(TreeItem parent, int row) const
 {
     if (!IsValid(parent))
@@ -175,11 +155,6 @@ int ScenarioTree::ChildRow(TreeItem item) const
     return Parent(item) == NO_ITEM ? -1 : m_nodes[size_t(item)].row;
 }
 
-std::span<const TreeItem> ScenarioTree::Children(TreeItem item) const
-{
-    return IsValid(item) ? KidsOf(m_nodes[size_t(item)]) : std::span<const TreeItem>();
-}
-
 int ScenarioTree::Level(TreeItem item) const
 {
     if (!IsValid(item))
@@ -188,11 +163,6 @@ int ScenarioTree::Level(TreeItem item) const
     for (TreeItem p = m_nodes[size_t(item)].parent; p != NO_ITEM; p = m_nodes[size_t(p)].parent)
         ++level;
     return level;
-}
-
-int ScenarioTree::GetRecordIndex(TreeItem item) const
-{
-    return IsValid(item) ? m_nodes[size_t(item)].record : -1;
 }
 
 void ScenarioTree::SetRecordIndex(TreeItem item, int record)
@@ -487,10 +457,15 @@ TreeItem ScenarioTree::NextInTreeOrder(TreeItem item) const
     const Node &n = m_nodes[size_t(item)];
     if (CountOf(n) > 0)
         return KidsOf(n).front();
-    for (TreeItem x = item; x != NO_ITEM && x != m_root; x = m_nodes[size_t(x)].parent) {
-        const TreeItem next = NextSibling(x);
-        if (next != NO_ITEM)
-            return next;
+    // Up until an ancestor has a next sibling; the parents of a shown item are shown.
+    for (TreeItem x = item; x != m_root;) {
+        const Node &xn = m_nodes[size_t(x)];
+        if (xn.parent == NO_ITEM)
+            return NO_ITEM;
+        const std::span<const TreeItem> siblings = KidsOf(m_nodes[size_t(xn.parent)]);
+        if (size_t(xn.row) + 1 < siblings.size())
+            return siblings[size_t(xn.row) + 1];
+        x = xn.parent;
     }
     return NO_ITEM;
 }

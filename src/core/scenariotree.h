@@ -196,3 +196,33 @@ private:
     int m_kept = 0;   // kept items
     std::vector<TreeObserver *> m_observers;
 };
+
+inline bool ScenarioTree::IsValid(TreeItem item) const
+{
+    return item >= 0 && size_t(item) < m_nodes.size() && m_nodes[size_t(item)].alive;
+}
+
+inline TreeItem ScenarioTree::Parent(TreeItem item) const
+{
+    return IsValid(item) ? m_nodes[size_t(item)].parent : NO_ITEM;
+}
+
+inline bool ScenarioTree::HasChildren(TreeItem item) const
+{
+    return IsValid(item) && CountOf(m_nodes[size_t(item)]) > 0;
+}
+
+inline int ScenarioTree::ChildCount(TreeItem item) const
+{
+    return IsValid(item) ? CountOf(m_nodes[size_t(item)]) : 0;
+}
+
+inline std::span<const TreeItem> ScenarioTree::Children(TreeItem item) const
+{
+    return IsValid(item) ? KidsOf(m_nodes[size_t(item)]) : std::span<const TreeItem>();
+}
+
+inline int ScenarioTree::GetRecordIndex(TreeItem item) const
+{
+    return IsValid(item) ? m_nodes[size_t(item)].record : -1;
+}

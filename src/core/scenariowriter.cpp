@@ -39,8 +39,10 @@ qsizetype LoaderParamSize(uint32_t code, const QByteArray &bytes)
     const qsizetype n = bytes.size();
     qsizetype pos = 0;
     const auto have = [&](qsizetype k) { return n - pos >= k; };
-    for (int i = 0; i < CodeParamCount(code); ++i) {
-        const int kind = CodeParamKind(code, i);
+    const int count = CodeParamCount(code);
+    const int32_t *kinds = CodeParamKinds(code);
+    for (int i = 0; i < count; ++i) {
+        const int kind = kinds[i];
         switch (kind) {
         case KIND_INT32:
         case KIND_VAR_INT32:
@@ -297,21 +299,21 @@ TreeFault CheckTreeStructure(const ScenarioTree &tree, const CScenario &scn, uin
 
 void RenumberTreeItems(ScenarioTree &tree, std::vector<int> &order, TreeItem parent)
 {
-    // Pre-order over parent's subtree, without recursion.
-    if (!tree.HasChildren(parent))
-        return;
-    const TreeItem stop = parent;
-    TreeItem it = tree.FirstChild(parent);
-    while (it != NO_ITEM) {
-        order.push_back(tree.GetRecordIndex(it));
-        tree.SetRecordIndex(it, int(order.size()) - 1);
-        if (tree.HasChildren(it)) {
-            it = tree.FirstChild(it);
+    // Pre-order over parent's subtree, without recursion: a stack of the
+    // children lists being walked (renumbering leaves them as they are).
+    std::vector<std::pair<std::span<const TreeItem>, size_t>> stack;
+    stack.emplace_back(tree.Children(parent), 0);
+    while (!stack.empty()) {
+        auto &[kids, k] = stack.back();
+        if (k == kids.size()) {
+            stack.pop_back();
             continue;
         }
-        while (it != stop && tree.NextSibling(it) == NO_ITEM)
-            it = tree.Parent(it);
-        it = it == stop ? NO_ITEM : tree.NextSibling(it);
+        const TreeItem it = kids[k++];
+        order.push_back(tree.GetRecordIndex(it));
+        tree.SetRecordIndex(it, int(order.size()) - 1);
+        if (tree.HasChildren(it))
+            stack.emplace_back(tree.Children(it), 0);
     }
 }
 

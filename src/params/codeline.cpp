@@ -44,12 +44,13 @@ bool ParamText(CScenario &scn, int recordIndex, int p, int code, int kind, QStri
     case KIND_POINT:
         if (!scn.ReadPointAtCursor(a, b))
             return false;
-        text = QStringLiteral("(%1,%2)").arg(a).arg(b);
+        text = u'(' + QString::number(a) + u',' + QString::number(b) + u')';
         return true;
     case KIND_RECT:
         if (!scn.ReadRectAtCursor(a, b, c, d))
             return false;
-        text = QStringLiteral("(%1,%2)-(%3,%4)").arg(a).arg(b).arg(c).arg(d);
+        text = u'(' + QString::number(a) + u',' + QString::number(b) + QStringLiteral(")-(") + QString::number(c) +
+               u',' + QString::number(d) + u')';
         return true;
     case KIND_VAR_INT32:
         if (!scn.ReadS32AtCursor(a))

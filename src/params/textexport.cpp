@@ -33,8 +33,12 @@ public:
             m_indent = d;
         else if (d < m_indent)
             --m_indent;
-        for (uint32_t t = 0; t < m_indent; ++t)
-            text += u'\t';
+        static const QString tabs(64, u'\t');
+        for (uint32_t left = m_indent; left > 0;) {
+            const uint32_t n = std::min<uint32_t>(left, 64);
+            text.append(QStringView(tabs).first(n));
+            left -= n;
+        }
         AppendCodeLineText(text, j, m_scn);
         text.append(QLatin1String("\r\n"));
     }
