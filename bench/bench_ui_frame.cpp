@@ -1,6 +1,6 @@
 // The editor window on the 10 MB loading benchmark scenario: from the Open
-// command to the window painted with its tree, and the heap the open
-// document adds to the empty editor.
+// command to the window painted with its tree, the heap the open document
+// adds to the empty editor, and Save until the window is painted again.
 
 #include <malloc.h>
 
@@ -74,6 +74,36 @@ void BM_OpenInWindow(benchmark::State &state)
     CloseAll(frame);
 }
 BENCHMARK(BM_OpenInWindow)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_SaveInWindow(benchmark::State &state)
+{
+    const QString source = BenchScenarioFile(int(state.range(0)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.eex"));
+    if (source.isEmpty() || !dir.isValid() || !QFile::copy(source, path)) {
+        state.SkipWithError("cannot prepare the scenario file");
+        return;
+    }
+    CMainFrame frame;
+    frame.resize(1100, 760);
+    frame.show();
+    if (!frame.OpenDocumentFile(path) || frame.Children().isEmpty()) {
+        state.SkipWithError("the scenario did not open");
+        return;
+    }
+    Paint(frame);
+    CChildFrame *child = frame.Children().first();
+    for (auto _ : state) {
+        if (!frame.SaveDocument(child)) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+        Paint(frame);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * QFile(path).size());
+    CloseAll(frame);
+}
+BENCHMARK(BM_SaveInWindow)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
