@@ -302,3 +302,31 @@ TEST(IniFileTest, ValueAndSetValue)
     ini.SetValue(QStringLiteral("B"), QStringLiteral("m"), QStringLiteral("1"));
     EXPECT_EQ(ini.ToBytes(), QByteArray("[A]\nk=new\nj=\"x\n\n[B]\nm=1\n"));
 }
+
+// Values the reader would change (spaces at either end, a pair of quotes
+// around them) are written in quotes, so they read back as they were; other
+// values are written bare.
+TEST(IniFileTest, SetValueQuotesWhatReadingWouldStrip)
+{
+    const struct {
+        const char *value;
+        const char *line;
+    } cases[] = {
+        {" C:\\Games\\", "k=\" C:\\Games\\\""},
+        {"C:\\Games\\\t", "k=\"C:\\Games\\\t\""},
+        {"\v/srv/", "k=\"\v/srv/\""},
+        {"\"quoted\"", "k=\"\"quoted\"\""},
+        {"'single'", "k=\"'single'\""},
+        {"C:\\\"Games\\", "k=C:\\\"Games\\"},
+        {"/srv/game/", "k=/srv/game/"},
+        {"", "k="},
+    };
+    for (const auto &c : cases) {
+        IniFile ini(QByteArray("[A]\n"));
+        ini.SetValue(QStringLiteral("A"), QStringLiteral("k"), QString::fromUtf8(c.value));
+        EXPECT_EQ(ini.ToBytes(), QByteArray("[A]\n") + c.line + "\n") << c.value;
+        QString back;
+        ASSERT_TRUE(IniFile(ini.ToBytes()).Value(QStringLiteral("A"), QStringLiteral("k"), back));
+        EXPECT_EQ(back, QString::fromUtf8(c.value));
+    }
+}

@@ -104,9 +104,20 @@ bool IniFile::Value(const QString &section, const QString &key, QString &value) 
     return true;
 }
 
+// Value() trims spaces and takes off one pair of quotes around a value; a
+// value it would change that way is written in quotes.
+static QString StoredValue(const QString &value)
+{
+    const bool quoted = value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\''))
+                        && value.back() == value.front();
+    if (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace() || quoted))
+        return QLatin1Char('"') + value + QLatin1Char('"');
+    return value;
+}
+
 void IniFile::SetValue(const QString &section, const QString &key, const QString &value)
 {
-    const QString line = key + QLatin1Char('=') + value;
+    const QString line = key + QLatin1Char('=') + StoredValue(value);
     int header = FindSection(section);
     if (header < 0) {
         if (!m_lines.isEmpty() && !m_lines.last().trimmed().isEmpty())
