@@ -49,8 +49,10 @@ void BM_BuildTree(benchmark::State &state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
     state.counters["records"] = scn.GetCount();
-    tree.Clear();
-    benchmem::CountPeak(state, double(bytes.size()), [&] { tree.BuildTree(scn); });
+    benchmem::CountPeak(state, double(bytes.size()), [&] {
+        ScenarioTree fresh;
+        fresh.BuildTree(scn);
+    });
 }
 
 // Everything a Save does once the document is loaded: jump and structure
