@@ -17,6 +17,12 @@ QString SectionName(const QString &trimmed)
     return trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
 }
 
+// A value in a pair of double or single quotes, which reading takes off.
+bool IsQuoted(const QString &v)
+{
+    return v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front();
+}
+
 bool IsComment(const QString &trimmed)
 {
     return trimmed.startsWith(QLatin1Char(';'));
@@ -97,8 +103,7 @@ bool IniFile::Value(const QString &section, const QString &key, QString &value) 
         return false;
     const QString &text = m_lines.at(line);
     QString v = text.mid(text.indexOf(QLatin1Char('=')) + 1).trimmed();
-    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\''))
-        && v.back() == v.front())
+    if (IsQuoted(v))
         v = v.mid(1, v.size() - 2);
     value = v;
     return true;
@@ -108,9 +113,7 @@ bool IniFile::Value(const QString &section, const QString &key, QString &value) 
 // value it would change that way is written in quotes.
 static QString StoredValue(const QString &value)
 {
-    const bool quoted = value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\''))
-                        && value.back() == value.front();
-    if (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace() || quoted))
+    if (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace() || IsQuoted(value)))
         return QLatin1Char('"') + value + QLatin1Char('"');
     return value;
 }
