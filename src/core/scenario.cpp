@@ -1,6 +1,7 @@
 #include "scenario.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -39,6 +40,72 @@ inline void PutU32(char *p, uint32_t v)
         p[k] = char((v >> (8 * k)) & 0xFF);
 }
 
+// Each code's parameters as the loader walks them: runs of fixed-width bytes
+// (the tags of 16-bit kinds checked at known offsets), each but the last
+// followed by a zero-terminated string whose 2-byte tag ends the run. A code
+// is then checked against the file's end once per run instead of once per
+// parameter.
+struct TagCheck {
+    uint16_t offset;
+    uint16_t tag;
+};
+struct ParamRun {
+    uint16_t width;
+    uint16_t firstParam;   // where the per-parameter walk resumes near the file's end
+    uint16_t firstCheck;
+    uint16_t checkEnd;
+    bool stringAfter;
+};
+struct CodeLayout {
+    uint16_t firstRun;
+    uint16_t runEnd;
+    bool isTest;
+};
+
+class ParseLayouts
+{
+public:
+    ParseLayouts()
+    {
+        for (int c = 0; c < CODE_COUNT; ++c) {
+            CodeLayout &l = codes[size_t(c)];
+            l.isTest = IsTestCode(c);
+            l.firstRun = uint16_t(runs.size());
+            const int32_t *kinds = CodeParamKinds(c);
+            const int count = CodeParamCount(c);
+            ParamRun run{0, 0, uint16_t(checks.size()), 0, false};
+            for (int i = 0; i < count; ++i) {
+                const int k = kinds[i];
+                const int w = ParamWidth(k);
+                if (w < 0) {   // the string: its tag closes the run, its bytes are measured
+                    run.width = uint16_t(run.width + 2);
+                    run.checkEnd = uint16_t(checks.size());
+                    run.stringAfter = true;
+                    runs.push_back(run);
+                    run = ParamRun{0, uint16_t(i + 1), uint16_t(checks.size()), 0, false};
+                    continue;
+                }
+                if (k != KIND_INT32 && k != KIND_VAR_INT32 && k != KIND_POINT && k != KIND_RECT)
+                    checks.push_back(TagCheck{run.width, KindTag(k)});
+                run.width = uint16_t(run.width + w);
+            }
+            run.checkEnd = uint16_t(checks.size());
+            runs.push_back(run);
+            l.runEnd = uint16_t(runs.size());
+        }
+    }
+
+    std::array<CodeLayout, CODE_COUNT> codes{};
+    std::vector<ParamRun> runs;
+    std::vector<TagCheck> checks;
+};
+
+const ParseLayouts &Layouts()
+{
+    static const ParseLayouts layouts;
+    return layouts;
+}
+
 } // namespace
 
 // The loader: walks the file image with every read checked against its end.
@@ -47,7 +114,7 @@ class CScenario::Parser
 {
 public:
     Parser(CScenario &scn, const QByteArray &image)
-        : m_scn(scn), m_data(image.constData()), m_size(size_t(image.size()))
+        : m_scn(scn), m_data(image.constData()), m_size(size_t(image.size())), m_layouts(Layouts())
     {
     }
 
@@ -92,11 +159,21 @@ private:
 
     void ParseBlock(size_t length);
     void ParseCode(uint32_t c);
+    void ParseParamsFrom(uint32_t c, int first);
+    void SkipString()
+    {
+        Need(0);
+        const void *zero = std::memchr(m_data + m_pos, 0, m_size - m_pos);
+        if (!zero)
+            Raise(SE_OUT_OF_BOUNDS);
+        m_pos = size_t(static_cast<const char *>(zero) - m_data) + 1;
+    }
 
     CScenario &m_scn;
     const char *m_data;
     size_t m_size;
     size_t m_pos = 0;
+    const ParseLayouts &m_layouts;
     uint32_t m_depth = 0;
     int m_nesting = 0;
     // Where each code starts (offset of its number, record index), in file
@@ -180,11 +257,11 @@ void CScenario::Parser::ParseBlock(size_t length)
                 Raise(SE_BAD_LENGTH);
             ParseBlock(len);
             last = c;
-        } else if (IsTestCode(c)) {
+        } else if (m_layouts.codes[c].isTest) {
             uint32_t t;
             for (;;) {
                 t = ReadU16();
-                if (t == CODE_EVENT_END || !IsTestCode(t))
+                if (t == CODE_EVENT_END || t >= uint32_t(CODE_COUNT) || !m_layouts.codes[t].isTest)
                     break;
                 ParseCode(t);
             }
@@ -208,23 +285,51 @@ void CScenario::Parser::ParseBlock(size_t length)
 void CScenario::Parser::ParseCode(uint32_t c)
 {
     const size_t mark = m_pos;
+    const CodeLayout &layout = m_layouts.codes[c];
+    for (uint16_t r = layout.firstRun; r < layout.runEnd; ++r) {
+        const ParamRun &run = m_layouts.runs[r];
+        if (m_size - m_pos < run.width) {
+            // Near the file's end: parameter by parameter, so that the fault
+            // reported is the first one in the bytes.
+            ParseParamsFrom(c, run.firstParam);
+            break;
+        }
+        const char *p = m_data + m_pos;
+        for (uint16_t k = run.firstCheck; k < run.checkEnd; ++k) {
+            const TagCheck &check = m_layouts.checks[k];
+            if (GetU16(p + check.offset) != check.tag)
+                Raise(SE_BAD_NUMBER);
+        }
+        m_pos += run.width;
+        if (run.stringAfter)
+            SkipString();
+    }
+    if (c == CODE_VAR_CHECK) {
+        for (int list = 0; list < 2; ++list) {
+            if (ReadU16() != VAR_LIST_TAG)
+                Raise(SE_BAD_NUMBER);
+            const uint16_t n = ReadU16();
+            Skip(size_t(n) * 2);
+        }
+    }
+    Append(c, mark, true);
+}
+
+void CScenario::Parser::ParseParamsFrom(uint32_t c, int first)
+{
     const int count = CodeParamCount(c);
     const int32_t *kinds = CodeParamKinds(c);
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < count; ++i) {
         const int k = kinds[i];
         switch (k) {
         case KIND_INT32:
         case KIND_VAR_INT32:
             Skip(6);
             break;
-        case KIND_STRING: {
+        case KIND_STRING:
             Skip(2);
-            const void *zero = m_pos < m_size ? std::memchr(m_data + m_pos, 0, m_size - m_pos) : nullptr;
-            if (!zero)
-                Raise(SE_OUT_OF_BOUNDS);
-            m_pos = size_t(static_cast<const char *>(zero) - m_data) + 1;
+            SkipString();
             break;
-        }
         case KIND_POINT:
             Skip(12);
             break;
@@ -238,15 +343,6 @@ void CScenario::Parser::ParseCode(uint32_t c)
             break;
         }
     }
-    if (c == CODE_VAR_CHECK) {
-        for (int list = 0; list < 2; ++list) {
-            if (ReadU16() != VAR_LIST_TAG)
-                Raise(SE_BAD_NUMBER);
-            const uint16_t n = ReadU16();
-            Skip(size_t(n) * 2);
-        }
-    }
-    Append(c, mark, true);
 }
 
 bool CScenario::Parser::ResolveJumps()
