@@ -31,8 +31,8 @@ void Counters(benchmark::State &state, const QByteArray &bytes)
     const size_t after = HeapInUse();
     const double records = scn->GetCount();
     size_t params = 0;
-    for (const CodeRecord &r : scn->Records())
-        params += size_t(r.params.size());
+    for (int i = 0; i < scn->GetCount(); ++i)
+        params += size_t(scn->ParamsAt(i).size());
     delete scn;
     state.counters["records"] = records;
     state.counters["heap_B_per_record"] = double(after - before) / records;

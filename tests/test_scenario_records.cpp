@@ -256,7 +256,9 @@ TEST(ApplyOrder, MalformedOrdersChangeNothing)
                                           std::vector<int>{0, 6},                  // not an old index
                                           std::vector<int>{-1, 0}}) {
         CScenario scn = JumpScenario();
-        const std::vector<CodeRecord> before = scn.Records();
+        std::vector<CodeRecord> before;
+        for (int i = 0; i < scn.GetCount(); ++i)
+            before.push_back(scn.GetRecord(i));
         EXPECT_FALSE(scn.ApplyOrder(order));
         ASSERT_EQ(scn.GetCount(), int(before.size()));
         for (int i = 0; i < scn.GetCount(); ++i) {

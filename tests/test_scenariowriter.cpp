@@ -525,7 +525,9 @@ TEST_F(Damaged, ReorderRefusesItemsSharingARecord)
     std::vector<int> before;
     for (TreeItem it : t.PreOrder())
         before.push_back(t.GetRecordIndex(it));
-    const std::vector<CodeRecord> records = l->scn.Records();
+    std::vector<CodeRecord> records;
+    for (int i = 0; i < l->scn.GetCount(); ++i)
+        records.push_back(l->scn.GetRecord(i));
     EXPECT_FALSE(ReorderToTree(t, l->scn));
     std::vector<int> after;
     for (TreeItem it : t.PreOrder())

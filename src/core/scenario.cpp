@@ -141,20 +141,20 @@ private:
         Need(n);
         m_pos += n;
     }
-    void Append(uint32_t code, size_t mark, bool isCode)
+    // A record whose bytes (parameters; none for scenes and sections) start
+    // at where and end at the current position.
+    void Append(uint32_t code, size_t where)
     {
-        CodeRecord rec;
-        rec.code = code;
-        rec.depth = m_depth;
-        if (isCode && m_pos > mark)
-            rec.params = QByteArray::fromRawData(m_data + mark, qsizetype(m_pos - mark));
+        // Records refer to the image by 32-bit offsets, as the file itself does.
+        if (m_pos > NO_OFFSET)
+            Raise(SE_OUT_OF_BOUNDS);
+        if (where < m_lastWhere)
+            m_inFileOrder = false;
+        m_lastWhere = where;
         const int index = int(m_scn.m_records.size());
-        m_scn.m_records.push_back(std::move(rec));
-        if (isCode) {
-            m_byOffset.emplace_back(uint32_t(mark - 2), index);
-            if (code == CODE_JUMP)
-                m_jumpEnds.emplace_back(index, uint32_t(m_pos));
-        }
+        m_scn.m_records.push_back(Stored{uint32_t(where), uint32_t(m_pos - where), code, m_depth});
+        if (code == CODE_JUMP)
+            m_jumps.push_back(index);
     }
 
     void ParseBlock(size_t length);
@@ -176,16 +176,15 @@ private:
     const ParseLayouts &m_layouts;
     uint32_t m_depth = 0;
     int m_nesting = 0;
-    // Where each code starts (offset of its number, record index), in file
-    // order, and where each jump ends: what jump distances are resolved with.
-    std::vector<std::pair<uint32_t, int>> m_byOffset;
-    std::vector<std::pair<int, uint32_t>> m_jumpEnds;
+    // Jump records, and whether records were read in the order of their
+    // offsets (then jump targets are found in the records themselves).
+    std::vector<int> m_jumps;
+    size_t m_lastWhere = 0;
+    bool m_inFileOrder = true;
 };
 
 void CScenario::Parser::Run()
 {
-    m_byOffset.reserve(m_scn.m_records.capacity());
-
     // A file of the bare header is a scenario without scenes.
     if (m_size == HEADER_SIZE)
         return;
@@ -207,12 +206,12 @@ void CScenario::Parser::Run()
         Need(4);
         m_pos = GetU32(m_data + m_pos);
         const size_t sceneStart = m_pos;
-        Append(CODE_SCENE, 0, false);
+        Append(CODE_SCENE, m_pos);
         const uint16_t sectionCount = ReadU16();
         for (uint32_t sec = 0; sec < sectionCount; ++sec) {
             m_depth = 1;
             const uint16_t sectionLength = ReadU16();
-            Append(CODE_SECTION, 0, false);
+            Append(CODE_SECTION, m_pos);
             size_t bodyLength = sectionLength;
             if (sectionCount == 1) {
                 if (ReadU16() != CODE_INNER_INFO)
@@ -312,7 +311,7 @@ void CScenario::Parser::ParseCode(uint32_t c)
             Skip(size_t(n) * 2);
         }
     }
-    Append(c, mark, true);
+    Append(c, mark);
 }
 
 void CScenario::Parser::ParseParamsFrom(uint32_t c, int first)
@@ -347,37 +346,58 @@ void CScenario::Parser::ParseParamsFrom(uint32_t c, int first)
 
 bool CScenario::Parser::ResolveJumps()
 {
-    std::vector<CodeRecord> &recs = m_scn.m_records;
-    if (m_jumpEnds.empty())
+    std::vector<Stored> &recs = m_scn.m_records;
+    if (m_jumps.empty())
         return true;
-    // Lookups find the first record starting at an offset. Scenes stored in
-    // table order give offsets already in order: the sort is skipped then.
-    std::vector<std::pair<uint32_t, int>> &byOffset = m_byOffset;
-    if (!std::is_sorted(byOffset.begin(), byOffset.end()))
-        std::sort(byOffset.begin(), byOffset.end());
-
-    bool ok = true;
-    for (const auto &[i, jumpEnd] : m_jumpEnds) {
-        CodeRecord &r = recs[size_t(i)];
-        int64_t target = -1;
-        if (r.params.size() >= 6)
-            target = int32_t(GetU32(r.params.constData() + 2));
-        const int64_t end = jumpEnd;
-        int64_t newIndex = int64_t(i) + 1;
-        bool found = false;
-        if (!(target < 0 && -target > end)) {
-            const int64_t want = end + target;
-            auto it = std::lower_bound(byOffset.begin(), byOffset.end(),
-                                       std::make_pair(uint32_t(want), 0));
-            if (want <= int64_t(NO_OFFSET) && it != byOffset.end() && int64_t(it->first) == want) {
-                newIndex = it->second;
-                found = true;
-            }
+    // A code starting at offset o has its bytes at o + 2. Records read in
+    // file order are searched directly; otherwise (scenes stored out of
+    // order or sharing bytes) a sorted table of the codes is made.
+    std::vector<std::pair<uint32_t, int>> byOffset;
+    if (!m_inFileOrder) {
+        for (size_t i = 0; i < recs.size(); ++i) {
+            if (recs[i].code < uint32_t(CODE_COUNT))
+                byOffset.emplace_back(recs[i].where - 2, int(i));
         }
-        if (!found)
+        std::sort(byOffset.begin(), byOffset.end());
+    }
+    // The first code record starting at offset want, -1 for none.
+    const auto codeAt = [&](int64_t want) -> int64_t {
+        if (want < 0 || want > int64_t(NO_OFFSET) - 2)
+            return -1;
+        if (!m_inFileOrder) {
+            const auto it = std::lower_bound(byOffset.begin(), byOffset.end(), std::make_pair(uint32_t(want), 0));
+            return it != byOffset.end() && int64_t(it->first) == want ? it->second : -1;
+        }
+        const uint32_t where = uint32_t(want + 2);
+        auto it = std::lower_bound(recs.begin(), recs.end(), where,
+                                   [](const Stored &r, uint32_t w) { return r.where < w; });
+        for (; it != recs.end() && it->where == where; ++it) {
+            if (it->code < uint32_t(CODE_COUNT))
+                return int64_t(it - recs.begin());
+        }
+        return -1;
+    };
+
+    // Every target is found before any jump gets bytes of its own: a record
+    // with bytes of its own no longer tells its offset.
+    bool ok = true;
+    std::vector<uint32_t> targets(m_jumps.size());
+    for (size_t j = 0; j < m_jumps.size(); ++j) {
+        const int i = m_jumps[j];
+        const Stored &r = recs[size_t(i)];
+        const int64_t target = SizeOf(r) >= 6 ? int32_t(GetU32(m_data + r.where + 2)) : -1;
+        const int64_t end = int64_t(r.where) + SizeOf(r);
+        int64_t newIndex = codeAt(end + target);
+        if (newIndex < 0) {
             ok = false;
-        if (r.params.size() >= 6)
-            PutU32(r.params.data() + 2, uint32_t(newIndex));
+            newIndex = int64_t(i) + 1;
+        }
+        targets[j] = uint32_t(newIndex);
+    }
+    for (size_t j = 0; j < m_jumps.size(); ++j) {
+        const int i = m_jumps[j];
+        if (SizeOf(recs[size_t(i)]) >= 6)
+            PutU32(m_scn.OwnParams(i).data() + 2, targets[j]);
     }
     return ok;
 }
@@ -388,14 +408,21 @@ CScenario::CScenario()
     m_records.reserve(3000);
 }
 
-bool CScenario::Load(const QString &path)
+void CScenario::Clear()
 {
     m_records.clear();
+    m_own.clear();
+    m_freeSlots.clear();
     m_image.clear();
     m_lastError = SE_NONE;
     m_couldNotOpen = false;
     m_noMagic = false;
     m_cursorRecord = -1;
+}
+
+bool CScenario::Load(const QString &path)
+{
+    Clear();
     // Only regular files: a device or a pipe named by mistake could feed bytes forever.
     if (!QFileInfo(path).isFile()) {
         m_couldNotOpen = true;
@@ -417,12 +444,7 @@ bool CScenario::Load(const QString &path)
 
 bool CScenario::LoadFromBytes(const QByteArray &image)
 {
-    m_records.clear();
-    m_image.clear();
-    m_lastError = SE_NONE;
-    m_couldNotOpen = false;
-    m_noMagic = false;
-    m_cursorRecord = -1;
+    Clear();
     if (image.size() < 4 || std::memcmp(image.constData(), MAGIC, 4) != 0) {
         m_noMagic = true;
         return false;
@@ -437,7 +459,7 @@ bool CScenario::LoadFromBytes(const QByteArray &image)
     if (!m_image.data_ptr().d_ptr())
         m_image.detach();
     // About one record per 60 bytes in real scenarios.
-    m_records.reserve(size_t(image.size() / 48) + 16);
+    m_records.reserve(size_t(image.size() / 56) + 16);
     Parser parser(*this, m_image);
     try {
         parser.Run();
@@ -456,9 +478,9 @@ bool CScenario::LoadFromBytes(const QByteArray &image)
 void CScenario::PointJumpsAfterThemselves(size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
-        CodeRecord &r = m_records[i];
-        if (r.code == CODE_JUMP && r.params.size() >= 6)
-            PutU32(r.params.data() + 2, uint32_t(i + 1));
+        const Stored &r = m_records[i];
+        if (r.code == CODE_JUMP && SizeOf(r) >= 6)
+            PutU32(OwnParams(int(i)).data() + 2, uint32_t(i + 1));
     }
 }
 
@@ -506,6 +528,61 @@ int64_t CScenario::GetCode(int i) const
     return m_records[size_t(i)].code;
 }
 
+QByteArray CScenario::ParamsOf(const Stored &r) const
+{
+    if (IsOwn(r))
+        return m_own[r.where];
+    if (SizeOf(r) == 0)
+        return QByteArray();
+    return QByteArray::fromRawData(m_image.constData() + r.where, SizeOf(r));
+}
+
+QByteArray &CScenario::OwnParams(int i)
+{
+    Stored &r = m_records[size_t(i)];
+    if (!IsOwn(r)) {
+        const QByteArray bytes = ParamView(r).toByteArray();
+        SetOwnParams(r, bytes);
+    }
+    QByteArray &own = m_own[r.where];
+    own.detach();
+    return own;
+}
+
+void CScenario::SyncSize(int i)
+{
+    Stored &r = m_records[size_t(i)];
+    r.sizeAndOwn = uint32_t(m_own[r.where].size()) | OWN_BIT;
+}
+
+bool CScenario::SetOwnParams(Stored &r, const QByteArray &bytes)
+{
+    if (bytes.size() > MAX_PARAM_BYTES)
+        return false;
+    if (!IsOwn(r)) {
+        if (m_freeSlots.empty()) {
+            m_own.emplace_back();
+            r.where = uint32_t(m_own.size() - 1);
+        } else {
+            r.where = m_freeSlots.back();
+            m_freeSlots.pop_back();
+        }
+    }
+    m_own[r.where] = bytes;
+    r.sizeAndOwn = uint32_t(bytes.size()) | OWN_BIT;
+    return true;
+}
+
+void CScenario::ReleaseOwn(Stored &r)
+{
+    if (!IsOwn(r))
+        return;
+    m_own[r.where] = QByteArray();
+    m_freeSlots.push_back(r.where);
+    r.where = 0;
+    r.sizeAndOwn = 0;
+}
+
 int64_t CScenario::GetDepth(int i) const
 {
     if (i < 0 || i >= GetCount())
@@ -543,7 +620,7 @@ CodeRecord CScenario::GetRecord(int i) const
         none.depth = 0xFFFFFFFFu;
         return none;
     }
-    CodeRecord rec = m_records[size_t(i)];
+    CodeRecord rec = RecordAt(i);
     rec.params.detach();
     return rec;
 }
@@ -552,13 +629,23 @@ bool CScenario::SetRecord(int i, const CodeRecord &rec)
 {
     if (i < 0 || i >= GetCount())
         return false;
-    m_records[size_t(i)].params = rec.params;
-    return true;
+    Stored &r = m_records[size_t(i)];
+    if (rec.params.isNull()) {
+        ReleaseOwn(r);
+        r.sizeAndOwn = 0;
+        return true;
+    }
+    return SetOwnParams(r, rec.params);
 }
 
 int CScenario::AppendRecord(const CodeRecord &rec)
 {
-    m_records.push_back(rec);
+    Stored r;
+    r.code = rec.code;
+    r.depth = rec.depth;
+    if (!rec.params.isNull() && !SetOwnParams(r, rec.params))
+        return -1;
+    m_records.push_back(r);
     return GetCount() - 1;
 }
 
@@ -673,13 +760,15 @@ bool CScenario::ApplyOrder(const std::vector<int> &order)
             where[size_t(oi)] = int(j);
         }
     }
+    for (size_t i = order.size(); i < count; ++i)
+        ReleaseOwn(m_records[i]);
     m_records.resize(order.size());
     m_cursorRecord = -1;
 
     for (size_t i = 0; i < m_records.size(); ++i) {
-        CodeRecord &r = m_records[i];
-        if (r.code == CODE_JUMP)
-            RemapJumpParams(r.params, newIndex, uint32_t(i + 1));
+        const Stored &r = m_records[i];
+        if (r.code == CODE_JUMP && SizeOf(r) >= 6)
+            RemapJumpParams(OwnParams(int(i)), newIndex, uint32_t(i + 1));
     }
     return true;
 }
@@ -697,17 +786,19 @@ void CScenario::RemapJumpParams(QByteArray &params, const std::vector<int> &newI
 
 // ---- parameter cursor ----
 
-const QByteArray *CScenario::CursorBytes() const
+QByteArrayView CScenario::CursorBytes() const
 {
     if (m_cursorRecord < 0 || m_cursorRecord >= GetCount())
-        return nullptr;
-    return &m_records[size_t(m_cursorRecord)].params;
+        return QByteArrayView();
+    return ParamView(m_records[size_t(m_cursorRecord)]);
 }
 
 bool CScenario::HaveBytes(int n) const
 {
-    const QByteArray *b = CursorBytes();
-    return b && m_cursorPos >= 0 && m_cursorPos <= b->size() && b->size() - m_cursorPos >= n;
+    if (m_cursorRecord < 0 || m_cursorRecord >= GetCount())
+        return false;
+    const QByteArrayView b = CursorBytes();
+    return m_cursorPos >= 0 && m_cursorPos <= b.size() && b.size() - m_cursorPos >= n;
 }
 
 bool CScenario::SeekParam(int i, int p)
@@ -716,8 +807,9 @@ bool CScenario::SeekParam(int i, int p)
     m_cursorPos = 0;
     if (i < 0 || i >= GetCount())
         return false;
-    const CodeRecord &r = m_records[size_t(i)];
-    if (r.code >= uint32_t(CODE_COUNT) || p < 0 || p >= CodeParamCount(r.code) || r.params.isEmpty())
+    const Stored &r = m_records[size_t(i)];
+    const QByteArrayView params = ParamView(r);
+    if (r.code >= uint32_t(CODE_COUNT) || p < 0 || p >= CodeParamCount(r.code) || params.isEmpty())
         return false;
     int pos = FixedParamOffset(r.code, p);
     if (pos < 0) {
@@ -726,18 +818,17 @@ bool CScenario::SeekParam(int i, int p)
             const int kind = CodeParamKind(r.code, k);
             int w = ParamWidth(kind);
             if (w < 0) {
-                if (pos + 2 > r.params.size())
+                if (pos + 2 > params.size())
                     return false;
-                const void *zero = std::memchr(r.params.constData() + pos + 2, 0,
-                                               size_t(r.params.size() - pos - 2));
+                const void *zero = std::memchr(params.data() + pos + 2, 0, size_t(params.size() - pos - 2));
                 if (!zero)
                     return false;
-                w = int(static_cast<const char *>(zero) - (r.params.constData() + pos)) + 1;
+                w = int(static_cast<const char *>(zero) - (params.data() + pos)) + 1;
             }
             pos += w;
         }
     }
-    if (pos > r.params.size())
+    if (pos > params.size())
         return false;
     m_cursorRecord = i;
     m_cursorPos = pos;
@@ -749,20 +840,20 @@ int CScenario::ParamWidthAtCursor(int kind) const
     const int w = ParamWidth(kind);
     if (w >= 0)
         return w;
-    const QByteArray *b = CursorBytes();
-    if (!b || m_cursorPos < 0 || m_cursorPos + 2 > b->size())
+    if (!HaveBytes(2))
         return -1;
-    const void *zero = std::memchr(b->constData() + m_cursorPos + 2, 0, size_t(b->size() - m_cursorPos - 2));
+    const QByteArrayView b = CursorBytes();
+    const void *zero = std::memchr(b.data() + m_cursorPos + 2, 0, size_t(b.size() - m_cursorPos - 2));
     if (!zero)
         return -1;
-    return int(static_cast<const char *>(zero) - (b->constData() + m_cursorPos)) + 1;
+    return int(static_cast<const char *>(zero) - (b.data() + m_cursorPos)) + 1;
 }
 
 int CScenario::ReadU16AtCursor(int kind)
 {
     if (!HaveBytes(4))
         return -1;
-    const char *p = CursorBytes()->constData() + m_cursorPos;
+    const char *p = CursorBytes().data() + m_cursorPos;
     if (GetU16(p) != KindTag(kind))
         return -1;
     m_cursorPos += 4;
@@ -773,7 +864,7 @@ bool CScenario::ReadS32AtCursor(int32_t &value)
 {
     if (!HaveBytes(6))
         return false;
-    value = int32_t(GetU32(CursorBytes()->constData() + m_cursorPos + 2));
+    value = int32_t(GetU32(CursorBytes().data() + m_cursorPos + 2));
     m_cursorPos += 6;
     return true;
 }
@@ -797,7 +888,7 @@ bool CScenario::ReadStringAtCursor(QByteArray &bytes)
     const int w = ParamWidthAtCursor(KIND_STRING);
     if (w < 3)
         return false;
-    bytes = CursorBytes()->mid(m_cursorPos + 2, w - 3);
+    bytes = QByteArray(CursorBytes().data() + m_cursorPos + 2, w - 3);
     m_cursorPos += w;
     return true;
 }
@@ -813,10 +904,9 @@ bool CScenario::WriteParamU16(int i, int p, uint16_t value)
 {
     if (!SeekParam(i, p) || !HaveBytes(4))
         return false;
-    QByteArray &b = m_records[size_t(i)].params;
-    if (GetU16(b.constData() + m_cursorPos) != KindTag(GetParamKind(i, p)))
+    if (GetU16(CursorBytes().data() + m_cursorPos) != KindTag(GetParamKind(i, p)))
         return false;
-    PutU16(b.data() + m_cursorPos + 2, value);
+    PutU16(OwnParams(i).data() + m_cursorPos + 2, value);
     m_cursorPos += 4;
     return true;
 }
@@ -825,13 +915,12 @@ bool CScenario::WriteU32AtCursor(uint32_t value)
 {
     if (!HaveBytes(2))
         return false;
-    QByteArray &b = m_records[size_t(m_cursorRecord)].params;
-    const bool tagOk = GetU16(b.constData() + m_cursorPos) == 4;
+    const bool tagOk = GetU16(CursorBytes().data() + m_cursorPos) == 4;
     if (!tagOk || !HaveBytes(6)) {
         m_cursorPos += 2;
         return false;
     }
-    PutU32(b.data() + m_cursorPos + 2, value);
+    PutU32(OwnParams(m_cursorRecord).data() + m_cursorPos + 2, value);
     m_cursorPos += 6;
     return true;
 }
@@ -843,9 +932,8 @@ bool CScenario::WriteRectAtCursor(int32_t x1, int32_t y1, int32_t x2, int32_t y2
     for (int32_t x : v) {
         if (!HaveBytes(6))
             return false;
-        QByteArray &b = m_records[size_t(m_cursorRecord)].params;
-        if (GetU16(b.constData() + m_cursorPos) == 4)
-            PutU32(b.data() + m_cursorPos + 2, uint32_t(x));
+        if (GetU16(CursorBytes().data() + m_cursorPos) == 4)
+            PutU32(OwnParams(m_cursorRecord).data() + m_cursorPos + 2, uint32_t(x));
         else
             all = false;
         m_cursorPos += 6;
@@ -857,8 +945,7 @@ bool CScenario::WriteString(int i, const QString &text)
 {
     if (i != m_cursorRecord || !HaveBytes(2))
         return false;
-    QByteArray &b = m_records[size_t(i)].params;
-    if (GetU16(b.constData() + m_cursorPos) != KIND_STRING)
+    if (GetU16(CursorBytes().data() + m_cursorPos) != KIND_STRING)
         return false;
     const int w = ParamWidthAtCursor(KIND_STRING);
     if (w < 3)
@@ -872,7 +959,10 @@ bool CScenario::WriteString(int i, const QString &text)
         return false;
     bytes.replace("\r\n", "\n");
     bytes.append('\0');
-    b.replace(m_cursorPos + 2, w - 2, bytes);
+    if (ParamView(m_records[size_t(i)]).size() - (w - 2) + bytes.size() > MAX_PARAM_BYTES)
+        return false;
+    OwnParams(i).replace(m_cursorPos + 2, w - 2, bytes);
+    SyncSize(i);
     m_cursorPos += 2 + int(bytes.size());
     return true;
 }
@@ -881,21 +971,21 @@ bool CScenario::ReadVarLists(int i, std::vector<uint16_t> &a, std::vector<uint16
 {
     if (i < 0 || i >= GetCount())
         return false;
-    const QByteArray &bytes = m_records[size_t(i)].params;
+    const QByteArrayView bytes = ParamsAt(i);
     if (bytes.isEmpty())
         return false;
     qsizetype pos = 0;
     for (std::vector<uint16_t> *list : {&a, &b}) {
-        if (bytes.size() - pos < 4 || GetU16(bytes.constData() + pos) != VAR_LIST_TAG)
+        if (bytes.size() - pos < 4 || GetU16(bytes.data() + pos) != VAR_LIST_TAG)
             return false;
-        const uint16_t n = GetU16(bytes.constData() + pos + 2);
+        const uint16_t n = GetU16(bytes.data() + pos + 2);
         pos += 4;
         if (bytes.size() - pos < qsizetype(n) * 2)
             return false;
         list->clear();
         list->reserve(n);
         for (uint16_t k = 0; k < n; ++k, pos += 2)
-            list->push_back(GetU16(bytes.constData() + pos));
+            list->push_back(GetU16(bytes.data() + pos));
     }
     return true;
 }
@@ -915,15 +1005,14 @@ bool CScenario::WriteVarLists(int i, const std::vector<uint16_t> &a, const std::
             p += 2;
         }
     }
-    m_records[size_t(i)].params = bytes;
-    return true;
+    return SetOwnParams(m_records[size_t(i)], bytes);
 }
 
 bool CScenario::IsTranslatedJump(int i) const
 {
     if (GetCode(i) != CODE_JUMP)
         return false;
-    return m_records[size_t(i)].params.size() >= 6;
+    return SizeOf(m_records[size_t(i)]) >= 6;
 }
 
 bool CScenario::GetJumpTarget(int i, int32_t &target)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include "codetable.h"
@@ -80,11 +81,18 @@ public:
     // fallback. Bytes that hold no record index are left alone.
     static void RemapJumpParams(QByteArray &params, const std::vector<int> &newIndex, uint32_t fallback);
 
-    // Direct read access for walks that must not copy (the writer, export).
-    // Copies of these records may share this scenario's file image: keep one
-    // beyond this scenario's life only through GetRecord.
-    const CodeRecord &RecordAt(int i) const { return m_records[size_t(i)]; }
-    const std::vector<CodeRecord> &Records() const { return m_records; }
+    // Direct read access for walks that must not copy (the writer, export);
+    // i must be in range. A loaded record's bytes are a view of the file
+    // image: keep them beyond this scenario's life or its next change only
+    // through GetRecord.
+    CodeRecord RecordAt(int i) const
+    {
+        const Stored &r = m_records[size_t(i)];
+        return CodeRecord{ParamsOf(r), r.code, r.depth};
+    }
+    QByteArrayView ParamsAt(int i) const { return ParamView(m_records[size_t(i)]); }
+    uint32_t CodeAt(int i) const { return m_records[size_t(i)].code; }
+    uint32_t DepthAt(int i) const { return m_records[size_t(i)].depth; }
 
     // Parameter cursor. Every use starts with SeekParam; reads and writes move
     // it past what they touched. Reads that cannot be done (a tag that does
@@ -125,11 +133,43 @@ private:
     class Parser;
     friend class Parser;
 
-    const QByteArray *CursorBytes() const;
+    // A record as kept: 16 bytes, no allocation. Loaded bytes stay in the
+    // file image; a record whose bytes are written gets bytes of its own in
+    // m_own (the top bit of sizeAndOwn says so, and where is the slot).
+    struct Stored {
+        uint32_t where = 0;       // offset in m_image, or slot in m_own
+        uint32_t sizeAndOwn = 0;  // byte count | OWN_BIT
+        uint32_t code = 0;
+        uint32_t depth = 0;
+    };
+    static constexpr uint32_t OWN_BIT = 0x80000000u;
+    static constexpr qsizetype MAX_PARAM_BYTES = 0x7FFFFFFF;
+
+    static bool IsOwn(const Stored &r) { return (r.sizeAndOwn & OWN_BIT) != 0; }
+    static qsizetype SizeOf(const Stored &r) { return qsizetype(r.sizeAndOwn & ~OWN_BIT); }
+    QByteArrayView ParamView(const Stored &r) const
+    {
+        const char *base = IsOwn(r) ? m_own[r.where].constData() : m_image.constData() + r.where;
+        return QByteArrayView(base, SizeOf(r));
+    }
+    QByteArray ParamsOf(const Stored &r) const;
+    // The bytes of record i, made its own first; a caller that changes their
+    // size calls SyncSize afterwards.
+    QByteArray &OwnParams(int i);
+    void SyncSize(int i);
+    // Gives the record these bytes (shared, not copied); false, and nothing
+    // changed, when they are too many.
+    bool SetOwnParams(Stored &r, const QByteArray &bytes);
+    void ReleaseOwn(Stored &r);
+
+    QByteArrayView CursorBytes() const;
     bool HaveBytes(int n) const;
     void PointJumpsAfterThemselves(size_t count);
+    void Clear();
 
-    std::vector<CodeRecord> m_records;
+    std::vector<Stored> m_records;
+    std::vector<QByteArray> m_own;       // bytes of records that were written
+    std::vector<uint32_t> m_freeSlots;   // unused entries of m_own
     QByteArray m_image;   // the loaded file, which loaded records' bytes point into
     int m_cursorRecord = -1;   // record whose params the cursor reads, -1 for none
     int m_cursorPos = 0;

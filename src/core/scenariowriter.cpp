@@ -33,9 +33,9 @@ inline uint32_t GetU32(const char *p)
 // How many parameter bytes the loader takes for this code from these bytes,
 // or -1 when it would refuse them. The writer copies parameter bytes as they
 // are, so bytes the loader reads differently would not come back the same.
-qsizetype LoaderParamSize(uint32_t code, const QByteArray &bytes)
+qsizetype LoaderParamSize(uint32_t code, QByteArrayView bytes)
 {
-    const char *p = bytes.constData();
+    const char *p = bytes.data();
     const qsizetype n = bytes.size();
     qsizetype pos = 0;
     const auto have = [&](qsizetype k) { return n - pos >= k; };
@@ -106,7 +106,7 @@ private:
     bool CheckSingleSection(TreeItem section, uint64_t &body);
     bool CheckBlock(TreeItem parent, int nesting, uint64_t &size);
     bool CheckNested(TreeItem carrier, int nesting, uint64_t &size);
-    uint32_t CodeOf(TreeItem item) const { return m_scn.RecordAt(m_tree.GetRecordIndex(item)).code; }
+    uint32_t CodeOf(TreeItem item) const { return m_scn.CodeAt(m_tree.GetRecordIndex(item)); }
 
     const ScenarioTree &m_tree;
     const CScenario &m_scn;
@@ -201,14 +201,16 @@ bool StructureChecker::CheckCode(TreeItem item, uint64_t &size)
 {
     if (!UseRecord(item))
         return false;
-    const CodeRecord &rec = m_scn.RecordAt(m_tree.GetRecordIndex(item));
-    if (rec.code == CODE_SCENE || rec.code == CODE_SECTION)
+    const int i = m_tree.GetRecordIndex(item);
+    const uint32_t code = m_scn.CodeAt(i);
+    const QByteArrayView params = m_scn.ParamsAt(i);
+    if (code == CODE_SCENE || code == CODE_SECTION)
         return Fail(item, QStringLiteral("코드 자리에 Scene이나 Section이 있음"));
-    if (rec.code >= uint32_t(CODE_COUNT))
+    if (code >= uint32_t(CODE_COUNT))
         return Fail(item, QStringLiteral("코드 번호가 잘못됨"));
-    if (LoaderParamSize(rec.code, rec.params) != rec.params.size())
+    if (LoaderParamSize(code, params) != params.size())
         return Fail(item, QStringLiteral("코드의 인자 데이터가 손상됨"));
-    size = 2 + uint64_t(rec.params.size());
+    size = 2 + uint64_t(params.size());
     return true;
 }
 
@@ -363,7 +365,7 @@ uint64_t ScenarioWriter::LayoutBlock(uint64_t base, TreeItem parent)
         if (i < 0 || i >= count)
             continue;
         m_start[size_t(i)] = uint32_t(base + written);
-        written += 2 + uint64_t(m_scn.RecordAt(i).params.size());
+        written += 2 + uint64_t(m_scn.ParamsAt(i).size());
         if (m_tree.HasChildren(c)) {
             written += 2;
             const uint64_t length = LayoutBlock(base + written, c);
@@ -448,13 +450,14 @@ bool ScenarioWriter::EmitBlock(Output &out, TreeItem parent)
         const int i = m_tree.GetRecordIndex(c);
         if (i < 0 || i >= count)
             continue;
-        const CodeRecord &rec = m_scn.RecordAt(i);
-        out.PutU16(uint16_t(rec.code));
-        const char *p = rec.params.constData();
-        const size_t n = size_t(rec.params.size());
+        const uint32_t code = m_scn.CodeAt(i);
+        const QByteArrayView params = m_scn.ParamsAt(i);
+        out.PutU16(uint16_t(code));
+        const char *p = params.data();
+        const size_t n = size_t(params.size());
         // A jump holds its target's record index; the file holds the distance
         // from the jump's end to the target's start.
-        const int32_t target = rec.code == CODE_JUMP && m_scn.IsTranslatedJump(i) ? int32_t(GetU32(p + 2)) : -1;
+        const int32_t target = code == CODE_JUMP && m_scn.IsTranslatedJump(i) ? int32_t(GetU32(p + 2)) : -1;
         if (target >= 0 && target < count && m_start[size_t(target)] != NO_OFFSET) {
             const uint32_t end = m_start[size_t(i)] + 2 + uint32_t(n);
             out.Put(p, 2);

@@ -77,7 +77,7 @@ bool ParamText(CScenario &scn, int recordIndex, int p, int code, int kind, QStri
         }
         // The tag does not match the kind: the game would refuse this record.
         // Show the stored number as a value the kind does not know.
-        const QByteArray &bytes = scn.RecordAt(recordIndex).params;
+        const QByteArrayView bytes = scn.ParamsAt(recordIndex);
         if (pos >= 0 && pos + 4 <= bytes.size()) {
             const uint32_t raw = uint8_t(bytes[pos + 2]) | uint32_t(uint8_t(bytes[pos + 3])) << 8;
             text = GeneralFallback(uint32_t(kind), raw);
@@ -93,13 +93,12 @@ bool AppendCodeLineText(QString &line, int recordIndex, CScenario &scenario)
 {
     if (recordIndex < 0 || recordIndex >= scenario.GetCount())
         return false;
-    const CodeRecord &rec = scenario.RecordAt(recordIndex);
-    const uint32_t code = rec.code;
+    const uint32_t code = scenario.CodeAt(recordIndex);
     const char16_t *name = GetCodeName(code);
     if (!name)
         return false;
     line.append(QStringView(name));
-    if (code >= uint32_t(CODE_COUNT) || rec.params.isEmpty() || code == CODE_ALLY_SETUP ||
+    if (code >= uint32_t(CODE_COUNT) || scenario.ParamsAt(recordIndex).isEmpty() || code == CODE_ALLY_SETUP ||
         code == CODE_ENEMY_SETUP)
         return true;
     if (code == CODE_VAR_CHECK) {
