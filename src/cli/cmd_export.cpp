@@ -30,6 +30,7 @@ int CmdExport(CliContext &ctx, const QStringList &args)
     const QString &in = files[0];
     const QString &out = files[1];
     CPlotwrightDoc doc;
+    doc.SetMapFile(true);   // opened, used once and dropped
     const CPlotwrightDoc::OpenResult opened = doc.OnOpenDocument(in);
     if (!opened.opened || doc.LoadWasPartial()) {
         QString why = opened.message;

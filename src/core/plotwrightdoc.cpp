@@ -21,7 +21,7 @@ QString CannotOpen(const QString &path, const QString &why)
 // a device could block or never end. A file that is no scenario (by its
 // first bytes) is not read further, so opening a film by mistake costs
 // nothing.
-QString ReadScenarioFile(const QString &path, QByteArray &bytes, bool &notScenario)
+QString ReadScenarioFile(const QString &path, QByteArray *bytes, bool &notScenario)
 {
     const QFileInfo fi(path);
     if (!fi.exists()) {
@@ -55,7 +55,9 @@ QString ReadScenarioFile(const QString &path, QByteArray &bytes, bool &notScenar
         return CannotOpen(path, QStringLiteral("극본 파일이 아닙니다. 파일 첫머리에 극본 파일 표시(EEX)가 "
                                                "없습니다.\n극본 파일(*.eex)을 골라 여십시오."));
     notScenario = false;
-    bytes = file.read(size);
+    if (!bytes)
+        return QString();
+    *bytes = file.read(size);
     if (file.error() != QFileDevice::NoError)
         return CannotOpen(path, QStringLiteral("파일을 읽지 못했습니다.\n(%1)").arg(file.errorString()));
     return QString();
@@ -107,11 +109,16 @@ CPlotwrightDoc::OpenResult CPlotwrightDoc::OnOpenDocument(const QString &path)
     // while we read shows as a change afterwards.
     const DiskFileWatch::Stat before = m_watch ? DiskFileWatch::Stat::Of(path) : DiskFileWatch::Stat();
     QByteArray bytes;
-    result.message = ReadScenarioFile(path, bytes, result.notScenario);
+    const bool map = m_mapFile && !m_watch;
+    result.message = ReadScenarioFile(path, map ? nullptr : &bytes, result.notScenario);
     if (!result.message.isNull())
         return result;
     CScenario loaded;
-    const bool ok = loaded.LoadFromBytes(bytes);
+    const bool ok = map ? loaded.LoadMapped(path) : loaded.LoadFromBytes(bytes);
+    if (map && loaded.LastLoadCouldNotOpen()) {
+        result.message = CannotOpen(path, QStringLiteral("파일을 읽지 못했습니다."));
+        return result;
+    }
     m_scenario = std::move(loaded);
     result.opened = true;
     result.message = m_scenario.GetErrorText();

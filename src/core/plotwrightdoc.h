@@ -67,6 +67,10 @@ public:
     // turned on (before opening): the editor's windows watch their files,
     // tools do not pay for it.
     void SetWatchDiskFile(bool on);
+    // Opens files through a memory map instead of a copy (see
+    // CScenario::LoadMapped): for tools that open, use and drop a document at
+    // once. Ignored while the disk file is watched.
+    void SetMapFile(bool on) { m_mapFile = on; }
     // The file now against the one opened or last saved; same bytes with
     // new times count as unchanged.
     DiskFileWatch::State CheckDiskFile();
@@ -104,4 +108,5 @@ private:
     bool m_partial = false;
     bool m_fileGone = false;
     DiskFileWatch *m_watch = nullptr;
+    bool m_mapFile = false;
 };

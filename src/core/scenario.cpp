@@ -109,7 +109,7 @@ const ParseLayouts &Layouts()
 } // namespace
 
 // The loader: walks the file image with every read checked against its end.
-// Structural faults are thrown as ScenarioErrType and caught by LoadFromBytes.
+// Structural faults are thrown as ScenarioErrType and caught by LoadImage.
 class CScenario::Parser
 {
 public:
@@ -414,6 +414,7 @@ void CScenario::Clear()
     m_own.clear();
     m_freeSlots.clear();
     m_image.clear();
+    m_mapped.reset();
     m_lastError = SE_NONE;
     m_couldNotOpen = false;
     m_noMagic = false;
@@ -422,29 +423,57 @@ void CScenario::Clear()
 
 bool CScenario::Load(const QString &path)
 {
+    return LoadFile(path, false);
+}
+
+bool CScenario::LoadMapped(const QString &path)
+{
+    return LoadFile(path, true);
+}
+
+bool CScenario::LoadFile(const QString &path, bool map)
+{
     Clear();
     // Only regular files: a device or a pipe named by mistake could feed bytes forever.
     if (!QFileInfo(path).isFile()) {
         m_couldNotOpen = true;
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    auto file = std::make_shared<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly)) {
         m_couldNotOpen = true;
         return false;
     }
-    const QByteArray image = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    if (map) {
+        // The map lives as long as the file object, which this scenario and
+        // its copies share. A file system that cannot map is read instead.
+        const qint64 size = file->size();
+        if (uchar *bytes = size > 0 ? file->map(0, size) : nullptr) {
+            m_mapped = std::move(file);
+            return LoadImage(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), qsizetype(size)));
+        }
+    }
+    const QByteArray image = file->readAll();
+    if (file->error() != QFileDevice::NoError) {
         m_couldNotOpen = true;
         return false;
     }
-    file.close();
-    return LoadFromBytes(image);
+    return LoadImage(image);
 }
 
 bool CScenario::LoadFromBytes(const QByteArray &image)
 {
     Clear();
+    // Records point into the image: keep it (shared, not copied). A caller's
+    // image made with fromRawData is copied once, since its bytes are not ours.
+    QByteArray own = image;
+    if (!own.data_ptr().d_ptr())
+        own.detach();
+    return LoadImage(own);
+}
+
+bool CScenario::LoadImage(const QByteArray &image)
+{
     if (image.size() < 4 || std::memcmp(image.constData(), MAGIC, 4) != 0) {
         m_noMagic = true;
         return false;
@@ -453,11 +482,7 @@ bool CScenario::LoadFromBytes(const QByteArray &image)
         m_lastError = SE_OUT_OF_BOUNDS;
         return false;
     }
-    // Records point into the image: keep it (shared, not copied). A caller's
-    // image made with fromRawData is copied once, since its bytes are not ours.
     m_image = image;
-    if (!m_image.data_ptr().d_ptr())
-        m_image.detach();
     // About one record per 60 bytes in real scenarios.
     m_records.reserve(size_t(image.size() / 56) + 16);
     Parser parser(*this, m_image);

@@ -4,10 +4,12 @@
 // parameter cursor for reading and writing single parameters.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 
 #include "codetable.h"
@@ -50,6 +52,12 @@ public:
     // Reads a scenario file. False when the file cannot be read, lacks the
     // magic (both with SE_NONE) or has a structural fault (lastError says which).
     bool Load(const QString &path);
+    // The same through a memory map of the file instead of a copy, which
+    // costs far less for big files. Another program that shortens the file
+    // while this scenario or a copy of it lives stops the process with a bus
+    // error: for commands that load, use and drop a scenario at once, never
+    // for a document kept open.
+    bool LoadMapped(const QString &path);
     // The same from bytes already in memory.
     bool LoadFromBytes(const QByteArray &image);
 
@@ -166,11 +174,14 @@ private:
     bool HaveBytes(int n) const;
     void PointJumpsAfterThemselves(size_t count);
     void Clear();
+    bool LoadFile(const QString &path, bool map);
+    bool LoadImage(const QByteArray &image);   // keeps image as it is
 
     std::vector<Stored> m_records;
     std::vector<QByteArray> m_own;       // bytes of records that were written
     std::vector<uint32_t> m_freeSlots;   // unused entries of m_own
     QByteArray m_image;   // the loaded file, which loaded records' bytes point into
+    std::shared_ptr<QFile> m_mapped;   // the file m_image maps, if it is mapped
     int m_cursorRecord = -1;   // record whose params the cursor reads, -1 for none
     int m_cursorPos = 0;
     ScenarioErrType m_lastError = SE_NONE;
