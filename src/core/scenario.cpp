@@ -145,14 +145,16 @@ private:
     // at where and end at the current position.
     void Append(uint32_t code, size_t where)
     {
-        // Records refer to the image by 32-bit offsets, as the file itself does.
-        if (m_pos > NO_OFFSET)
+        // Records refer to the image by 32-bit offsets, as the file itself
+        // does; no code's bytes come near a gigabyte (a string that long
+        // cannot fit its block anyway).
+        if (m_pos > NO_OFFSET || m_pos - where > size_t(MAX_PARAM_BYTES))
             Raise(SE_OUT_OF_BOUNDS);
         if (where < m_lastWhere)
             m_inFileOrder = false;
         m_lastWhere = where;
         const int index = int(m_scn.m_records.size());
-        m_scn.m_records.push_back(Stored{uint32_t(where), uint32_t(m_pos - where), code, m_depth});
+        m_scn.m_records.push_back(Stored{uint32_t(where), uint32_t(m_pos - where) | LOADED_BIT, code, m_depth});
         if (code == CODE_JUMP)
             m_jumps.push_back(index);
     }

@@ -101,6 +101,9 @@ public:
     QByteArrayView ParamsAt(int i) const { return ParamView(m_records[size_t(i)]); }
     uint32_t CodeAt(int i) const { return m_records[size_t(i)].code; }
     uint32_t DepthAt(int i) const { return m_records[size_t(i)].depth; }
+    // Whether record i still holds the bytes the loader read for its code
+    // (and so needs no second look before they are written back).
+    bool ParamsAsLoaded(int i) const { return (m_records[size_t(i)].sizeAndOwn & LOADED_BIT) != 0; }
 
     // Parameter cursor. Every use starts with SeekParam; reads and writes move
     // it past what they touched. Reads that cannot be done (a tag that does
@@ -143,18 +146,20 @@ private:
 
     // A record as kept: 16 bytes, no allocation. Loaded bytes stay in the
     // file image; a record whose bytes are written gets bytes of its own in
-    // m_own (the top bit of sizeAndOwn says so, and where is the slot).
+    // m_own (OWN_BIT says so, and where is the slot). LOADED_BIT marks bytes
+    // the loader read and nothing changed since.
     struct Stored {
         uint32_t where = 0;       // offset in m_image, or slot in m_own
-        uint32_t sizeAndOwn = 0;  // byte count | OWN_BIT
+        uint32_t sizeAndOwn = 0;  // byte count | OWN_BIT | LOADED_BIT
         uint32_t code = 0;
         uint32_t depth = 0;
     };
     static constexpr uint32_t OWN_BIT = 0x80000000u;
-    static constexpr qsizetype MAX_PARAM_BYTES = 0x7FFFFFFF;
+    static constexpr uint32_t LOADED_BIT = 0x40000000u;
+    static constexpr qsizetype MAX_PARAM_BYTES = 0x3FFFFFFF;
 
     static bool IsOwn(const Stored &r) { return (r.sizeAndOwn & OWN_BIT) != 0; }
-    static qsizetype SizeOf(const Stored &r) { return qsizetype(r.sizeAndOwn & ~OWN_BIT); }
+    static qsizetype SizeOf(const Stored &r) { return qsizetype(r.sizeAndOwn & ~(OWN_BIT | LOADED_BIT)); }
     QByteArrayView ParamView(const Stored &r) const
     {
         const char *base = IsOwn(r) ? m_own[r.where].constData() : m_image.constData() + r.where;

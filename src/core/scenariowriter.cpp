@@ -208,7 +208,7 @@ bool StructureChecker::CheckCode(TreeItem item, uint64_t &size)
         return Fail(item, QStringLiteral("코드 자리에 Scene이나 Section이 있음"));
     if (code >= uint32_t(CODE_COUNT))
         return Fail(item, QStringLiteral("코드 번호가 잘못됨"));
-    if (LoaderParamSize(code, params) != params.size())
+    if (!m_scn.ParamsAsLoaded(i) && LoaderParamSize(code, params) != params.size())
         return Fail(item, QStringLiteral("코드의 인자 데이터가 손상됨"));
     size = 2 + uint64_t(params.size());
     return true;
