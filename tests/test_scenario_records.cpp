@@ -1,9 +1,15 @@
 // Record operations and the parameter cursor of CScenario.
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "gametext.h"
 #include "scenario.h"
@@ -83,6 +89,153 @@ TEST(Records, LoadedBytesOutliveTheCallersBufferAndTheScenario)
     EXPECT_GE(kept.params.capacity(), kept.params.size());   // not a view into an image
     ASSERT_TRUE(scn.LoadFromBytes(File({Scene({MultiSection(Code(0)), MultiSection(Code(0))})})));
     EXPECT_EQ(kept.params, P32(7) + P16(39, 1));
+}
+
+namespace {
+
+// One scene: code 11, a jump back to it, code 44 with a string, a variable
+// check with its block; every layout the loader keeps bytes for.
+QByteArray MixedFile()
+{
+    const QByteArray c11 = Code(11, P32(7) + P16(39, 1));
+    const int32_t back = -int32_t(c11.size()) - 8;   // from the jump's end to code 11
+    return File({Scene({MultiSection(c11 + Code(118, P32(back)) + Code(44, PStr("hello") + P16(38, 1) + P16(38, 2) + P16(38, 3)) +
+                                     Code(5, VarLists({1, 2}, {3})) + Code(0) + Nested(Code(0))),
+                        MultiSection(Code(0))})});
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ExpectSameRecords(const CScenario &a, const CScenario &b)
+{
+    ASSERT_EQ(a.GetCount(), b.GetCount());
+    for (int i = 0; i < a.GetCount(); ++i) {
+        EXPECT_EQ(a.RecordAt(i).code, b.RecordAt(i).code) << i;
+        EXPECT_EQ(a.RecordAt(i).depth, b.RecordAt(i).depth) << i;
+        EXPECT_EQ(a.RecordAt(i).params, b.RecordAt(i).params) << i;
+    }
+}
+
+} // namespace
+
+// A mapped file is only read: edits go to the scenario's own bytes, and a
+// copy of the scenario keeps the mapping alive.
+TEST(Records, MappedLoadReadsTheSameAndNeverWritesTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mixed.eex"));
+    const QByteArray file = MixedFile();
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    CScenario copied;
+    ASSERT_TRUE(copied.LoadFromBytes(file)) << copied.GetLastError();
+    auto mapped = std::make_unique<CScenario>();
+    ASSERT_TRUE(mapped->LoadMapped(path)) << mapped->GetLastError();
+    ExpectSameRecords(copied, *mapped);
+    int32_t target = -1;
+    ASSERT_TRUE(mapped->GetJumpTarget(3, target));
+    EXPECT_EQ(target, 2);
+
+    ASSERT_TRUE(mapped->WriteParamU16(2, 1, 0));
+    ASSERT_TRUE(mapped->SeekParam(4, 0));
+    ASSERT_TRUE(mapped->WriteString(4, QStringLiteral("bye")));
+    ASSERT_TRUE(mapped->WriteVarLists(5, {9}, {}));
+    EXPECT_EQ(ReadFile(path), file);
+
+    const CScenario kept = *mapped;
+    mapped.reset();
+    EXPECT_EQ(kept.RecordAt(2).params, P32(7) + P16(39, 0));
+    EXPECT_EQ(kept.RecordAt(4).params, PStr("bye") + P16(38, 1) + P16(38, 2) + P16(38, 3));
+    EXPECT_EQ(kept.RecordAt(6).params, QByteArray());
+}
+
+TEST(Records, MappedLoadRefusesWhatLoadRefuses)
+{
+    QTemporaryDir dir;
+    const auto put = [&](const char *name, const QByteArray &bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    struct Case {
+        QString path;
+        bool couldNotOpen;
+        bool noMagic;
+        CScenario::ScenarioErrType error;
+    };
+    const Case cases[] = {
+        {dir.filePath(QStringLiteral("missing.eex")), true, false, CScenario::SE_NONE},
+        {dir.path(), true, false, CScenario::SE_NONE},                        // a folder
+        {put("empty.eex", {}), false, true, CScenario::SE_NONE},              // cannot be mapped: read
+        {put("text.eex", "hello"), false, true, CScenario::SE_NONE},
+        {put("cut.eex", MixedFile().left(40)), false, false, CScenario::SE_OUT_OF_BOUNDS},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        CScenario loaded, mapped;
+        EXPECT_FALSE(mapped.LoadMapped(c.path));
+        EXPECT_FALSE(loaded.Load(c.path));
+        EXPECT_EQ(mapped.LastLoadCouldNotOpen(), c.couldNotOpen);
+        EXPECT_EQ(mapped.LastLoadHadNoMagic(), c.noMagic);
+        EXPECT_EQ(mapped.GetLastError(), c.error);
+        EXPECT_EQ(loaded.GetLastError(), c.error);
+        ExpectSameRecords(loaded, mapped);
+    }
+}
+
+// The structure check trusts bytes the loader read for a record's code; every
+// way of writing a record must take that trust away, and only from it.
+TEST(Records, WrittenRecordsAreNoLongerAsLoaded)
+{
+    struct Edit {
+        const char *name;
+        int record;
+        std::function<bool(CScenario &)> apply;
+    };
+    const std::vector<Edit> edits = {
+        {"16-bit value", 2, [](CScenario &s) { return s.WriteParamU16(2, 1, 5); }},
+        {"32-bit value", 2, [](CScenario &s) { return s.SeekParam(2, 0) && s.WriteU32AtCursor(8); }},
+        {"string", 4, [](CScenario &s) { return s.SeekParam(4, 0) && s.WriteString(4, QStringLiteral("x")); }},
+        {"variable lists", 5, [](CScenario &s) { return s.WriteVarLists(5, {}, {}); }},
+        {"whole record", 2, [](CScenario &s) { return s.SetRecord(2, s.GetRecord(2)); }},
+    };
+    for (const Edit &e : edits) {
+        SCOPED_TRACE(e.name);
+        CScenario scn;
+        ASSERT_TRUE(scn.LoadFromBytes(MixedFile()));
+        EXPECT_FALSE(scn.ParamsAsLoaded(3));   // the jump holds a record index now
+        const CScenario before = scn;
+        ASSERT_TRUE(e.apply(scn));
+        for (int i = 0; i < scn.GetCount(); ++i) {
+            if (i == e.record) {
+                EXPECT_FALSE(scn.ParamsAsLoaded(i));
+                continue;
+            }
+            EXPECT_EQ(scn.ParamsAsLoaded(i), before.ParamsAsLoaded(i)) << i;
+            EXPECT_EQ(scn.RecordAt(i).params, before.RecordAt(i).params) << i;
+        }
+    }
+
+    // Reordering moves the mark with its record.
+    CScenario scn;
+    ASSERT_TRUE(scn.LoadFromBytes(MixedFile()));
+    ASSERT_TRUE(scn.WriteParamU16(2, 1, 5));
+    const int n = scn.GetCount();
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[size_t(i)] = n - 1 - i;
+    ASSERT_TRUE(scn.ApplyOrder(order));
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(scn.ParamsAsLoaded(i), order[size_t(i)] != 2 && order[size_t(i)] != 3) << i;
 }
 
 // ---- AppendNewCode ----

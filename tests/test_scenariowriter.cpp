@@ -516,6 +516,17 @@ TEST_F(Damaged, RecordsTheFileCannotHold)
         ExpectRefused(x, QStringLiteral("코드의 인자 데이터가 손상됨"));
         t.RemoveItem(x);
     }
+    {
+        SCOPED_TRACE("a loaded record given bytes the loader would read differently");
+        const TreeItem x = t.Child(sec10, 0);
+        const int r = t.GetRecordIndex(x);
+        const CodeRecord loaded = scn.GetRecord(r);
+        CodeRecord cut = loaded;
+        cut.params.chop(1);
+        ASSERT_TRUE(scn.SetRecord(r, cut));
+        ExpectRefused(x, QStringLiteral("코드의 인자 데이터가 손상됨"));
+        ASSERT_TRUE(scn.SetRecord(r, loaded));
+    }
 }
 
 TEST_F(Damaged, ReorderRefusesItemsSharingARecord)
