@@ -38,6 +38,25 @@ TEST_P(FormatValue, Text)
     EXPECT_EQ(FormatParamValue(c.param, c.code, c.kind, c.value), QString::fromUtf16(c.text));
 }
 
+TEST(AppendNumber, AppendsTheDecimalOfEveryRange)
+{
+    const struct {
+        int64_t n;
+        const char *text;
+    } cases[] = {{0, "0"},
+                 {7, "7"},
+                 {-1, "-1"},
+                 {65535, "65535"},
+                 {-2147483647 - 1, "-2147483648"},
+                 {INT64_MIN, "-9223372036854775808"},
+                 {INT64_MAX, "9223372036854775807"}};
+    for (const auto &c : cases) {
+        QString s = QStringLiteral("Var");
+        AppendNumber(s, c.n);
+        EXPECT_EQ(s, QStringLiteral("Var") + QLatin1String(c.text));
+    }
+}
+
 // With the built-in configuration and no data file (512 characters and 104
 // items without names, the built-in troop names).
 INSTANTIATE_TEST_SUITE_P(

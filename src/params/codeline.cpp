@@ -12,9 +12,10 @@ namespace {
 constexpr uint32_t CODE_ALLY_SETUP = 70;
 constexpr uint32_t CODE_ENEMY_SETUP = 71;
 
-QString VarText(int64_t n)
+void AppendVar(QString &line, int64_t n)
 {
-    return QStringLiteral("Var") + QString::number(n);
+    line.append(QLatin1StringView("Var"));
+    AppendNumber(line, n);
 }
 
 // Code 5: the two lists of variable numbers, "Var3 Var7;無".
@@ -23,56 +24,75 @@ void AppendVarLists(QString &line, const CScenario &scn, int recordIndex)
     std::vector<uint16_t> first, second;
     if (!scn.ReadVarLists(recordIndex, first, second))
         return;   // not a list pair the game could read either: name only
-    for (uint16_t v : first)
-        line += u' ' + VarText(v);
+    for (uint16_t v : first) {
+        line += u' ';
+        AppendVar(line, v);
+    }
     if (first.empty())
         line += QStringLiteral(" 無");
     line += u';';
-    for (uint16_t v : second)
-        line += VarText(v) + u' ';
+    for (uint16_t v : second) {
+        AppendVar(line, v);
+        line += u' ';
+    }
     if (second.empty())
         line += QStringLiteral("無");
 }
 
-// The text of the parameter at the cursor, moving the cursor past it. False
-// when the bytes do not hold a parameter of this kind; text then holds what
-// can be shown for it (the general fallback for a tag that does not match).
-bool ParamText(CScenario &scn, int recordIndex, int p, int code, int kind, QString &text)
+// Appends the text of the parameter at the cursor, moving the cursor past it.
+// False when the bytes do not hold a parameter of this kind; what can be shown
+// for it (the general fallback for a tag that does not match) is appended then.
+bool AppendParamText(QString &line, CScenario &scn, int recordIndex, int p, int code, int kind)
 {
     int32_t a = 0, b = 0, c = 0, d = 0;
     switch (kind) {
     case KIND_POINT:
         if (!scn.ReadPointAtCursor(a, b))
             return false;
-        text = u'(' + QString::number(a) + u',' + QString::number(b) + u')';
+        line += u'(';
+        AppendNumber(line, a);
+        line += u',';
+        AppendNumber(line, b);
+        line += u')';
         return true;
     case KIND_RECT:
         if (!scn.ReadRectAtCursor(a, b, c, d))
             return false;
-        text = u'(' + QString::number(a) + u',' + QString::number(b) + QStringLiteral(")-(") + QString::number(c) +
-               u',' + QString::number(d) + u')';
+        line += u'(';
+        AppendNumber(line, a);
+        line += u',';
+        AppendNumber(line, b);
+        line.append(QLatin1StringView(")-("));
+        AppendNumber(line, c);
+        line += u',';
+        AppendNumber(line, d);
+        line += u')';
         return true;
     case KIND_VAR_INT32:
         if (!scn.ReadS32AtCursor(a))
             return false;
-        text = VarText(a);
+        AppendVar(line, a);
         return true;
     case KIND_INT32:
         if (!scn.ReadS32AtCursor(a))
             return false;
-        text = a == 65535 ? QStringLiteral("無") : QString::number(a);
+        if (a == 65535)
+            line += u'無';
+        else
+            AppendNumber(line, a);
         return true;
     case KIND_STRING: {
         bool ok = false;
-        text = ReadParamText(scn, true, &ok);
+        QString text = ReadParamText(scn, true, &ok);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+        line += text;
         return ok;
     }
     default: {
         const int pos = scn.CursorPos();
         const int value = scn.ReadU16AtCursor(kind);
         if (value >= 0) {
-            text = FormatParamValue(p, code, uint32_t(kind), uint32_t(value));
+            line += FormatParamValue(p, code, uint32_t(kind), uint32_t(value));
             return true;
         }
         // The tag does not match the kind: the game would refuse this record.
@@ -80,7 +100,7 @@ bool ParamText(CScenario &scn, int recordIndex, int p, int code, int kind, QStri
         const QByteArrayView bytes = scn.ParamsAt(recordIndex);
         if (pos >= 0 && pos + 4 <= bytes.size()) {
             const uint32_t raw = uint8_t(bytes[pos + 2]) | uint32_t(uint8_t(bytes[pos + 3])) << 8;
-            text = GeneralFallback(uint32_t(kind), raw);
+            line += GeneralFallback(uint32_t(kind), raw);
         }
         return false;
     }
@@ -108,19 +128,18 @@ bool AppendCodeLineText(QString &line, int recordIndex, CScenario &scenario)
     if (!scenario.SeekParam(recordIndex, 0))
         return true;
     const int count = CodeParamCount(code);
-    QString text;
+    const int32_t *kinds = CodeParamKinds(code);
     for (int p = 0; p < count; ++p) {
-        const int kind = CodeParamKind(code, p);
-        text.clear();
-        const bool ok = ParamText(scenario, recordIndex, p, int(code), kind, text);
-        if (!ok && text.isEmpty())
-            break;
+        const qsizetype before = line.size();
         line += u' ';
-        line += text;
-        // After a parameter that could not be read the cursor's place is
-        // unknown; what follows would be guesswork.
-        if (!ok)
+        if (!AppendParamText(line, scenario, recordIndex, p, int(code), kinds[p])) {
+            // Nothing to show for it: no separator either.
+            if (line.size() == before + 1)
+                line.truncate(before);
+            // After a parameter that could not be read the cursor's place is
+            // unknown; what follows would be guesswork.
             break;
+        }
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "paramformat.h"
 
+#include <charconv>
+
 #include <QStringDecoder>
 
 #include "codetable.h"
@@ -48,8 +50,15 @@ QString CharacterText(uint32_t kind, uint32_t value)
     const GameNames &names = Names();
     if (value == VALUE_NONE)
         return Text(NONE_TEXT);
-    if (value < uint32_t(names.charCount) && value < uint32_t(GameNames::CHAR_SLOTS))
-        return Num(value) + u':' + names.charNames[value];
+    if (value < uint32_t(names.charCount) && value < uint32_t(GameNames::CHAR_SLOTS)) {
+        const QString &name = names.charNames[value];
+        QString s;
+        s.reserve(12 + name.size());
+        AppendNumber(s, int32_t(value));
+        s += u':';
+        s += name;
+        return s;
+    }
     switch (value) {
     case 1024: return Text(u"해당부대");
     case 1025: return Text(u"아군과우군");
@@ -188,14 +197,33 @@ QString YesNoText(int paramIndex, int code, uint32_t value)
 
 } // namespace
 
+void AppendNumber(QString &s, int64_t n)
+{
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+    (void)ec;   // 24 characters hold every 64-bit number
+    s.append(QLatin1StringView(digits, end - digits));
+}
+
+// Fallbacks are common in damaged or unusual files: built in one string.
 QString GeneralFallback(uint32_t kind, uint32_t value)
 {
-    return Text(u"Para") + Num(kind) + u'-' + Num(value);
+    QString s;
+    s.reserve(28);
+    s.append(QLatin1StringView("Para"));
+    AppendNumber(s, int32_t(kind));
+    s += u'-';
+    AppendNumber(s, int32_t(value));
+    return s;
 }
 
 QString ListFallback(uint32_t value)
 {
-    return Text(u"?:") + Num(value);
+    QString s;
+    s.reserve(14);
+    s.append(QLatin1StringView("?:"));
+    AppendNumber(s, int32_t(value));
+    return s;
 }
 
 QString ChoiceText(uint32_t value, const char16_t *noneText, const char16_t *const *texts, uint32_t n)
