@@ -492,31 +492,27 @@ ScenarioTree::JumpFault ScenarioTree::ValidateJumps(CScenario &scn) const
 {
     const QString invalid = QStringLiteral("무효인도전");
     const int count = scn.GetCount();
-    // Which records some item shows; built once, at the first jump, so the
-    // check stays linear however many jumps there are.
-    std::vector<bool> shown;
-    bool haveShown = false;
-
-    for (TreeItem it = m_root == NO_ITEM ? NO_ITEM : NextInTreeOrder(m_root); it != NO_ITEM;
-         it = NextInTreeOrder(it)) {
+    // One walk finds the jumps, in tree order, and which records some item
+    // shows; the jumps are checked after it, so the check stays linear
+    // however many jumps there are.
+    std::vector<bool> shown(size_t(count), false);
+    std::vector<TreeItem> jumps;
+    ForEachInTreeOrder([&](TreeItem x) {
+        const int r = m_nodes[size_t(x)].record;
+        if (r < 0 || r >= count)
+            return;
+        shown[size_t(r)] = true;
+        if (scn.CodeAt(r) == CODE_JUMP)
+            jumps.push_back(x);
+    });
+    for (const TreeItem it : jumps) {
         const int i = m_nodes[size_t(it)].record;
-        if (scn.GetCode(i) != int64_t(CODE_JUMP))
-            continue;
         int32_t target = -1;
         if (!scn.GetJumpTarget(i, target) || target < 0 || target >= count)
             return {it, invalid};
         const int64_t tcode = scn.GetCode(target);
         if (tcode == int64_t(CODE_SCENE) || tcode == int64_t(CODE_SECTION))
             return {it, QStringLiteral("직접도전 불능Section혹은Scene")};
-        if (!haveShown) {
-            shown.assign(size_t(count), false);
-            ForEachInTreeOrder([&](TreeItem x) {
-                const int r = m_nodes[size_t(x)].record;
-                if (r >= 0 && r < count)
-                    shown[size_t(r)] = true;
-            });
-            haveShown = true;
-        }
         if (!shown[size_t(target)])
             return {it, invalid};
     }
