@@ -197,6 +197,16 @@ std::vector<ErrorCase> ErrorCases()
     // Cut inside the code number after the string: the code before it is kept.
     v.push_back({"truncated_string_without_zero", ok.left(ok.size() - 3), CScenario::SE_OUT_OF_BOUNDS,
                  {{256, 0}, {512, 1}, {20, 2}}});
+    // The file ends inside code 11's parameters (kinds 258 and 39), after a
+    // wrong tag of the second: the first fault in the bytes is the tag.
+    {
+        const QByteArray cut = TwoSections(kTalk + Code(11, P32(1) + U16(38)) + kEnd);
+        const qsizetype at = cut.indexOf(Code(11, P32(1) + U16(38))) + 2 + 6 + 2;
+        v.push_back({"file_ends_after_a_wrong_tag", cut.left(at), CScenario::SE_BAD_NUMBER,
+                     {{256, 0}, {512, 1}, {20, 2}}});
+        v.push_back({"file_ends_before_the_tag", cut.left(at - 1), CScenario::SE_OUT_OF_BOUNDS,
+                     {{256, 0}, {512, 1}, {20, 2}}});
+    }
     v.push_back({"header_cut_short", Header().left(8), CScenario::SE_OUT_OF_BOUNDS, {}});
     v.push_back({"scene_table_cut_short", Header() + U16(14), CScenario::SE_OUT_OF_BOUNDS, {}});
     // The scene record is kept: it is appended before its section count is read.
