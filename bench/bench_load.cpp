@@ -59,7 +59,9 @@ void BM_LoadFromBytes(benchmark::State &state)
 }
 BENCHMARK(BM_LoadFromBytes)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
-void BM_LoadFile(benchmark::State &state)
+// From a file, read into memory (the editor's way) or through a memory map
+// (quillmark-cli's way).
+void LoadFileBench(benchmark::State &state, bool mapped)
 {
     const QByteArray &bytes = BenchScenario(int(state.range(0)));
     QTemporaryDir dir;
@@ -71,15 +73,27 @@ void BM_LoadFile(benchmark::State &state)
     }
     f.close();
     CScenario scn;
+    const auto load = [&] { return mapped ? scn.LoadMapped(path) : scn.Load(path); };
     for (auto _ : state) {
-        const bool ok = scn.Load(path);
+        const bool ok = load();
         benchmark::DoNotOptimize(ok);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
     scn = CScenario();
-    benchmem::CountPeak(state, double(bytes.size()), [&] { scn.Load(path); });
+    benchmem::CountPeak(state, double(bytes.size()), load);
+}
+
+void BM_LoadFile(benchmark::State &state)
+{
+    LoadFileBench(state, false);
 }
 BENCHMARK(BM_LoadFile)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_LoadMapped(benchmark::State &state)
+{
+    LoadFileBench(state, true);
+}
+BENCHMARK(BM_LoadMapped)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

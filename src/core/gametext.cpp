@@ -51,7 +51,7 @@ bool DecodeCodePageStrict(int codePage, QByteArrayView bytes, QString &text)
     return true;
 }
 
-bool DecodeGameTextStrict(const QByteArray &bytes, QString &text)
+bool DecodeGameTextStrict(QByteArrayView bytes, QString &text)
 {
     return DecodeCodePageStrict(g_codePage, bytes, text);
 }

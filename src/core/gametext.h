@@ -21,7 +21,7 @@ const char *CodePageCodecName(int codePage);
 // and a text that does not decode counts as no text.
 bool DecodeCodePageStrict(int codePage, QByteArrayView bytes, QString &text);
 // The same in the game's code page.
-bool DecodeGameTextStrict(const QByteArray &bytes, QString &text);
+bool DecodeGameTextStrict(QByteArrayView bytes, QString &text);
 // Bytes in the game's code page to text; never fails (undecodable bytes
 // become replacement characters).
 QString DecodeGameText(const QByteArray &bytes);

@@ -912,10 +912,19 @@ bool CScenario::ReadRectAtCursor(int32_t &x1, int32_t &y1, int32_t &x2, int32_t 
 
 bool CScenario::ReadStringAtCursor(QByteArray &bytes)
 {
+    QByteArrayView view;
+    if (!ReadStringViewAtCursor(view))
+        return false;
+    bytes = view.toByteArray();
+    return true;
+}
+
+bool CScenario::ReadStringViewAtCursor(QByteArrayView &bytes)
+{
     const int w = ParamWidthAtCursor(KIND_STRING);
     if (w < 3)
         return false;
-    bytes = QByteArray(CursorBytes().data() + m_cursorPos + 2, w - 3);
+    bytes = CursorBytes().sliced(m_cursorPos + 2, w - 3);
     m_cursorPos += w;
     return true;
 }

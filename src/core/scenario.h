@@ -117,6 +117,8 @@ public:
     bool ReadRectAtCursor(int32_t &x1, int32_t &y1, int32_t &x2, int32_t &y2);
     // The string's bytes up to its zero byte (in the game's code page).
     bool ReadStringAtCursor(QByteArray &bytes);
+    // The same without a copy: valid until this record is next written.
+    bool ReadStringViewAtCursor(QByteArrayView &bytes);
     // Byte width of the parameter of this kind at the cursor (measures strings).
     int ParamWidthAtCursor(int kind) const;
 

@@ -82,11 +82,15 @@ bool AppendParamText(QString &line, CScenario &scn, int recordIndex, int p, int 
             AppendNumber(line, a);
         return true;
     case KIND_STRING: {
-        bool ok = false;
-        QString text = ReadParamText(scn, true, &ok);
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-        line += text;
-        return ok;
+        QByteArrayView bytes;
+        if (!scn.ReadStringViewAtCursor(bytes))
+            return false;
+        // Bytes that do not decode show as an empty text; a line break inside
+        // a text as the two characters \n.
+        QString text;
+        if (DecodeGameTextStrict(bytes, text))
+            line += text.replace(u'\n', QLatin1StringView("\\n"));
+        return true;
     }
     default: {
         const int pos = scn.CursorPos();
