@@ -70,6 +70,30 @@ TEST(Records, SetRecordReplacesOnlyTheBytes)
     EXPECT_EQ(scn.GetRecord(1).depth, 7u);
 }
 
+// Records are kept packed: the largest code and depth come back whole, and
+// what could not be kept is refused rather than cut.
+TEST(Records, LargestCodeAndDepthAndWhatIsRefused)
+{
+    CScenario scn;
+    const uint32_t maxDepth = (1u << 22) - 1;
+    const int i = scn.AppendRecord({QByteArray("\x01\x02", 2), 1023, maxDepth});
+    ASSERT_EQ(i, 0);
+    EXPECT_EQ(scn.GetCode(i), 1023);
+    EXPECT_EQ(scn.GetDepth(i), int64_t(maxDepth));
+    const int j = scn.AppendRecord({QByteArray(), CODE_SECTION, 1});
+    EXPECT_EQ(scn.GetCode(j), CODE_SECTION);
+    EXPECT_EQ(scn.GetDepth(j), 1);
+
+    EXPECT_EQ(scn.AppendRecord({QByteArray(), 1024, 2}), -1);
+    EXPECT_EQ(scn.AppendRecord({QByteArray(), 9, maxDepth + 1}), -1);
+    EXPECT_EQ(scn.GetCount(), 2);
+    EXPECT_FALSE(scn.SetDepth(j, maxDepth + 1));
+    EXPECT_TRUE(scn.SetDepth(j, 0));
+    EXPECT_EQ(scn.GetCode(j), CODE_SECTION);
+    EXPECT_EQ(scn.GetDepth(j), 0);
+    EXPECT_EQ(scn.GetRecord(i).params, QByteArray("\x01\x02", 2));
+}
+
 // Loaded records keep their bytes in the file image; what leaves the
 // scenario must not depend on that image staying alive or unchanged.
 TEST(Records, LoadedBytesOutliveTheCallersBufferAndTheScenario)

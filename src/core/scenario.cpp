@@ -154,7 +154,7 @@ private:
             m_inFileOrder = false;
         m_lastWhere = where;
         const int index = int(m_scn.m_records.size());
-        m_scn.m_records.push_back(Stored{uint32_t(where), uint32_t(m_pos - where) | LOADED_BIT, code, m_depth});
+        m_scn.m_records.push_back(Stored{uint32_t(where), uint32_t(m_pos - where) | LOADED_BIT, CodeAndDepth(code, m_depth)});
         if (code == CODE_JUMP)
             m_jumps.push_back(index);
     }
@@ -357,7 +357,7 @@ bool CScenario::Parser::ResolveJumps()
     std::vector<std::pair<uint32_t, int>> byOffset;
     if (!m_inFileOrder) {
         for (size_t i = 0; i < recs.size(); ++i) {
-            if (recs[i].code < uint32_t(CODE_COUNT))
+            if (recs[i].code() < uint32_t(CODE_COUNT))
                 byOffset.emplace_back(recs[i].where - 2, int(i));
         }
         std::sort(byOffset.begin(), byOffset.end());
@@ -374,7 +374,7 @@ bool CScenario::Parser::ResolveJumps()
         auto it = std::lower_bound(recs.begin(), recs.end(), where,
                                    [](const Stored &r, uint32_t w) { return r.where < w; });
         for (; it != recs.end() && it->where == where; ++it) {
-            if (it->code < uint32_t(CODE_COUNT))
+            if (it->code() < uint32_t(CODE_COUNT))
                 return int64_t(it - recs.begin());
         }
         return -1;
@@ -506,7 +506,7 @@ void CScenario::PointJumpsAfterThemselves(size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
         const Stored &r = m_records[i];
-        if (r.code == CODE_JUMP && SizeOf(r) >= 6)
+        if (r.code() == CODE_JUMP && SizeOf(r) >= 6)
             PutU32(OwnParams(int(i)).data() + 2, uint32_t(i + 1));
     }
 }
@@ -552,7 +552,7 @@ int64_t CScenario::GetCode(int i) const
 {
     if (i < 0 || i >= GetCount())
         return -1;
-    return m_records[size_t(i)].code;
+    return m_records[size_t(i)].code();
 }
 
 QByteArray CScenario::ParamsOf(const Stored &r) const
@@ -614,14 +614,17 @@ int64_t CScenario::GetDepth(int i) const
 {
     if (i < 0 || i >= GetCount())
         return -1;
-    return m_records[size_t(i)].depth;
+    return m_records[size_t(i)].depth();
 }
 
 bool CScenario::SetDepth(int i, uint32_t depth)
 {
     if (i < 0 || i >= GetCount())
         return false;
-    m_records[size_t(i)].depth = depth;
+    if (depth > MAX_DEPTH)
+        return false;
+    Stored &r = m_records[size_t(i)];
+    r.codeAndDepth = CodeAndDepth(r.code(), depth);
     return true;
 }
 
@@ -629,14 +632,14 @@ int CScenario::GetParamCount(int i) const
 {
     if (i < 0 || i >= GetCount())
         return 0;
-    return CodeParamCount(m_records[size_t(i)].code);
+    return CodeParamCount(m_records[size_t(i)].code());
 }
 
 int CScenario::GetParamKind(int i, int p) const
 {
     if (i < 0 || i >= GetCount())
         return -1;
-    return CodeParamKind(m_records[size_t(i)].code, p);
+    return CodeParamKind(m_records[size_t(i)].code(), p);
 }
 
 CodeRecord CScenario::GetRecord(int i) const
@@ -667,9 +670,10 @@ bool CScenario::SetRecord(int i, const CodeRecord &rec)
 
 int CScenario::AppendRecord(const CodeRecord &rec)
 {
+    if (rec.code > CODE_MASK || rec.depth > MAX_DEPTH)
+        return -1;
     Stored r;
-    r.code = rec.code;
-    r.depth = rec.depth;
+    r.codeAndDepth = CodeAndDepth(rec.code, rec.depth);
     if (!rec.params.isNull() && !SetOwnParams(r, rec.params))
         return -1;
     m_records.push_back(r);
@@ -794,7 +798,7 @@ bool CScenario::ApplyOrder(const std::vector<int> &order)
 
     for (size_t i = 0; i < m_records.size(); ++i) {
         const Stored &r = m_records[i];
-        if (r.code == CODE_JUMP && SizeOf(r) >= 6)
+        if (r.code() == CODE_JUMP && SizeOf(r) >= 6)
             RemapJumpParams(OwnParams(int(i)), newIndex, uint32_t(i + 1));
     }
     return true;
@@ -836,13 +840,14 @@ bool CScenario::SeekParam(int i, int p)
         return false;
     const Stored &r = m_records[size_t(i)];
     const QByteArrayView params = ParamView(r);
-    if (r.code >= uint32_t(CODE_COUNT) || p < 0 || p >= CodeParamCount(r.code) || params.isEmpty())
+    const uint32_t code = r.code();
+    if (code >= uint32_t(CODE_COUNT) || p < 0 || p >= CodeParamCount(code) || params.isEmpty())
         return false;
-    int pos = FixedParamOffset(r.code, p);
+    int pos = FixedParamOffset(code, p);
     if (pos < 0) {
         pos = 0;
         for (int k = 0; k < p; ++k) {
-            const int kind = CodeParamKind(r.code, k);
+            const int kind = CodeParamKind(code, k);
             int w = ParamWidth(kind);
             if (w < 0) {
                 if (pos + 2 > params.size())

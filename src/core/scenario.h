@@ -81,6 +81,7 @@ public:
     // reloaded or gone; out of range: code and depth all bits set.
     CodeRecord GetRecord(int i) const;
     bool SetRecord(int i, const CodeRecord &rec);
+    // -1 for a code above 1023 or a depth above 4,194,303, which no record has.
     int AppendRecord(const CodeRecord &rec);
     int AppendNewCode(int64_t code, uint32_t depth);
     bool ApplyOrder(const std::vector<int> &order);
@@ -96,11 +97,11 @@ public:
     CodeRecord RecordAt(int i) const
     {
         const Stored &r = m_records[size_t(i)];
-        return CodeRecord{ParamsOf(r), r.code, r.depth};
+        return CodeRecord{ParamsOf(r), r.code(), r.depth()};
     }
     QByteArrayView ParamsAt(int i) const { return ParamView(m_records[size_t(i)]); }
-    uint32_t CodeAt(int i) const { return m_records[size_t(i)].code; }
-    uint32_t DepthAt(int i) const { return m_records[size_t(i)].depth; }
+    uint32_t CodeAt(int i) const { return m_records[size_t(i)].code(); }
+    uint32_t DepthAt(int i) const { return m_records[size_t(i)].depth(); }
     // Whether record i still holds the bytes the loader read for its code
     // (and so needs no second look before they are written back).
     bool ParamsAsLoaded(int i) const { return (m_records[size_t(i)].sizeAndOwn & LOADED_BIT) != 0; }
@@ -146,16 +147,22 @@ private:
     class Parser;
     friend class Parser;
 
-    // A record as kept: 16 bytes, no allocation. Loaded bytes stay in the
+    // A record as kept: 12 bytes, no allocation. Loaded bytes stay in the
     // file image; a record whose bytes are written gets bytes of its own in
     // m_own (OWN_BIT says so, and where is the slot). LOADED_BIT marks bytes
-    // the loader read and nothing changed since.
+    // the loader read and nothing changed since. Codes (at most 512) take the
+    // low bits of codeAndDepth, depths the rest.
+    static constexpr uint32_t CODE_BITS = 10;
+    static constexpr uint32_t CODE_MASK = (1u << CODE_BITS) - 1;
+    static constexpr uint32_t MAX_DEPTH = UINT32_MAX >> CODE_BITS;
     struct Stored {
-        uint32_t where = 0;       // offset in m_image, or slot in m_own
-        uint32_t sizeAndOwn = 0;  // byte count | OWN_BIT | LOADED_BIT
-        uint32_t code = 0;
-        uint32_t depth = 0;
+        uint32_t where = 0;         // offset in m_image, or slot in m_own
+        uint32_t sizeAndOwn = 0;    // byte count | OWN_BIT | LOADED_BIT
+        uint32_t codeAndDepth = 0;  // code | depth << CODE_BITS
+        uint32_t code() const { return codeAndDepth & CODE_MASK; }
+        uint32_t depth() const { return codeAndDepth >> CODE_BITS; }
     };
+    static uint32_t CodeAndDepth(uint32_t code, uint32_t depth) { return code | depth << CODE_BITS; }
     static constexpr uint32_t OWN_BIT = 0x80000000u;
     static constexpr uint32_t LOADED_BIT = 0x40000000u;
     static constexpr qsizetype MAX_PARAM_BYTES = 0x3FFFFFFF;
