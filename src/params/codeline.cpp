@@ -1,5 +1,7 @@
 #include "codeline.h"
 
+#include <charconv>
+#include <string>
 #include <vector>
 
 #include "codetable.h"
@@ -12,74 +14,104 @@ namespace {
 constexpr uint32_t CODE_ALLY_SETUP = 70;
 constexpr uint32_t CODE_ENEMY_SETUP = 71;
 
-void AppendVar(QString &line, int64_t n)
+// A line is put together here and handed to the caller's text in one piece: a
+// listing has millions of pieces, and appending each to a QString costs far
+// more than the characters themselves.
+class LineBuilder
 {
-    line.append(QLatin1StringView("Var"));
-    AppendNumber(line, n);
-}
+public:
+    explicit LineBuilder(std::u16string &buffer) : m_b(buffer) { m_b.clear(); }
+
+    void Put(char16_t c) { m_b.push_back(c); }
+    void Put(QStringView s) { m_b.append(reinterpret_cast<const char16_t *>(s.data()), size_t(s.size())); }
+    void PutAscii(const char *s)
+    {
+        while (*s)
+            m_b.push_back(char16_t(*s++));
+    }
+    void PutNumber(int64_t n)
+    {
+        char digits[24];
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+        (void)ec;   // 24 characters hold every 64-bit number
+        for (const char *p = digits; p != end; ++p)
+            m_b.push_back(char16_t(*p));
+    }
+    void PutVar(int64_t n)
+    {
+        PutAscii("Var");
+        PutNumber(n);
+    }
+    size_t Size() const { return m_b.size(); }
+    void Truncate(size_t n) { m_b.resize(n); }
+    QStringView View() const { return QStringView(m_b.data(), qsizetype(m_b.size())); }
+
+private:
+    std::u16string &m_b;
+};
 
 // Code 5: the two lists of variable numbers, "Var3 Var7;無".
-void AppendVarLists(QString &line, const CScenario &scn, int recordIndex)
+void PutVarLists(LineBuilder &line, const CScenario &scn, int recordIndex)
 {
     std::vector<uint16_t> first, second;
     if (!scn.ReadVarLists(recordIndex, first, second))
         return;   // not a list pair the game could read either: name only
     for (uint16_t v : first) {
-        line += u' ';
-        AppendVar(line, v);
+        line.Put(u' ');
+        line.PutVar(v);
     }
     if (first.empty())
-        line += QStringLiteral(" 無");
-    line += u';';
+        line.Put(u" 無");
+    line.Put(u';');
     for (uint16_t v : second) {
-        AppendVar(line, v);
-        line += u' ';
+        line.PutVar(v);
+        line.Put(u' ');
     }
     if (second.empty())
-        line += QStringLiteral("無");
+        line.Put(u'無');
 }
 
-// Appends the text of the parameter at the cursor, moving the cursor past it.
+// Puts the text of the parameter at the cursor, moving the cursor past it.
 // False when the bytes do not hold a parameter of this kind; what can be shown
-// for it (the general fallback for a tag that does not match) is appended then.
-bool AppendParamText(QString &line, CScenario &scn, int recordIndex, int p, int code, int kind)
+// for it (the general fallback for a tag that does not match) is put then.
+bool PutParamText(LineBuilder &line, CScenario &scn, int recordIndex, int p, int code, int kind)
 {
     int32_t a = 0, b = 0, c = 0, d = 0;
     switch (kind) {
     case KIND_POINT:
         if (!scn.ReadPointAtCursor(a, b))
             return false;
-        line += u'(';
-        AppendNumber(line, a);
-        line += u',';
-        AppendNumber(line, b);
-        line += u')';
+        line.Put(u'(');
+        line.PutNumber(a);
+        line.Put(u',');
+        line.PutNumber(b);
+        line.Put(u')');
         return true;
     case KIND_RECT:
         if (!scn.ReadRectAtCursor(a, b, c, d))
             return false;
-        line += u'(';
-        AppendNumber(line, a);
-        line += u',';
-        AppendNumber(line, b);
-        line.append(QLatin1StringView(")-("));
-        AppendNumber(line, c);
-        line += u',';
-        AppendNumber(line, d);
-        line += u')';
+        line.Put(u'(');
+        line.PutNumber(a);
+        line.Put(u',');
+        line.PutNumber(b);
+        line.Put(u")-(");
+        line.PutNumber(c);
+        line.Put(u',');
+        line.PutNumber(d);
+        line.Put(u')');
         return true;
     case KIND_VAR_INT32:
         if (!scn.ReadS32AtCursor(a))
             return false;
-        AppendVar(line, a);
+        line.PutVar(a);
         return true;
     case KIND_INT32:
         if (!scn.ReadS32AtCursor(a))
             return false;
         if (a == 65535)
-            line += u'無';
+            line.Put(u'無');
         else
-            AppendNumber(line, a);
+            line.PutNumber(a);
         return true;
     case KIND_STRING: {
         QByteArrayView bytes;
@@ -88,15 +120,21 @@ bool AppendParamText(QString &line, CScenario &scn, int recordIndex, int p, int 
         // Bytes that do not decode show as an empty text; a line break inside
         // a text as the two characters \n.
         QString text;
-        if (DecodeGameTextStrict(bytes, text))
-            line += text.replace(u'\n', QLatin1StringView("\\n"));
+        if (DecodeGameTextStrict(bytes, text)) {
+            for (const QChar ch : std::as_const(text)) {
+                if (ch == u'\n')
+                    line.Put(u"\\n");
+                else
+                    line.Put(ch.unicode());
+            }
+        }
         return true;
     }
     default: {
         const int pos = scn.CursorPos();
         const int value = scn.ReadU16AtCursor(kind);
         if (value >= 0) {
-            line += FormatParamValue(p, code, uint32_t(kind), uint32_t(value));
+            line.Put(FormatParamValue(p, code, uint32_t(kind), uint32_t(value)));
             return true;
         }
         // The tag does not match the kind: the game would refuse this record.
@@ -104,16 +142,40 @@ bool AppendParamText(QString &line, CScenario &scn, int recordIndex, int p, int 
         const QByteArrayView bytes = scn.ParamsAt(recordIndex);
         if (pos >= 0 && pos + 4 <= bytes.size()) {
             const uint32_t raw = uint8_t(bytes[pos + 2]) | uint32_t(uint8_t(bytes[pos + 3])) << 8;
-            line += GeneralFallback(uint32_t(kind), raw);
+            line.Put(GeneralFallback(uint32_t(kind), raw));
         }
         return false;
     }
     }
 }
 
-} // namespace
+void PutParams(LineBuilder &line, CScenario &scenario, int recordIndex, uint32_t code)
+{
+    if (code == CODE_VAR_CHECK) {
+        PutVarLists(line, scenario, recordIndex);
+        return;
+    }
+    if (!scenario.SeekParam(recordIndex, 0))
+        return;
+    const int count = CodeParamCount(code);
+    const int32_t *kinds = CodeParamKinds(code);
+    for (int p = 0; p < count; ++p) {
+        const size_t before = line.Size();
+        line.Put(u' ');
+        if (!PutParamText(line, scenario, recordIndex, p, int(code), kinds[p])) {
+            // Nothing to show for it: no separator either.
+            if (line.Size() == before + 1)
+                line.Truncate(before);
+            // After a parameter that could not be read the cursor's place is
+            // unknown; what follows would be guesswork.
+            return;
+        }
+    }
+}
 
-bool AppendCodeLineText(QString &line, int recordIndex, CScenario &scenario)
+// The code's name and its parameters; false (nothing put) where the record
+// has no line.
+bool PutCodeLine(LineBuilder &line, int recordIndex, CScenario &scenario)
 {
     if (recordIndex < 0 || recordIndex >= scenario.GetCount())
         return false;
@@ -121,31 +183,34 @@ bool AppendCodeLineText(QString &line, int recordIndex, CScenario &scenario)
     const char16_t *name = GetCodeName(code);
     if (!name)
         return false;
-    line.append(QStringView(name));
+    line.Put(QStringView(name));
     if (code >= uint32_t(CODE_COUNT) || scenario.ParamsAt(recordIndex).isEmpty() || code == CODE_ALLY_SETUP ||
         code == CODE_ENEMY_SETUP)
         return true;
-    if (code == CODE_VAR_CHECK) {
-        AppendVarLists(line, scenario, recordIndex);
-        return true;
-    }
-    if (!scenario.SeekParam(recordIndex, 0))
-        return true;
-    const int count = CodeParamCount(code);
-    const int32_t *kinds = CodeParamKinds(code);
-    for (int p = 0; p < count; ++p) {
-        const qsizetype before = line.size();
-        line += u' ';
-        if (!AppendParamText(line, scenario, recordIndex, p, int(code), kinds[p])) {
-            // Nothing to show for it: no separator either.
-            if (line.size() == before + 1)
-                line.truncate(before);
-            // After a parameter that could not be read the cursor's place is
-            // unknown; what follows would be guesswork.
-            break;
-        }
-    }
+    PutParams(line, scenario, recordIndex, code);
     return true;
+}
+
+thread_local std::u16string t_lineBuffer;
+
+} // namespace
+
+bool AppendCodeLineText(QString &line, int recordIndex, CScenario &scenario)
+{
+    LineBuilder builder(t_lineBuffer);
+    if (!PutCodeLine(builder, recordIndex, scenario))
+        return false;
+    line.append(builder.View());
+    return true;
+}
+
+void AppendListingLine(QString &text, QStringView prefix, int recordIndex, CScenario &scenario, QStringView suffix)
+{
+    LineBuilder builder(t_lineBuffer);
+    builder.Put(prefix);
+    PutCodeLine(builder, recordIndex, scenario);
+    builder.Put(suffix);
+    text.append(builder.View());
 }
 
 QString CodeLineText(int recordIndex, CScenario &scenario)

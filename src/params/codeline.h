@@ -13,3 +13,6 @@ QString CodeLineText(int recordIndex, CScenario &scenario);
 // The same appended to line, for callers that build many lines in one
 // buffer; false (nothing appended) where CodeLineText gives a null string.
 bool AppendCodeLineText(QString &line, int recordIndex, CScenario &scenario);
+// A listing's line: prefix, the record's line text (none where CodeLineText
+// gives a null string) and suffix, appended to text in one piece.
+void AppendListingLine(QString &text, QStringView prefix, int recordIndex, CScenario &scenario, QStringView suffix);

@@ -1,6 +1,7 @@
 #include "paramformat.h"
 
-#include <charconv>
+#include <algorithm>
+#include <string_view>
 
 #include <QStringDecoder>
 
@@ -197,33 +198,60 @@ QString YesNoText(int paramIndex, int code, uint32_t value)
 
 } // namespace
 
-void AppendNumber(QString &s, int64_t n)
+namespace {
+
+// Writes n in decimal backwards, ending at end; returns where it begins.
+char16_t *DecimalBefore(char16_t *end, int64_t n)
 {
-    char digits[24];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
-    (void)ec;   // 24 characters hold every 64-bit number
-    s.append(QLatin1StringView(digits, end - digits));
+    uint64_t u = n < 0 ? 0 - uint64_t(n) : uint64_t(n);
+    do {
+        *--end = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (n < 0)
+        *--end = u'-';
+    return end;
 }
 
-// Fallbacks are common in damaged or unusual files: built in one string.
+char16_t *TextBefore(char16_t *end, std::u16string_view text)
+{
+    end -= text.size();
+    std::copy(text.begin(), text.end(), end);
+    return end;
+}
+
+QString FromRange(const char16_t *begin, const char16_t *end)
+{
+    return QString(reinterpret_cast<const QChar *>(begin), qsizetype(end - begin));
+}
+
+} // namespace
+
+void AppendNumber(QString &s, int64_t n)
+{
+    char16_t digits[24];
+    const char16_t *begin = DecimalBefore(digits + 24, n);
+    s.append(reinterpret_cast<const QChar *>(begin), qsizetype(digits + 24 - begin));
+}
+
+// Fallbacks are common in damaged or unusual files: each is written backwards
+// into a small array and made a string at once.
 QString GeneralFallback(uint32_t kind, uint32_t value)
 {
-    QString s;
-    s.reserve(28);
-    s.append(QLatin1StringView("Para"));
-    AppendNumber(s, int32_t(kind));
-    s += u'-';
-    AppendNumber(s, int32_t(value));
-    return s;
+    char16_t buf[32];
+    char16_t *p = DecimalBefore(buf + 32, int32_t(value));
+    *--p = u'-';
+    p = DecimalBefore(p, int32_t(kind));
+    p = TextBefore(p, u"Para");
+    return FromRange(p, buf + 32);
 }
 
 QString ListFallback(uint32_t value)
 {
-    QString s;
-    s.reserve(14);
-    s.append(QLatin1StringView("?:"));
-    AppendNumber(s, int32_t(value));
-    return s;
+    char16_t buf[16];
+    char16_t *p = DecimalBefore(buf + 16, int32_t(value));
+    p = TextBefore(p, u"?:");
+    return FromRange(p, buf + 16);
 }
 
 QString ChoiceText(uint32_t value, const char16_t *noneText, const char16_t *const *texts, uint32_t n)

@@ -34,13 +34,10 @@ public:
         else if (d < m_indent)
             --m_indent;
         static const QString tabs(64, u'\t');
-        for (uint32_t left = m_indent; left > 0;) {
-            const uint32_t n = std::min<uint32_t>(left, 64);
-            text.append(QStringView(tabs).first(n));
-            left -= n;
-        }
-        AppendCodeLineText(text, j, m_scn);
-        text.append(QLatin1String("\r\n"));
+        uint32_t left = m_indent;
+        for (; left > 64; left -= 64)
+            text.append(tabs);
+        AppendListingLine(text, QStringView(tabs).first(qsizetype(left)), j, m_scn, u"\r\n");
     }
 
 private:
