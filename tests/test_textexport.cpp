@@ -90,6 +90,26 @@ TEST_P(Indent, FollowsDepthOneStepAtATime)
     }
 }
 
+// Depths 0, 1, 2, ... top, then one step back: past the 64 and 128 tabs the
+// indent is written in.
+std::vector<uint32_t> Climb(uint32_t top)
+{
+    std::vector<uint32_t> v;
+    for (uint32_t d = 0; d <= top; ++d)
+        v.push_back(d);
+    v.push_back(top - 1);
+    return v;
+}
+
+std::vector<int> ClimbTabs(int top)
+{
+    std::vector<int> v;
+    for (int d = 0; d <= top; ++d)
+        v.push_back(d);
+    v.push_back(top - 1);
+    return v;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Depths, Indent,
     ::testing::Values(
@@ -97,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         IndentCase{"sceneAfterNesting", {0, 1, 2, 3, 4, 5, 0, 1, 2}, {0, 1, 2, 3, 4, 5, 0, 1, 2}},
         IndentCase{"sectionAfterNesting", {0, 1, 2, 3, 4, 1, 2}, {0, 1, 2, 3, 4, 1, 2}},
         IndentCase{"jumpDown", {0, 1, 5, 5, 5, 5}, {0, 1, 2, 3, 4, 5}},
-        IndentCase{"codesWithoutScene", {2, 2, 3}, {1, 2, 3}}),
+        IndentCase{"codesWithoutScene", {2, 2, 3}, {1, 2, 3}},
+        IndentCase{"moreThan128Tabs", Climb(130), ClimbTabs(130)}),
     [](const ::testing::TestParamInfo<IndentCase> &info) { return std::string(info.param.name); });
 
 TEST_F(TextExport, EmptyScenarioGivesAnEmptyFile)
