@@ -90,21 +90,13 @@ TEST_P(Indent, FollowsDepthOneStepAtATime)
     }
 }
 
-// Depths 0, 1, 2, ... top, then one step back: past the 64 and 128 tabs the
-// indent is written in.
-std::vector<uint32_t> Climb(uint32_t top)
+// 0, 1, 2, ... top, then one step back: depths, and the tabs they give past
+// the 64 and 128 tabs the indent is written in.
+template <typename T>
+std::vector<T> Climb(T top)
 {
-    std::vector<uint32_t> v;
-    for (uint32_t d = 0; d <= top; ++d)
-        v.push_back(d);
-    v.push_back(top - 1);
-    return v;
-}
-
-std::vector<int> ClimbTabs(int top)
-{
-    std::vector<int> v;
-    for (int d = 0; d <= top; ++d)
+    std::vector<T> v;
+    for (T d = 0; d <= top; ++d)
         v.push_back(d);
     v.push_back(top - 1);
     return v;
@@ -118,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         IndentCase{"sectionAfterNesting", {0, 1, 2, 3, 4, 1, 2}, {0, 1, 2, 3, 4, 1, 2}},
         IndentCase{"jumpDown", {0, 1, 5, 5, 5, 5}, {0, 1, 2, 3, 4, 5}},
         IndentCase{"codesWithoutScene", {2, 2, 3}, {1, 2, 3}},
-        IndentCase{"moreThan128Tabs", Climb(130), ClimbTabs(130)}),
+        IndentCase{"moreThan128Tabs", Climb<uint32_t>(130), Climb<int>(130)}),
     [](const ::testing::TestParamInfo<IndentCase> &info) { return std::string(info.param.name); });
 
 TEST_F(TextExport, EmptyScenarioGivesAnEmptyFile)
