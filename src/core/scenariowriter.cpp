@@ -403,19 +403,19 @@ uint64_t ScenarioWriter::Layout()
 class ScenarioWriter::Output
 {
 public:
-    explicit Output(ByteSink &sink) : m_sink(sink) { m_buf.reserve(PIECE); }
+    explicit Output(ByteSink &sink) : m_sink(sink), m_buf(new char[PIECE]) {}
 
     void Put(const char *data, size_t n)
     {
-        if (n == 0)
-            return;
-        if (m_buf.size() + n > PIECE)
+        if (n > PIECE - m_used) {
             Flush();
-        if (n > PIECE) {
-            m_ok = m_ok && m_sink.Put(data, qsizetype(n));
-            return;
+            if (n > PIECE) {
+                m_ok = m_ok && m_sink.Put(data, qsizetype(n));
+                return;
+            }
         }
-        m_buf.append(data, n);
+        std::memcpy(m_buf.get() + m_used, data, n);
+        m_used += n;
     }
     void PutU16(uint16_t v)
     {
@@ -429,9 +429,9 @@ public:
     }
     bool Flush()
     {
-        if (!m_buf.empty())
-            m_ok = m_ok && m_sink.Put(m_buf.data(), qsizetype(m_buf.size()));
-        m_buf.clear();
+        if (m_used > 0)
+            m_ok = m_ok && m_sink.Put(m_buf.get(), qsizetype(m_used));
+        m_used = 0;
         return m_ok;
     }
     bool Ok() const { return m_ok; }
@@ -439,7 +439,8 @@ public:
 private:
     static constexpr size_t PIECE = 128 * 1024;
     ByteSink &m_sink;
-    std::string m_buf;
+    std::unique_ptr<char[]> m_buf;
+    size_t m_used = 0;
     bool m_ok = true;
 };
 
