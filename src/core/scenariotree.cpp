@@ -416,7 +416,7 @@ void ScenarioTree::BuildNodes(const CScenario &scn)
     int64_t d = 1;
     TreeItem last = root;
     for (int i = 0; i < count; ++i) {
-        const int64_t a = int64_t(scn.RecordAt(i).depth) + 1;
+        const int64_t a = int64_t(scn.DepthAt(i)) + 1;
         if (a > d) {
             if (int64_t(stack.size()) > d)
                 stack[size_t(d)] = last;
