@@ -1,6 +1,5 @@
 #include "codeline.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -31,11 +30,9 @@ public:
     }
     void PutNumber(int64_t n)
     {
-        char digits[24];
-        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
-        (void)ec;   // 24 characters hold every 64-bit number
-        for (const char *p = digits; p != end; ++p)
-            m_b.push_back(char16_t(*p));
+        char16_t digits[20];
+        const char16_t *begin = DecimalBefore(digits + 20, n);
+        m_b.append(begin, size_t(digits + 20 - begin));
     }
     void PutVar(int64_t n)
     {

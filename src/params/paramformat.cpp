@@ -196,23 +196,6 @@ QString YesNoText(int paramIndex, int code, uint32_t value)
     return GeneralFallback(38, value);
 }
 
-} // namespace
-
-namespace {
-
-// Writes n in decimal backwards, ending at end; returns where it begins.
-char16_t *DecimalBefore(char16_t *end, int64_t n)
-{
-    uint64_t u = n < 0 ? 0 - uint64_t(n) : uint64_t(n);
-    do {
-        *--end = char16_t(u'0' + u % 10);
-        u /= 10;
-    } while (u);
-    if (n < 0)
-        *--end = u'-';
-    return end;
-}
-
 char16_t *TextBefore(char16_t *end, std::u16string_view text)
 {
     end -= text.size();
@@ -226,6 +209,18 @@ QString FromRange(const char16_t *begin, const char16_t *end)
 }
 
 } // namespace
+
+char16_t *DecimalBefore(char16_t *end, int64_t n)
+{
+    uint64_t u = n < 0 ? 0 - uint64_t(n) : uint64_t(n);
+    do {
+        *--end = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (n < 0)
+        *--end = u'-';
+    return end;
+}
 
 void AppendNumber(QString &s, int64_t n)
 {

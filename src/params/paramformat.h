@@ -19,6 +19,9 @@ QString FormatParamValue(int paramIndex, int code, uint32_t kind, uint32_t value
 // noneText is null), a value below n its text, anything else "?:<value>".
 QString ChoiceText(uint32_t value, const char16_t *noneText, const char16_t *const *texts, uint32_t n);
 
+// Writes n in decimal backwards, ending at end (20 characters hold any n);
+// returns where it begins.
+char16_t *DecimalBefore(char16_t *end, int64_t n);
 // Appends a number in decimal, without a string of its own for it.
 void AppendNumber(QString &s, int64_t n);
 
