@@ -12,17 +12,25 @@
 
 namespace {
 
+// Opens path into doc, watching its file or not; false (the benchmark marked
+// as skipped) when it does not open.
+bool Open(benchmark::State &state, CPlotwrightDoc &doc, const QString &path, bool watch)
+{
+    doc.SetWatchDiskFile(watch);
+    if (doc.OnOpenDocument(path).opened)
+        return true;
+    state.SkipWithError("the scenario did not open");
+    return false;
+}
+
 void BM_Open(benchmark::State &state)
 {
     const QString path = BenchScenarioFile(int(state.range(0)));
     const bool watch = state.range(1) != 0;
     for (auto _ : state) {
         CPlotwrightDoc doc;
-        doc.SetWatchDiskFile(watch);
-        if (!doc.OnOpenDocument(path).opened) {
-            state.SkipWithError("the scenario did not open");
+        if (!Open(state, doc, path, watch))
             return;
-        }
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * QFile(path).size());
 }
@@ -33,11 +41,8 @@ void BM_Save(benchmark::State &state)
     const QString path = BenchScenarioFile(int(state.range(0)));
     const QString out = path + QStringLiteral(".saved");
     CPlotwrightDoc doc;
-    doc.SetWatchDiskFile(state.range(1) != 0);
-    if (!doc.OnOpenDocument(path).opened) {
-        state.SkipWithError("the scenario did not open");
+    if (!Open(state, doc, path, state.range(1) != 0))
         return;
-    }
     for (auto _ : state)
         if (!doc.OnSaveDocument(out).ok) {
             state.SkipWithError("the save failed");
@@ -53,11 +58,8 @@ void BM_Check(benchmark::State &state)
 {
     const QString path = BenchScenarioFile(int(state.range(0)));
     CPlotwrightDoc doc;
-    doc.SetWatchDiskFile(true);
-    if (!doc.OnOpenDocument(path).opened) {
-        state.SkipWithError("the scenario did not open");
+    if (!Open(state, doc, path, true))
         return;
-    }
     const bool touched = state.range(1) != 0;
     QFile file(path);
     file.open(QIODevice::ReadWrite);
