@@ -763,24 +763,30 @@ bool CScenario::ApplyOrder(const std::vector<int> &order)
     const size_t count = m_records.size();
     if (order.size() > count)
         return false;
+    // The order every record already has (as after opening and saving) needs
+    // no table and no swap.
+    size_t same = 0;
+    while (same < order.size() && size_t(order[same]) == same)
+        ++same;
+    if (same == count) {
+        KeepOrder();
+        return true;
+    }
     // Refuse a malformed order before touching anything.
     std::vector<int> newIndex(count, -1);
-    bool inPlace = true;
     for (size_t i = 0; i < order.size(); ++i) {
         const int old = order[i];
         if (old < 0 || size_t(old) >= count || newIndex[size_t(old)] != -1)
             return false;
         newIndex[size_t(old)] = int(i);
-        inPlace = inPlace && size_t(old) == i;
     }
 
-    // Swap records into place (nothing to do when each already is, as after
-    // opening and saving); at[p] is the old index of the record now at
+    // Swap records into place; at[p] is the old index of the record now at
     // position p, where[o] the position of the record that was at old index o.
-    std::vector<int> at(inPlace ? 0 : count), where(inPlace ? 0 : count);
-    for (size_t k = 0; k < at.size(); ++k)
+    std::vector<int> at(count), where(count);
+    for (size_t k = 0; k < count; ++k)
         at[k] = where[k] = int(k);
-    for (size_t i = 0; i < (inPlace ? 0 : order.size()); ++i) {
+    for (size_t i = same; i < order.size(); ++i) {
         const size_t j = size_t(where[size_t(order[i])]);
         if (j != i) {
             std::swap(m_records[i], m_records[j]);
@@ -794,14 +800,35 @@ bool CScenario::ApplyOrder(const std::vector<int> &order)
     for (size_t i = order.size(); i < count; ++i)
         ReleaseOwn(m_records[i]);
     m_records.resize(order.size());
-    m_cursorRecord = -1;
-
-    for (size_t i = 0; i < m_records.size(); ++i) {
-        const Stored &r = m_records[i];
-        if (r.code() == CODE_JUMP && SizeOf(r) >= 6)
-            RemapJumpParams(OwnParams(int(i)), newIndex, uint32_t(i + 1));
-    }
+    RetargetJumps(&newIndex);
     return true;
+}
+
+void CScenario::KeepOrder()
+{
+    RetargetJumps(nullptr);
+}
+
+void CScenario::RetargetJumps(const std::vector<int> *newIndex)
+{
+    m_cursorRecord = -1;
+    const size_t count = m_records.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Stored &r = m_records[i];
+        if (r.code() != CODE_JUMP || SizeOf(r) < 6)
+            continue;
+        // Only a jump whose target changes gets bytes of its own.
+        const uint32_t old = GetU32(ParamView(r).data() + 2);
+        uint32_t target = uint32_t(i + 1);
+        if (newIndex == nullptr) {
+            if (old != NO_OFFSET && old < count)
+                target = old;
+        } else if (old != NO_OFFSET && old < newIndex->size() && (*newIndex)[old] >= 0) {
+            target = uint32_t((*newIndex)[old]);
+        }
+        if (target != old)
+            PutU32(OwnParams(int(i)).data() + 2, target);
+    }
 }
 
 void CScenario::RemapJumpParams(QByteArray &params, const std::vector<int> &newIndex, uint32_t fallback)

@@ -84,7 +84,12 @@ public:
     // -1 for a code above 1023 or a depth above 4,194,303, which no record has.
     int AppendRecord(const CodeRecord &rec);
     int AppendNewCode(int64_t code, uint32_t depth);
+    // Puts the records in order (order[new] = old index; records left out are
+    // dropped) and retargets the jumps. False, with nothing changed, when order
+    // is not a list of distinct record indices.
     bool ApplyOrder(const std::vector<int> &order);
+    // ApplyOrder of the order the records already have, without building it.
+    void KeepOrder();
     // The target of a jump's parameter bytes after a reordering: newIndex maps
     // old record indices to new ones (-1: dropped); a dropped target becomes
     // fallback. Bytes that hold no record index are left alone.
@@ -178,6 +183,10 @@ private:
     // The bytes of record i, made its own first; a caller that changes their
     // size calls SyncSize afterwards.
     QByteArray &OwnParams(int i);
+    // After a reordering (newIndex: old index to new, -1 dropped; null: none
+    // moved): every jump names its target's index, or the next record when
+    // its target is gone.
+    void RetargetJumps(const std::vector<int> *newIndex);
     void SyncSize(int i);
     // Gives the record these bytes (shared, not copied); false, and nothing
     // changed, when they are too many.

@@ -319,10 +319,37 @@ void RenumberTreeItems(ScenarioTree &tree, std::vector<int> &order, TreeItem par
     }
 }
 
+namespace {
+
+// Whether the items show every record once, in record order, and the tree
+// keeps nothing for undo: true after opening, and after saving until an edit
+// inserts, moves or removes.
+bool InRecordOrder(const ScenarioTree &tree, int count)
+{
+    if (!tree.KeptRecords().empty())
+        return false;
+    int k = 0;
+    for (TreeItem it = tree.NextInTreeOrder(tree.Root()); it != NO_ITEM; it = tree.NextInTreeOrder(it)) {
+        if (tree.GetRecordIndex(it) != k)
+            return false;
+        ++k;
+    }
+    return k == count;
+}
+
+} // namespace
+
 bool ReorderToTree(ScenarioTree &tree, CScenario &scn)
 {
     if (tree.ItemCount() == 0)
         return true;
+    if (InRecordOrder(tree, scn.GetCount())) {
+        // Nothing moves: no item, record or kept byte changes but a jump
+        // that names no record.
+        scn.KeepOrder();
+        tree.NotifyRecordsRenumbered();
+        return true;
+    }
     std::vector<int> order;
     order.reserve(size_t(tree.ItemCount()));
     RenumberTreeItems(tree, order, tree.Root());
@@ -364,23 +391,47 @@ uint64_t ScenarioWriter::LayoutBlock(uint64_t base, TreeItem parent)
         const int i = m_tree.GetRecordIndex(c);
         if (i < 0 || i >= count)
             continue;
-        m_start[size_t(i)] = uint32_t(base + written);
+        if (m_isTarget[size_t(i)])
+            m_targetStart[TargetSlot(i)] = uint32_t(base + written);
         written += 2 + uint64_t(m_scn.ParamsAt(i).size());
         if (m_tree.HasChildren(c)) {
             written += 2;
+            // The slot is taken before the codes under c take theirs, so that
+            // the lengths stand in the order Emit writes them.
+            const size_t slot = m_blockLength.size();
+            m_blockLength.push_back(0);
             const uint64_t length = LayoutBlock(base + written, c);
-            m_length[size_t(i)] = uint32_t(length);
+            m_blockLength[slot] = uint32_t(length);
             written += length;
         }
     }
     return written;
 }
 
+size_t ScenarioWriter::TargetSlot(int record) const
+{
+    return size_t(std::lower_bound(m_targets.begin(), m_targets.end(), record) - m_targets.begin());
+}
+
 uint64_t ScenarioWriter::Layout()
 {
+    // Only the starts of codes that some jump names are kept.
     const int count = m_scn.GetCount();
-    m_start.assign(size_t(count), NO_OFFSET);
-    m_length.assign(size_t(count), 0);
+    m_targets.clear();
+    for (int i = 0; i < count; ++i) {
+        if (m_scn.CodeAt(i) != CODE_JUMP || !m_scn.IsTranslatedJump(i))
+            continue;
+        const int32_t target = int32_t(GetU32(m_scn.ParamsAt(i).data() + 2));
+        if (target >= 0 && target < count)
+            m_targets.push_back(target);
+    }
+    std::sort(m_targets.begin(), m_targets.end());
+    m_targets.erase(std::unique(m_targets.begin(), m_targets.end()), m_targets.end());
+    m_targetStart.assign(m_targets.size(), NO_OFFSET);
+    m_isTarget.assign(size_t(count), false);
+    for (int t : m_targets)
+        m_isTarget[size_t(t)] = true;
+    m_blockLength.clear();
     m_sceneStart.clear();
     m_sectionLength.clear();
     const std::span<const TreeItem> scenes = m_tree.Children(m_tree.Root());
@@ -407,6 +458,7 @@ public:
 
     void Put(const char *data, size_t n)
     {
+        m_position += n;
         if (n > PIECE - m_used) {
             Flush();
             if (n > PIECE) {
@@ -435,12 +487,15 @@ public:
         return m_ok;
     }
     bool Ok() const { return m_ok; }
+    // Bytes put so far: the file offset of the next one.
+    uint64_t Position() const { return m_position; }
 
 private:
     static constexpr size_t PIECE = 128 * 1024;
     ByteSink &m_sink;
     std::unique_ptr<char[]> m_buf;
     size_t m_used = 0;
+    uint64_t m_position = 0;
     bool m_ok = true;
 };
 
@@ -453,22 +508,26 @@ bool ScenarioWriter::EmitBlock(Output &out, TreeItem parent)
             continue;
         const uint32_t code = m_scn.CodeAt(i);
         const QByteArrayView params = m_scn.ParamsAt(i);
+        const uint64_t start = out.Position();
         out.PutU16(uint16_t(code));
         const char *p = params.data();
         const size_t n = size_t(params.size());
         // A jump holds its target's record index; the file holds the distance
         // from the jump's end to the target's start.
         const int32_t target = code == CODE_JUMP && m_scn.IsTranslatedJump(i) ? int32_t(GetU32(p + 2)) : -1;
-        if (target >= 0 && target < count && m_start[size_t(target)] != NO_OFFSET) {
-            const uint32_t end = m_start[size_t(i)] + 2 + uint32_t(n);
+        const uint32_t to = target >= 0 && target < count && m_isTarget[size_t(target)]
+                                ? m_targetStart[TargetSlot(target)]
+                                : NO_OFFSET;
+        if (to != NO_OFFSET) {
+            const uint32_t end = uint32_t(start + 2 + n);
             out.Put(p, 2);
-            out.PutU32(m_start[size_t(target)] - end);
+            out.PutU32(to - end);
             out.Put(p + 6, n - 6);
         } else {
             out.Put(p, n);
         }
         if (m_tree.HasChildren(c)) {
-            out.PutU16(uint16_t(m_length[size_t(i)]));
+            out.PutU16(uint16_t(m_blockLength[m_nextBlock++]));
             if (!EmitBlock(out, c))
                 return false;
         }
@@ -479,6 +538,7 @@ bool ScenarioWriter::EmitBlock(Output &out, TreeItem parent)
 bool ScenarioWriter::Emit(ByteSink &sink)
 {
     Output out(sink);
+    m_nextBlock = 0;
     out.Put(HEADER, HEADER_SIZE);
     for (uint32_t start : m_sceneStart)
         out.PutU32(start);

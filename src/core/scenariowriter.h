@@ -94,8 +94,14 @@ private:
     const ScenarioTree &m_tree;
     const CScenario &m_scn;
     uint64_t m_size = 0;
-    std::vector<uint32_t> m_start;    // offset of each written record's code number
-    std::vector<uint32_t> m_length;   // length of the block that follows a record
+    // The records some jump names, ascending, and where each starts.
+    std::vector<int> m_targets;
+    std::vector<uint32_t> m_targetStart;
+    std::vector<bool> m_isTarget;     // per record: in m_targets
+    size_t TargetSlot(int record) const;
+    // The length of every nested block, in the order they are written.
+    std::vector<uint32_t> m_blockLength;
+    size_t m_nextBlock = 0;
     std::vector<uint32_t> m_sceneStart;
     std::vector<uint32_t> m_sectionLength;   // every section's, in file order
 };
