@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -264,6 +266,30 @@ TEST_F(ExportCommand, WritesTheListingOfAFile)
     EXPECT_EQ(QString::fromUtf8(ReadAll(out)),
               QString::fromUtf16(u"Scene\r\n\tSection\r\n\t\t2:내부정보 hi\r\n\t\t0:사건결속\r\n"
                                  u"\t\t\t9:지연 12\r\n\t\t\t14:대화 a\\nb\r\n\t\t\t0:사건결속\r\n"));
+}
+
+// The command lists a file's records without building the editor's tree; the
+// listing must be the one the editor exports for the same file.
+TEST_F(ExportCommand, ListsAsTheEditorExports)
+{
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        GenOptions opt;
+        opt.scenes = 8;
+        opt.maxNesting = 4;
+        const QString in = WriteScenario(QStringLiteral("r.eex"), RandomScenario(rng, opt));
+        CPlotwrightDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(in).opened);
+        ASSERT_FALSE(doc.LoadWasPartial());
+        const QString editor = Path(QStringLiteral("editor.txt"));
+        ASSERT_TRUE(ExportText(doc.Tree(), doc.Scenario(), editor, QStringLiteral("UTF-8")).ok);
+        const QString out = Path(QStringLiteral("cli.txt"));
+        ASSERT_EQ(Run({QStringLiteral("export"), in, out, QStringLiteral("--encoding"), QStringLiteral("UTF-8")}), 0);
+        const QByteArray expected = ReadAll(editor);
+        ASSERT_TRUE(expected.contains("\t76:")) << "no jump in the scenario";
+        EXPECT_EQ(ReadAll(out), expected);
+    }
 }
 
 TEST_F(ExportCommand, FailedLoadWritesNothing)

@@ -29,10 +29,10 @@ int CmdExport(CliContext &ctx, const QStringList &args)
 
     const QString &in = files[0];
     const QString &out = files[1];
-    CPlotwrightDoc doc;
-    doc.SetMapFile(true);   // opened, used once and dropped
-    const CPlotwrightDoc::OpenResult opened = doc.OnOpenDocument(in);
-    if (!opened.opened || doc.LoadWasPartial()) {
+    CScenario scn;
+    bool partial = false;
+    const CPlotwrightDoc::OpenResult opened = CPlotwrightDoc::ReadScenario(in, scn, partial);
+    if (!opened.opened || partial) {
         QString why = opened.message;
         if (opened.notScenario)
             why = QStringLiteral("not a scenario file (does not start with \"EEX\")");
@@ -41,7 +41,9 @@ int CmdExport(CliContext &ctx, const QStringList &args)
         ctx.err << in << ": " << why.replace(u'\n', u' ') << "\n";
         return EXIT_FAILED;
     }
-    const ExportOutcome result = ExportText(doc.Tree(), doc.Scenario(), out, encoding);
+    // The listing of a file as opened is its records in file order, the
+    // order the editor's tree would show them in: no tree is needed.
+    const ExportOutcome result = WriteListing(scn, out, encoding);
     if (!result.ok) {
         ctx.err << out << ": " << result.message << "\n";
         return EXIT_FAILED;

@@ -101,28 +101,42 @@ bool CPlotwrightDoc::OnNewDocument()
     return true;
 }
 
-CPlotwrightDoc::OpenResult CPlotwrightDoc::OnOpenDocument(const QString &path)
+CPlotwrightDoc::OpenResult CPlotwrightDoc::LoadFile(const QString &path, QByteArray *bytes, CScenario &scn,
+                                                    bool &partial)
 {
     OpenResult result;
+    result.message = ReadScenarioFile(path, bytes, result.notScenario);
+    if (!result.message.isNull())
+        return result;
+    CScenario loaded;
+    const bool ok = bytes ? loaded.LoadFromBytes(*bytes) : loaded.LoadMapped(path);
+    if (!bytes && loaded.LastLoadCouldNotOpen()) {
+        result.message = CannotOpen(path, QStringLiteral("파일을 읽지 못했습니다."));
+        return result;
+    }
+    scn = std::move(loaded);
+    result.opened = true;
+    result.message = scn.GetErrorText();
+    partial = !ok;
+    return result;
+}
+
+CPlotwrightDoc::OpenResult CPlotwrightDoc::ReadScenario(const QString &path, CScenario &scn, bool &partial)
+{
+    return LoadFile(path, nullptr, scn, partial);
+}
+
+CPlotwrightDoc::OpenResult CPlotwrightDoc::OnOpenDocument(const QString &path)
+{
     // Read and load aside, so that a file that cannot be read leaves this
     // document as it was. The stamp is taken before reading: a change made
     // while we read shows as a change afterwards.
     const DiskFileWatch::Stat before = m_watch ? DiskFileWatch::Stat::Of(path) : DiskFileWatch::Stat();
     QByteArray bytes;
     const bool map = m_mapFile && !m_watch;
-    result.message = ReadScenarioFile(path, map ? nullptr : &bytes, result.notScenario);
-    if (!result.message.isNull())
+    const OpenResult result = LoadFile(path, map ? nullptr : &bytes, m_scenario, m_partial);
+    if (!result.opened)
         return result;
-    CScenario loaded;
-    const bool ok = map ? loaded.LoadMapped(path) : loaded.LoadFromBytes(bytes);
-    if (map && loaded.LastLoadCouldNotOpen()) {
-        result.message = CannotOpen(path, QStringLiteral("파일을 읽지 못했습니다."));
-        return result;
-    }
-    m_scenario = std::move(loaded);
-    result.opened = true;
-    result.message = m_scenario.GetErrorText();
-    m_partial = !ok;
     m_fileGone = false;
     m_tree.BuildTree(m_scenario);
     SetPathName(path);

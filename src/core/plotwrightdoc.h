@@ -42,6 +42,10 @@ public:
     // that cannot be read, is no regular file, is empty or lacks the magic
     // opens nothing and leaves this document as it was.
     OpenResult OnOpenDocument(const QString &path);
+    // Reads a file's records as OnOpenDocument does, through a memory map,
+    // with no document or tree: for tools that only read them. partial: the
+    // load failed part way (scn holds what was read, the message says why).
+    static OpenResult ReadScenario(const QString &path, CScenario &scn, bool &partial);
 
     // Saves to path: jump check, structure check, reordering, atomic write.
     // On success the path, title and modified flag follow the new file.
@@ -95,6 +99,9 @@ signals:
     void diskFileChanged(DiskFileWatch::State state);
 
 private:
+    // Reads path (into bytes, or through a map when bytes is null) and loads
+    // it into scn; scn is left alone when nothing opens.
+    static OpenResult LoadFile(const QString &path, QByteArray *bytes, CScenario &scn, bool &partial);
     void SetPathName(const QString &path);
     void OnDiskState(DiskFileWatch::State state);
     void UpdateModified();
