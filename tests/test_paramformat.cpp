@@ -57,6 +57,31 @@ TEST(AppendNumber, AppendsTheDecimalOfEveryRange)
     }
 }
 
+// Numbers padded as printf's "%0<width>d" pads them: zeros after the sign,
+// the sign counted in the width, nothing cut from a longer number.
+TEST(TextOut, PadsNumbersAsPrintfDoes)
+{
+    const struct {
+        int64_t n;
+        int width;
+        const char16_t *text;
+    } cases[] = {{5, 2, u"05"},
+                 {5, 0, u"5"},
+                 {123, 2, u"123"},
+                 {0, 4, u"0000"},
+                 {-3, 4, u"-003"},
+                 {-5, 2, u"-5"},
+                 {-12, 2, u"-12"},
+                 {INT64_MIN, 25, u"-000009223372036854775808"}};
+    for (const auto &c : cases) {
+        std::u16string b = u"x";
+        TextOut out(b);
+        out.PutNumber(c.n, c.width);
+        EXPECT_EQ(QString::fromStdU16String(b), QStringLiteral("x") + QString::fromUtf16(c.text))
+            << c.n << " " << c.width;
+    }
+}
+
 // With the built-in configuration and no data file (512 characters and 104
 // items without names, the built-in troop names).
 INSTANTIATE_TEST_SUITE_P(

@@ -16,35 +16,20 @@ constexpr uint32_t CODE_ENEMY_SETUP = 71;
 // A line is put together here and handed to the caller's text in one piece: a
 // listing has millions of pieces, and appending each to a QString costs far
 // more than the characters themselves.
-class LineBuilder
+class LineBuilder : public TextOut
 {
 public:
-    explicit LineBuilder(std::u16string &buffer) : m_b(buffer) { m_b.clear(); }
+    explicit LineBuilder(std::u16string &buffer) : TextOut(buffer) { m_b.clear(); }
 
-    void Put(char16_t c) { m_b.push_back(c); }
-    void Put(QStringView s) { m_b.append(reinterpret_cast<const char16_t *>(s.data()), size_t(s.size())); }
-    void PutAscii(const char *s)
-    {
-        while (*s)
-            m_b.push_back(char16_t(*s++));
-    }
-    void PutNumber(int64_t n)
-    {
-        char16_t digits[20];
-        const char16_t *begin = DecimalBefore(digits + 20, n);
-        m_b.append(begin, size_t(digits + 20 - begin));
-    }
+    using TextOut::Put;
     void PutVar(int64_t n)
     {
-        PutAscii("Var");
+        Put(u"Var");
         PutNumber(n);
     }
     size_t Size() const { return m_b.size(); }
     void Truncate(size_t n) { m_b.resize(n); }
     QStringView View() const { return QStringView(m_b.data(), qsizetype(m_b.size())); }
-
-private:
-    std::u16string &m_b;
 };
 
 // Code 5: the two lists of variable numbers, "Var3 Var7;無".
@@ -131,7 +116,7 @@ bool PutParamText(LineBuilder &line, CScenario &scn, int recordIndex, int p, int
         const int pos = scn.CursorPos();
         const int value = scn.ReadU16AtCursor(kind);
         if (value >= 0) {
-            line.Put(FormatParamValue(p, code, uint32_t(kind), uint32_t(value)));
+            PutParamValue(line, p, code, uint32_t(kind), uint32_t(value));
             return true;
         }
         // The tag does not match the kind: the game would refuse this record.
@@ -139,7 +124,7 @@ bool PutParamText(LineBuilder &line, CScenario &scn, int recordIndex, int p, int
         const QByteArrayView bytes = scn.ParamsAt(recordIndex);
         if (pos >= 0 && pos + 4 <= bytes.size()) {
             const uint32_t raw = uint8_t(bytes[pos + 2]) | uint32_t(uint8_t(bytes[pos + 3])) << 8;
-            line.Put(GeneralFallback(uint32_t(kind), raw));
+            PutGeneralFallback(line, uint32_t(kind), raw);
         }
         return false;
     }

@@ -1,8 +1,5 @@
 #include "paramformat.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include <QStringDecoder>
 
 #include "codetable.h"
@@ -15,121 +12,151 @@ namespace {
 
 const char16_t *const NONE_TEXT = u"無";
 
-// The texts are static: shown without a copy.
-QString Text(const char16_t *s)
+void PutListFallback(TextOut &out, uint32_t value)
 {
-    return QString::fromRawData(reinterpret_cast<const QChar *>(s), qsizetype(std::char_traits<char16_t>::length(s)));
+    out.Put(u"?:");
+    out.PutNumber(int32_t(value));
 }
 
-// Values are shown as the signed numbers they were always printed as.
-QString Num(uint32_t v)
+void PutChoice(TextOut &out, uint32_t value, const char16_t *noneText, const char16_t *const *texts, uint32_t n)
 {
-    return QString::number(int32_t(v));
+    if (value == VALUE_NONE)
+        out.Put(noneText ? noneText : NONE_TEXT);
+    else if (value < n && texts)
+        out.Put(texts[value]);
+    else
+        PutListFallback(out, value);
 }
 
-QString Fmt(const char *format, uint32_t v)
-{
-    return QString::asprintf(format, int(int32_t(v)));
-}
-
-QString FromChoices(uint32_t kind, uint32_t value, const char16_t *noneText)
+void FromChoices(TextOut &out, uint32_t kind, uint32_t value, const char16_t *noneText)
 {
     const ChoiceList list = ChoiceTexts(kind);
-    return ChoiceText(value, noneText, list.texts, list.count);
+    PutChoice(out, value, noneText, list.texts, list.count);
 }
 
 // A value picked by a plain bound: the text at its position or "?:value",
 // VALUE_NONE included.
-QString BoundedChoice(uint32_t kind, uint32_t value)
+void BoundedChoice(TextOut &out, uint32_t kind, uint32_t value)
 {
     const ChoiceList list = ChoiceTexts(kind);
-    return value < list.count ? list.At(value) : ListFallback(value);
+    if (value < list.count)
+        out.Put(list.texts[value]);
+    else
+        PutListFallback(out, value);
 }
 
-QString CharacterText(uint32_t kind, uint32_t value)
+// The text at a fixed position of the kind's list (nothing past its end).
+void ListEntry(TextOut &out, uint32_t kind, uint32_t value)
+{
+    const ChoiceList list = ChoiceTexts(kind);
+    if (value < list.count)
+        out.Put(list.texts[value]);
+}
+
+// prefix, the value as printf's "%0<width>d" writes it, suffix.
+void Numbered(TextOut &out, const char16_t *prefix, uint32_t value, int width = 0, const char16_t *suffix = u"")
+{
+    out.Put(prefix);
+    out.PutNumber(int32_t(value), width);
+    out.Put(suffix);
+}
+
+void CharacterText(TextOut &out, uint32_t kind, uint32_t value)
 {
     const GameNames &names = Names();
-    if (value == VALUE_NONE)
-        return Text(NONE_TEXT);
+    if (value == VALUE_NONE) {
+        out.Put(NONE_TEXT);
+        return;
+    }
     if (value < uint32_t(names.charCount) && value < uint32_t(GameNames::CHAR_SLOTS)) {
-        const QString &name = names.charNames[value];
-        QString s;
-        s.reserve(12 + name.size());
-        AppendNumber(s, int32_t(value));
-        s += u':';
-        s += name;
-        return s;
+        out.PutNumber(int32_t(value));
+        out.Put(u':');
+        out.Put(names.charNames[value]);
+        return;
     }
     switch (value) {
-    case 1024: return Text(u"해당부대");
-    case 1025: return Text(u"아군과우군");
-    case 1026: return Text(u"적군");
-    case 1027: return Text(u"아군직면인물");
+    case 1024: out.Put(u"해당부대"); return;
+    case 1025: out.Put(u"아군과우군"); return;
+    case 1026: out.Put(u"적군"); return;
+    case 1027: out.Put(u"아군직면인물"); return;
     default: break;
     }
     if (value & 0x8000)
-        return Text(u"Var") + Num(0xFFFE - value);   // the character held in a variable
-    return GeneralFallback(kind, value);
+        Numbered(out, u"Var", 0xFFFE - value);   // the character held in a variable
+    else
+        PutGeneralFallback(out, kind, value);
 }
 
-QString EquipmentText(uint32_t kind, uint32_t value, uint32_t base)
+void EquipmentText(TextOut &out, uint32_t kind, uint32_t value, uint32_t base)
 {
-    if (value == 0 || value == VALUE_NONE)
-        return Text(u"묵인장비");
-    if (value == 1)
-        return Text(u"장비없음");
+    if (value == 0 || value == VALUE_NONE) {
+        out.Put(u"묵인장비");
+        return;
+    }
+    if (value == 1) {
+        out.Put(u"장비없음");
+        return;
+    }
     const GameNames &names = Names();
     const uint32_t item = base + value - 2;
     // The range test is on the stored value; an item index past the name
     // slots has no name to show.
     if (value >= uint32_t(names.itemCount) || item >= uint32_t(GameNames::ITEM_SLOTS))
-        return GeneralFallback(kind, value);
-    return names.itemNames[item];
+        PutGeneralFallback(out, kind, value);
+    else
+        out.Put(names.itemNames[item]);
 }
 
-QString StatusFlagsText(uint32_t value)
+// "취소" for bit 7, then the states of bits 1 to 4 joined by '+'.
+void StatusFlagsText(TextOut &out, uint32_t value)
 {
-    if (value == VALUE_NONE)
-        return Text(NONE_TEXT);
-    if (value < 2 || value > 255)
-        return GeneralFallback(48, value);
-    QString s;
-    if (value & 0x02) s += u"부동+";
-    if (value & 0x04) s += u"금책+";
-    if (value & 0x08) s += u"혼란+";
-    if (value & 0x10) s += u"중독+";
-    if (value & 0x80) {
-        if (s.isEmpty())
-            s = QStringLiteral("+");
-        s.prepend(u"취소");
+    if (value == VALUE_NONE) {
+        out.Put(NONE_TEXT);
+        return;
     }
-    s.chop(1);
-    return s;
+    if (value < 2 || value > 255) {
+        PutGeneralFallback(out, 48, value);
+        return;
+    }
+    if (value & 0x80)
+        out.Put(u"취소");
+    static const struct {
+        uint32_t bit;
+        const char16_t *text;
+    } kStates[] = {{0x02, u"부동"}, {0x04, u"금책"}, {0x08, u"혼란"}, {0x10, u"중독"}};
+    bool first = true;
+    for (const auto &st : kStates) {
+        if (!(value & st.bit))
+            continue;
+        if (!first)
+            out.Put(u'+');
+        out.Put(st.text);
+        first = false;
+    }
 }
 
-QString FaceStateText(uint32_t value)
+void FaceStateText(TextOut &out, uint32_t value)
 {
     switch (value) {
-    case 0: return Text(u"톨미라-보통");
-    case 1: return Text(u"톨미라-경악");
-    case 2: return Text(u"톨미라-분노");
-    case 3: return Text(u"톨미라-환희");
-    case 4: return Text(u"카무델-맹안");
-    case 16: return Text(u"세리온-사악");
-    case 32: return Text(u"파넬-칭제");
-    case 128: return Text(u"카무델-독안");
-    case 255: return Text(u"세리온-정상");
-    default: return GeneralFallback(74, value);
+    case 0: out.Put(u"톨미라-보통"); return;
+    case 1: out.Put(u"톨미라-경악"); return;
+    case 2: out.Put(u"톨미라-분노"); return;
+    case 3: out.Put(u"톨미라-환희"); return;
+    case 4: out.Put(u"카무델-맹안"); return;
+    case 16: out.Put(u"세리온-사악"); return;
+    case 32: out.Put(u"파넬-칭제"); return;
+    case 128: out.Put(u"카무델-독안"); return;
+    case 255: out.Put(u"세리온-정상"); return;
+    default: PutGeneralFallback(out, 74, value); return;
     }
 }
 
 // Kind 38, a yes/no value whose meaning depends on the code and the
 // parameter: the first text is for 1, the second for every other value.
-QString YesNoText(int paramIndex, int code, uint32_t value)
+// Null where the pair has no meaning (the general fallback is shown).
+const char16_t *YesNoText(int paramIndex, int code, uint32_t value)
 {
-    const auto pick = [value](const char16_t *yes, const char16_t *no) {
-        return Text(value == 1 ? yes : no);
-    };
+    const auto pick = [value](const char16_t *yes, const char16_t *no) { return value == 1 ? yes : no; };
     const int p = paramIndex;
     switch (code) {
     case 4: return pick(u"옳음", u"그름");
@@ -142,7 +169,7 @@ QString YesNoText(int paramIndex, int code, uint32_t value)
         if (p == 2) return pick(u"환행", u"환행X");
         if (p == 3) return pick(u"대기", u"대기X");
         break;
-    case 46: return Text(value == 0 ? u"인접(공격O)" : u"인접");
+    case 46: return value == 0 ? u"인접(공격O)" : u"인접";
     case 61: return pick(u"시점변화", u"시점변화X");
     case 69:
         if (p == 0 || p == 1)
@@ -191,21 +218,14 @@ QString YesNoText(int paramIndex, int code, uint32_t value)
         break;
     }
     case 116: return pick(u"가능", u"불가능");
-    default: return Text(u"미지");
+    default: return u"미지";
     }
-    return GeneralFallback(38, value);
+    return nullptr;
 }
 
-char16_t *TextBefore(char16_t *end, std::u16string_view text)
+QString Collected(const std::u16string &b)
 {
-    end -= text.size();
-    std::copy(text.begin(), text.end(), end);
-    return end;
-}
-
-QString FromRange(const char16_t *begin, const char16_t *end)
-{
-    return QString(reinterpret_cast<const QChar *>(begin), qsizetype(end - begin));
+    return QString::fromUtf16(b.data(), qsizetype(b.size()));
 }
 
 } // namespace
@@ -229,36 +249,63 @@ void AppendNumber(QString &s, int64_t n)
     s.append(reinterpret_cast<const QChar *>(begin), qsizetype(digits + 24 - begin));
 }
 
-// Fallbacks are common in damaged or unusual files: each is written backwards
-// into a small array and made a string at once.
+void TextOut::PutNumber(int64_t n, int width)
+{
+    char16_t digits[24];
+    const char16_t *begin = DecimalBefore(digits + 24, n);
+    size_t len = size_t(digits + 24 - begin);
+    if (n < 0) {
+        m_b.push_back(u'-');
+        ++begin;
+        --len;
+        --width;   // the sign counts towards the width
+    }
+    if (width > 0 && len < size_t(width))
+        m_b.append(size_t(width) - len, u'0');
+    m_b.append(begin, len);
+}
+
+void PutGeneralFallback(TextOut &out, uint32_t kind, uint32_t value)
+{
+    out.Put(u"Para");
+    out.PutNumber(int32_t(kind));
+    out.Put(u'-');
+    out.PutNumber(int32_t(value));
+}
+
 QString GeneralFallback(uint32_t kind, uint32_t value)
 {
-    char16_t buf[32];
-    char16_t *p = DecimalBefore(buf + 32, int32_t(value));
-    *--p = u'-';
-    p = DecimalBefore(p, int32_t(kind));
-    p = TextBefore(p, u"Para");
-    return FromRange(p, buf + 32);
+    std::u16string b;
+    TextOut out(b);
+    PutGeneralFallback(out, kind, value);
+    return Collected(b);
 }
 
 QString ListFallback(uint32_t value)
 {
-    char16_t buf[16];
-    char16_t *p = DecimalBefore(buf + 16, int32_t(value));
-    p = TextBefore(p, u"?:");
-    return FromRange(p, buf + 16);
+    std::u16string b;
+    TextOut out(b);
+    PutListFallback(out, value);
+    return Collected(b);
 }
 
 QString ChoiceText(uint32_t value, const char16_t *noneText, const char16_t *const *texts, uint32_t n)
 {
-    if (value == VALUE_NONE)
-        return Text(noneText ? noneText : NONE_TEXT);
-    if (value < n && texts)
-        return Text(texts[value]);
-    return ListFallback(value);
+    std::u16string b;
+    TextOut out(b);
+    PutChoice(out, value, noneText, texts, n);
+    return Collected(b);
 }
 
 QString FormatParamValue(int paramIndex, int code, uint32_t kind, uint32_t value)
+{
+    std::u16string b;
+    TextOut out(b);
+    PutParamValue(out, paramIndex, code, kind, value);
+    return Collected(b);
+}
+
+void PutParamValue(TextOut &out, int paramIndex, int code, uint32_t kind, uint32_t value)
 {
     const EditorConfig &c = Config();
     const bool none = value == VALUE_NONE;
@@ -266,130 +313,134 @@ QString FormatParamValue(int paramIndex, int code, uint32_t kind, uint32_t value
     case 2:
     case 56:
     case 57:
-        return CharacterText(kind, value);
+        return CharacterText(out, kind, value);
 
     case 23:
         if (none)
-            return Text(NONE_TEXT);
+            return out.Put(NONE_TEXT);
         if (value < uint32_t(Names().itemCount) && value < uint32_t(GameNames::ITEM_SLOTS))
-            return Names().itemNames[value];
-        return GeneralFallback(kind, value);
-    case 59: return EquipmentText(kind, value, c.ItemWeaponID);
-    case 60: return EquipmentText(kind, value, c.ItemDefenseID);
-    case 61: return EquipmentText(kind, value, c.ItemAssistID);
+            return out.Put(Names().itemNames[value]);
+        return PutGeneralFallback(out, kind, value);
+    case 59: return EquipmentText(out, kind, value, c.ItemWeaponID);
+    case 60: return EquipmentText(out, kind, value, c.ItemDefenseID);
+    case 61: return EquipmentText(out, kind, value, c.ItemAssistID);
     case 259:
         if (value < c.TroopNum && value < uint32_t(GameNames::TROOP_SLOTS))
-            return Names().troopNames[value];
-        return ListFallback(value);
+            return out.Put(Names().troopNames[value]);
+        return PutListFallback(out, value);
 
     case 256: {
         const char16_t *name = GetCodeName(value);
-        return Text(name ? name : NONE_TEXT);
+        return out.Put(name ? name : NONE_TEXT);
     }
 
-    case 3: return FromChoices(kind, value, u"소유부대");
-    case 34: return FromChoices(kind, value, u"해/해/음/해/음");
-    case 39: return FromChoices(kind, value, u"true");
-    case 43: return FromChoices(kind, value, u"묵인방향");
-    case 44: return FromChoices(kind, value, u"단신");
-    case 64: return FromChoices(kind, value, u"CharIndex");
-    case 65: return FromChoices(kind, value, u"구역");
-    case 69: return FromChoices(kind, value, u"고급");
-    case 71: return FromChoices(kind, value, u"보통");
+    case 3: return FromChoices(out, kind, value, u"소유부대");
+    case 34: return FromChoices(out, kind, value, u"해/해/음/해/음");
+    case 39: return FromChoices(out, kind, value, u"true");
+    case 43: return FromChoices(out, kind, value, u"묵인방향");
+    case 44: return FromChoices(out, kind, value, u"단신");
+    case 64: return FromChoices(out, kind, value, u"CharIndex");
+    case 65: return FromChoices(out, kind, value, u"구역");
+    case 69: return FromChoices(out, kind, value, u"고급");
+    case 71: return FromChoices(out, kind, value, u"보통");
 
     case 13:
     case 24:
     case 47:
     case 70:
-        return FromChoices(kind, value, nullptr);
+        return FromChoices(out, kind, value, nullptr);
     case 7: case 16: case 18: case 35: case 36: case 40: case 45: case 46:
     case 52: case 58: case 63: case 67: case 68: case 72: case 76: case 77:
     case 78: case 81: case 82: case 83: case 84: case 85: case 86:
-        return BoundedChoice(kind, value);
+        return BoundedChoice(out, kind, value);
 
     case 9:
         if (value == 255)
-            return Text(NONE_TEXT);
-        return value < c.TrackMax ? Fmt("Track%d", value + 2) : GeneralFallback(kind, value);
+            return out.Put(NONE_TEXT);
+        return value < c.TrackMax ? Numbered(out, u"Track", value + 2) : PutGeneralFallback(out, kind, value);
     case 12:
         if (none)
-            return Text(NONE_TEXT);
-        return value < c.MMap1Max ? Fmt("MMap-%d", value + 1) : GeneralFallback(kind, value);
+            return out.Put(NONE_TEXT);
+        return value < c.MMap1Max ? Numbered(out, u"MMap-", value + 1) : PutGeneralFallback(out, kind, value);
     case 19:
-        return value < c.PMapObjMax ? Fmt("PMapObj-%d", 2 * value + 1) : GeneralFallback(kind, value);
+        return value < c.PMapObjMax ? Numbered(out, u"PMapObj-", 2 * value + 1) : PutGeneralFallback(out, kind, value);
     case 21:
         if (none)
-            return Text(NONE_TEXT);
-        return value < c.SceMax ? Fmt("HM%02d", value) : GeneralFallback(kind, value);
+            return out.Put(NONE_TEXT);
+        return value < c.SceMax ? Numbered(out, u"HM", value, 2) : PutGeneralFallback(out, kind, value);
     case 26:
         if (none)
-            return Text(NONE_TEXT);
-        return value == 0 ? Text(u"중국지도") : GeneralFallback(kind, value);
+            return out.Put(NONE_TEXT);
+        return value == 0 ? out.Put(u"중국지도") : PutGeneralFallback(out, kind, value);
     case 27:
         if (value <= 3)
-            return ChoiceTexts(kind).At(value);
+            return ListEntry(out, kind, value);
         if (none)
-            return Text(NONE_TEXT);
-        return Fmt("movie%04d.WMV", value - 3);
+            return out.Put(NONE_TEXT);
+        return Numbered(out, u"movie", value - 3, 4, u".WMV");
     case 28:
         if (none)
-            return Text(NONE_TEXT);
-        return value < c.MMap2Max ? Fmt("MMap-%d", c.MMap1Max + value + 1) : GeneralFallback(kind, value);
+            return out.Put(NONE_TEXT);
+        return value < c.MMap2Max ? Numbered(out, u"MMap-", c.MMap1Max + value + 1) : PutGeneralFallback(out, kind, value);
     case 30:
         if (value < 100)
-            return Fmt("SE%02d.WAV", value);
+            return Numbered(out, u"SE", value, 2, u".WAV");
         if (value < 200)
-            return Fmt("SE_M_%02d.WAV", value - 100);
-        return Fmt("SE_E_%02d.WAV", value - 200);
+            return Numbered(out, u"SE_M_", value - 100, 2, u".WAV");
+        return Numbered(out, u"SE_E_", value - 200, 2, u".WAV");
     case 55:
         if (value >= 2 * c.SceMax)
-            return GeneralFallback(kind, value);
-        return value % 2 ? Fmt("R_%02d.eex", value / 2 + 1) : Fmt("S_%02d.eex", value / 2);
+            return PutGeneralFallback(out, kind, value);
+        return value % 2 ? Numbered(out, u"R_", value / 2 + 1, 2, u".eex") : Numbered(out, u"S_", value / 2, 2, u".eex");
     case 66:
         if (value <= 3)
-            return ChoiceTexts(kind).At(value);
-        return Fmt("Gate-%d", 2 * value - 7);
+            return ListEntry(out, kind, value);
+        return Numbered(out, u"Gate-", 2 * value - 7);
     case 75:
         if (none)
-            return Text(NONE_TEXT);
+            return out.Put(NONE_TEXT);
         if (value < c.MEffMax)
-            return Fmt("MEff-%d", value + 1);
+            return Numbered(out, u"MEff-", value + 1);
         if (value >= 100 && value - 100 < c.MCallMax)
-            return Fmt("MCall%02d.e5", value - 100);
+            return Numbered(out, u"MCall", value - 100, 2, u".e5");
         if (value == 100 + c.MCallMax)
-            return Text(u"미지");
-        return GeneralFallback(kind, value);
+            return out.Put(u"미지");
+        return PutGeneralFallback(out, kind, value);
     case 79:
-        return value < c.LogoMax ? Fmt("Logo-%d", value + 1) : GeneralFallback(kind, value);
+        return value < c.LogoMax ? Numbered(out, u"Logo-", value + 1) : PutGeneralFallback(out, kind, value);
     case 80:
-        return GetParamLabel(80, -1, -1) + u'-' + Num(value);
+        out.Put(GetParamLabel(80, -1, -1));
+        return Numbered(out, u"-", value);
 
     case 62:
         if (value == 0 || none)
-            return Text(u"묵인등급");
+            return out.Put(u"묵인등급");
         if (value <= c.CharLvMax)
-            return QLatin1Char('+') + Num(value) + Text(u"级");
-        return QLatin1Char('-') + Num(value - c.CharLvMax) + Text(u"级");
+            return Numbered(out, u"+", value, 0, u"级");
+        return Numbered(out, u"-", value - c.CharLvMax, 0, u"级");
     case 73:
         if (value == 0 || none)
-            return Text(u"DefLv");
-        return Text(u"Lv") + Num(value);
+            return out.Put(u"DefLv");
+        return Numbered(out, u"Lv", value);
 
     case 14:
         switch (value) {
-        case 0: return Text(u"Data가입");
-        case 1: return Text(u"저장가입");
-        case 255: return Text(u"이별");
-        default: return GeneralFallback(kind, value);
+        case 0: return out.Put(u"Data가입");
+        case 1: return out.Put(u"저장가입");
+        case 255: return out.Put(u"이별");
+        default: return PutGeneralFallback(out, kind, value);
         }
-    case 74: return FaceStateText(value);
-    case 48: return StatusFlagsText(value);
-    case 38: return YesNoText(paramIndex, code, value);
+    case 74: return FaceStateText(out, value);
+    case 48: return StatusFlagsText(out, value);
+    case 38: {
+        const char16_t *text = YesNoText(paramIndex, code, value);
+        return text ? out.Put(text) : PutGeneralFallback(out, 38, value);
+    }
 
     default:
         // Numbers, texts, points, areas and variables are formatted by the
         // code line itself; here they and kinds without a meaning fall back.
-        return none ? Text(NONE_TEXT) : GeneralFallback(kind, value);
+        return none ? out.Put(NONE_TEXT) : PutGeneralFallback(out, kind, value);
     }
 }
 

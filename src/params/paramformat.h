@@ -4,16 +4,38 @@
 // value of every kind gives a text; unknown values show a numeric fallback.
 
 #include <cstdint>
+#include <string>
 
 #include <QString>
+#include <QStringView>
 
 #include "gametext.h"
 
 class CScenario;
 
+// Texts put one after another into a buffer the caller keeps: a listing puts
+// millions of values, far too many for a string each.
+class TextOut
+{
+public:
+    explicit TextOut(std::u16string &buffer) : m_b(buffer) {}
+
+    void Put(char16_t c) { m_b.push_back(c); }
+    void Put(const char16_t *s) { m_b.append(s); }
+    void Put(QStringView s) { m_b.append(reinterpret_cast<const char16_t *>(s.data()), size_t(s.size())); }
+    // Decimal, at least width characters with zeros after the sign, as
+    // printf's "%0<width>d" writes it.
+    void PutNumber(int64_t n, int width = 0);
+
+protected:
+    std::u16string &m_b;
+};
+
 // Text of a stored value. paramIndex and code are -1 for list entries shown
 // without a code (only kind 38 looks at them).
 QString FormatParamValue(int paramIndex, int code, uint32_t kind, uint32_t value);
+// The same text, put into out.
+void PutParamValue(TextOut &out, int paramIndex, int code, uint32_t kind, uint32_t value);
 
 // A value picked from a text list: VALUE_NONE gives noneText ("無" when
 // noneText is null), a value below n its text, anything else "?:<value>".
@@ -27,6 +49,7 @@ void AppendNumber(QString &s, int64_t n);
 
 // The general fallback "Para<kind>-<value>" and the list fallback "?:<value>".
 QString GeneralFallback(uint32_t kind, uint32_t value);
+void PutGeneralFallback(TextOut &out, uint32_t kind, uint32_t value);
 QString ListFallback(uint32_t value);
 
 // Reads the text parameter at the scenario's cursor (moving it past the zero
