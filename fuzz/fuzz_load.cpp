@@ -1,6 +1,8 @@
 // libFuzzer harness: CScenario::LoadFromBytes on arbitrary bytes. Besides
 // "no crash, no read outside the buffer", checks that whatever the loader
-// kept has a sound shape and that the cursor can walk every parameter.
+// kept has a sound shape, that the cursor can walk every parameter and that
+// the listing (every record's line, as the tree and the export show it) has
+// one line per record.
 
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +12,7 @@
 
 #include "scenario.h"
 #include "scenariocheck.h"
+#include "textexport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -29,5 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!ok && scn.GetLastError() == CScenario::SE_NONE && scn.GetCount() != 0)
         std::abort();   // no magic: nothing may have been read
     qmtest::ReadEveryParam(scn);
+    // A text shows its line breaks as \n, so CR LF only ends lines.
+    if (ListingText(scn).count(QStringLiteral("\r\n")) != scn.GetCount())
+        std::abort();
     return 0;
 }
