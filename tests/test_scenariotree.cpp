@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -196,6 +198,54 @@ TEST_F(TreeEditing, MoveKeepsTheSubtreeAndRefusesCycles)
     EXPECT_FALSE(t.MoveItem(code0, code0, 0));
     EXPECT_FALSE(t.MoveItem(code2, code0, 2));
     EXPECT_EQ(Shape(t), QStringLiteral("-1[0[1[3[4 2]]]]"));
+}
+
+// A save reorders nothing when the items already show the records in order;
+// that must hold only when it is true, as built and after reshaping alike.
+TEST_F(TreeEditing, ShowsRecordsInOrderOnlyWhenTheyAre)
+{
+    const struct {
+        const char *name;
+        std::function<void()> edit;
+        bool inOrder;
+    } cases[] = {
+        {"as built", [] {}, true},
+        {"moved away and back",
+         [this] {
+             ASSERT_TRUE(t.MoveItem(code0, section, 0));
+             ASSERT_TRUE(t.MoveItem(code0, section, 1));
+         },
+         true},
+        {"removed and put back",
+         [this] {
+             const TreeItem inner = t.FirstChild(code0);
+             ASSERT_TRUE(t.DetachItem(inner));
+             ASSERT_TRUE(t.ReattachItem(inner, code0, 0));
+         },
+         true},
+        {"moved", [this] { ASSERT_TRUE(t.MoveItem(code0, section, 0)); }, false},
+        {"two records swapped",
+         [this] {
+             t.SetRecordIndex(code2, 3);
+             t.SetRecordIndex(code0, 2);
+         },
+         false},
+        {"a new record's item after the last", [this] { t.AppendChild(section, scn.AppendNewCode(9, 2)); }, true},
+        {"a new record's item before others", [this] { t.InsertChildAt(section, 0, scn.AppendNewCode(9, 2)); },
+         false},
+        {"an item removed", [this] { t.RemoveItem(t.FirstChild(code0)); }, false},
+        {"an item kept for undo", [this] { ASSERT_TRUE(t.DetachItem(t.FirstChild(code0))); }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        scn = CScenario();
+        t.Clear();
+        SetUp();
+        c.edit();
+        EXPECT_EQ(t.ShowsRecordsInOrder(scn.GetCount()), c.inOrder);
+    }
+    EXPECT_FALSE(t.ShowsRecordsInOrder(scn.GetCount() + 1));
+    EXPECT_FALSE(ScenarioTree().ShowsRecordsInOrder(0));
 }
 
 // Writes every notification with the shape seen at that moment, so a test can

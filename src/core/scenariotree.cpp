@@ -392,6 +392,38 @@ std::vector<int> ScenarioTree::KeptRecords() const
     return out;
 }
 
+bool ScenarioTree::ShowsRecordsInOrder(int count) const
+{
+    if (m_kept != 0 || m_root == NO_ITEM || m_count != count + 1)
+        return false;
+    // As built and not reshaped since: items are in tree order already, the
+    // root first, so the records only need to follow the item numbers.
+    if (m_lists.empty() && m_nodes.size() == size_t(m_count)) {
+        bool inOrder = m_root == 0;
+        for (size_t i = 1; inOrder && i < m_nodes.size(); ++i)
+            inOrder = m_nodes[i].record == int(i) - 1;
+        if (inOrder)
+            return true;
+    }
+    // Otherwise in tree order, a stack of the children lists being walked.
+    std::vector<std::pair<std::span<const TreeItem>, size_t>> stack;
+    stack.emplace_back(KidsOf(m_nodes[size_t(m_root)]), 0);
+    int k = 0;
+    while (!stack.empty()) {
+        auto &[kids, at] = stack.back();
+        if (at == kids.size()) {
+            stack.pop_back();
+            continue;
+        }
+        const Node &n = m_nodes[size_t(kids[at++])];
+        if (n.record != k++)
+            return false;
+        if (CountOf(n) > 0)
+            stack.emplace_back(KidsOf(n), 0);
+    }
+    return k == count;
+}
+
 void ScenarioTree::BuildTree(const CScenario &scn)
 {
     Notify([](TreeObserver &o) { o.OnBeginReset(); });

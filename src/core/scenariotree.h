@@ -122,6 +122,10 @@ public:
     int RecordOf(TreeItem item) const;
     // The records of every kept item (a record may appear more than once).
     std::vector<int> KeptRecords() const;
+    // Whether the items show records 0 to count - 1, each once, in tree
+    // order, and nothing is kept: true after opening, and after saving until
+    // an edit inserts, moves or removes. Then a save has nothing to reorder.
+    bool ShowsRecordsInOrder(int count) const;
 
     // Rebuilds the whole tree from the record depths in one pass.
     void BuildTree(const CScenario &scn);

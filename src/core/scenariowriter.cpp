@@ -319,31 +319,11 @@ void RenumberTreeItems(ScenarioTree &tree, std::vector<int> &order, TreeItem par
     }
 }
 
-namespace {
-
-// Whether the items show every record once, in record order, and the tree
-// keeps nothing for undo: true after opening, and after saving until an edit
-// inserts, moves or removes.
-bool InRecordOrder(const ScenarioTree &tree, int count)
-{
-    if (!tree.KeptRecords().empty())
-        return false;
-    int k = 0;
-    for (TreeItem it = tree.NextInTreeOrder(tree.Root()); it != NO_ITEM; it = tree.NextInTreeOrder(it)) {
-        if (tree.GetRecordIndex(it) != k)
-            return false;
-        ++k;
-    }
-    return k == count;
-}
-
-} // namespace
-
 bool ReorderToTree(ScenarioTree &tree, CScenario &scn)
 {
     if (tree.ItemCount() == 0)
         return true;
-    if (InRecordOrder(tree, scn.GetCount())) {
+    if (tree.ShowsRecordsInOrder(scn.GetCount())) {
         // Nothing moves: no item, record or kept byte changes but a jump
         // that names no record.
         scn.KeepOrder();
