@@ -38,7 +38,7 @@ TEST_P(FormatValue, Text)
     EXPECT_EQ(FormatParamValue(c.param, c.code, c.kind, c.value), QString::fromUtf16(c.text));
 }
 
-TEST(AppendNumber, AppendsTheDecimalOfEveryRange)
+TEST(TextOut, PutsTheDecimalOfEveryRange)
 {
     const struct {
         int64_t n;
@@ -51,9 +51,10 @@ TEST(AppendNumber, AppendsTheDecimalOfEveryRange)
                  {INT64_MIN, "-9223372036854775808"},
                  {INT64_MAX, "9223372036854775807"}};
     for (const auto &c : cases) {
-        QString s = QStringLiteral("Var");
-        AppendNumber(s, c.n);
-        EXPECT_EQ(s, QStringLiteral("Var") + QLatin1String(c.text));
+        std::u16string b = u"Var";
+        TextOut out(b);
+        out.PutNumber(c.n);
+        EXPECT_EQ(QString::fromStdU16String(b), QStringLiteral("Var") + QLatin1String(c.text));
     }
 }
 

@@ -228,36 +228,26 @@ QString Collected(const std::u16string &b)
     return QString::fromUtf16(b.data(), qsizetype(b.size()));
 }
 
-} // namespace
-
-char16_t *DecimalBefore(char16_t *end, int64_t n)
+// Writes u in decimal backwards, ending at end (20 characters hold any u);
+// returns where it begins.
+char16_t *DigitsBefore(char16_t *end, uint64_t u)
 {
-    uint64_t u = n < 0 ? 0 - uint64_t(n) : uint64_t(n);
     do {
         *--end = char16_t(u'0' + u % 10);
         u /= 10;
     } while (u);
-    if (n < 0)
-        *--end = u'-';
     return end;
 }
 
-void AppendNumber(QString &s, int64_t n)
-{
-    char16_t digits[24];
-    const char16_t *begin = DecimalBefore(digits + 24, n);
-    s.append(reinterpret_cast<const QChar *>(begin), qsizetype(digits + 24 - begin));
-}
+} // namespace
 
 void TextOut::PutNumber(int64_t n, int width)
 {
-    char16_t digits[24];
-    const char16_t *begin = DecimalBefore(digits + 24, n);
-    size_t len = size_t(digits + 24 - begin);
+    char16_t digits[20];
+    const char16_t *begin = DigitsBefore(digits + 20, n < 0 ? 0 - uint64_t(n) : uint64_t(n));
+    const size_t len = size_t(digits + 20 - begin);
     if (n < 0) {
         m_b.push_back(u'-');
-        ++begin;
-        --len;
         --width;   // the sign counts towards the width
     }
     if (width > 0 && len < size_t(width))
@@ -271,22 +261,6 @@ void PutGeneralFallback(TextOut &out, uint32_t kind, uint32_t value)
     out.PutNumber(int32_t(kind));
     out.Put(u'-');
     out.PutNumber(int32_t(value));
-}
-
-QString GeneralFallback(uint32_t kind, uint32_t value)
-{
-    std::u16string b;
-    TextOut out(b);
-    PutGeneralFallback(out, kind, value);
-    return Collected(b);
-}
-
-QString ListFallback(uint32_t value)
-{
-    std::u16string b;
-    TextOut out(b);
-    PutListFallback(out, value);
-    return Collected(b);
 }
 
 QString ChoiceText(uint32_t value, const char16_t *noneText, const char16_t *const *texts, uint32_t n)

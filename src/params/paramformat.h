@@ -41,16 +41,8 @@ void PutParamValue(TextOut &out, int paramIndex, int code, uint32_t kind, uint32
 // noneText is null), a value below n its text, anything else "?:<value>".
 QString ChoiceText(uint32_t value, const char16_t *noneText, const char16_t *const *texts, uint32_t n);
 
-// Writes n in decimal backwards, ending at end (20 characters hold any n);
-// returns where it begins.
-char16_t *DecimalBefore(char16_t *end, int64_t n);
-// Appends a number in decimal, without a string of its own for it.
-void AppendNumber(QString &s, int64_t n);
-
-// The general fallback "Para<kind>-<value>" and the list fallback "?:<value>".
-QString GeneralFallback(uint32_t kind, uint32_t value);
+// The general fallback "Para<kind>-<value>", for a value its kind does not know.
 void PutGeneralFallback(TextOut &out, uint32_t kind, uint32_t value);
-QString ListFallback(uint32_t value);
 
 // Reads the text parameter at the scenario's cursor (moving it past the zero
 // byte). With convert set, the bytes are decoded in the game's code page
