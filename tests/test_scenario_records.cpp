@@ -7,13 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "gametext.h"
 #include "scenario.h"
 #include "scenariobuilder.h"
+#include "testfiles.h"
 
 using namespace qmtest;
 
@@ -128,12 +127,6 @@ QByteArray MixedFile()
                         MultiSection(Code(0))})});
 }
 
-QByteArray ReadFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void ExpectSameRecords(const CScenario &a, const CScenario &b)
 {
     ASSERT_EQ(a.GetCount(), b.GetCount());
@@ -153,11 +146,7 @@ TEST(Records, MappedLoadReadsTheSameAndNeverWritesTheFile)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("mixed.eex"));
     const QByteArray file = MixedFile();
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(file);
-    }
+    ASSERT_TRUE(WriteAll(path, file));
     CScenario copied;
     ASSERT_TRUE(copied.LoadFromBytes(file)) << copied.GetLastError();
     auto mapped = std::make_unique<CScenario>();
@@ -171,7 +160,7 @@ TEST(Records, MappedLoadReadsTheSameAndNeverWritesTheFile)
     ASSERT_TRUE(mapped->SeekParam(4, 0));
     ASSERT_TRUE(mapped->WriteString(4, QStringLiteral("bye")));
     ASSERT_TRUE(mapped->WriteVarLists(5, {9}, {}));
-    EXPECT_EQ(ReadFile(path), file);
+    EXPECT_EQ(ReadAll(path), file);
 
     const CScenario kept = *mapped;
     mapped.reset();
@@ -185,9 +174,7 @@ TEST(Records, MappedLoadRefusesWhatLoadRefuses)
     QTemporaryDir dir;
     const auto put = [&](const char *name, const QByteArray &bytes) {
         const QString path = dir.filePath(QString::fromLatin1(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        EXPECT_TRUE(WriteAll(path, bytes));
         return path;
     };
     struct Case {
