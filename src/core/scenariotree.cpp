@@ -405,23 +405,14 @@ bool ScenarioTree::ShowsRecordsInOrder(int count) const
         if (inOrder)
             return true;
     }
-    // Otherwise in tree order, a stack of the children lists being walked.
-    std::vector<std::pair<std::span<const TreeItem>, size_t>> stack;
-    stack.emplace_back(KidsOf(m_nodes[size_t(m_root)]), 0);
     int k = 0;
-    while (!stack.empty()) {
-        auto &[kids, at] = stack.back();
-        if (at == kids.size()) {
-            stack.pop_back();
-            continue;
-        }
-        const Node &n = m_nodes[size_t(kids[at++])];
-        if (n.record != k++)
-            return false;
-        if (CountOf(n) > 0)
-            stack.emplace_back(KidsOf(n), 0);
-    }
-    return k == count;
+    bool inOrder = true;
+    ForEachInTreeOrder([&](TreeItem it) {
+        if (m_nodes[size_t(it)].record != k)
+            inOrder = false;
+        ++k;
+    });
+    return inOrder && k == count;
 }
 
 void ScenarioTree::BuildTree(const CScenario &scn)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -136,12 +137,28 @@ public:
     TreeItem FindItemByRecord(int record) const;
     // Every item below the root in tree order.
     std::vector<TreeItem> PreOrder() const;
+    // Calls f for every item below the root in tree order. f may change
+    // record indices, not the shape.
     template <class F>
     void ForEachInTreeOrder(F &&f) const
     {
-        for (TreeItem it = m_root == NO_ITEM ? NO_ITEM : NextInTreeOrder(m_root); it != NO_ITEM;
-             it = NextInTreeOrder(it))
+        if (m_root == NO_ITEM)
+            return;
+        // A stack of the children lists being walked and where in each.
+        std::vector<std::pair<std::span<const TreeItem>, size_t>> stack;
+        stack.emplace_back(KidsOf(m_nodes[size_t(m_root)]), 0);
+        while (!stack.empty()) {
+            auto &[kids, at] = stack.back();
+            if (at == kids.size()) {
+                stack.pop_back();
+                continue;
+            }
+            const TreeItem it = kids[at++];
             f(it);
+            const std::span<const TreeItem> below = KidsOf(m_nodes[size_t(it)]);
+            if (!below.empty())
+                stack.emplace_back(below, 0);
+        }
     }
 
     // Every jump must target a code that some item shows.

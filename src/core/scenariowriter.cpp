@@ -299,24 +299,12 @@ TreeFault CheckTreeStructure(const ScenarioTree &tree, const CScenario &scn, uin
     return fault;
 }
 
-void RenumberTreeItems(ScenarioTree &tree, std::vector<int> &order, TreeItem parent)
+void RenumberTreeItems(ScenarioTree &tree, std::vector<int> &order)
 {
-    // Pre-order over parent's subtree, without recursion: a stack of the
-    // children lists being walked (renumbering leaves them as they are).
-    std::vector<std::pair<std::span<const TreeItem>, size_t>> stack;
-    stack.emplace_back(tree.Children(parent), 0);
-    while (!stack.empty()) {
-        auto &[kids, k] = stack.back();
-        if (k == kids.size()) {
-            stack.pop_back();
-            continue;
-        }
-        const TreeItem it = kids[k++];
+    tree.ForEachInTreeOrder([&](TreeItem it) {
         order.push_back(tree.GetRecordIndex(it));
         tree.SetRecordIndex(it, int(order.size()) - 1);
-        if (tree.HasChildren(it))
-            stack.emplace_back(tree.Children(it), 0);
-    }
+    });
 }
 
 bool ReorderToTree(ScenarioTree &tree, CScenario &scn)
@@ -332,7 +320,7 @@ bool ReorderToTree(ScenarioTree &tree, CScenario &scn)
     }
     std::vector<int> order;
     order.reserve(size_t(tree.ItemCount()));
-    RenumberTreeItems(tree, order, tree.Root());
+    RenumberTreeItems(tree, order);
     const size_t shown = order.size();
     // Records that only the edit history can bring back follow the shown
     // ones, so that undo finds them, and jumps into them, after the save.

@@ -28,9 +28,9 @@ struct TreeFault {
 // success fileSize (when given) receives the size of the file to be written.
 TreeFault CheckTreeStructure(const ScenarioTree &tree, const CScenario &scn, uint64_t *fileSize = nullptr);
 
-// Gives every item below parent its position in tree order as its record
-// index, appending each item's old index to order.
-void RenumberTreeItems(ScenarioTree &tree, std::vector<int> &order, TreeItem parent);
+// Gives every item its position in tree order as its record index,
+// appending each item's old index to order.
+void RenumberTreeItems(ScenarioTree &tree, std::vector<int> &order);
 // Makes the record list, the item indices and the file order the same;
 // records that no item shows are dropped, except those of items the tree
 // keeps for undo, which follow the shown ones. False, with nothing changed,
