@@ -809,6 +809,16 @@ void CScenario::KeepOrder()
     RetargetJumps(nullptr);
 }
 
+uint32_t CScenario::JumpTargetAfter(uint32_t old, const std::vector<int> *newIndex, size_t count,
+                                    uint32_t fallback)
+{
+    if (old == NO_OFFSET)
+        return fallback;
+    if (!newIndex)
+        return old < count ? old : fallback;
+    return old < newIndex->size() && (*newIndex)[old] >= 0 ? uint32_t((*newIndex)[old]) : fallback;
+}
+
 void CScenario::RetargetJumps(const std::vector<int> *newIndex)
 {
     m_cursorRecord = -1;
@@ -819,13 +829,7 @@ void CScenario::RetargetJumps(const std::vector<int> *newIndex)
             continue;
         // Only a jump whose target changes gets bytes of its own.
         const uint32_t old = GetU32(ParamView(r).data() + 2);
-        uint32_t target = uint32_t(i + 1);
-        if (newIndex == nullptr) {
-            if (old != NO_OFFSET && old < count)
-                target = old;
-        } else if (old != NO_OFFSET && old < newIndex->size() && (*newIndex)[old] >= 0) {
-            target = uint32_t((*newIndex)[old]);
-        }
+        const uint32_t target = JumpTargetAfter(old, newIndex, count, uint32_t(i + 1));
         if (target != old)
             PutU32(OwnParams(int(i)).data() + 2, target);
     }
@@ -835,11 +839,7 @@ void CScenario::RemapJumpParams(QByteArray &params, const std::vector<int> &newI
 {
     if (params.size() < 6)
         return;
-    const uint32_t old = GetU32(params.constData() + 2);
-    uint32_t target = fallback;
-    if (old != NO_OFFSET && old < newIndex.size() && newIndex[old] >= 0)
-        target = uint32_t(newIndex[old]);
-    PutU32(params.data() + 2, target);
+    PutU32(params.data() + 2, JumpTargetAfter(GetU32(params.constData() + 2), &newIndex, newIndex.size(), fallback));
 }
 
 // ---- parameter cursor ----

@@ -187,6 +187,10 @@ private:
     // moved): every jump names its target's index, or the next record when
     // its target is gone.
     void RetargetJumps(const std::vector<int> *newIndex);
+    // Where a jump that named old points after a reordering (newIndex as
+    // above; null: none of count records moved): fallback when its target is
+    // gone or was never a record.
+    static uint32_t JumpTargetAfter(uint32_t old, const std::vector<int> *newIndex, size_t count, uint32_t fallback);
     void SyncSize(int i);
     // Gives the record these bytes (shared, not copied); false, and nothing
     // changed, when they are too many.
