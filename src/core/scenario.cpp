@@ -348,7 +348,7 @@ void CScenario::Parser::ParseParamsFrom(uint32_t c, int first)
 
 bool CScenario::Parser::ResolveJumps()
 {
-    std::vector<Stored> &recs = m_scn.m_records;
+    auto &recs = m_scn.m_records;
     if (m_jumps.empty())
         return true;
     // A code starting at offset o has its bytes at o + 2. Records read in

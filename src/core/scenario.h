@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QString>
 
+#include "bigarray.h"
 #include "codetable.h"
 
 struct CodeRecord {
@@ -204,7 +205,7 @@ private:
     bool LoadFile(const QString &path, bool map);
     bool LoadImage(const QByteArray &image);   // keeps image as it is
 
-    std::vector<Stored> m_records;
+    std::vector<Stored, BigArrayAllocator<Stored>> m_records;
     std::vector<QByteArray> m_own;       // bytes of records that were written
     std::vector<uint32_t> m_freeSlots;   // unused entries of m_own
     QByteArray m_image;   // the loaded file, which loaded records' bytes point into

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include "bigarray.h"
+
 class CScenario;
 
 // A stable handle of an item. It stays valid while other items are inserted,
@@ -208,8 +210,8 @@ private:
     void ClearNodes();
     void BuildNodes(const CScenario &scn);
 
-    std::vector<Node> m_nodes;
-    std::vector<TreeItem> m_pool;                 // children of items not edited since the build
+    std::vector<Node, BigArrayAllocator<Node>> m_nodes;
+    std::vector<TreeItem, BigArrayAllocator<TreeItem>> m_pool;             // children of items not edited since the build
     std::vector<std::vector<TreeItem>> m_lists;   // children of edited items
     std::vector<int> m_freeLists;                 // lists no item uses
     TreeItem m_root = NO_ITEM;

@@ -1,0 +1,70 @@
+// Memory for the few arrays that grow with the file (records, tree items).
+//
+// A scenario of many megabytes gives arrays of several megabytes that are
+// filled once, front to back, right after they are made. Taken from the
+// system a page at a time, each 4 KiB page costs the program a fault of its
+// own; blocks of 2 MiB and more are therefore taken aligned to 2 MiB and
+// marked for large pages where the system offers them, so that one fault
+// serves 512 pages. Smaller blocks come from the ordinary heap.
+
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+// Under the address sanitizer every block comes from the heap, where reads
+// past its end are caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUILLMARK_HEAP_ONLY 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLMARK_HEAP_ONLY 1
+#endif
+#endif
+#if defined(__linux__) && !defined(QUILLMARK_HEAP_ONLY)
+#define QUILLMARK_MAP_LARGE 1
+#else
+#define QUILLMARK_MAP_LARGE 0
+#endif
+
+namespace bigarray {
+
+// At least bytes of memory, or null when the system has none. Blocks of
+// LARGE or more bytes are mapped on their own where MAPS_LARGE.
+void *Allocate(std::size_t bytes);
+// Gives back a block from Allocate; bytes as asked for then.
+void Free(void *p, std::size_t bytes) noexcept;
+
+inline constexpr std::size_t LARGE = std::size_t(2) << 20;
+inline constexpr bool MAPS_LARGE = QUILLMARK_MAP_LARGE != 0;
+
+} // namespace bigarray
+
+// An allocator for std::vector that takes its memory through bigarray.
+template <class T>
+struct BigArrayAllocator {
+    using value_type = T;
+
+    BigArrayAllocator() = default;
+    template <class U>
+    BigArrayAllocator(const BigArrayAllocator<U> &) noexcept
+    {
+    }
+
+    T *allocate(std::size_t n)
+    {
+        if (n > std::size_t(-1) / sizeof(T))
+            throw std::bad_array_new_length();
+        void *p = bigarray::Allocate(n * sizeof(T));
+        if (!p)
+            throw std::bad_alloc();
+        return static_cast<T *>(p);
+    }
+    void deallocate(T *p, std::size_t n) noexcept { bigarray::Free(p, n * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const BigArrayAllocator<U> &) const noexcept
+    {
+        return true;
+    }
+};

@@ -1,0 +1,100 @@
+// The allocator of the arrays that grow with the file.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "bigarray.h"
+
+namespace {
+
+// Every byte of a block can be written and read back, and large blocks start
+// on a large-page boundary (the heap's small ones need not).
+TEST(BigArray, BlocksOfEverySizeAreWholeAndLargeOnesAligned)
+{
+    const std::size_t L = bigarray::LARGE;
+    for (const std::size_t bytes : {std::size_t(0), std::size_t(1), L - 1, L, L + 1, 5 * L + 123}) {
+        SCOPED_TRACE(bytes);
+        auto *p = static_cast<unsigned char *>(bigarray::Allocate(bytes));
+        ASSERT_NE(p, nullptr);
+        for (std::size_t i = 0; i < bytes; ++i)
+            p[i] = static_cast<unsigned char>(i * 7 + 3);
+        std::size_t wrong = 0;
+        for (std::size_t i = 0; i < bytes; ++i)
+            wrong += p[i] != static_cast<unsigned char>(i * 7 + 3);
+        EXPECT_EQ(wrong, 0u);
+        if (bigarray::MAPS_LARGE && bytes >= L) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % L, 0u);
+        }
+        bigarray::Free(p, bytes);
+    }
+    bigarray::Free(nullptr, L);   // like free(nullptr)
+}
+
+// A vector moves from the heap to mapped blocks and back as it grows and
+// shrinks, and keeps its elements on the way.
+TEST(BigArray, VectorKeepsItsElementsAcrossTheThreshold)
+{
+    struct Item {
+        int a;
+        int b;
+        int c;
+    };
+    std::vector<Item, BigArrayAllocator<Item>> v;
+    const int n = int(3 * bigarray::LARGE / sizeof(Item));
+    for (int i = 0; i < n; ++i)
+        v.push_back(Item{i, -i, i ^ 0x5A5A});
+    ASSERT_GE(v.capacity() * sizeof(Item), 3 * bigarray::LARGE);
+    v.erase(v.begin() + 10, v.end() - 10);
+    v.shrink_to_fit();
+    ASSERT_EQ(v.size(), 20u);
+    for (int k = 0; k < 20; ++k) {
+        const int i = k < 10 ? k : n - 20 + k;
+        EXPECT_EQ(v[size_t(k)].a, i);
+        EXPECT_EQ(v[size_t(k)].b, -i);
+        EXPECT_EQ(v[size_t(k)].c, i ^ 0x5A5A);
+    }
+    std::vector<Item, BigArrayAllocator<Item>> w(v);   // copies use the allocator too
+    EXPECT_EQ(std::memcmp(w.data(), v.data(), v.size() * sizeof(Item)), 0);
+}
+
+#if QUILLMARK_MAP_LARGE
+// The system is asked for large pages for a large block: its mapping carries
+// the advice (the "hg" flag), whether or not large pages are free right now.
+TEST(BigArray, LargeBlocksAreAdvisedForLargePages)
+{
+    if (!QDir(QStringLiteral("/sys/kernel/mm/transparent_hugepage")).exists())
+        GTEST_SKIP() << "this system has no large pages for programs";
+    const std::size_t bytes = 3 * bigarray::LARGE;
+    void *p = bigarray::Allocate(bytes);
+    ASSERT_NE(p, nullptr);
+    const auto start = reinterpret_cast<std::uintptr_t>(p);
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool inBlock = false, found = false, advised = false;
+    while (std::getline(smaps, line)) {
+        std::uintmax_t from = 0, to = 0;
+        char dash = 0;
+        // A mapping's first line: "from-to perms ...", both in hex.
+        if (std::sscanf(line.c_str(), "%jx%c%jx", &from, &dash, &to) == 3 && dash == '-') {
+            inBlock = from <= start && start < to;
+            found = found || inBlock;
+            continue;
+        }
+        if (inBlock && line.rfind("VmFlags:", 0) == 0)
+            advised = (line + ' ').find(" hg ") != std::string::npos;
+    }
+    bigarray::Free(p, bytes);
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(advised);
+}
+#endif
+
+} // namespace
