@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "gametext.h"
 
 namespace {
@@ -451,6 +455,11 @@ bool CScenario::LoadFile(const QString &path, bool map)
         // its copies share. A file system that cannot map is read instead.
         const qint64 size = file->size();
         if (uchar *bytes = size > 0 ? file->map(0, size) : nullptr) {
+#if defined(__linux__) && defined(MADV_POPULATE_READ)
+            // The parser reads every byte: map them all in one call rather
+            // than a fault every few pages. Older systems refuse, harmlessly.
+            madvise(bytes, size_t(size), MADV_POPULATE_READ);
+#endif
             m_mapped = std::move(file);
             return LoadImage(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), qsizetype(size)));
         }
