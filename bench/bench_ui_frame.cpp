@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "benchscenario.h"
+#include "bigarray.h"
 #include "childframe.h"
 #include "mainframe.h"
 #include "plotwrightdoc.h"
@@ -35,9 +36,10 @@ void CloseAll(CMainFrame &frame)
     QApplication::processEvents();
 }
 
+// The heap in use, with the blocks the large arrays map for themselves.
 size_t HeapInUse()
 {
-    return mallinfo2().uordblks;
+    return mallinfo2().uordblks + bigarray::MappedBytes();
 }
 
 void BM_OpenInWindow(benchmark::State &state)

@@ -22,8 +22,12 @@ TEST(BigArray, BlocksOfEverySizeAreWholeAndLargeOnesAligned)
     const std::size_t L = bigarray::LARGE;
     for (const std::size_t bytes : {std::size_t(0), std::size_t(1), L - 1, L, L + 1, 5 * L + 123}) {
         SCOPED_TRACE(bytes);
+        const std::size_t mappedBefore = bigarray::MappedBytes();
         auto *p = static_cast<unsigned char *>(bigarray::Allocate(bytes));
         ASSERT_NE(p, nullptr);
+        // Mapped blocks are counted whole, rounded up to large pages.
+        const std::size_t mapped = bigarray::MAPS_LARGE && bytes >= L ? (bytes + L - 1) / L * L : 0;
+        EXPECT_EQ(bigarray::MappedBytes() - mappedBefore, mapped);
         for (std::size_t i = 0; i < bytes; ++i)
             p[i] = static_cast<unsigned char>(i * 7 + 3);
         std::size_t wrong = 0;
@@ -34,6 +38,7 @@ TEST(BigArray, BlocksOfEverySizeAreWholeAndLargeOnesAligned)
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % L, 0u);
         }
         bigarray::Free(p, bytes);
+        EXPECT_EQ(bigarray::MappedBytes(), mappedBefore);
     }
     bigarray::Free(nullptr, L);   // like free(nullptr)
 }

@@ -1,5 +1,6 @@
 #include "bigarray.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 
@@ -10,6 +11,8 @@
 namespace bigarray {
 
 namespace {
+
+std::atomic<std::size_t> g_mapped{0};
 
 #if QUILLMARK_MAP_LARGE
 // Whether a block of bytes is mapped on its own (sizes near the top of the
@@ -50,6 +53,7 @@ void *Allocate(std::size_t bytes)
         // Only advice: where large pages are off, the block is still good.
         madvise(reinterpret_cast<void *>(aligned), size, MADV_HUGEPAGE);
 #endif
+        g_mapped += size;
         return reinterpret_cast<void *>(aligned);
     }
 #endif
@@ -65,10 +69,16 @@ void Free(void *p, std::size_t bytes) noexcept
 #if QUILLMARK_MAP_LARGE
     if (Mapped(bytes)) {
         munmap(p, Rounded(bytes));
+        g_mapped -= Rounded(bytes);
         return;
     }
 #endif
     std::free(p);
+}
+
+std::size_t MappedBytes() noexcept
+{
+    return g_mapped;
 }
 
 } // namespace bigarray

@@ -35,6 +35,9 @@ void *Allocate(std::size_t bytes);
 // Gives back a block from Allocate; bytes as asked for then.
 void Free(void *p, std::size_t bytes) noexcept;
 
+// Bytes held in mapped blocks now (the heap's own counters do not see them).
+std::size_t MappedBytes() noexcept;
+
 inline constexpr std::size_t LARGE = std::size_t(2) << 20;
 inline constexpr bool MAPS_LARGE = QUILLMARK_MAP_LARGE != 0;
 
