@@ -59,9 +59,8 @@ void BM_LoadFromBytes(benchmark::State &state)
 }
 BENCHMARK(BM_LoadFromBytes)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// From a file, read into memory (the editor's way) or through a memory map
-// (quillmark-cli's way).
-void LoadFileBench(benchmark::State &state, bool mapped)
+// From a file, as the editor and quillmark-cli open one.
+void BM_LoadFile(benchmark::State &state)
 {
     const QByteArray &bytes = BenchScenario(int(state.range(0)));
     QTemporaryDir dir;
@@ -73,7 +72,7 @@ void LoadFileBench(benchmark::State &state, bool mapped)
     }
     f.close();
     CScenario scn;
-    const auto load = [&] { return mapped ? scn.LoadMapped(path) : scn.Load(path); };
+    const auto load = [&] { return scn.Load(path); };
     for (auto _ : state) {
         const bool ok = load();
         benchmark::DoNotOptimize(ok);
@@ -83,17 +82,7 @@ void LoadFileBench(benchmark::State &state, bool mapped)
     benchmem::CountPeak(state, double(bytes.size()), load);
 }
 
-void BM_LoadFile(benchmark::State &state)
-{
-    LoadFileBench(state, false);
-}
 BENCHMARK(BM_LoadFile)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-
-void BM_LoadMapped(benchmark::State &state)
-{
-    LoadFileBench(state, true);
-}
-BENCHMARK(BM_LoadMapped)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

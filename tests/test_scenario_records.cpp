@@ -139,9 +139,10 @@ void ExpectSameRecords(const CScenario &a, const CScenario &b)
 
 } // namespace
 
-// A mapped file is only read: edits go to the scenario's own bytes, and a
-// copy of the scenario keeps the mapping alive.
-TEST(Records, MappedLoadReadsTheSameAndNeverWritesTheFile)
+// A file loaded from disk gives the records its bytes give; edits go to the
+// scenario's own bytes, never the file, and a copy of the scenario keeps the
+// bytes read alive after the original is gone.
+TEST(Records, FileLoadReadsTheSameAndNeverWritesTheFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("mixed.eex"));
@@ -149,27 +150,30 @@ TEST(Records, MappedLoadReadsTheSameAndNeverWritesTheFile)
     ASSERT_TRUE(WriteAll(path, file));
     CScenario copied;
     ASSERT_TRUE(copied.LoadFromBytes(file)) << copied.GetLastError();
-    auto mapped = std::make_unique<CScenario>();
-    ASSERT_TRUE(mapped->LoadMapped(path)) << mapped->GetLastError();
-    ExpectSameRecords(copied, *mapped);
+    auto loaded = std::make_unique<CScenario>();
+    ASSERT_TRUE(loaded->Load(path)) << loaded->GetLastError();
+    EXPECT_EQ(loaded->Image(), file);
+    ExpectSameRecords(copied, *loaded);
     int32_t target = -1;
-    ASSERT_TRUE(mapped->GetJumpTarget(3, target));
+    ASSERT_TRUE(loaded->GetJumpTarget(3, target));
     EXPECT_EQ(target, 2);
 
-    ASSERT_TRUE(mapped->WriteParamU16(2, 1, 0));
-    ASSERT_TRUE(mapped->SeekParam(4, 0));
-    ASSERT_TRUE(mapped->WriteString(4, QStringLiteral("bye")));
-    ASSERT_TRUE(mapped->WriteVarLists(5, {9}, {}));
+    ASSERT_TRUE(loaded->WriteParamU16(2, 1, 0));
+    ASSERT_TRUE(loaded->SeekParam(4, 0));
+    ASSERT_TRUE(loaded->WriteString(4, QStringLiteral("bye")));
+    ASSERT_TRUE(loaded->WriteVarLists(5, {9}, {}));
     EXPECT_EQ(ReadAll(path), file);
 
-    const CScenario kept = *mapped;
-    mapped.reset();
+    const CScenario kept = *loaded;
+    loaded.reset();
     EXPECT_EQ(kept.RecordAt(2).params, P32(7) + P16(39, 0));
     EXPECT_EQ(kept.RecordAt(4).params, PStr("bye") + P16(38, 1) + P16(38, 2) + P16(38, 3));
     EXPECT_EQ(kept.RecordAt(6).params, QByteArray());
 }
 
-TEST(Records, MappedLoadRefusesWhatLoadRefuses)
+// A load from a file refuses what a load of the same bytes refuses, and
+// tells a file it could not open from one it read.
+TEST(Records, FileLoadRefusesWhatLoadFromBytesRefuses)
 {
     QTemporaryDir dir;
     const auto put = [&](const char *name, const QByteArray &bytes) {
@@ -186,20 +190,23 @@ TEST(Records, MappedLoadRefusesWhatLoadRefuses)
     const Case cases[] = {
         {dir.filePath(QStringLiteral("missing.eex")), true, false, CScenario::SE_NONE},
         {dir.path(), true, false, CScenario::SE_NONE},                        // a folder
-        {put("empty.eex", {}), false, true, CScenario::SE_NONE},              // cannot be mapped: read
+        {put("empty.eex", {}), false, true, CScenario::SE_NONE},
         {put("text.eex", "hello"), false, true, CScenario::SE_NONE},
         {put("cut.eex", MixedFile().left(40)), false, false, CScenario::SE_OUT_OF_BOUNDS},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        CScenario loaded, mapped;
-        EXPECT_FALSE(mapped.LoadMapped(c.path));
+        CScenario loaded, fromBytes;
         EXPECT_FALSE(loaded.Load(c.path));
-        EXPECT_EQ(mapped.LastLoadCouldNotOpen(), c.couldNotOpen);
-        EXPECT_EQ(mapped.LastLoadHadNoMagic(), c.noMagic);
-        EXPECT_EQ(mapped.GetLastError(), c.error);
+        EXPECT_EQ(loaded.LastLoadCouldNotOpen(), c.couldNotOpen);
+        EXPECT_EQ(loaded.LastLoadHadNoMagic(), c.noMagic);
         EXPECT_EQ(loaded.GetLastError(), c.error);
-        ExpectSameRecords(loaded, mapped);
+        if (!c.couldNotOpen) {
+            EXPECT_FALSE(fromBytes.LoadFromBytes(ReadAll(c.path)));
+            EXPECT_EQ(fromBytes.LastLoadHadNoMagic(), c.noMagic);
+            EXPECT_EQ(fromBytes.GetLastError(), c.error);
+            ExpectSameRecords(fromBytes, loaded);
+        }
     }
 }
 

@@ -56,7 +56,7 @@ int CmdCheck(CliContext &ctx, const QStringList &args)
     bool allOk = true;
     CScenario scn;
     for (const QString &path : paths) {
-        const bool ok = scn.LoadMapped(path);
+        const bool ok = scn.Load(path);
         allOk = allOk && ok;
         ctx.out << path << ": " << LoadResult(scn, ok, path) << "\n";
     }
@@ -70,7 +70,7 @@ int CmdDump(CliContext &ctx, const QStringList &args)
         return EXIT_USAGE;
     }
     CScenario scn;
-    const bool ok = scn.LoadMapped(args.first());
+    const bool ok = scn.Load(args.first());
     for (int i = 0; i < scn.GetCount(); ++i) {
         const CodeRecord &r = scn.RecordAt(i);
         QString name = CodeNameString(r.code);

@@ -31,7 +31,6 @@ int CmdRoundtrip(CliContext &ctx, const QStringList &args)
         return EXIT_USAGE;
     }
     CPlotwrightDoc doc;
-    doc.SetMapFile(true);   // opened, used once and dropped
     const CPlotwrightDoc::OpenResult opened = doc.OnOpenDocument(args[0]);
     if (!opened.opened || doc.LoadWasPartial()) {
         QString why = opened.message;

@@ -16,12 +16,11 @@ QString CannotOpen(const QString &path, const QString &why)
     return QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(path), why);
 }
 
-// Reads a scenario file whole into bytes; otherwise says why not (null when
-// read). Only a regular file is read, and only as far as its size: a pipe or
-// a device could block or never end. A file that is no scenario (by its
-// first bytes) is not read further, so opening a film by mistake costs
-// nothing.
-QString ReadScenarioFile(const QString &path, QByteArray *bytes, bool &notScenario)
+// Whether path can be opened as a scenario: null when it can, otherwise why
+// not. Only a regular file will be read (a pipe or a device could block or
+// never end), and one that is no scenario by its first bytes is not read
+// further, so opening a film by mistake costs nothing.
+QString CheckScenarioFile(const QString &path, bool &notScenario)
 {
     const QFileInfo fi(path);
     if (!fi.exists()) {
@@ -55,11 +54,6 @@ QString ReadScenarioFile(const QString &path, QByteArray *bytes, bool &notScenar
         return CannotOpen(path, QStringLiteral("극본 파일이 아닙니다. 파일 첫머리에 극본 파일 표시(EEX)가 "
                                                "없습니다.\n극본 파일(*.eex)을 골라 여십시오."));
     notScenario = false;
-    if (!bytes)
-        return QString();
-    *bytes = file.read(size);
-    if (file.error() != QFileDevice::NoError)
-        return CannotOpen(path, QStringLiteral("파일을 읽지 못했습니다.\n(%1)").arg(file.errorString()));
     return QString();
 }
 
@@ -101,16 +95,15 @@ bool CPlotwrightDoc::OnNewDocument()
     return true;
 }
 
-CPlotwrightDoc::OpenResult CPlotwrightDoc::LoadFile(const QString &path, QByteArray *bytes, CScenario &scn,
-                                                    bool &partial)
+CPlotwrightDoc::OpenResult CPlotwrightDoc::LoadFile(const QString &path, CScenario &scn, bool &partial)
 {
     OpenResult result;
-    result.message = ReadScenarioFile(path, bytes, result.notScenario);
+    result.message = CheckScenarioFile(path, result.notScenario);
     if (!result.message.isNull())
         return result;
     CScenario loaded;
-    const bool ok = bytes ? loaded.LoadFromBytes(*bytes) : loaded.LoadMapped(path);
-    if (!bytes && loaded.LastLoadCouldNotOpen()) {
+    const bool ok = loaded.Load(path);
+    if (loaded.LastLoadCouldNotOpen()) {
         result.message = CannotOpen(path, QStringLiteral("파일을 읽지 못했습니다."));
         return result;
     }
@@ -123,7 +116,7 @@ CPlotwrightDoc::OpenResult CPlotwrightDoc::LoadFile(const QString &path, QByteAr
 
 CPlotwrightDoc::OpenResult CPlotwrightDoc::ReadScenario(const QString &path, CScenario &scn, bool &partial)
 {
-    return LoadFile(path, nullptr, scn, partial);
+    return LoadFile(path, scn, partial);
 }
 
 CPlotwrightDoc::OpenResult CPlotwrightDoc::OnOpenDocument(const QString &path)
@@ -132,16 +125,14 @@ CPlotwrightDoc::OpenResult CPlotwrightDoc::OnOpenDocument(const QString &path)
     // document as it was. The stamp is taken before reading: a change made
     // while we read shows as a change afterwards.
     const DiskFileWatch::Stat before = m_watch ? DiskFileWatch::Stat::Of(path) : DiskFileWatch::Stat();
-    QByteArray bytes;
-    const bool map = m_mapFile && !m_watch;
-    const OpenResult result = LoadFile(path, map ? nullptr : &bytes, m_scenario, m_partial);
+    const OpenResult result = LoadFile(path, m_scenario, m_partial);
     if (!result.opened)
         return result;
     m_fileGone = false;
     m_tree.BuildTree(m_scenario);
     SetPathName(path);
     if (m_watch)
-        m_watch->SetRead(m_path, before, bytes);
+        m_watch->SetRead(m_path, before, m_scenario.Image());
     m_history.Clear();
     emit treeRebuilt();
     return result;

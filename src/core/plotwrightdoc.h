@@ -42,9 +42,9 @@ public:
     // that cannot be read, is no regular file, is empty or lacks the magic
     // opens nothing and leaves this document as it was.
     OpenResult OnOpenDocument(const QString &path);
-    // Reads a file's records as OnOpenDocument does, through a memory map,
-    // with no document or tree: for tools that only read them. partial: the
-    // load failed part way (scn holds what was read, the message says why).
+    // Reads a file's records as OnOpenDocument does, with no document or
+    // tree: for tools that only read them. partial: the load failed part way
+    // (scn holds what was read, the message says why).
     static OpenResult ReadScenario(const QString &path, CScenario &scn, bool &partial);
 
     // Saves to path: jump check, structure check, reordering, atomic write.
@@ -71,10 +71,6 @@ public:
     // turned on (before opening): the editor's windows watch their files,
     // tools do not pay for it.
     void SetWatchDiskFile(bool on);
-    // Opens files through a memory map instead of a copy (see
-    // CScenario::LoadMapped): for tools that open, use and drop a document at
-    // once. Ignored while the disk file is watched.
-    void SetMapFile(bool on) { m_mapFile = on; }
     // The file now against the one opened or last saved; same bytes with
     // new times count as unchanged.
     DiskFileWatch::State CheckDiskFile();
@@ -99,9 +95,8 @@ signals:
     void diskFileChanged(DiskFileWatch::State state);
 
 private:
-    // Reads path (into bytes, or through a map when bytes is null) and loads
-    // it into scn; scn is left alone when nothing opens.
-    static OpenResult LoadFile(const QString &path, QByteArray *bytes, CScenario &scn, bool &partial);
+    // Reads path and loads it into scn; scn is left alone when nothing opens.
+    static OpenResult LoadFile(const QString &path, CScenario &scn, bool &partial);
     void SetPathName(const QString &path);
     void OnDiskState(DiskFileWatch::State state);
     void UpdateModified();
@@ -115,5 +110,4 @@ private:
     bool m_partial = false;
     bool m_fileGone = false;
     DiskFileWatch *m_watch = nullptr;
-    bool m_mapFile = false;
 };

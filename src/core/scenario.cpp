@@ -8,10 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #include "gametext.h"
 
 namespace {
@@ -420,7 +416,7 @@ void CScenario::Clear()
     m_own.clear();
     m_freeSlots.clear();
     m_image.clear();
-    m_mapped.reset();
+    m_imageOwner.reset();
     m_lastError = SE_NONE;
     m_couldNotOpen = false;
     m_noMagic = false;
@@ -429,47 +425,42 @@ void CScenario::Clear()
 
 bool CScenario::Load(const QString &path)
 {
-    return LoadFile(path, false);
-}
-
-bool CScenario::LoadMapped(const QString &path)
-{
-    return LoadFile(path, true);
-}
-
-bool CScenario::LoadFile(const QString &path, bool map)
-{
     Clear();
     // Only regular files: a device or a pipe named by mistake could feed bytes forever.
     if (!QFileInfo(path).isFile()) {
         m_couldNotOpen = true;
         return false;
     }
-    auto file = std::make_shared<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
         m_couldNotOpen = true;
         return false;
     }
-    if (map) {
-        // The map lives as long as the file object, which this scenario and
-        // its copies share. A file system that cannot map is read instead.
-        const qint64 size = file->size();
-        if (uchar *bytes = size > 0 ? file->map(0, size) : nullptr) {
-#if defined(__linux__) && defined(MADV_POPULATE_READ)
-            // The parser reads every byte: map them all in one call rather
-            // than a fault every few pages. Older systems refuse, harmlessly.
-            madvise(bytes, size_t(size), MADV_POPULATE_READ);
-#endif
-            m_mapped = std::move(file);
-            return LoadImage(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), qsizetype(size)));
-        }
-    }
-    const QByteArray image = file->readAll();
-    if (file->error() != QFileDevice::NoError) {
+    // The whole file in a block of its own, in large pages where the system
+    // has them (a file read into the heap costs a page fault every 4 KiB),
+    // shared by this scenario and its copies.
+    const qint64 size = file.size();
+    const size_t bytes = size > 0 ? size_t(size) : 0;
+    std::shared_ptr<char> block(static_cast<char *>(bigarray::Allocate(bytes)),
+                                [bytes](char *p) { bigarray::Free(p, bytes); });
+    if (!block) {
         m_couldNotOpen = true;
         return false;
     }
-    return LoadImage(image);
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 n = file.read(block.get() + got, size - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        m_couldNotOpen = true;
+        return false;
+    }
+    // A file that shrank while it was read is what was read of it.
+    m_imageOwner = std::move(block);
+    return LoadImage(QByteArray::fromRawData(m_imageOwner.get(), qsizetype(got)));
 }
 
 bool CScenario::LoadFromBytes(const QByteArray &image)
@@ -485,6 +476,7 @@ bool CScenario::LoadFromBytes(const QByteArray &image)
 
 bool CScenario::LoadImage(const QByteArray &image)
 {
+    m_image = image;
     if (image.size() < 4 || std::memcmp(image.constData(), MAGIC, 4) != 0) {
         m_noMagic = true;
         return false;
@@ -493,7 +485,6 @@ bool CScenario::LoadImage(const QByteArray &image)
         m_lastError = SE_OUT_OF_BOUNDS;
         return false;
     }
-    m_image = image;
     // About one record per 60 bytes in real scenarios.
     m_records.reserve(size_t(image.size() / 56) + 16);
     Parser parser(*this, m_image);

@@ -53,12 +53,6 @@ public:
     // Reads a scenario file. False when the file cannot be read, lacks the
     // magic (both with SE_NONE) or has a structural fault (lastError says which).
     bool Load(const QString &path);
-    // The same through a memory map of the file instead of a copy, which
-    // costs far less for big files. Another program that shortens the file
-    // while this scenario or a copy of it lives stops the process with a bus
-    // error: for commands that load, use and drop a scenario at once, never
-    // for a document kept open.
-    bool LoadMapped(const QString &path);
     // The same from bytes already in memory.
     bool LoadFromBytes(const QByteArray &image);
 
@@ -70,6 +64,8 @@ public:
     // What the last Load(path) could not do before parsing began.
     bool LastLoadCouldNotOpen() const { return m_couldNotOpen; }
     bool LastLoadHadNoMagic() const { return m_noMagic; }
+    // The bytes of the file last loaded, as they were read.
+    const QByteArray &Image() const { return m_image; }
 
     // Record operations; index i counts from 0 in file order.
     int GetCount() const { return int(m_records.size()); }
@@ -202,14 +198,14 @@ private:
     bool HaveBytes(int n) const;
     void PointJumpsAfterThemselves(size_t count);
     void Clear();
-    bool LoadFile(const QString &path, bool map);
     bool LoadImage(const QByteArray &image);   // keeps image as it is
 
     std::vector<Stored, BigArrayAllocator<Stored>> m_records;
     std::vector<QByteArray> m_own;       // bytes of records that were written
     std::vector<uint32_t> m_freeSlots;   // unused entries of m_own
     QByteArray m_image;   // the loaded file, which loaded records' bytes point into
-    std::shared_ptr<QFile> m_mapped;   // the file m_image maps, if it is mapped
+    // The block a file was read into, which m_image shows.
+    std::shared_ptr<const char> m_imageOwner;
     int m_cursorRecord = -1;   // record whose params the cursor reads, -1 for none
     int m_cursorPos = 0;
     ScenarioErrType m_lastError = SE_NONE;
