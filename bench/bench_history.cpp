@@ -2,13 +2,12 @@
 // items and their undos, the memory the history takes for them, and undoing
 // them after a save has renumbered every record.
 
-#include <malloc.h>
-
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
 
+#include "benchmemory.h"
 #include "benchscenario.h"
 #include "plotwrightdoc.h"
 #include "scenariowriter.h"
@@ -17,11 +16,6 @@
 namespace {
 
 constexpr int DELETES = 1000;
-
-size_t HeapInUse()
-{
-    return mallinfo2().uordblks;
-}
 
 // Opens the scenario in doc and picks DELETES items that Delete accepts, one
 // after another, then undoes them all and clears the history; empty (and the
@@ -61,12 +55,12 @@ void BM_DeleteThenUndo1000(benchmark::State &state)
     EditHistory &h = doc.History();
     size_t historyBytes = 0, heapBytes = 0, itemCount = 0;
     for (auto _ : state) {
-        const size_t heapBefore = HeapInUse();
+        const size_t heapBefore = benchmem::HeapInUse();
         for (TreeItem it : picked)
             cmd.DeleteItem(it);
         state.PauseTiming();
         historyBytes = h.MemoryBytes();
-        heapBytes = HeapInUse() - heapBefore;
+        heapBytes = benchmem::HeapInUse() - heapBefore;
         itemCount = size_t(doc.Tree().ItemCount());
         state.ResumeTiming();
         while (h.CanUndo())

@@ -2,8 +2,6 @@
 // hundreds of scenes, sections near the 64 KB limit, every code, sub-events,
 // test chains and jumps. The time per megabyte should not grow with the size.
 
-#include <malloc.h>
-
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -15,20 +13,15 @@
 
 namespace {
 
-size_t HeapInUse()
-{
-    return mallinfo2().uordblks;
-}
-
 void Counters(benchmark::State &state, const QByteArray &bytes)
 {
     // Heap held by a freshly loaded scenario (record array, parameter bytes,
     // allocator overhead), measured by glibc's allocator statistics around
     // construction and load; the file image itself is not counted.
-    const size_t before = HeapInUse();
+    const size_t before = benchmem::HeapInUse();
     auto *scn = new CScenario;
     scn->LoadFromBytes(bytes);
-    const size_t after = HeapInUse();
+    const size_t after = benchmem::HeapInUse();
     const double records = scn->GetCount();
     size_t params = 0;
     for (int i = 0; i < scn->GetCount(); ++i)

@@ -12,8 +12,8 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
+#include "benchmemory.h"
 #include "benchscenario.h"
-#include "bigarray.h"
 #include "childframe.h"
 #include "mainframe.h"
 #include "plotwrightdoc.h"
@@ -34,12 +34,6 @@ void CloseAll(CMainFrame &frame)
         c->CloseWithoutPrompt();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
-}
-
-// The heap in use, with the blocks the large arrays map for themselves.
-size_t HeapInUse()
-{
-    return mallinfo2().uordblks + bigarray::MappedBytes();
 }
 
 void BM_OpenInWindow(benchmark::State &state)
@@ -66,10 +60,10 @@ void BM_OpenInWindow(benchmark::State &state)
 
     // Heap of the open document with its shown tree, above the empty editor's.
     malloc_trim(0);
-    const size_t empty = HeapInUse();
+    const size_t empty = benchmem::HeapInUse();
     frame.OpenDocumentFile(path);
     Paint(frame);
-    const size_t open = HeapInUse();
+    const size_t open = benchmem::HeapInUse();
     const double fileBytes = double(QFile(path).size());
     state.counters["file_MB"] = fileBytes / 1e6;
     state.counters["heap_per_file_byte"] = double(open - empty) / fileBytes;

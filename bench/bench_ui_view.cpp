@@ -2,8 +2,6 @@
 // until the tree is painted, scrolling page by page, jumping to the end and
 // back, and the heap that the document and its view hold.
 
-#include <malloc.h>
-
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +11,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include "benchmemory.h"
 #include "benchscenario.h"
 #include "commandids.h"
 #include "plotwrightdoc.h"
@@ -40,11 +39,6 @@ struct OpenView {
         Paint(view);
     }
 };
-
-size_t HeapInUse()
-{
-    return mallinfo2().uordblks;
-}
 
 // From reading the file to the first painted tree.
 void BM_OpenAndShow(benchmark::State &state)
@@ -76,15 +70,15 @@ void BM_OpenAndShow(benchmark::State &state)
 
     // Heap held by the open document and its shown view, against the file size.
     const double fileBytes = double(QFile(path).size());
-    const size_t before = HeapInUse();
+    const size_t before = benchmem::HeapInUse();
     auto *doc = new CPlotwrightDoc;
     doc->OnOpenDocument(path);
-    const size_t opened = HeapInUse();
+    const size_t opened = benchmem::HeapInUse();
     auto *view = new CPlotwrightView(doc);
     view->resize(900, 700);
     view->show();
     Paint(*view);
-    const size_t shown = HeapInUse();
+    const size_t shown = benchmem::HeapInUse();
     state.counters["records"] = doc->Scenario().GetCount();
     state.counters["doc_heap_per_file_byte"] = double(opened - before) / fileBytes;
     state.counters["view_heap_per_file_byte"] = double(shown - opened) / fileBytes;

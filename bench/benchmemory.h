@@ -16,7 +16,15 @@
 #include <QByteArray>
 #include <QFile>
 
+#include "bigarray.h"
+
 namespace benchmem {
+
+// The heap in use, with the blocks the large arrays map for themselves.
+inline size_t HeapInUse()
+{
+    return mallinfo2().uordblks + bigarray::MappedBytes();
+}
 
 // A field of /proc/self/status in bytes, -1 when unreadable.
 inline double StatusBytes(const char *field)

@@ -25,8 +25,8 @@ TEST(BigArray, BlocksOfEverySizeAreWholeAndLargeOnesAligned)
         const std::size_t mappedBefore = bigarray::MappedBytes();
         auto *p = static_cast<unsigned char *>(bigarray::Allocate(bytes));
         ASSERT_NE(p, nullptr);
-        // Mapped blocks are counted whole, rounded up to large pages.
-        const std::size_t mapped = bigarray::MAPS_LARGE && bytes >= L ? (bytes + L - 1) / L * L : 0;
+        // Mapped blocks are counted as asked for; heap blocks are the heap's.
+        const std::size_t mapped = bigarray::MAPS_LARGE && bytes >= L ? bytes : 0;
         EXPECT_EQ(bigarray::MappedBytes() - mappedBefore, mapped);
         for (std::size_t i = 0; i < bytes; ++i)
             p[i] = static_cast<unsigned char>(i * 7 + 3);

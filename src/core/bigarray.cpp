@@ -53,7 +53,7 @@ void *Allocate(std::size_t bytes)
         // Only advice: where large pages are off, the block is still good.
         madvise(reinterpret_cast<void *>(aligned), size, MADV_HUGEPAGE);
 #endif
-        g_mapped += size;
+        g_mapped += bytes;
         return reinterpret_cast<void *>(aligned);
     }
 #endif
@@ -69,7 +69,7 @@ void Free(void *p, std::size_t bytes) noexcept
 #if QUILLMARK_MAP_LARGE
     if (Mapped(bytes)) {
         munmap(p, Rounded(bytes));
-        g_mapped -= Rounded(bytes);
+        g_mapped -= bytes;
         return;
     }
 #endif

@@ -1,4 +1,5 @@
-// Memory for the few arrays that grow with the file (records, tree items).
+// Memory for the few arrays that grow with the file (its bytes as read, its
+// records, the tree's items).
 //
 // A scenario of many megabytes gives arrays of several megabytes that are
 // filled once, front to back, right after they are made. Taken from the
@@ -35,7 +36,8 @@ void *Allocate(std::size_t bytes);
 // Gives back a block from Allocate; bytes as asked for then.
 void Free(void *p, std::size_t bytes) noexcept;
 
-// Bytes held in mapped blocks now (the heap's own counters do not see them).
+// Bytes asked for in the blocks mapped now, as the heap counts what it hands
+// out (its own counters do not see these blocks).
 std::size_t MappedBytes() noexcept;
 
 inline constexpr std::size_t LARGE = std::size_t(2) << 20;
