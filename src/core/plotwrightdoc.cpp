@@ -95,7 +95,7 @@ bool CPlotwrightDoc::OnNewDocument()
     return true;
 }
 
-CPlotwrightDoc::OpenResult CPlotwrightDoc::LoadFile(const QString &path, CScenario &scn, bool &partial)
+CPlotwrightDoc::OpenResult CPlotwrightDoc::ReadScenario(const QString &path, CScenario &scn, bool &partial)
 {
     OpenResult result;
     result.message = CheckScenarioFile(path, result.notScenario);
@@ -114,18 +114,13 @@ CPlotwrightDoc::OpenResult CPlotwrightDoc::LoadFile(const QString &path, CScenar
     return result;
 }
 
-CPlotwrightDoc::OpenResult CPlotwrightDoc::ReadScenario(const QString &path, CScenario &scn, bool &partial)
-{
-    return LoadFile(path, scn, partial);
-}
-
 CPlotwrightDoc::OpenResult CPlotwrightDoc::OnOpenDocument(const QString &path)
 {
     // Read and load aside, so that a file that cannot be read leaves this
     // document as it was. The stamp is taken before reading: a change made
     // while we read shows as a change afterwards.
     const DiskFileWatch::Stat before = m_watch ? DiskFileWatch::Stat::Of(path) : DiskFileWatch::Stat();
-    const OpenResult result = LoadFile(path, m_scenario, m_partial);
+    const OpenResult result = ReadScenario(path, m_scenario, m_partial);
     if (!result.opened)
         return result;
     m_fileGone = false;

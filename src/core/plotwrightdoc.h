@@ -43,8 +43,9 @@ public:
     // opens nothing and leaves this document as it was.
     OpenResult OnOpenDocument(const QString &path);
     // Reads a file's records as OnOpenDocument does, with no document or
-    // tree: for tools that only read them. partial: the load failed part way
-    // (scn holds what was read, the message says why).
+    // tree (OnOpenDocument, and tools that only read them). partial: the load
+    // failed part way (scn holds what was read, the message says why); scn is
+    // left alone when nothing opens.
     static OpenResult ReadScenario(const QString &path, CScenario &scn, bool &partial);
 
     // Saves to path: jump check, structure check, reordering, atomic write.
@@ -95,8 +96,6 @@ signals:
     void diskFileChanged(DiskFileWatch::State state);
 
 private:
-    // Reads path and loads it into scn; scn is left alone when nothing opens.
-    static OpenResult LoadFile(const QString &path, CScenario &scn, bool &partial);
     void SetPathName(const QString &path);
     void OnDiskState(DiskFileWatch::State state);
     void UpdateModified();
