@@ -16,8 +16,9 @@ namespace {
 void Counters(benchmark::State &state, const QByteArray &bytes)
 {
     // Heap held by a freshly loaded scenario (record array, parameter bytes,
-    // allocator overhead), measured by glibc's allocator statistics around
-    // construction and load; the file image itself is not counted.
+    // allocator overhead), measured by glibc's allocator statistics and the
+    // large arrays' own count around construction and load; the file image
+    // itself is not counted.
     const size_t before = benchmem::HeapInUse();
     auto *scn = new CScenario;
     scn->LoadFromBytes(bytes);

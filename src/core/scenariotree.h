@@ -211,7 +211,8 @@ private:
     void BuildNodes(const CScenario &scn);
 
     std::vector<Node, BigArrayAllocator<Node>> m_nodes;
-    std::vector<TreeItem, BigArrayAllocator<TreeItem>> m_pool;             // children of items not edited since the build
+    // Children of items not edited since the build.
+    std::vector<TreeItem, BigArrayAllocator<TreeItem>> m_pool;
     std::vector<std::vector<TreeItem>> m_lists;   // children of edited items
     std::vector<int> m_freeLists;                 // lists no item uses
     TreeItem m_root = NO_ITEM;
