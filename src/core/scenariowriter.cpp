@@ -8,6 +8,10 @@
 
 #include <QSaveFile>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
+
 #include "codetable.h"
 #include "scenario.h"
 
@@ -558,6 +562,11 @@ namespace {
 
 // Writes into the save file (or the device a test put before it), each write
 // checked; a short write goes on with the rest. Counts what went out.
+//
+// Every few megabytes it asks the system to start writing what came so far to
+// the disk. The save waits for the disk at the end all the same (the commit
+// syncs the file), but by then most of a large file is already there, so the
+// wait overlaps the making of the rest instead of following it.
 class DeviceSink : public ByteSink
 {
 public:
@@ -579,6 +588,8 @@ public:
             pos += qsizetype(w);
         }
         m_written += n;
+        if (m_written - m_started >= WRITEBACK_STEP && !StartWriteback())
+            return false;
         return true;
     }
 
@@ -587,11 +598,31 @@ public:
     int64_t Written() const { return m_written; }
 
 private:
+    static constexpr int64_t WRITEBACK_STEP = 2 << 20;
+
+    // The request is only a hint: whatever the system does with it, the
+    // commit's sync decides. Writing out what the save file still buffers can
+    // fail, though, as any write.
+    bool StartWriteback()
+    {
+#ifdef Q_OS_LINUX
+        if (!m_file.flush()) {
+            m_why = m_file.errorString();
+            m_failed = true;
+            return false;
+        }
+        sync_file_range(m_file.handle(), m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
+#endif
+        m_started = m_written;
+        return true;
+    }
+
     QIODevice *m_out;
     QSaveFile &m_file;
     bool m_failed = false;
     QString m_why;
     int64_t m_written = 0;
+    int64_t m_started = 0;   // writeback asked for up to here
 };
 
 } // namespace
