@@ -236,10 +236,12 @@ TEST(Records, WrittenRecordsAreNoLongerAsLoaded)
         for (int i = 0; i < scn.GetCount(); ++i) {
             if (i == e.record) {
                 EXPECT_FALSE(scn.ParamsAsLoaded(i));
+                EXPECT_EQ(scn.InImage(i), nullptr);
                 continue;
             }
             EXPECT_EQ(scn.ParamsAsLoaded(i), before.ParamsAsLoaded(i)) << i;
             EXPECT_EQ(scn.RecordAt(i).params, before.RecordAt(i).params) << i;
+            EXPECT_EQ(scn.InImage(i) != nullptr, before.InImage(i) != nullptr) << i;
         }
     }
 
@@ -254,6 +256,33 @@ TEST(Records, WrittenRecordsAreNoLongerAsLoaded)
     ASSERT_TRUE(scn.ApplyOrder(order));
     for (int i = 0; i < n; ++i)
         EXPECT_EQ(scn.ParamsAsLoaded(i), order[size_t(i)] != 2 && order[size_t(i)] != 3) << i;
+}
+
+TEST(Records, RecordsStillAsInTheFileAreFoundThere)
+{
+    CScenario scn;
+    ASSERT_TRUE(scn.LoadFromBytes(MixedFile()));
+    const QByteArray &image = scn.Image();
+    for (int i = 0; i < scn.GetCount(); ++i) {
+        const char *at = scn.InImage(i);
+        if (!at)
+            continue;
+        // The code's two bytes in the file, then the parameters.
+        const qsizetype offset = at - image.constData();
+        ASSERT_TRUE(offset >= 0 && offset + 2 + scn.ParamsAt(i).size() <= image.size()) << i;
+        EXPECT_EQ(uint8_t(at[0]) | uint8_t(at[1]) << 8, int(scn.CodeAt(i))) << i;
+        EXPECT_EQ(at + 2, scn.ParamsAt(i).data()) << i;
+    }
+    // The codes are; the jump is not, its bytes hold a record index now.
+    for (int i : {2, 4, 5})
+        EXPECT_NE(scn.InImage(i), nullptr) << i;
+    EXPECT_EQ(scn.InImage(3), nullptr);
+
+    // Another code over the same bytes is not what the file has there.
+    CodeRecord other = scn.RecordAt(2);
+    other.code = 0;
+    ASSERT_TRUE(scn.SetRecord(2, other));
+    EXPECT_EQ(scn.InImage(2), nullptr);
 }
 
 // ---- AppendNewCode ----

@@ -106,6 +106,17 @@ public:
     // Whether record i still holds the bytes the loader read for its code
     // (and so needs no second look before they are written back).
     bool ParamsAsLoaded(int i) const { return (m_records[size_t(i)].sizeAndOwn & LOADED_BIT) != 0; }
+    // Record i as it lies in the file image, when it still does: its code's
+    // two bytes there, followed by its parameters (ParamsAt). Null when the
+    // record has bytes of its own or a code other than the image's.
+    const char *InImage(int i) const
+    {
+        const Stored &r = m_records[size_t(i)];
+        if (IsOwn(r) || r.where < 2)
+            return nullptr;
+        const char *p = m_image.constData() + r.where - 2;
+        return (uint32_t(uint8_t(p[0])) | uint32_t(uint8_t(p[1])) << 8) == r.code() ? p : nullptr;
+    }
 
     // Parameter cursor. Every use starts with SeekParam; reads and writes move
     // it past what they touched. Reads that cannot be done (a tag that does

@@ -423,6 +423,10 @@ uint64_t ScenarioWriter::Layout()
 }
 
 // The bytes on their way to the sink, gathered into pieces of a fixed size.
+// Bytes that stay where they are until the output is flushed (records as
+// they lay in the loaded file) are gathered as stretches instead: one record
+// that follows the last in memory lengthens the stretch, and a stretch goes
+// out in one copy, or without a copy when it is large.
 class ScenarioWriter::Output
 {
 public:
@@ -430,16 +434,9 @@ public:
 
     void Put(const char *data, size_t n)
     {
+        EndStretch();
         m_position += n;
-        if (n > PIECE - m_used) {
-            Flush();
-            if (n > PIECE) {
-                m_ok = m_ok && m_sink.Put(data, qsizetype(n));
-                return;
-            }
-        }
-        std::memcpy(m_buf.get() + m_used, data, n);
-        m_used += n;
+        Copy(data, n);
     }
     void PutU16(uint16_t v)
     {
@@ -451,8 +448,21 @@ public:
         const char b[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
         Put(b, 4);
     }
+    // Bytes that must stay unchanged until the next Flush.
+    void PutStretch(const char *data, size_t n)
+    {
+        if (m_stretchLength > 0 && data == m_stretch + m_stretchLength && m_stretchLength + n <= MAX_STRETCH) {
+            m_stretchLength += n;
+        } else {
+            EndStretch();
+            m_stretch = data;
+            m_stretchLength = n;
+        }
+        m_position += n;
+    }
     bool Flush()
     {
+        EndStretch();
         if (m_used > 0)
             m_ok = m_ok && m_sink.Put(m_buf.get(), qsizetype(m_used));
         m_used = 0;
@@ -464,9 +474,36 @@ public:
 
 private:
     static constexpr size_t PIECE = 128 * 1024;
+    // Longer stretches would reach the sink in pieces too large to start
+    // writing the file out while the rest is made.
+    static constexpr size_t MAX_STRETCH = 1024 * 1024;
+
+    void Copy(const char *data, size_t n)
+    {
+        if (n > PIECE - m_used) {
+            Flush();
+            if (n >= PIECE / 2) {
+                m_ok = m_ok && m_sink.Put(data, qsizetype(n));
+                return;
+            }
+        }
+        std::memcpy(m_buf.get() + m_used, data, n);
+        m_used += n;
+    }
+    void EndStretch()
+    {
+        if (m_stretchLength == 0)
+            return;
+        const size_t n = m_stretchLength;
+        m_stretchLength = 0;
+        Copy(m_stretch, n);
+    }
+
     ByteSink &m_sink;
     std::unique_ptr<char[]> m_buf;
     size_t m_used = 0;
+    const char *m_stretch = nullptr;
+    size_t m_stretchLength = 0;
     uint64_t m_position = 0;
     bool m_ok = true;
 };
@@ -474,6 +511,7 @@ private:
 bool ScenarioWriter::EmitBlock(Output &out, TreeItem parent)
 {
     const int count = m_scn.GetCount();
+    const char *const imageEnd = m_scn.Image().constData() + m_scn.Image().size();
     for (TreeItem c : m_tree.Children(parent)) {
         const int i = m_tree.GetRecordIndex(c);
         if (i < 0 || i >= count)
@@ -481,7 +519,6 @@ bool ScenarioWriter::EmitBlock(Output &out, TreeItem parent)
         const uint32_t code = m_scn.CodeAt(i);
         const QByteArrayView params = m_scn.ParamsAt(i);
         const uint64_t start = out.Position();
-        out.PutU16(uint16_t(code));
         const char *p = params.data();
         const size_t n = size_t(params.size());
         // A jump holds its target's record index; the file holds the distance
@@ -490,16 +527,32 @@ bool ScenarioWriter::EmitBlock(Output &out, TreeItem parent)
         const uint32_t to = target >= 0 && target < count && m_isTarget[size_t(target)]
                                 ? m_targetStart[TargetSlot(target)]
                                 : NO_OFFSET;
-        if (to != NO_OFFSET) {
+        const bool hasChildren = m_tree.HasChildren(c);
+        bool lengthPut = false;
+        if (const char *loaded = to == NO_OFFSET ? m_scn.InImage(i) : nullptr) {
+            // The record as the file had it, and its block's length after
+            // it when that is still the same.
+            size_t k = 2 + n;
+            if (hasChildren && imageEnd - (loaded + k) >= 2 &&
+                GetU16(loaded + k) == uint16_t(m_blockLength[m_nextBlock])) {
+                k += 2;
+                ++m_nextBlock;
+                lengthPut = true;
+            }
+            out.PutStretch(loaded, k);
+        } else if (to != NO_OFFSET) {
             const uint32_t end = uint32_t(start + 2 + n);
+            out.PutU16(uint16_t(code));
             out.Put(p, 2);
             out.PutU32(to - end);
             out.Put(p + 6, n - 6);
         } else {
+            out.PutU16(uint16_t(code));
             out.Put(p, n);
         }
-        if (m_tree.HasChildren(c)) {
-            out.PutU16(uint16_t(m_blockLength[m_nextBlock++]));
+        if (hasChildren) {
+            if (!lengthPut)
+                out.PutU16(uint16_t(m_blockLength[m_nextBlock++]));
             if (!EmitBlock(out, c))
                 return false;
         }
