@@ -466,6 +466,10 @@ void ScenarioTree::BuildNodes(const CScenario &scn)
         n.first = next;
         next += n.count;
     }
+    // A pool of half a megabyte or more is given a whole large block: the
+    // rest of the block costs less than the faults of so many small pages.
+    if (size_t(next) * sizeof(TreeItem) >= bigarray::LARGE / 4)
+        m_pool.reserve(std::max(size_t(next), bigarray::LARGE / sizeof(TreeItem)));
     m_pool.resize(size_t(next));
     for (size_t item = 1; item < m_nodes.size(); ++item) {
         const Node &n = m_nodes[item];
