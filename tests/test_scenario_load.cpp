@@ -391,6 +391,35 @@ TEST(Loader, JumpDistances)
     EXPECT_EQ(JumpTarget(scn, 6), 5);
 }
 
+TEST(Loader, FarJumpsBothWays)
+{
+    // Three jumps, 300 codes 20, three jumps, code 0: the jumps reach the
+    // far end, the middle and the near end of the run of codes both ways.
+    const int talks = 300;
+    const int t = int(kTalk.size());
+    const int firstTalk = 3 * 8;
+    const int afterTalks = firstTalk + talks * t;
+    const auto talkAt = [&](int k) { return firstTalk + k * t; };
+    QByteArray block;
+    for (int k : {talks - 1, talks / 2, 0})   // ends at 8, 16, 24
+        block += Code(118, P32(talkAt(k) - (int(block.size()) + 8)));
+    for (int k = 0; k < talks; ++k)
+        block += kTalk;
+    for (int target : {talkAt(0), talkAt(1), 0})
+        block += Code(118, P32(target - (int(block.size()) + 8)));
+    block += kEnd;
+    ASSERT_EQ(block.size(), afterTalks + 3 * 8 + kEnd.size());
+    CScenario scn;
+    ASSERT_TRUE(scn.LoadFromBytes(TwoSections(block))) << scn.GetLastError();
+    // Records: scene, section, the jumps from 2, the codes 20 from 5.
+    EXPECT_EQ(JumpTarget(scn, 2), 5 + talks - 1);
+    EXPECT_EQ(JumpTarget(scn, 3), 5 + talks / 2);
+    EXPECT_EQ(JumpTarget(scn, 4), 5);
+    EXPECT_EQ(JumpTarget(scn, 5 + talks), 5);
+    EXPECT_EQ(JumpTarget(scn, 6 + talks), 6);
+    EXPECT_EQ(JumpTarget(scn, 7 + talks), 2);
+}
+
 TEST(Loader, JumpAcrossScenes)
 {
     // The jump in scene 1 lands on code 9 of scene 0 (backwards across the table order).

@@ -382,6 +382,7 @@ bool CScenario::Parser::ResolveJumps()
 
     // Every target is found before any jump gets bytes of its own: a record
     // with bytes of its own no longer tells its offset.
+    m_scn.m_own.reserve(m_scn.m_own.size() + m_jumps.size());
     bool ok = true;
     std::vector<uint32_t> targets(m_jumps.size());
     for (size_t j = 0; j < m_jumps.size(); ++j) {
