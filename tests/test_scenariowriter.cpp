@@ -312,6 +312,24 @@ TEST_F(EditedTree, JumpToDeletedItemIsRefusedAndNothingChanges)
     EXPECT_TRUE(doc.IsModified());
 }
 
+TEST_F(EditedTree, AJumpFaultIsToldBeforeAStructureFault)
+{
+    const TreeItem jump = Item(1);
+    const TreeItem c = Item(3);
+    doc.Tree().RemoveItem(Item(2));   // the jump's target
+    doc.Tree().RemoveItem(Item(3));   // and the code 0 that ends the block
+    const SaveOutcome out = doc.OnSaveDocument(Path());
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.message, QStringLiteral("무효인도전"));
+    EXPECT_EQ(out.item, jump);
+    // Without the jump, the block's end is what is wrong.
+    doc.Tree().RemoveItem(jump);
+    const SaveOutcome next = doc.OnSaveDocument(Path());
+    EXPECT_FALSE(next.ok);
+    EXPECT_EQ(next.message, QStringLiteral("블록의 마지막 코드는 Code0이어야 함"));
+    EXPECT_EQ(next.item, c);
+}
+
 TEST_F(EditedTree, NewRecordsAppendedByEditsAreWrittenInTreeOrder)
 {
     CScenario &scn = doc.Scenario();

@@ -517,7 +517,6 @@ std::vector<TreeItem> ScenarioTree::PreOrder() const
 
 ScenarioTree::JumpFault ScenarioTree::ValidateJumps(CScenario &scn) const
 {
-    const QString invalid = QStringLiteral("무효인도전");
     const int count = scn.GetCount();
     // One walk finds the jumps, in tree order, and which records some item
     // shows; the jumps are checked after it, so the check stays linear
@@ -532,6 +531,14 @@ ScenarioTree::JumpFault ScenarioTree::ValidateJumps(CScenario &scn) const
         if (scn.CodeAt(r) == CODE_JUMP)
             jumps.push_back(x);
     });
+    return CheckJumpTargets(scn, jumps, shown);
+}
+
+ScenarioTree::JumpFault ScenarioTree::CheckJumpTargets(CScenario &scn, std::span<const TreeItem> jumps,
+                                                     const std::vector<bool> &shown) const
+{
+    const QString invalid = QStringLiteral("무효인도전");
+    const int count = scn.GetCount();
     for (const TreeItem it : jumps) {
         const int i = m_nodes[size_t(it)].record;
         int32_t target = -1;

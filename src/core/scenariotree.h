@@ -165,6 +165,9 @@ public:
 
     // Every jump must target a code that some item shows.
     JumpFault ValidateJumps(CScenario &scn) const;
+    // The same, from a walk of the whole tree done elsewhere: its jump items
+    // in tree order, and per record whether some item shows it.
+    JumpFault CheckJumpTargets(CScenario &scn, std::span<const TreeItem> jumps, const std::vector<bool> &shown) const;
 
     // Status-bar text of the selected item: "명령ID:%u", empty for the root or none.
     QString CommandIdText(TreeItem item) const;

@@ -97,6 +97,10 @@ public:
     }
 
     TreeFault Run(uint64_t &fileSize);
+    // After a Run without a fault, which walked every item once: the jump
+    // items in tree order, and per record whether an item shows it.
+    const std::vector<TreeItem> &Jumps() const { return m_jumps; }
+    const std::vector<bool> &Shown() const { return m_used; }
 
 private:
     bool Fail(TreeItem item, const QString &message)
@@ -115,6 +119,7 @@ private:
     const ScenarioTree &m_tree;
     const CScenario &m_scn;
     std::vector<bool> m_used;
+    std::vector<TreeItem> m_jumps;
     TreeFault m_fault;
 };
 
@@ -214,6 +219,8 @@ bool StructureChecker::CheckCode(TreeItem item, uint64_t &size)
         return Fail(item, QStringLiteral("코드 번호가 잘못됨"));
     if (!m_scn.ParamsAsLoaded(i) && LoaderParamSize(code, params) != params.size())
         return Fail(item, QStringLiteral("코드의 인자 데이터가 손상됨"));
+    if (code == CODE_JUMP)
+        m_jumps.push_back(item);
     size = 2 + uint64_t(params.size());
     return true;
 }
@@ -302,6 +309,24 @@ TreeFault CheckTreeStructure(const ScenarioTree &tree, const CScenario &scn, uin
         *fileSize = size;
     return fault;
 }
+
+namespace {
+
+// The jump check and the structure check, the jump check's fault told first.
+// A sound structure was walked whole, so its walk tells the jump check what
+// it needs; otherwise the jump check walks the tree itself.
+TreeFault CheckTreeForSave(const ScenarioTree &tree, CScenario &scn, uint64_t &fileSize)
+{
+    StructureChecker checker(tree, scn);
+    const TreeFault fault = checker.Run(fileSize);
+    const ScenarioTree::JumpFault jump =
+        fault.Ok() ? tree.CheckJumpTargets(scn, checker.Jumps(), checker.Shown()) : tree.ValidateJumps(scn);
+    if (!jump.Ok())
+        return {jump.item, jump.message};
+    return fault;
+}
+
+} // namespace
 
 void RenumberTreeItems(ScenarioTree &tree, std::vector<int> &order)
 {
@@ -770,14 +795,8 @@ QString SizeMismatch(uint64_t made, uint64_t planned)
 SaveOutcome PrepareSave(ScenarioTree &tree, CScenario &scn, ScenarioWriter &writer, uint64_t &size)
 {
     SaveOutcome out;
-    const ScenarioTree::JumpFault jump = tree.ValidateJumps(scn);
-    if (!jump.Ok()) {
-        out.message = jump.message;
-        out.item = jump.item;
-        return out;
-    }
     // Refuse a tree the file cannot hold before anything is changed.
-    const TreeFault fault = CheckTreeStructure(tree, scn, &size);
+    const TreeFault fault = CheckTreeForSave(tree, scn, size);
     if (!fault.Ok()) {
         out.message = fault.message;
         out.item = fault.item;
