@@ -488,9 +488,7 @@ public:
     bool Flush()
     {
         EndStretch();
-        if (m_used > 0)
-            m_ok = m_ok && m_sink.Put(m_buf.get(), qsizetype(m_used));
-        m_used = 0;
+        FlushBuffer();
         return m_ok;
     }
     bool Ok() const { return m_ok; }
@@ -506,7 +504,7 @@ private:
     void Copy(const char *data, size_t n)
     {
         if (n > PIECE - m_used) {
-            Flush();
+            FlushBuffer();
             if (n >= PIECE / 2) {
                 m_ok = m_ok && m_sink.Put(data, qsizetype(n));
                 return;
@@ -517,11 +515,15 @@ private:
     }
     void EndStretch()
     {
-        if (m_stretchLength == 0)
-            return;
-        const size_t n = m_stretchLength;
+        if (m_stretchLength > 0)
+            Copy(m_stretch, m_stretchLength);
         m_stretchLength = 0;
-        Copy(m_stretch, n);
+    }
+    void FlushBuffer()
+    {
+        if (m_used > 0)
+            m_ok = m_ok && m_sink.Put(m_buf.get(), qsizetype(m_used));
+        m_used = 0;
     }
 
     ByteSink &m_sink;
