@@ -367,6 +367,59 @@ TEST(Loader, UncheckedTagsAreKept)
     EXPECT_EQ(scn.RecordAt(7).params, p11);
 }
 
+// Offsets in a code's parameters of the tags the loader checks (those of
+// the 16-bit kinds), walked from the instruction set's kinds.
+std::vector<int> CheckedTagOffsets(int code, const QByteArray &params)
+{
+    std::vector<int> at;
+    int pos = 0;
+    for (int i = 0; i < CodeParamCount(code); ++i) {
+        const int kind = CodeParamKind(code, i);
+        if (kind == KIND_STRING) {
+            pos = int(params.indexOf('\0', pos + 2)) + 1;
+            continue;
+        }
+        if (kind != KIND_INT32 && kind != KIND_VAR_INT32 && kind != KIND_POINT && kind != KIND_RECT)
+            at.push_back(pos);
+        pos += ParamWidth(kind);
+    }
+    return at;
+}
+
+TEST(Loader, EveryByteOfEveryCheckedTagIsChecked)
+{
+    // Each code with its default parameters, one byte of one checked tag
+    // changed: in the middle of a file, as the last code of the file, and in
+    // a file cut right after that tag. Every one is refused for the tag.
+    const QByteArray padding = Code(20, PStr(QByteArray(200, 'x'))) + kEnd;
+    int changed = 0;
+    for (int code = 0; code < CODE_COUNT; ++code) {
+        const QByteArray params = DefaultParams(code);
+        for (const int tag : CheckedTagOffsets(code, params)) {
+            for (int b = 0; b < 2; ++b) {
+                SCOPED_TRACE(testing::Message() << "code " << code << ", tag at " << tag << ", byte " << b);
+                QByteArray wrong = params;
+                wrong[tag + b] = char(wrong[tag + b] ^ 0x40);
+                const QByteArray middle = File({Scene({MultiSection(Code(code, wrong) + kEnd), MultiSection(padding)})});
+                const QByteArray last = File({Scene({MultiSection({}), MultiSection(Code(code, wrong) + kEnd)})});
+                const qsizetype end = last.size() - 2 - (params.size() - (tag + 2));
+                for (const QByteArray &bytes : {middle, last, last.left(end)}) {
+                    CScenario scn;
+                    EXPECT_FALSE(scn.LoadFromBytes(bytes));
+                    EXPECT_EQ(scn.GetLastError(), CScenario::SE_BAD_NUMBER);
+                }
+                ++changed;
+            }
+        }
+        // Unchanged, the same code passes its tags (it may still fail the
+        // structure or its jump).
+        CScenario scn;
+        scn.LoadFromBytes(File({Scene({MultiSection(Code(code, params) + kEnd), MultiSection(padding)})}));
+        EXPECT_NE(scn.GetLastError(), CScenario::SE_BAD_NUMBER) << "code " << code;
+    }
+    EXPECT_GT(changed, 100);
+}
+
 TEST(Loader, EmptySectionAndVarCheckPayload)
 {
     const QByteArray lists = VarLists({1, 0xFFFF, 3}, {});

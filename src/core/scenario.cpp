@@ -8,6 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define QUILLMARK_TAG_VECTORS 1
+#else
+#define QUILLMARK_TAG_VECTORS 0
+#endif
+
 #include "gametext.h"
 
 namespace {
@@ -55,6 +62,15 @@ struct ParamRun {
     uint16_t firstCheck;
     uint16_t checkEnd;
     bool stringAfter;
+    // The same checks as 16-byte masks and the bytes they must find, used
+    // where the file holds that many bytes from the run on: one compare per
+    // 16 bytes instead of one branch per tag.
+    uint16_t firstVector;
+    uint16_t vectorCount;
+};
+struct TagVector {
+    alignas(16) uint8_t mask[16];
+    alignas(16) uint8_t want[16];
 };
 struct CodeLayout {
     uint16_t firstRun;
@@ -73,7 +89,7 @@ public:
             l.firstRun = uint16_t(runs.size());
             const int32_t *kinds = CodeParamKinds(c);
             const int count = CodeParamCount(c);
-            ParamRun run{0, 0, uint16_t(checks.size()), 0, false};
+            ParamRun run{0, 0, uint16_t(checks.size()), 0, false, 0, 0};
             for (int i = 0; i < count; ++i) {
                 const int k = kinds[i];
                 const int w = ParamWidth(k);
@@ -82,7 +98,7 @@ public:
                     run.checkEnd = uint16_t(checks.size());
                     run.stringAfter = true;
                     runs.push_back(run);
-                    run = ParamRun{0, uint16_t(i + 1), uint16_t(checks.size()), 0, false};
+                    run = ParamRun{0, uint16_t(i + 1), uint16_t(checks.size()), 0, false, 0, 0};
                     continue;
                 }
                 if (k != KIND_INT32 && k != KIND_VAR_INT32 && k != KIND_POINT && k != KIND_RECT)
@@ -93,11 +109,35 @@ public:
             runs.push_back(run);
             l.runEnd = uint16_t(runs.size());
         }
+        for (ParamRun &run : runs)
+            AddVectors(run);
     }
 
     std::array<CodeLayout, CODE_COUNT> codes{};
     std::vector<ParamRun> runs;
     std::vector<TagCheck> checks;
+    std::vector<TagVector> vectors;
+
+private:
+    void AddVectors(ParamRun &run)
+    {
+        run.firstVector = uint16_t(vectors.size());
+        run.vectorCount = 0;
+        if (run.firstCheck == run.checkEnd)
+            return;
+        const TagCheck &last = checks[run.checkEnd - 1u];
+        run.vectorCount = uint16_t((last.offset + 2 + 15) / 16);
+        vectors.resize(vectors.size() + run.vectorCount, TagVector{});
+        for (uint16_t k = run.firstCheck; k < run.checkEnd; ++k) {
+            const TagCheck &check = checks[k];
+            for (int b = 0; b < 2; ++b) {
+                const int at = check.offset + b;
+                TagVector &v = vectors[run.firstVector + size_t(at / 16)];
+                v.mask[at % 16] = 0xFF;
+                v.want[at % 16] = uint8_t(check.tag >> (8 * b));
+            }
+        }
+    }
 };
 
 const ParseLayouts &Layouts()
@@ -296,6 +336,18 @@ void CScenario::Parser::ParseCode(uint32_t c)
             break;
         }
         const char *p = m_data + m_pos;
+#if QUILLMARK_TAG_VECTORS
+        if (m_size - m_pos >= size_t(run.vectorCount) * 16) {
+            const TagVector *v = m_layouts.vectors.data() + run.firstVector;
+            for (uint16_t k = 0; k < run.vectorCount; ++k, ++v) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+                const __m128i mask = _mm_load_si128(reinterpret_cast<const __m128i *>(v->mask));
+                const __m128i want = _mm_load_si128(reinterpret_cast<const __m128i *>(v->want));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(bytes, mask), want)) != 0xFFFF)
+                    Raise(SE_BAD_NUMBER);
+            }
+        } else
+#endif
         for (uint16_t k = run.firstCheck; k < run.checkEnd; ++k) {
             const TagCheck &check = m_layouts.checks[k];
             if (GetU16(p + check.offset) != check.tag)
