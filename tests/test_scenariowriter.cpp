@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <random>
@@ -702,6 +703,24 @@ TEST_F(SaveTest, RandomDamageIsRefusedOrLoadsBackIntoTheSameTree)
     // Both outcomes must really have been exercised.
     EXPECT_GT(saved, 30);
     EXPECT_GT(refused, 30);
+}
+
+TEST_F(SaveTest, EarlyDiskFlushGoesThroughTheFolderOfTheFile)
+{
+#ifdef Q_OS_LINUX
+    ASSERT_TRUE(WriteAll(Path(), QByteArray("EEX\0", 4)));
+    EXPECT_TRUE(EarlyDiskFlush(Path()).Started());                                  // the file exists
+    EXPECT_TRUE(EarlyDiskFlush(Path(QStringLiteral("new.eex"))).Started());         // it does not yet
+    EXPECT_FALSE(EarlyDiskFlush(Path() + QStringLiteral("/x.eex")).Started());      // the "folder" is a file
+    EXPECT_FALSE(EarlyDiskFlush(Path(QStringLiteral("missing/x.eex"))).Started());  // no such folder
+    // A pipe in the file's place is not opened (that would wait for a writer):
+    // the folder serves.
+    const QString pipe = Path(QStringLiteral("pipe.eex"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_TRUE(EarlyDiskFlush(pipe).Started());
+#else
+    GTEST_SKIP() << "only Linux flushes ahead";
+#endif
 }
 
 // ---- writing that fails ----

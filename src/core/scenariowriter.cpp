@@ -6,10 +6,16 @@
 #include <memory>
 #include <span>
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <system_error>
+#include <thread>
 #endif
 
 #include "codetable.h"
@@ -707,6 +713,43 @@ private:
 
 } // namespace
 
+EarlyDiskFlush::EarlyDiskFlush(const QString &path)
+{
+#ifdef Q_OS_LINUX
+    // Syncing the file to be replaced flushes the disk's cache and writes
+    // nothing else, since it has no changes of its own; a file not there yet
+    // (or not a plain file) is flushed through its folder, whose changes go
+    // along. Nothing is created either way.
+    const QFileInfo info(path);
+    int fd = -1;
+    if (info.isFile() && !info.isSymLink()) {
+        fd = open(QFile::encodeName(info.absoluteFilePath()).constData(),
+                  O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        struct stat st;
+        if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            close(fd);
+            fd = -1;
+        }
+    }
+    if (fd < 0)
+        fd = open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    // The thread owns the descriptor; nobody waits for it.
+    try {
+        std::thread([fd] {
+            fdatasync(fd);   // a hint: whatever it gives, the commit's sync decides
+            close(fd);
+        }).detach();
+        m_started = true;
+    } catch (const std::system_error &) {
+        close(fd);
+    }
+#else
+    Q_UNUSED(path);
+#endif
+}
+
 bool WriteFileAtomically(const QString &path, const FileProducer &produce, int64_t expectedSize, QString &why,
                          bool *couldNotCreate, const SaveDeviceWrapper &wrap)
 {
@@ -842,6 +885,7 @@ SaveOutcome SaveScenarioToBytes(ScenarioTree &tree, CScenario &scn, QByteArray &
 
 SaveOutcome SaveScenario(ScenarioTree &tree, CScenario &scn, const QString &path, const SaveDeviceWrapper &wrap)
 {
+    const EarlyDiskFlush ahead(path);
     ScenarioWriter writer(tree, scn);
     uint64_t size = 0;
     SaveOutcome out = PrepareSave(tree, scn, writer, size);

@@ -59,6 +59,7 @@ QString ListingText(CScenario &scn, int count)
 
 ExportOutcome WriteListing(CScenario &scn, const QString &path, const QString &encoding, int count)
 {
+    const EarlyDiskFlush ahead(path);
     ExportOutcome out;
     QStringEncoder encoder = encoding.isEmpty() ? QStringEncoder(QStringConverter::System)
                                                 : QStringEncoder(encoding.toUtf8().constData());
