@@ -713,7 +713,7 @@ private:
 
 } // namespace
 
-EarlyDiskFlush::EarlyDiskFlush(const QString &path)
+bool StartEarlyDiskFlush(const QString &path)
 {
 #ifdef Q_OS_LINUX
     // Syncing the file to be replaced flushes the disk's cache and writes
@@ -734,19 +734,21 @@ EarlyDiskFlush::EarlyDiskFlush(const QString &path)
     if (fd < 0)
         fd = open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return;
+        return false;
     // The thread owns the descriptor; nobody waits for it.
     try {
         std::thread([fd] {
             fdatasync(fd);   // a hint: whatever it gives, the commit's sync decides
             close(fd);
         }).detach();
-        m_started = true;
+        return true;
     } catch (const std::system_error &) {
         close(fd);
+        return false;
     }
 #else
     Q_UNUSED(path);
+    return false;
 #endif
 }
 
@@ -885,7 +887,7 @@ SaveOutcome SaveScenarioToBytes(ScenarioTree &tree, CScenario &scn, QByteArray &
 
 SaveOutcome SaveScenario(ScenarioTree &tree, CScenario &scn, const QString &path, const SaveDeviceWrapper &wrap)
 {
-    const EarlyDiskFlush ahead(path);
+    StartEarlyDiskFlush(path);
     ScenarioWriter writer(tree, scn);
     uint64_t size = 0;
     SaveOutcome out = PrepareSave(tree, scn, writer, size);

@@ -59,7 +59,6 @@ QString ListingText(CScenario &scn, int count)
 
 ExportOutcome WriteListing(CScenario &scn, const QString &path, const QString &encoding, int count)
 {
-    const EarlyDiskFlush ahead(path);
     ExportOutcome out;
     QStringEncoder encoder = encoding.isEmpty() ? QStringEncoder(QStringConverter::System)
                                                 : QStringEncoder(encoding.toUtf8().constData());
@@ -67,6 +66,7 @@ ExportOutcome WriteListing(CScenario &scn, const QString &path, const QString &e
         out.message = QStringLiteral("unknown encoding '%1'").arg(encoding);
         return out;
     }
+    StartEarlyDiskFlush(path);
     // Lines are gathered in one text buffer and encoded into one byte buffer,
     // a piece at a time, straight into the file: however long the listing,
     // memory stays at the size of a piece.
