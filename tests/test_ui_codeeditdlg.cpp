@@ -330,17 +330,26 @@ TEST_F(CodeEditDlgTest, Code5VariableLists)
         std::vector<uint16_t> a, b;
         bool firstMarked, secondMarked;
     };
-    // A new code 5 tests variable 0 for true.
+    // A new code 5 tests variable 0 for true. A list the dialog would not
+    // store whole keeps OK from closing: a box names itself in the warning.
     const Case cases[] = {
         {"1,2,3", "", {1, 2, 3}, {}, false, false},
         {"1,2,", "", {0}, {}, true, false},
         {"1,,2", "5", {0}, {}, true, false},
         {"", "1,,2", {}, {1, 2}, false, false},
-        {"70000,4", "", {4}, {}, true, false},
+        {"70000,4", "", {0}, {}, true, false},
+        {"1,7,abc,70000", "", {0}, {}, true, false},
         {"3", "1,2,", {0}, {}, false, true},
+        {"3", "9,70000", {0}, {}, false, true},
     };
+    std::vector<MessageSeen> seen;
+    SetMessageHook([&](const MessageSeen &m) {
+        seen.push_back(m);
+        return QMessageBox::Ok;
+    });
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.first);
+        SCOPED_TRACE(testing::Message() << c.first << " | " << c.second);
+        seen.clear();
         const int r = m_sc.AppendNewCode(5, 2);
         Open(r);
         ASSERT_EQ(m_dlg.VarLists().size(), 1u);
@@ -351,11 +360,106 @@ TEST_F(CodeEditDlgTest, Code5VariableLists)
         Type(g.box[1], QString::fromLatin1(c.second));
         EXPECT_EQ(HasInvalidMark(g.box[0]), c.firstMarked);
         EXPECT_EQ(HasInvalidMark(g.box[1]), c.secondMarked);
+        m_dlg.setResult(QDialog::Rejected);
         m_dlg.accept();
+        const bool refused = c.firstMarked || c.secondMarked;
+        EXPECT_EQ(m_dlg.result() == QDialog::Accepted, !refused);
+        ASSERT_EQ(seen.size(), refused ? 1u : 0u);
+        if (refused) {
+            EXPECT_TRUE(seen[0].text.startsWith(c.firstMarked ? QStringLiteral("true변량:") : QStringLiteral("false변량:")))
+                << seen[0].text.toStdString();
+        }
         std::vector<uint16_t> a, b;
         ASSERT_TRUE(m_sc.ReadVarLists(r, a, b));
         EXPECT_EQ(a, c.a);
         EXPECT_EQ(b, c.b);
+        m_dlg.DestroyControls();
+    }
+}
+
+// A typed number is stored as typed or not at all: past 32 bits it does not
+// wrap, a coordinate past the signed range does not turn negative, and OK
+// says which box holds it instead of dropping it.
+TEST_F(CodeEditDlgTest, NumbersTooBigForTheirFieldAreMarkedAndRefusedAtOk)
+{
+    auto firstCodeWith = [](int kind) {
+        for (int code = 0; code < CODE_COUNT; ++code)
+            for (int p = 0; p < CodeParamCount(code); ++p)
+                if (CodeParamKind(code, p) == kind && code != 6 && code != 74 && code != 70 && code != 71)
+                    return code;
+        return -1;
+    };
+    struct Case {
+        int kind;
+        int box;   // which box of the dialog's number, point or area boxes
+        const char *typed;
+        bool stored;
+        int64_t readBack;   // the 32-bit value read back when stored
+    };
+    const Case cases[] = {
+        {4, 0, "4294967296", false, 0},
+        {4, 0, "9999999999", false, 0},
+        {4, 0, "2147483648", false, 0},
+        {4, 0, "2147483647", true, 2147483647},
+        {256, 0, "2147483648", false, 0},
+        {256, 1, "4294967295", false, 0},
+        {256, 1, "2147483647", true, 2147483647},
+        {257, 3, "2147483648", false, 0},
+        {257, 2, "77", true, 77},
+    };
+    std::vector<MessageSeen> seen;
+    SetMessageHook([&](const MessageSeen &m) {
+        seen.push_back(m);
+        return QMessageBox::Ok;
+    });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.typed);
+        const int code = firstCodeWith(c.kind);
+        ASSERT_GE(code, 0);
+        int param = 0;
+        while (CodeParamKind(code, param) != c.kind)
+            ++param;
+        const int r = m_sc.AppendNewCode(code, 2);
+        const QByteArray before = m_sc.RecordAt(r).params;
+        Open(r);
+        std::vector<CCodeEditTextBox *> boxes;
+        if (c.kind == 4) {
+            for (const auto &g : m_dlg.Numbers())
+                if (g.box->m_nParam == param)
+                    boxes.push_back(g.box);
+        } else if (c.kind == 256) {
+            boxes.assign(std::begin(m_dlg.Points()[0].box), std::end(m_dlg.Points()[0].box));
+        } else {
+            boxes.assign(std::begin(m_dlg.Areas()[0].box), std::end(m_dlg.Areas()[0].box));
+        }
+        ASSERT_GT(boxes.size(), size_t(c.box));
+        CCodeEditTextBox *box = boxes[size_t(c.box)];
+        Type(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(HasInvalidMark(box), !c.stored);
+        seen.clear();
+        m_dlg.setResult(QDialog::Rejected);
+        m_dlg.accept();
+        if (c.stored) {
+            EXPECT_TRUE(seen.empty());
+            EXPECT_EQ(m_dlg.result(), QDialog::Accepted);
+            // Read back through the loader's own reader of the record.
+            int32_t v[4] = {};
+            ASSERT_TRUE(m_sc.SeekParam(r, param));
+            if (c.kind == 4)
+                ASSERT_TRUE(m_sc.ReadS32AtCursor(v[0]));
+            else if (c.kind == 256)
+                ASSERT_TRUE(m_sc.ReadPointAtCursor(v[0], v[1]));
+            else
+                ASSERT_TRUE(m_sc.ReadRectAtCursor(v[0], v[1], v[2], v[3]));
+            EXPECT_EQ(v[c.box], c.readBack);
+        } else {
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_TRUE(seen[0].text.startsWith(box->accessibleName() + QStringLiteral(":")))
+                << seen[0].text.toStdString();
+            EXPECT_NE(m_dlg.result(), QDialog::Accepted);
+            EXPECT_EQ(m_sc.RecordAt(r).params, before);
+        }
         m_dlg.DestroyControls();
     }
 }

@@ -2,7 +2,14 @@
 // what the user's input commits, what is dropped (and shown as dropped).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QImage>
+#include <QMimeData>
 #include <QTest>
 
 #include "charlistflags.h"
@@ -296,6 +303,71 @@ TEST_F(EditCtrls, StringBoxMarksACharacterTheCodePageLacks)
     EXPECT_TRUE(HasInvalidMark(&box));
     EXPECT_FALSE(box.CommitValue());
     EXPECT_EQ(m_sc.RecordAt(r).params, before);
+}
+
+// Qt's own paste reads the first format of what it is given, which crashed
+// on an empty clipboard: every way into it, with every kind of clipboard.
+TEST_F(EditCtrls, StringBoxPastesPlainTextOnlyAndNothingFromAnEmptyClipboard)
+{
+    const int r = m_sc.AppendNewCode(18, 2);
+    struct Clip {
+        const char *what;
+        std::function<QMimeData *()> make;
+        QString inserted;
+    };
+    const Clip clips[] = {
+        {"empty", [] { return new QMimeData; }, QString()},
+        {"image only", [] {
+             auto *m = new QMimeData;
+             QImage img(4, 4, QImage::Format_RGB32);
+             img.fill(Qt::red);
+             m->setImageData(img);
+             return m;
+         }, QString()},
+        {"unknown format only", [] {
+             auto *m = new QMimeData;
+             m->setData(QStringLiteral("application/x-unknown"), "\x01\x02");
+             return m;
+         }, QString()},
+        {"markdown without text", [] {
+             auto *m = new QMimeData;
+             m->setData(QStringLiteral("text/markdown"), "**b**");
+             return m;
+         }, QString()},
+        {"plain text", [] {
+             auto *m = new QMimeData;
+             m->setText(QStringLiteral("xy"));
+             return m;
+         }, QStringLiteral("xy")},
+    };
+    enum Way { Keys, PasteSlot, Drop };
+    for (const Clip &c : clips) {
+        for (Way way : {Keys, PasteSlot, Drop}) {
+            SCOPED_TRACE(testing::Message() << c.what << " way " << int(way));
+            CCodeEditStrBox box(true);
+            box.Bind(&m_sc, r, 0);
+            box.m_pszText = QStringLiteral("ab");
+            box.Load();
+            box.moveCursor(QTextCursor::End);
+            if (way == Drop) {
+                std::unique_ptr<QMimeData> data(c.make());
+                const QPoint at = box.viewport()->rect().center();
+                QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(box.viewport(), &enter);
+                QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(box.viewport(), &drop);
+            } else {
+                QGuiApplication::clipboard()->setMimeData(c.make());
+                if (way == Keys)
+                    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+                else
+                    box.paste();
+            }
+            EXPECT_EQ(box.WindowText().remove(QStringLiteral("xy")), QStringLiteral("ab"));
+            EXPECT_EQ(box.WindowText().contains(QStringLiteral("xy")), !c.inserted.isEmpty());
+        }
+    }
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST(VarListText, StrictAndLenientForms)

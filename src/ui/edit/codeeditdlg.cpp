@@ -845,11 +845,10 @@ void CCodeEditDlg::CommitAll()
     for (const PointGroup &g : m_points) {
         if (!g.box[0]->isModified() && !g.box[1]->isModified())
             continue;
-        const uint32_t x = g.box[0]->ParseText();
-        const uint32_t y = g.box[1]->ParseText();
-        if (m_pScenario->SeekParam(m_nRecord, g.param)) {
-            const bool wx = m_pScenario->WriteU32AtCursor(x);
-            const bool wy = m_pScenario->WriteU32AtCursor(y);
+        // A coordinate the box would not store is never stored as another value.
+        if (g.box[0]->AcceptsText() && g.box[1]->AcceptsText() && m_pScenario->SeekParam(m_nRecord, g.param)) {
+            const bool wx = m_pScenario->WriteU32AtCursor(uint32_t(g.box[0]->ParseText()));
+            const bool wy = m_pScenario->WriteU32AtCursor(uint32_t(g.box[1]->ParseText()));
             changed |= wx && wy;
         }
         g.box[0]->setModified(false);
@@ -858,10 +857,12 @@ void CCodeEditDlg::CommitAll()
     for (const AreaGroup &g : m_areas) {
         if (std::none_of(std::begin(g.box), std::end(g.box), [](CCodeEditTextBox *b) { return b->isModified(); }))
             continue;
-        uint32_t v[4];
+        int64_t v[4];
         for (int i = 0; i < 4; ++i)
             v[i] = g.box[i]->ParseText();
-        if (m_pScenario->SeekParam(m_nRecord, g.param))
+        const bool storable = std::all_of(std::begin(g.box), std::end(g.box),
+                                          [](CCodeEditTextBox *b) { return b->AcceptsText(); });
+        if (storable && m_pScenario->SeekParam(m_nRecord, g.param))
             changed |= m_pScenario->WriteRectAtCursor(int32_t(v[0]), int32_t(v[1]), int32_t(v[2]), int32_t(v[3]));
         for (CCodeEditTextBox *b : g.box)
             b->setModified(false);
@@ -888,6 +889,29 @@ QString CCodeEditDlg::StoreRefusal() const
         if (!c.isEmpty())
             return QStringLiteral("%1: %2\n그 문자를 지우거나 바꾼 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.")
                 .arg(g.label->text(), UnstorableReason(g.box->WindowText()));
+    }
+    // Any other field holding input that commit would drop: the user fixes
+    // it or cancels, nothing is left out behind their back.
+    const auto refuse = [](const QWidget *box, const QString &reason) {
+        return QStringLiteral("%1: %2\n그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.")
+            .arg(box->accessibleName(), reason);
+    };
+    std::vector<CCodeEditTextBox *> numbers;
+    for (const NumberGroup &g : m_numbers)
+        numbers.push_back(g.box);
+    for (const PointGroup &g : m_points)
+        numbers.insert(numbers.end(), std::begin(g.box), std::end(g.box));
+    for (const AreaGroup &g : m_areas)
+        numbers.insert(numbers.end(), std::begin(g.box), std::end(g.box));
+    for (CCodeEditTextBox *box : numbers)
+        if (box->isModified() && !box->AcceptsText())
+            return refuse(box, QStringLiteral("이 값은 저장되지 않습니다. 허용 범위: %1").arg(box->RangeText()));
+    for (const VarListGroup &g : m_varLists) {
+        if (!g.box[0]->IsModified() && !g.box[1]->IsModified())
+            continue;
+        for (int i = 0; i < 2; ++i)
+            if (const QString reason = VarListReason(g.box[i]->WindowText(), i == 1); !reason.isEmpty())
+                return refuse(g.box[i], reason);
     }
     return QString();
 }

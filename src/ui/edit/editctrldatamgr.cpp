@@ -1,7 +1,10 @@
 #include "editctrldatamgr.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QRegularExpressionValidator>
 
 #include "charlistflags.h"
@@ -224,6 +227,20 @@ void CCodeEditStrBox::keyPressEvent(QKeyEvent *event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
+bool CCodeEditStrBox::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source && source->hasText();
+}
+
+void CCodeEditStrBox::insertFromMimeData(const QMimeData *source)
+{
+    if (!canInsertFromMimeData(source))
+        return;
+    const QString text = source->text();
+    if (!text.isEmpty())
+        insertPlainText(text);
+}
+
 void CCodeEditStrBox::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
@@ -263,25 +280,28 @@ void CCodeEditTextBox::ShowValue()
     m_bCreated = true;
 }
 
-uint32_t CCodeEditTextBox::ParseText() const
+int64_t CCodeEditTextBox::ParseText() const
 {
     const QString t = text();
     if (t.isEmpty() || t.contains(QChar(0x7121)))
         return VALUE_NONE;
-    uint32_t v = 0;
+    // Past 32 bits the value only has to stay out of every range.
+    constexpr int64_t TOO_BIG = int64_t(UINT32_MAX) + 1;
+    int64_t v = 0;
     for (QChar c : t) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             break;
-        v = v * 10 + uint32_t(c.unicode() - '0');
+        v = std::min(v * 10 + (c.unicode() - '0'), TOO_BIG);
     }
     return v;
 }
 
-bool CCodeEditTextBox::Accepts(uint32_t value) const
+bool CCodeEditTextBox::Accepts(int64_t v) const
 {
-    const int32_t v = int32_t(value);
+    // Values are stored as signed 32-bit numbers: "no upper bound" ends there.
     const int64_t eff = EffectiveMax();
-    return (v >= m_nMin && (eff == 0x10000 || v <= eff)) || (value == VALUE_NONE && m_bAllowNone);
+    const int64_t hi = eff == 0x10000 ? INT32_MAX : eff;
+    return (v >= m_nMin && v <= hi) || (v == VALUE_NONE && m_bAllowNone);
 }
 
 bool CCodeEditTextBox::CommitValue()
@@ -289,16 +309,16 @@ bool CCodeEditTextBox::CommitValue()
     if (!m_pScenario || m_nRecord == -1 || !isModified())
         return false;
     setModified(false);
-    const uint32_t v = ParseText();
+    const int64_t v = ParseText();
     if (!Accepts(v))
         return true;   // dropped, as the box's mark said
-    if (int32_t(v) == m_nValue)
+    if (v == m_nValue)
         return true;
     if (m_nMax < 0x10000)
         return m_pScenario->WriteParamU16(m_nRecord, m_nParam, uint16_t(v));
     if (!m_pScenario->SeekParam(m_nRecord, m_nParam))
         return false;
-    return m_pScenario->WriteU32AtCursor(v);
+    return m_pScenario->WriteU32AtCursor(uint32_t(v));
 }
 
 QString CCodeEditTextBox::RangeText() const
@@ -313,7 +333,7 @@ QString CCodeEditTextBox::RangeText() const
 
 void CCodeEditTextBox::Revalidate()
 {
-    const bool ok = Accepts(ParseText());
+    const bool ok = AcceptsText();
     SetInvalidMark(this, ok ? QString()
                             : QStringLiteral("이 값은 저장되지 않습니다. 허용 범위: %1").arg(RangeText()));
 }

@@ -98,6 +98,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    // Paste and drop take plain text only. Qt's own handling reads the first
+    // format of the data and crashes on an empty clipboard.
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     bool m_multiLine;
@@ -117,8 +121,12 @@ public:
 
     void Load() { ShowValue(); }
     void ShowValue();
-    uint32_t ParseText() const;
-    bool Accepts(uint32_t v) const;
+    // The value of the text: VALUE_NONE when empty or "無", else its leading
+    // digits, never wrapped (a number past 32 bits stays too big to accept).
+    int64_t ParseText() const;
+    bool Accepts(int64_t v) const;
+    // The text is one the box would store (what the red mark says).
+    bool AcceptsText() const { return Accepts(ParseText()); }
     bool CommitValue();
     // The accepted values in words, for the mark of a dropped value.
     QString RangeText() const;
