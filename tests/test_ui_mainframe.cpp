@@ -4,10 +4,12 @@
 
 #include <deque>
 #include <random>
+#include <set>
 
 #include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
@@ -264,7 +266,7 @@ TEST_F(Frame, MenusHoldEveryItemInOrder)
                            QStringLiteral("문서로저장하기..."), "-", QStringLiteral("닫기(&C)"), "-",
                            QStringLiteral("최근파일"), "-", QStringLiteral("종료(&X)")}));
     EXPECT_EQ(Texts(menus[1]),
-              (QStringList{QStringLiteral("실행 취소(&U)\tCtrl+Z"), QStringLiteral("다시 실행(&R)\tCtrl+Y"), "-",
+              (QStringList{QStringLiteral("실행 취소(&Z)\tCtrl+Z"), QStringLiteral("다시 실행(&R)\tCtrl+Y"), "-",
                            QStringLiteral("수정(&E)\tCtrl+E"), QStringLiteral("추가(&I)...\tCtrl+I"),
                            QStringLiteral("자사건추가(&S)..."), QStringLiteral("삭제(&D)\tDel"), "-",
                            QStringLiteral("상승(&U)\tCtrl+UP"), QStringLiteral("하락(&D)\tCtrl+DOWN"), "-",
@@ -746,7 +748,7 @@ TEST_F(Frame, TreeContextMenuIsTheEditMenu)
     QContextMenuEvent event(QContextMenuEvent::Mouse, r.center(), view->viewport()->mapToGlobal(r.center()));
     QApplication::sendEvent(view->viewport(), &event);
     ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.first(), QStringLiteral("실행 취소(&U)\tCtrl+Z"));
+    EXPECT_EQ(shown.first(), QStringLiteral("실행 취소(&Z)\tCtrl+Z"));
     EXPECT_EQ(shown.last(), QStringLiteral("Goto.."));
     EXPECT_EQ(view->SelectedItem(), scene);
     EXPECT_TRUE(copyEnabled);
@@ -787,6 +789,219 @@ TEST_F(Frame, PropertiesMenuBringsThePaneBackAndAboutShowsTheVersion)
     Trigger(ID_APP_ABOUT);
     EXPECT_EQ(version, QStringLiteral("Quillmark 1.02 (Build 415)"));
     EXPECT_EQ(caption, QStringLiteral("关于"));
+}
+
+
+// Everything about a document that a stray key could change.
+struct ViewState {
+    TreeItem current = NO_ITEM, selected = NO_ITEM;
+    std::vector<TreeItem> items, expanded;
+    int steps = 0;
+    bool modified = false;
+    bool operator==(const ViewState &o) const
+    {
+        return current == o.current && selected == o.selected && items == o.items && expanded == o.expanded
+               && steps == o.steps && modified == o.modified;
+    }
+};
+
+std::vector<TreeItem> TreeOrder(const ScenarioTree &t)
+{
+    std::vector<TreeItem> out, pending{t.Root()};
+    while (!pending.empty()) {
+        const TreeItem x = pending.back();
+        pending.pop_back();
+        if (x == NO_ITEM)
+            continue;
+        out.push_back(x);
+        const auto children = t.Children(x);
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            pending.push_back(*it);
+    }
+    return out;
+}
+
+ViewState StateOf(CPlotwrightView *view)
+{
+    ViewState s;
+    CPlotwrightDoc *doc = view->GetDocument();
+    s.current = view->ScenarioModel()->ItemAt(view->currentIndex());
+    s.selected = view->SelectedItem();
+    s.items = TreeOrder(doc->Tree());
+    for (TreeItem x : s.items)
+        if (view->isExpanded(view->ScenarioModel()->IndexOf(x)))
+            s.expanded.push_back(x);
+    s.steps = doc->History().Count();
+    s.modified = doc->IsModified();
+    return s;
+}
+
+// Closes any dialog that a key should not have opened, and counts it.
+class DialogCatcher
+{
+public:
+    DialogCatcher()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                ++opened;
+                w->close();
+            }
+            if (QWidget *p = QApplication::activePopupWidget()) {
+                ++opened;
+                p->close();
+            }
+        });
+        m_timer.start();
+    }
+    int opened = 0;
+
+private:
+    QTimer m_timer;
+};
+
+// The keys of the document's commands in the command table.
+std::vector<std::pair<unsigned, QKeySequence>> ViewCommandKeys(CMainFrame *frame)
+{
+    std::vector<std::pair<unsigned, QKeySequence>> keys;
+    for (unsigned id : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_EDIT, ID_EDIT_INSERT, ID_EDIT_DELETE, ID_EDIT_MOVE_UP,
+                        ID_EDIT_MOVE_DOWN, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_EXPAND_ALL,
+                        ID_SEARCH_FIND, ID_SEARCH_FIND_NEXT, ID_SEARCH_VAR_LIST})
+        for (const QKeySequence &k : frame->Action(id)->shortcuts())
+            keys.emplace_back(id, k);
+    return keys;
+}
+
+// A command that is off does nothing at all when its key is pressed in the
+// tree: the key does not fall through to the tree (Ctrl+Up would move the
+// current line to the parent, and the next press would move the parent).
+TEST_F(Frame, KeyOfADisabledCommandChangesNothing)
+{
+    MakeFrame();
+    DialogCatcher catcher;
+    CChildFrame *demo = Open(QStringLiteral(QUILLMARK_SOURCE_DIR "/examples/demo.eex"));
+    ASSERT_NE(demo, nullptr);
+    CChildFrame *fresh = frame->NewDocument();
+    const auto keys = ViewCommandKeys(frame.get());
+    ASSERT_EQ(keys.size(), 19u);
+    std::set<unsigned> neverOff;
+    for (const auto &[id, key] : keys) {
+        SCOPED_TRACE(key.toString().toStdString());
+        bool found = false;
+        for (CChildFrame *child : {demo, fresh}) {
+            CPlotwrightView *view = child->GetView();
+            frame->MdiArea()->setActiveSubWindow(child);
+            for (TreeItem item : TreeOrder(view->GetDocument()->Tree())) {
+                view->SelectItem(item);
+                if (view->IsCommandEnabled(id))
+                    continue;
+                found = true;
+                view->setFocus();
+                QApplication::processEvents();
+                const ViewState before = StateOf(view);
+                Press(key);
+                EXPECT_TRUE(StateOf(view) == before) << "item " << item;
+                EXPECT_EQ(QApplication::focusWidget(), view);
+            }
+        }
+        if (!found)
+            neverOff.insert(id);
+    }
+    // These are on wherever a document is open.
+    EXPECT_EQ(neverOff, (std::set<unsigned>{ID_EDIT_EXPAND_ALL, ID_SEARCH_FIND, ID_SEARCH_VAR_LIST}));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(catcher.opened, 0);
+}
+
+// With the keyboard in the properties pane, the document's keys are the
+// pane's: nothing reaches the tree, even where the command is on.
+TEST_F(Frame, DocumentKeysDoNothingWhileThePaneHasTheFocus)
+{
+    MakeFrame();
+    CChildFrame *demo = Open(QStringLiteral(QUILLMARK_SOURCE_DIR "/examples/demo.eex"));
+    ASSERT_NE(demo, nullptr);
+    CPlotwrightView *view = demo->GetView();
+    // Undo and redo both on: two edits of codes, one undone.
+    view->setFocus();
+    const ScenarioTree &tree = view->GetDocument()->Tree();
+    const auto isCode = [&tree](TreeItem x) {
+        int depth = 0;
+        for (; x != NO_ITEM && x != tree.Root(); x = tree.Parent(x))
+            ++depth;
+        return depth >= 3;
+    };
+    for (int i = 0; i < 2; ++i) {
+        for (TreeItem item : TreeOrder(tree)) {
+            view->SelectItem(item);
+            if (isCode(item) && view->IsCommandEnabled(ID_EDIT_COPY) && view->IsCommandEnabled(ID_EDIT_MOVE_DOWN))
+                break;
+        }
+        Trigger(ID_EDIT_MOVE_DOWN);
+    }
+    Trigger(ID_EDIT_UNDO);
+    Trigger(ID_EDIT_COPY);   // something to paste
+    ASSERT_TRUE(frame->Action(ID_EDIT_REDO)->isEnabled());
+    ASSERT_TRUE(boxes.empty());
+    // A find with the code the choice offers first, so that F3 is on.
+    WhenPopupOpens([](QWidget *w) {
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->accept();
+    });
+    Trigger(ID_SEARCH_FIND);
+    ASSERT_TRUE(frame->Action(ID_SEARCH_FIND_NEXT)->isEnabled());
+    boxes.clear();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    DialogCatcher catcher;
+    QWidget *pane = frame->PropertiesPane()->FocusTarget();
+    ASSERT_NE(pane, nullptr);
+    for (const auto &[id, key] : ViewCommandKeys(frame.get())) {
+        SCOPED_TRACE(key.toString().toStdString());
+        bool found = false;
+        for (TreeItem item : TreeOrder(view->GetDocument()->Tree())) {
+            view->SelectItem(item);
+            if (view->IsCommandEnabled(id)) {
+                found = true;
+                break;
+            }
+        }
+        ASSERT_TRUE(found) << "no item where the command is on";
+        pane->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(frame->PropertiesDock()->isAncestorOf(QApplication::focusWidget()));
+        const ViewState before = StateOf(view);
+        Press(key);
+        EXPECT_TRUE(StateOf(view) == before);
+    }
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(catcher.opened, 0);
+}
+
+// Without a document (menu 128) every key of the table is harmless; only
+// New and Open do what they say.
+TEST_F(Frame, EveryKeyWithoutADocument)
+{
+    MakeFrame();
+    DialogCatcher catcher;
+    for (CChildFrame *c : frame->Children())
+        c->CloseWithoutPrompt();
+    QApplication::processEvents();
+    ASSERT_TRUE(frame->Children().isEmpty());
+    for (QAction *a : frame->findChildren<QAction *>()) {
+        const unsigned id = a->data().toUInt();
+        if (id == ID_FILE_NEW || id == ID_APP_EXIT)
+            continue;
+        for (const QKeySequence &k : a->shortcuts()) {
+            SCOPED_TRACE(k.toString().toStdString());
+            Press(k);
+            EXPECT_TRUE(frame->Children().isEmpty());
+        }
+    }
+    EXPECT_EQ(dialogs.size(), 1u);   // Ctrl+O's, answered with nothing
+    EXPECT_TRUE(boxes.empty());
+    Press(QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_EQ(frame->Children().size(), 1);
 }
 
 } // namespace

@@ -42,6 +42,15 @@ void CChildFrame::UpdateTitle()
     m_frame->DocumentTitleChanged(this);
 }
 
+void CChildFrame::changeEvent(QEvent *event)
+{
+    QMdiSubWindow::changeEvent(event);
+    // The area has just set the tab's text from the title; the frame puts
+    // the name back as it is ("&" would underline, "[*]" would vanish).
+    if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::ModifiedChange)
+        m_frame->DocumentTitleChanged(this);
+}
+
 void CChildFrame::CloseWithoutPrompt()
 {
     m_prompted = true;

@@ -20,7 +20,7 @@ const QList<CommandInfo> &CommandTable()
         {ID_FILE_PRINT, u"打印(&P)...", u"打印活动文档", u"打印", "", "document-print", NO_ICON, false},
         {ID_APP_EXIT, u"종료(&X)", u"退出应用程序；提示保存文档", u"退出", "", "application-exit", NO_ICON, false},
         // Edit
-        {ID_EDIT_UNDO, u"실행 취소(&U)\tCtrl+Z", u"실행 취소", u"실행 취소", "Ctrl+Z;Alt+Backspace", "edit-undo", QStyle::SP_ArrowBack, false},
+        {ID_EDIT_UNDO, u"실행 취소(&Z)\tCtrl+Z", u"실행 취소", u"실행 취소", "Ctrl+Z;Alt+Backspace", "edit-undo", QStyle::SP_ArrowBack, false},
         {ID_EDIT_REDO, u"다시 실행(&R)\tCtrl+Y", u"다시 실행", u"다시 실행", "Ctrl+Y;Ctrl+Shift+Z", "edit-redo", QStyle::SP_ArrowForward, false},
         {ID_EDIT_EDIT, u"수정(&E)\tCtrl+E", u"항목수정", u"", "Ctrl+E", nullptr, NO_ICON, false},
         {ID_EDIT_INSERT, u"추가(&I)...\tCtrl+I", u"항목추가", u"", "Ctrl+I", nullptr, NO_ICON, false},

@@ -1,7 +1,11 @@
 #include "mainframe.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,6 +16,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -61,6 +66,21 @@ QIcon CommandIcon(const CommandInfo &info, QStyle *style)
     return {};
 }
 
+// The commands of the scenario view. Their keys act only while the keyboard
+// is in a document window: in the properties pane Delete or Ctrl+V belong to
+// the pane.
+constexpr unsigned VIEW_COMMANDS[] = {
+    ID_EDIT_EDIT, ID_EDIT_INSERT, ID_EDIT_INSERT_SUBEVENT, ID_EDIT_DELETE, ID_EDIT_MOVE_UP,
+    ID_EDIT_MOVE_DOWN, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_EXPAND_ALL,
+    ID_SEARCH_FIND, ID_SEARCH_FIND_NEXT, ID_EDIT_GOTO, ID_SEARCH_VAR_LIST, ID_OPTION_CHAR_LIST,
+    ID_EDIT_UNDO, ID_EDIT_REDO,
+};
+
+bool IsViewCommand(unsigned id)
+{
+    return std::find(std::begin(VIEW_COMMANDS), std::end(VIEW_COMMANDS), id) != std::end(VIEW_COMMANDS);
+}
+
 // "신규(&N)\tCtrl+N" -> "신규": the name of a command without mnemonic and key.
 QString StripMenuText(const QString &text)
 {
@@ -75,6 +95,16 @@ QString StripMenuText(const QString &text)
 }
 }   // namespace
 
+// The document area as a screen reader sees it: Qt presents a scroll area
+// as its viewport and scroll bars only, which hides the document tabs. As a
+// plain widget its children, tab bar included, are all there.
+static QAccessibleInterface *DocumentAreaAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QMdiArea") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Client);
+    return nullptr;
+}
+
 static void InitResources()
 {
     // The icons are in the static library's resources.
@@ -84,6 +114,8 @@ static void InitResources()
 CMainFrame::CMainFrame(CRecentFileList *recent, QWidget *parent) : QMainWindow(parent), m_recent(recent)
 {
     InitResources();
+    static const bool factoryInstalled = (QAccessible::installFactory(DocumentAreaAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setWindowTitle(QStringLiteral("Quillmark"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/quillmark.svg")));
     setAcceptDrops(true);
@@ -97,7 +129,9 @@ CMainFrame::CMainFrame(CRecentFileList *recent, QWidget *parent) : QMainWindow(p
     setCentralWidget(m_mdi);
     if (QTabBar *tabs = TabBar()) {
         tabs->setExpanding(false);
-        tabs->setElideMode(Qt::ElideMiddle);
+        // Names stay whole; with many documents the bar scrolls.
+        tabs->setElideMode(Qt::ElideNone);
+        tabs->setUsesScrollButtons(true);
         tabs->installEventFilter(this);
         tabs->setAccessibleName(QStringLiteral("문서"));
     }
@@ -144,7 +178,15 @@ void CMainFrame::CreateActions()
         a->setCheckable(info.checkable);
         a->setIcon(CommandIcon(info, style()));
         a->setIconVisibleInMenu(false);
-        addAction(a);   // keys work while any part of the window has the focus
+        if (IsViewCommand(info.id)) {
+            // Keys of a document's commands work in the document windows only.
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            m_mdi->addAction(a);
+            for (const QKeySequence &k : a->shortcuts())
+                m_viewCommandKeys.append(k);
+        } else {
+            addAction(a);   // keys work while any part of the window has the focus
+        }
         connect(a, &QAction::triggered, this, [this, id = info.id] { OnCommand(id); });
         m_actions.insert(info.id, a);
     }
@@ -406,13 +448,7 @@ void CMainFrame::OnCommand(unsigned id)
 
 void CMainFrame::UpdateCommands()
 {
-    // The commands of the scenario view: without a view they are all off.
-    static const unsigned VIEW_COMMANDS[] = {
-        ID_EDIT_EDIT, ID_EDIT_INSERT, ID_EDIT_INSERT_SUBEVENT, ID_EDIT_DELETE, ID_EDIT_MOVE_UP,
-        ID_EDIT_MOVE_DOWN, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_EXPAND_ALL,
-        ID_SEARCH_FIND, ID_SEARCH_FIND_NEXT, ID_EDIT_GOTO, ID_SEARCH_VAR_LIST, ID_OPTION_CHAR_LIST,
-        ID_EDIT_UNDO, ID_EDIT_REDO,
-    };
+    // Without a view the view's commands are all off.
     CPlotwrightView *view = ActiveView();
     for (unsigned id : VIEW_COMMANDS)
         if (QAction *a = Action(id))
@@ -459,11 +495,13 @@ void CMainFrame::CycleFocus(bool forward)
 CChildFrame *CMainFrame::AddChild(CPlotwrightDoc *doc)
 {
     auto *child = new CChildFrame(this, doc);
+    child->GetView()->installEventFilter(this);
     // Tied to the window, not to the frame: the frame drops its connections
     // to a document when another one becomes active.
     connect(doc, &CPlotwrightDoc::diskFileChanged, child, [this, child] { OnDiskFileChanged(child); });
     m_mdi->addSubWindow(child);
     child->showMaximized();
+    UpdateTabText(child);
     m_lastActive = child;
     m_mdi->setActiveSubWindow(child);
     child->GetView()->setFocus(Qt::OtherFocusReason);
@@ -751,8 +789,25 @@ bool CMainFrame::CloseAllDocuments()
 
 void CMainFrame::DocumentTitleChanged(CChildFrame *child)
 {
+    UpdateTabText(child);
     if (child == ActiveChild())
         UpdateTitle();
+}
+
+void CMainFrame::UpdateTabText(CChildFrame *child)
+{
+    QTabBar *tabs = TabBar();
+    const int index = m_mdi->subWindowList(QMdiArea::CreationOrder).indexOf(child);
+    if (!tabs || index < 0 || index >= tabs->count())
+        return;
+    // The file name as it is: a tab would take "&" for a mnemonic.
+    QString text = CChildFrame::TabText(child->GetDocument()->GetTitle());
+    text.replace(u'&', QStringLiteral("&&"));
+    if (tabs->tabText(index) != text)
+        tabs->setTabText(index, text);
+    const QString path = child->GetDocument()->GetPathName();
+    tabs->setTabToolTip(index, path.isEmpty() ? CChildFrame::TabText(child->GetDocument()->GetTitle())
+                                              : QDir::toNativeSeparators(path));
 }
 
 void CMainFrame::DocumentClosed(CChildFrame *child)
@@ -766,8 +821,10 @@ void CMainFrame::DocumentClosed(CChildFrame *child)
 void CMainFrame::UpdateTitle()
 {
     CChildFrame *child = ActiveChild();
-    setWindowTitle(child ? QStringLiteral("Quillmark - %1").arg(child->GetDocument()->GetTitle())
-                         : QStringLiteral("Quillmark"));
+    // "[*]" in a file name is text, not the window's modified mark.
+    QString title = child ? child->GetDocument()->GetTitle() : QString();
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(child ? QStringLiteral("Quillmark - %1").arg(title) : QStringLiteral("Quillmark"));
 }
 
 void CMainFrame::UpdateCommandIdPane()
@@ -834,6 +891,14 @@ void CMainFrame::ShowTabMenu(CChildFrame *child, const QPoint &globalPos)
 
 bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
 {
+    // The key of a command that is off reaches the tree as a plain key press;
+    // the tree would act on it (Ctrl+Up moves the current line), so that the
+    // next press of the same key edits another item. It does nothing instead.
+    if (event->type() == QEvent::KeyPress && qobject_cast<CPlotwrightView *>(watched)) {
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        if (m_viewCommandKeys.contains(pressed))
+            return true;
+    }
     QTabBar *tabs = TabBar();
     if (watched == tabs && tabs) {
         if (event->type() == QEvent::MouseButtonDblClick) {

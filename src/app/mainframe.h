@@ -5,6 +5,7 @@
 // which of its commands are enabled and carries them out.
 
 #include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -93,6 +94,7 @@ private:
     void UpdateMenuBar();
     void UpdateRecentFileMenus();
     void UpdateTitle();
+    void UpdateTabText(CChildFrame *child);
     void UpdateCommandIdPane();
     void OnActiveChildChanged();
     void OpenFromDialog();
@@ -115,6 +117,7 @@ private:
 
     CRecentFileList *m_recent;
     QHash<unsigned, QAction *> m_actions;
+    QList<QKeySequence> m_viewCommandKeys;   // the keys of the view's commands
     QList<QAction *> m_recentActions[2];   // in the two File menus
     QAction *m_recentPlaceholder[2] = {};
     QMdiArea *m_mdi = nullptr;
