@@ -10,13 +10,17 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QDir>
 #include <QDockWidget>
+#include <QMap>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRegularExpression>
+#include <QWindow>
 #include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -282,6 +286,22 @@ TEST_F(Frame, MenusHoldEveryItemInOrder)
     EXPECT_EQ(Texts(frame->TabMenu()),
               (QStringList{QStringLiteral("닫기(&C)"), QStringLiteral("전부닫기(&L)"), "-", QStringLiteral("저장(&S)\tCtrl+S"),
                            QStringLiteral("새이름(&A)..."), "-", QStringLiteral("신규(&N)\tCtrl+N")}));
+
+    // Within a menu each mnemonic letter leads to one item, except the pair
+    // the Edit menu has always had (삭제 and 하락 on D).
+    for (QMenu *m : menus) {
+        QMap<QChar, QStringList> byLetter;
+        static const QRegularExpression mnemonic(QStringLiteral("&([^&])"));
+        for (QAction *a : m->actions())
+            if (const auto match = mnemonic.match(a->text()); match.hasMatch() && a->isVisible())
+                byLetter[match.captured(1).at(0).toUpper()] << a->text();
+        for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it) {
+            if (it.key() == u'D' && m == menus[1])
+                EXPECT_EQ(it.value().size(), 2);
+            else
+                EXPECT_EQ(it.value().size(), 1) << it.value().join(u' ').toStdString();
+        }
+    }
 
     // Keys and status prompts.
     struct Row {
@@ -659,6 +679,67 @@ protected:
         ASSERT_EQ(TabTexts(), (QStringList{QStringLiteral("a.eex"), QStringLiteral("b.eex *"), QStringLiteral("c.eex")}));
     }
 };
+
+// The names of the page tabs a screen reader finds under the window.
+QStringList AccessibleTabNames(QWidget *window)
+{
+    QStringList names;
+    std::vector<QAccessibleInterface *> pending{QAccessible::queryAccessibleInterface(window)};
+    while (!pending.empty()) {
+        QAccessibleInterface *a = pending.back();
+        pending.pop_back();
+        if (!a)
+            continue;
+        if (a->role() == QAccessible::PageTab)
+            names << a->text(QAccessible::Name);
+        for (int i = a->childCount() - 1; i >= 0; --i)
+            pending.push_back(a->child(i));
+    }
+    return names;
+}
+
+// Names are shown as they are: "&" is no mnemonic in a tab, "[*]" no
+// modified mark in the title; the tool tip is the path; a screen reader
+// finds and names every tab; seven tabs stay readable.
+TEST_F(Tabs, FileNamesAppearAsTheyAre)
+{
+    MakeFrame();
+    const QByteArray bytes = File({Scene({SingleSection(Code(9, DefaultParams(9)) + Code(0))})});
+    const QString amp = Write(QStringLiteral("R&D.eex"), bytes);
+    const QString star = Write(QStringLiteral("b[*].eex"), bytes);
+    Open(amp);
+    Open(star);
+    QTabBar *tabs = frame->TabBar();
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("R&&D.eex"));   // shown as R&D.eex
+    EXPECT_EQ(tabs->tabToolTip(0), QDir::toNativeSeparators(amp));
+    EXPECT_EQ(tabs->tabToolTip(1), QDir::toNativeSeparators(star));
+    ASSERT_NE(frame->windowHandle(), nullptr);
+    EXPECT_EQ(frame->windowHandle()->title(), QStringLiteral("Quillmark - %1").arg(star));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("b[*].eex"));
+    EXPECT_EQ(AccessibleTabNames(frame.get()), (QStringList{QStringLiteral("R&D.eex"), QStringLiteral("b[*].eex")}));
+
+    // Edited: the mark follows the name, which keeps its "&".
+    frame->MdiArea()->setActiveSubWindow(frame->Children()[0]);
+    CPlotwrightView *view = frame->ActiveView();
+    view->setFocus();
+    view->SelectItem(ItemOfRecord(4));
+    Press(QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("R&&D.eex *"));
+    EXPECT_EQ(AccessibleTabNames(frame.get()).value(0), QStringLiteral("R&D.eex *"));
+    EXPECT_EQ(frame->windowHandle()->title(), QStringLiteral("Quillmark - %1 *").arg(amp));
+
+    // Seven documents in the default window: every name is whole.
+    for (int i = 0; i < 5; ++i)
+        Open(Write(QStringLiteral("scenario_%1.eex").arg(i), bytes));
+    ASSERT_EQ(tabs->count(), 7);
+    QApplication::processEvents();
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QString shown = tabs->tabText(i).replace(QStringLiteral("&&"), QStringLiteral("&"));
+        EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(shown)) << shown.toStdString();
+    }
+    EXPECT_EQ(AccessibleTabNames(frame.get()).size(), 7);
+}
 
 TEST_F(Tabs, CloseAllStopsAtACancelledPrompt)
 {
