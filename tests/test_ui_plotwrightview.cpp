@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -207,6 +209,61 @@ TEST_F(PlotwrightViewTest, ModelMatchesTheCoreTreeOfAGeneratedScenario)
     walk(view->model()->index(0, 0), Tree().Root());
     EXPECT_EQ(seen, Tree().ItemCount());
     EXPECT_GT(seen, 50);
+}
+
+// The rows of ink that a text leaves when drawn in font with nothing in the way.
+int FreeInkRows(const QFont &font, const QString &text)
+{
+    const QFontMetrics fm(font);
+    QImage img(fm.horizontalAdvance(text) + 20, fm.height() * 4, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QPoint(10, fm.height() * 2), text);
+    }
+    int rows = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255)) {
+                ++rows;
+                break;
+            }
+    return rows;
+}
+
+// A line with Hangul beside "g" and "_" is drawn whole at any font size: the
+// rows are as tall as the fonts the text falls back to, not only the Latin one.
+TEST_F(PlotwrightViewTest, RowsShowTheWholeHeightOfTheirText)
+{
+    Open(File({Scene({SingleSection(Code(0), QByteArray("Logo_gy \xC7\xD1\xB1\xDB"))})}));
+    view->show();
+    const TreeItem line = Nth(Nth(Nth(Tree().Root(), 0), 0), 0);
+    ASSERT_EQ(CodeOf(line), 2);
+    const QModelIndex idx = Model()->IndexOf(line);
+    const QString text = idx.data().toString();
+    ASSERT_TRUE(text.contains(QStringLiteral("Logo_gy"))) << text.toStdString();
+    for (int points : {9, 14, 24}) {
+        SCOPED_TRACE(points);
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        view->setFont(font);
+        view->doItemsLayout();
+        QApplication::processEvents();
+        const QImage shot = view->viewport()->grab().toImage();
+        const QRect r = view->visualRect(idx).intersected(shot.rect());
+        ASSERT_FALSE(r.isEmpty());
+        const QRgb background = shot.pixel(r.right() - 1, r.top());
+        int rows = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (shot.pixel(x, y) != background) {
+                    ++rows;
+                    break;
+                }
+        EXPECT_GE(rows, FreeInkRows(font, text)) << "row height " << r.height();
+    }
 }
 
 TEST_F(PlotwrightViewTest, OpeningExpandsScenesAndSectionsOnly)

@@ -1,13 +1,16 @@
 #include "plotwrightview.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 
+#include <cmath>
 #include <utility>
 
 #include "charlistsetdlg.h"
@@ -54,7 +57,35 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
     }
 
+    // Rows are uniform, measured on one line only: they must be as tall as a
+    // line of the fonts the scenario's texts fall back to (Hangul and Han
+    // glyphs come from a taller font than the Latin ones), or the bottom of
+    // every line is cut off.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const int extra = MixedLineHeight(option.font) - QFontMetrics(option.font).height();
+        if (extra > 0)
+            size.setHeight(size.height() + extra);
+        return size;
+    }
+
 private:
+    static int MixedLineHeight(const QFont &font)
+    {
+        static QFont measured;
+        static int height = -1;
+        if (height < 0 || font != measured) {
+            QTextLayout layout(QStringLiteral("Ag_\uAC00\uD7A3\u6F22\u5B57\u3042"), font);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            height = int(std::ceil(line.height()));
+            measured = font;
+        }
+        return height;
+    }
+
     QTreeView *m_view;
 };
 
