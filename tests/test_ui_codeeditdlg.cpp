@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -747,6 +748,30 @@ TEST_F(CodeEditDlgTest, TextTheCodePageCannotHoldIsRefusedAtOk)
     EXPECT_EQ(m_dlg.result(), QDialog::Accepted);
     ASSERT_TRUE(m_sc.SeekParam(r, 0));
     EXPECT_EQ(ReadParamText(m_sc, true), QStringLiteral("ab"));
+}
+
+// A long list (code 48's characters) drops down about ten rows, below its box.
+TEST_F(CodeEditDlgTest, DropDownListsShowAboutTenRows)
+{
+    Open(m_sc.AppendNewCode(48, 2));
+    CCodeEditComboBox *longest = nullptr;
+    for (const auto &g : m_dlg.Combos())
+        if (!longest || g.box->count() > longest->count())
+            longest = g.box;
+    ASSERT_NE(longest, nullptr);
+    ASSERT_GT(longest->count(), 30);
+    m_dlg.show();
+    longest->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView *list = longest->view();
+    ASSERT_TRUE(list->isVisible());
+    const int row = list->sizeHintForRow(0);
+    ASSERT_GT(row, 0);
+    const int rows = list->viewport()->height() / row;
+    EXPECT_GE(rows, 9);
+    EXPECT_LE(rows, 11);
+    longest->hidePopup();
+    m_dlg.hide();
 }
 
 TEST_F(CodeEditDlgTest, TabOrderFollowsTheLayout)

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QWindow>
@@ -250,9 +252,38 @@ void CAlignDlg::AddTextEdit(unsigned lines, int chars, QWidget *box)
     Adopt(box, m_layout.AddTextEdit(lines, chars));
 }
 
+namespace {
+// Some styles (Fusion among them) open a list over its box as tall as the
+// screen allows and ignore the number of visible items; this one keeps a
+// drop-down list below its box, about ten rows high.
+class CDropDownListStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle *DropDownListStyle()
+{
+    // One for the program's life; the application owns it.
+    static QPointer<CDropDownListStyle> style;
+    if (!style) {
+        style = new CDropDownListStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+}   // namespace
+
 void CAlignDlg::AddComboBox(int chars, QComboBox *box)
 {
     box->setEditable(false);
+    box->setStyle(DropDownListStyle());
     box->setMaxVisibleItems(10);
     Adopt(box, m_layout.AddComboBox(chars));
 }
