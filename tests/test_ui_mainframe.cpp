@@ -573,11 +573,59 @@ TEST_F(Frame, ExportWritesTheListingAndReportsFailure)
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].kind, FileDialogSeen::Save);
     EXPECT_EQ(dialogs[0].filter, QStringLiteral("문서파일 (*.txt)"));
-    EXPECT_TRUE(dialogs[0].initial.isEmpty());
-    EXPECT_EQ(QString::fromUtf8(ReadAll(Path(QStringLiteral("listing.txt")))),
-              QStringLiteral("Scene\r\n\tSection\r\n\t\t2:내부정보 \r\n\t\t0:사건결속\r\n\t\t\t0:사건결속\r\n"));
+    EXPECT_EQ(dialogs[0].initial, QStringLiteral("Scenario.txt"));
+    EXPECT_EQ(dialogs[0].choices,
+              (QStringList{QStringLiteral("시스템 기본값 (UTF-8)"), QStringLiteral("코드 페이지 949 (한국어)"),
+                           QStringLiteral("코드 페이지 950 (중국어 번체)"), QStringLiteral("UTF-8")}));
+    // The listing of a new document, as UTF-8 bytes.
+    const QByteArray utf8 = QByteArray::fromHex(
+        "5363656e650d0a0953656374696f6e0d0a0909323a"
+        "eb82b4ebb680eca095ebb3b4"   // 내부정보
+        "200d0a0909303a"
+        "ec82aceab1b4eab2b0ec868d"   // 사건결속
+        "0d0a090909303a"
+        "ec82aceab1b4eab2b0ec868d"
+        "0d0a");
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("listing.txt"))), utf8);
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(frame->ActiveChild()->GetDocument()->IsModified());
+
+    // The same listing in code page 949, chosen in the dialog; a file that
+    // was saved proposes its own name with .txt.
+    const QString saved = Write(QStringLiteral("story.eex"), NEW_FILE);
+    Open(saved);
+    dialogs.clear();
+    SetFileDialogHook([this](const FileDialogSeen &s) {
+        dialogs.push_back(s);
+        if (s.choice)
+            *s.choice = 1;
+        return QStringList{Path(QStringLiteral("listing949.txt"))};
+    });
+    Trigger(ID_FILE_EXPORT_TEXT);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].initial, Path(QStringLiteral("story.txt")));
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("listing949.txt"))),
+              QByteArray::fromHex("5363656e650d0a0953656374696f6e0d0a0909323ab3bbbacec1a4bab8200d0a0909303abbe7b0c7b0e1bcd3"
+                                  "0d0a090909303abbe7b0c7b0e1bcd30d0a"));
+    // Code page 950 has no Hangul: the export says so and writes nothing.
+    SetFileDialogHook([this](const FileDialogSeen &s) {
+        if (s.choice)
+            *s.choice = 2;
+        return QStringList{Path(QStringLiteral("listing950.txt"))};
+    });
+    Trigger(ID_FILE_EXPORT_TEXT);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.back().icon, QMessageBox::Critical);
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("listing950.txt"))));
+    boxes.clear();
+    SetFileDialogHook([this](const FileDialogSeen &s) {
+        dialogs.push_back(s);
+        if (chosen.empty())
+            return QStringList();
+        const QStringList c = chosen.front();
+        chosen.pop_front();
+        return c;
+    });
 
     // A folder where the file should go: the reason is shown.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.txt")));

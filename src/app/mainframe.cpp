@@ -81,6 +81,16 @@ bool IsViewCommand(unsigned id)
     return std::find(std::begin(VIEW_COMMANDS), std::end(VIEW_COMMANDS), id) != std::end(VIEW_COMMANDS);
 }
 
+// What the locale's encoding is called, for the export's choice.
+QString LocaleEncodingName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("ANSI");
+#else
+    return QStringLiteral("UTF-8");   // Qt's locale encoding outside Windows
+#endif
+}
+
 // "신규(&N)\tCtrl+N" -> "신규": the name of a command without mnemonic and key.
 QString StripMenuText(const QString &text)
 {
@@ -750,11 +760,34 @@ bool CMainFrame::SaveDocumentAs(CChildFrame *child)
 
 void CMainFrame::ExportText(CChildFrame *child)
 {
-    const QString path = AskSaveFileName(this, TEXT_FILTER, QStringLiteral("txt"), QString());
+    CPlotwrightDoc *doc = child->GetDocument();
+    // The scenario's own name with .txt, beside it.
+    QString initial = QStringLiteral("Scenario.txt");
+    if (const QString source = doc->GetPathName(); !source.isEmpty()) {
+        const QFileInfo fi(source);
+        initial = fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".txt"));
+    }
+    // The listing's encoding: the locale's first, then the game's code pages.
+    struct Encoding {
+        QString name;   // as the writer takes it; empty for the locale's
+        QString label;
+    };
+    const Encoding encodings[] = {
+        {QString(), QStringLiteral("시스템 기본값 (%1)").arg(LocaleEncodingName())},
+        {QStringLiteral("windows-949"), QStringLiteral("코드 페이지 949 (한국어)")},
+        {QStringLiteral("windows-950"), QStringLiteral("코드 페이지 950 (중국어 번체)")},
+        {QStringLiteral("UTF-8"), QStringLiteral("UTF-8")},
+    };
+    QStringList labels;
+    for (const Encoding &e : encodings)
+        labels << e.label;
+    int chosen = 0;
+    const QString path = AskSaveFileName(this, TEXT_FILTER, QStringLiteral("txt"), initial,
+                                         QStringLiteral("인코딩(&E):"), labels, &chosen);
     if (path.isEmpty())
         return;
-    CPlotwrightDoc *doc = child->GetDocument();
-    const ExportOutcome out = ::ExportText(doc->Tree(), doc->Scenario(), path);
+    const QString encoding = encodings[std::clamp(chosen, 0, int(std::size(encodings)) - 1)].name;
+    const ExportOutcome out = ::ExportText(doc->Tree(), doc->Scenario(), path, encoding);
     UpdateCommandIdPane();
     if (!out.ok)
         ShowMessage(this, QMessageBox::Critical,

@@ -1,10 +1,14 @@
 #include "filedialogs.h"
 
+#include <algorithm>
 #include <utility>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 
 #include "messages.h"
 
@@ -51,8 +55,25 @@ QStringList Run(QWidget *parent, const FileDialogSeen &seen)
             dlg.selectFile(seen.initial);
         }
     }
+    QComboBox *choiceBox = nullptr;
+    if (!seen.choices.isEmpty() && seen.choice) {
+        // Qt's own dialog lays out in a grid: the choice goes below the file type.
+        if (auto *grid = qobject_cast<QGridLayout *>(dlg.layout())) {
+            auto *label = new QLabel(seen.choiceLabel, &dlg);
+            choiceBox = new QComboBox(&dlg);
+            choiceBox->addItems(seen.choices);
+            choiceBox->setCurrentIndex(std::clamp(*seen.choice, 0, int(seen.choices.size()) - 1));
+            choiceBox->setAccessibleName(QString(seen.choiceLabel).remove(u'&').remove(u':').trimmed());
+            label->setBuddy(choiceBox);
+            const int row = grid->rowCount();
+            grid->addWidget(label, row, 0);
+            grid->addWidget(choiceBox, row, 1);
+        }
+    }
     if (dlg.exec() != QDialog::Accepted)
         return {};
+    if (choiceBox)
+        *seen.choice = choiceBox->currentIndex();
     return dlg.selectedFiles();
 }
 }   // namespace
@@ -64,16 +85,23 @@ FileDialogHook SetFileDialogHook(FileDialogHook hook)
 
 QStringList AskOpenFileNames(QWidget *parent, const QString &filter)
 {
-    return Run(parent, {FileDialogSeen::Open, QStringLiteral("열기"), filter, {}});
+    return Run(parent, {FileDialogSeen::Open, QStringLiteral("열기"), filter, {}, {}, {}, nullptr});
 }
 
 QString AskSaveFileName(QWidget *parent, const QString &filter, const QString &defaultSuffix,
                         const QString &initial)
 {
+    return AskSaveFileName(parent, filter, defaultSuffix, initial, QString(), QStringList(), nullptr);
+}
+
+QString AskSaveFileName(QWidget *parent, const QString &filter, const QString &defaultSuffix,
+                        const QString &initial, const QString &choiceLabel, const QStringList &choices,
+                        int *choice)
+{
     QString start = initial;
     for (;;) {
-        const QStringList chosen =
-            Run(parent, {FileDialogSeen::Save, QStringLiteral("다른 이름으로 저장"), filter, start});
+        const QStringList chosen = Run(parent, {FileDialogSeen::Save, QStringLiteral("다른 이름으로 저장"), filter,
+                                                start, choiceLabel, choices, choice});
         if (chosen.isEmpty() || chosen.first().isEmpty())
             return {};
         QString path = chosen.first();
@@ -94,6 +122,6 @@ QString AskSaveFileName(QWidget *parent, const QString &filter, const QString &d
 
 QString AskFolder(QWidget *parent, const QString &title, const QString &initial)
 {
-    const QStringList chosen = Run(parent, {FileDialogSeen::Folder, title, {}, initial});
+    const QStringList chosen = Run(parent, {FileDialogSeen::Folder, title, {}, initial, {}, {}, nullptr});
     return chosen.isEmpty() ? QString() : chosen.first();
 }
