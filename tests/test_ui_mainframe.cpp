@@ -23,6 +23,7 @@
 #include <QWindow>
 #include <QSettings>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -35,12 +36,15 @@
 #include "commandids.h"
 #include "editorconfig.h"
 #include "filedialogs.h"
+#include "gamefiles.h"
+#include "gamenames.h"
 #include "mainframe.h"
 #include "messages.h"
 #include "plotwrightapp.h"
 #include "plotwrightdoc.h"
 #include "plotwrightview.h"
 #include "propertiespane.h"
+#include "propertygrid.h"
 #include "recentfilelist.h"
 #include "scenariobuilder.h"
 #include "scenariomodel.h"
@@ -1131,6 +1135,61 @@ TEST_F(Frame, EveryKeyWithoutADocument)
     EXPECT_TRUE(boxes.empty());
     Press(QKeySequence(QStringLiteral("Ctrl+N")));
     EXPECT_EQ(frame->Children().size(), 1);
+}
+
+// Choosing another game folder in the pane reads its name tables at once:
+// the open documents show the new names, and what was not there is said.
+TEST_F(Frame, ChangedGameFolderShowsItsNamesWithoutARestart)
+{
+    struct RestoreNames {
+        ~RestoreNames() { Names() = GameNames(); }
+    } restore;
+    std::vector<QByteArray> names;
+    for (int i = 0; i < 100; ++i)
+        names.push_back("Nm" + QByteArray::number(i));
+    const QString game = Path(QStringLiteral("game"));
+    ASSERT_TRUE(QDir().mkpath(game));
+    ASSERT_TRUE(WriteFile(game + QStringLiteral("/DATA.E5"),
+                          MakeDataFile({CharRecords(names), true}, {ItemRecords({"Sword"}), false})));
+    MakeFrame();
+    // Code 0x30 names a character first: its default parameters with character 7.
+    QByteArray params = DefaultParams(0x30);
+    ASSERT_GE(params.size(), 4);
+    params[2] = 7;
+    params[3] = 0;
+    CChildFrame *child = Open(Write(QStringLiteral("c.eex"), File({Scene({SingleSection(Code(0x30, params) + Code(0))})})));
+    ASSERT_NE(child, nullptr);
+    ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
+    const QModelIndex line = child->GetView()->ScenarioModel()->IndexOf(ItemOfRecord(4));
+    const QString before = line.data().toString();
+    ASSERT_TRUE(before.startsWith(QStringLiteral("30:무장출현 7: "))) << before.toStdString();
+
+    SetFileDialogHook([&](const FileDialogSeen &s) {
+        dialogs.push_back(s);
+        return s.kind == FileDialogSeen::Folder ? QStringList{game} : QStringList();
+    });
+    CPropertyGrid *grid = frame->PropertiesPane()->Grid();
+    grid->SelectItem(grid->FindItem(QStringLiteral("톨미라전경로")));
+    grid->Tree()->setFocus();
+    QTest::keyClick(grid->Tree(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Config().TolmiraPath, game);
+    EXPECT_EQ(line.data().toString(), QString(before).replace(QStringLiteral(" 7: "), QStringLiteral(" 7:Nm7 ")));
+    // No executable there: its names are the built-in ones, and the box says so.
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("ekd5.exe"))) << boxes[0].text.toStdString();
+    EXPECT_FALSE(boxes[0].text.contains(QStringLiteral("data.e5"))) << boxes[0].text.toStdString();
+
+    // A folder without the data file: the names go back to none.
+    const QString empty = Path(QStringLiteral("empty"));
+    ASSERT_TRUE(QDir().mkpath(empty));
+    SetFileDialogHook([&](const FileDialogSeen &) { return QStringList{empty}; });
+    QTest::keyClick(grid->Tree(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(line.data().toString(), before);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("data.e5")));
 }
 
 } // namespace

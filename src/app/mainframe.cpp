@@ -34,7 +34,9 @@
 #include "commandids.h"
 #include "commandtable.h"
 #include "edithistory.h"
+#include "editorconfig.h"
 #include "filedialogs.h"
+#include "gamenames.h"
 #include "messages.h"
 #include "plotwrightdoc.h"
 #include "plotwrightview.h"
@@ -391,6 +393,7 @@ void CMainFrame::CreateDock()
         if (visible && !m_propertiesPane) {
             m_propertiesPane = new CPropertiesPane(m_dock);
             m_dock->setWidget(m_propertiesPane);
+            connect(m_propertiesPane, &CPropertiesPane::gameFolderChanged, this, &CMainFrame::OnGameFolderChanged);
         }
     });
     m_dock->installEventFilter(this);
@@ -818,6 +821,23 @@ bool CMainFrame::CloseAllDocuments()
         child->CloseWithoutPrompt();
     }
     return true;
+}
+
+void CMainFrame::OnGameFolderChanged()
+{
+    // The names come from the new folder at once, as they would after a restart.
+    const GameTablesFound found = ReloadGameTables();
+    for (CChildFrame *c : Children())
+        c->GetView()->RefreshLines();
+    QStringList missing;
+    if (found.dataFile.isEmpty())
+        missing << QStringLiteral("data.e5 (인물과 물품의 이름)");
+    if (found.executable.isEmpty())
+        missing << QStringLiteral("ekd5.exe (병종의 이름)");
+    if (!missing.isEmpty())
+        ShowMessage(this, QMessageBox::Warning,
+                    QStringLiteral("%1\n이 폴더에서 다음 파일을 찾지 못했습니다:\n%2\n\n그 이름들은 기본값으로 보입니다.")
+                        .arg(QDir::toNativeSeparators(Config().TolmiraPath), missing.join(u'\n')));
 }
 
 void CMainFrame::DocumentTitleChanged(CChildFrame *child)

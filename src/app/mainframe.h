@@ -97,6 +97,8 @@ private:
     void UpdateTabText(CChildFrame *child);
     void UpdateCommandIdPane();
     void OnActiveChildChanged();
+    // The game folder changed in the pane: its names tables are read.
+    void OnGameFolderChanged();
     void OpenFromDialog();
     void ShowPropertiesPane();
     void ShowTabMenu(CChildFrame *child, const QPoint &globalPos);

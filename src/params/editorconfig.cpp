@@ -213,6 +213,12 @@ void LoadConfig()
     LoadConfig(ConfigFilePath());
 }
 
+GameTablesFound ReloadGameTables()
+{
+    Names() = GameNames();
+    return LoadGameTables(Config().TolmiraPath, OwnFolder());
+}
+
 QByteArray WriteConfigBytes(const QByteArray &existing, const EditorConfig &cfg)
 {
     IniFile ini(existing);

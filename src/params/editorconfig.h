@@ -51,6 +51,10 @@ void SetConfigFilePath(const QString &path);
 // then loads the game's name tables. A missing file leaves the defaults and
 // loads no tables.
 void LoadConfig();
+// Reads the game's name tables again from the configured folder, as start-up
+// would, starting from the built-in names; says which files were read.
+struct GameTablesFound;
+GameTablesFound ReloadGameTables();
 void LoadConfig(const QString &path);
 
 // Reads only the values (no game tables). Returns false when the file does

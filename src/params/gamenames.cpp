@@ -120,22 +120,25 @@ void LoadDataFrom(QIODevice &dev, GameNames &names)
     ReadNameTable(dev, header, kItemTable, names.itemNames, names.itemCount);
 }
 
-void LoadTroopNames(const QString &gamePath, GameNames &names)
+// The executable's path when it was opened, else empty.
+QString LoadTroopNames(const QString &gamePath, GameNames &names)
 {
     const EditorConfig &cfg = Config();
     CEXEOp exe(int32_t(cfg.CharSet));
-    if (!exe.OpenImage(FindGameFile(gamePath, QStringLiteral("ekd5.exe"))))
-        return;
+    const QString path = FindGameFile(gamePath, QStringLiteral("ekd5.exe"));
+    if (!exe.OpenImage(path))
+        return QString();
     const int troopNum = int(std::min<uint32_t>(cfg.TroopNum, GameNames::TROOP_SLOTS));
     if (!exe.IsInSection(cfg.TroopNameAddr)) {
         for (int i = 0; i < troopNum; ++i)
             names.troopNames[size_t(i)].clear();
-        return;
+        return path;
     }
     StringTableEntry entries[GameNames::TROOP_SLOTS];
     exe.ReadStringTable(cfg.TroopNameAddr, entries, troopNum);
     for (int i = 0; i < troopNum; ++i)
         names.troopNames[size_t(i)] = entries[i].text.left(GameNames::TROOP_NAME_MAX).toString();
+    return path;
 }
 
 } // namespace
@@ -236,16 +239,24 @@ bool LoadDataFile(const QString &path)
     return true;
 }
 
-void LoadGameTables(const QString &gamePath, const QString &ownFolder)
+GameTablesFound LoadGameTables(const QString &gamePath, const QString &ownFolder)
 {
     const QString dataFile = QStringLiteral("data.e5");
     GameNames &names = Names();
+    GameTablesFound found;
+    const auto tryData = [&](const QString &folder) {
+        const QString path = FindGameFile(folder, dataFile);
+        if (LoadDataFile(path))
+            found.dataFile = path;
+        return !found.dataFile.isEmpty();
+    };
     if (gamePath.isEmpty()) {
         if (!ownFolder.isEmpty())
-            LoadDataFile(FindGameFile(ownFolder, dataFile));
-        return;
+            tryData(ownFolder);
+        return found;
     }
-    if (!LoadDataFile(FindGameFile(gamePath, dataFile)) && !ownFolder.isEmpty())
-        LoadDataFile(FindGameFile(ownFolder, dataFile));
-    LoadTroopNames(gamePath, names);
+    if (!tryData(gamePath) && !ownFolder.isEmpty())
+        tryData(ownFolder);
+    found.executable = LoadTroopNames(gamePath, names);
+    return found;
 }

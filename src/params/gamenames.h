@@ -38,7 +38,12 @@ QString BuiltInTroopName(int i);
 // ownFolder; the troop names from gamePath's executable only. Both folders
 // are empty or end in a separator; file names are matched without regard to
 // case.
-void LoadGameTables(const QString &gamePath, const QString &ownFolder);
+// Says which files were read (their paths; empty when none was).
+struct GameTablesFound {
+    QString dataFile;
+    QString executable;
+};
+GameTablesFound LoadGameTables(const QString &gamePath, const QString &ownFolder);
 
 // Reads charNames/charCount and itemNames/itemCount from one data file.
 // False only when the file cannot be opened.

@@ -54,8 +54,11 @@ void CCustomItemFileBox::OnInplaceButtonDown()
     const QString chosen = AskFolder(Grid(), QStringLiteral("현톨미라전경로선택"), GetValue().left(260));
     if (chosen.isEmpty())
         return;
+    const bool changed = chosen != *m_bound;
     *m_bound = chosen;
     SetValue(chosen);
+    if (changed && m_onChanged)
+        m_onChanged();
 }
 
 namespace {
@@ -115,6 +118,7 @@ CPropertiesPane::CPropertiesPane(QWidget *parent) : QWidget(parent)
     const int setup = m_wndGrid->AddCategory(QStringLiteral("설치"));
     auto folder = std::make_unique<CCustomItemFileBox>(QStringLiteral("톨미라전경로"), &cfg.TolmiraPath);
     folder->SetDescription(QStringLiteral("현재설치된경로"));
+    folder->m_onChanged = [this] { emit gameFolderChanged(); };
     m_wndGrid->AddItem(setup, std::move(folder));
     m_wndGrid->ExpandCategory(setup);
 

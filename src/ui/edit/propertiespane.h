@@ -5,6 +5,7 @@
 // file is written at exit.
 
 #include <cstdint>
+#include <functional>
 
 #include <QWidget>
 
@@ -40,6 +41,9 @@ public:
     bool HasInplaceButton() const override { return true; }
     void OnInplaceButtonDown() override;
 
+    // Called after the user chose another folder.
+    std::function<void()> m_onChanged;
+
 private:
     QString *m_bound;
 };
@@ -57,6 +61,10 @@ public:
     // Where the keyboard goes when the pane is entered.
     QWidget *FocusTarget() const;
     void OnCommand(unsigned id);
+
+signals:
+    // The game folder changed: the name tables are to be read from it.
+    void gameFolderChanged();
 
 private:
     void UpdateButtons();

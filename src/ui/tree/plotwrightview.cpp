@@ -270,6 +270,14 @@ void CPlotwrightView::OnSelectionMoved()
     emit commandStateChanged();
 }
 
+void CPlotwrightView::RefreshLines()
+{
+    // Line texts are made as they are drawn; only the widths seen go stale.
+    m_widestLine = 0;
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+}
+
 // ---- commands ----
 
 bool CPlotwrightView::HandlesCommand(unsigned id) const

@@ -29,6 +29,9 @@ public:
     // keyboard focus stays where it is.
     void SelectItem(TreeItem item);
 
+    // Draws every line again, for names that changed outside the document.
+    void RefreshLines();
+
     bool HandlesCommand(unsigned id) const;
     bool IsCommandEnabled(unsigned id) const;
     void OnCommand(unsigned id);
