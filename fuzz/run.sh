@@ -3,7 +3,8 @@
 #
 #   fuzz/run.sh SECONDS [NAME] [LIBFUZZER-ARGS...]
 #
-# NAME (default: load) picks fuzz/fuzz_NAME.cpp. The harness is linked with
+# NAME (default: load) picks fuzz/fuzz_NAME.cpp; NAME chaos runs the window's
+# chaos stream instead (tests/chaos), built whole with the same sanitizers. The harness is linked with
 # every source of src/core, src/params and tests/support, built here with the
 # same sanitizers into fuzz/out/. The working corpus is fuzz/corpus-work/NAME;
 # it starts from the seeds that fuzz/seed_NAME.cpp writes (if that program
@@ -23,13 +24,38 @@ shift $(( $# >= 2 ? 2 : 1 ))
 FUZZ_DIR=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(dirname "$FUZZ_DIR")
 HARNESS=$FUZZ_DIR/fuzz_$NAME.cpp
-if [ ! -f "$HARNESS" ]; then
+if [ "$NAME" != chaos ] && [ ! -f "$HARNESS" ]; then
   echo "fuzz/run.sh: no harness $HARNESS" >&2
   exit 2
 fi
 
 CXX=${CXX_FUZZ:-clang++}
 OUT=$FUZZ_DIR/out
+
+# The window's chaos stream is no libFuzzer harness: the whole editor is built
+# with the sanitizers by CMake, and quillmark-chaos runs seed after seed.
+if [ "$NAME" = chaos ]; then
+  BUILD=$OUT/chaos-build
+  SANFLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$CXX" \
+    -DCMAKE_CXX_FLAGS="$SANFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$SANFLAGS" -DQUILLMARK_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$BUILD" --target quillmark-chaos
+  mkdir -p "$OUT"
+  LOG=$OUT/chaos.log
+  echo "fuzz: running quillmark-chaos for $SECONDS_TO_RUN s (log $LOG)"
+  set +e
+  # Qt's own objects live until exit on purpose; leaks are not what this looks for.
+  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$BUILD/bin/quillmark-chaos" --seconds "$SECONDS_TO_RUN" "$@" >"$LOG" 2>&1
+  rc=$?
+  set -e
+  grep -v 'does not support' "$LOG" | tail -n 40
+  if [ $rc -ne 0 ]; then
+    seed=$(grep -o 'chaos: seed [0-9]*' "$LOG" | tail -n 1 | grep -o '[0-9]*$')
+    echo "fuzz: chaos failed on seed $seed (exit $rc); replay it with: fuzz/run.sh 0 chaos --seed $seed"
+  fi
+  exit $rc
+fi
 OBJ=$OUT/obj
 mkdir -p "$OBJ" "$OUT/crashes/$NAME"
 
