@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -321,6 +322,31 @@ TEST_F(CodeEditDlgTest, CodeChoicePreselectsFiveThenTheLastChoice)
     fresh.reject();
     EXPECT_EQ(fresh.m_nChosenCode, 20);
     fresh.DestroyControls();
+}
+
+// The code choice of Find and Insert finds a code by its number or by any
+// part of its name, typed as keys or composed by an input method.
+TEST_F(CodeEditDlgTest, CodeChoiceFindsACodeByPartOfItsName)
+{
+    Open(-1);
+    ASSERT_EQ(m_dlg.Combos().size(), 1u);
+    CCodeEditComboBox *box = m_dlg.Combos()[0].box;
+    auto typeKeys = [box](const QString &text) {
+        box->m_strTyped.clear();
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    };
+    typeKeys(QStringLiteral("내부"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("2:내부정보"));
+    typeKeys(QStringLiteral("결속sce"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("d:결속Scene"));
+    typeKeys(QStringLiteral("1"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("1:자사건설정"));
+    box->m_strTyped.clear();
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("지연"));
+    QApplication::sendEvent(box, &composed);
+    EXPECT_EQ(box->currentText(), QStringLiteral("9:지연"));
 }
 
 TEST_F(CodeEditDlgTest, Code5VariableLists)

@@ -1192,4 +1192,66 @@ TEST_F(Frame, ChangedGameFolderShowsItsNamesWithoutARestart)
     EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("data.e5")));
 }
 
+// The new document the editor starts with gives way to the first file
+// opened, unless it was touched.
+TEST_F(Frame, OpeningAFileReplacesTheUntouchedNewDocument)
+{
+    MakeFrame();
+    const QString a = Write(QStringLiteral("a.eex"), NEW_FILE);
+    const QString b = Write(QStringLiteral("b.eex"), NEW_FILE);
+    frame->NewDocument();
+    Open(a);
+    EXPECT_EQ(TabTexts(), QStringList{QStringLiteral("a.eex")});
+
+    // Edited, then undone: it was touched and stays.
+    for (CChildFrame *c : frame->Children())
+        c->CloseWithoutPrompt();
+    QApplication::processEvents();
+    CChildFrame *fresh = frame->NewDocument();
+    fresh->GetView()->setFocus();
+    fresh->GetView()->SelectItem(fresh->GetDocument()->Tree().FirstChild(fresh->GetDocument()->Tree().Root()));
+    Trigger(ID_EDIT_INSERT);
+    Trigger(ID_EDIT_UNDO);
+    Open(b);
+    EXPECT_EQ(TabTexts(), (QStringList{QStringLiteral("Scenario"), QStringLiteral("b.eex")}));
+}
+
+// Size, tool bar and pane come back as they were left.
+TEST_F(Frame, WindowStateIsKeptBetweenRuns)
+{
+    MakeFrame();
+    frame->SetSettings(settings.get());
+    frame->resize(900, 610);
+    Trigger(ID_VIEW_TOOLBAR);   // hides it
+    frame->PropertiesDock()->close();
+    Trigger(ID_VIEW_STATUS_BAR);
+    QApplication::processEvents();
+    ASSERT_TRUE(frame->close());
+    frame.reset();
+
+    auto again = std::make_unique<CMainFrame>();
+    again->SetSettings(settings.get());
+    again->show();
+    QApplication::processEvents();
+    EXPECT_EQ(again->size(), QSize(900, 610));
+    EXPECT_TRUE(again->ToolBar()->isHidden());
+    EXPECT_FALSE(again->Action(ID_VIEW_TOOLBAR)->isChecked());
+    EXPECT_TRUE(again->PropertiesDock()->isHidden());
+    EXPECT_FALSE(again->Action(ID_VIEW_PROPERTIES)->isChecked());
+    EXPECT_FALSE(again->Action(ID_VIEW_STATUS_BAR)->isChecked());
+    // Brought back, they are kept that way too.
+    again->Action(ID_VIEW_PROPERTIES)->trigger();
+    again->Action(ID_VIEW_TOOLBAR)->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(again->close());
+    again.reset();
+    CMainFrame third;
+    third.SetSettings(settings.get());
+    third.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(third.PropertiesDock()->isHidden());
+    EXPECT_FALSE(third.ToolBar()->isHidden());
+    EXPECT_EQ(third.dockWidgetArea(third.PropertiesDock()), Qt::RightDockWidgetArea);
+}
+
 } // namespace

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSettings>
 #include <QShowEvent>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -551,6 +552,14 @@ CChildFrame *CMainFrame::OpenDocumentFile(const QString &path)
         m_mdi->setActiveSubWindow(open);
         return open;
     }
+    // The new document the editor starts with gives way to the first file
+    // opened, as long as nobody has touched it.
+    CChildFrame *untouched = nullptr;
+    if (const QList<CChildFrame *> open = Children(); open.size() == 1) {
+        const CPlotwrightDoc *d = open[0]->GetDocument();
+        if (d->GetPathName().isEmpty() && !d->IsModified() && d->History().Count() == 0)
+            untouched = open[0];
+    }
     auto *doc = new CPlotwrightDoc;
     doc->SetWatchDiskFile(true);
     const CPlotwrightDoc::OpenResult r = doc->OnOpenDocument(QFileInfo(path).absoluteFilePath());
@@ -560,6 +569,8 @@ CChildFrame *CMainFrame::OpenDocumentFile(const QString &path)
         return nullptr;
     }
     CChildFrame *child = AddChild(doc);
+    if (untouched)
+        untouched->CloseWithoutPrompt();
     if (m_recent)
         m_recent->Add(doc->GetPathName());
     // The load error; the document shows what could be read.
@@ -1006,9 +1017,40 @@ void CMainFrame::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    SaveWindowState();
     for (CChildFrame *child : Children())
         child->CloseWithoutPrompt();
     event->accept();
+}
+
+void CMainFrame::SetSettings(QSettings *settings)
+{
+    m_settings = settings;
+    if (!m_settings)
+        return;
+    // Where the window was, its size, the pane and the tool bar, as last left.
+    const QByteArray geometry = m_settings->value(QStringLiteral("Window/Geometry")).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    const QByteArray state = m_settings->value(QStringLiteral("Window/State")).toByteArray();
+    if (!state.isEmpty() && restoreState(state, WINDOW_STATE_VERSION)) {
+        Action(ID_VIEW_TOOLBAR)->setChecked(!m_toolBar->isHidden());
+        Action(ID_VIEW_PROPERTIES)->setChecked(!m_dock->isHidden());
+    }
+    if (m_settings->contains(QStringLiteral("Window/StatusBar"))) {
+        const bool shown = m_settings->value(QStringLiteral("Window/StatusBar")).toBool();
+        statusBar()->setVisible(shown);
+        Action(ID_VIEW_STATUS_BAR)->setChecked(shown);
+    }
+}
+
+void CMainFrame::SaveWindowState()
+{
+    if (!m_settings)
+        return;
+    m_settings->setValue(QStringLiteral("Window/Geometry"), saveGeometry());
+    m_settings->setValue(QStringLiteral("Window/State"), saveState(WINDOW_STATE_VERSION));
+    m_settings->setValue(QStringLiteral("Window/StatusBar"), !statusBar()->isHidden());
 }
 
 void CMainFrame::showEvent(QShowEvent *event)

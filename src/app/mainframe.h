@@ -21,6 +21,7 @@ class QDockWidget;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class QSettings;
 class QTabBar;
 class QToolBar;
 
@@ -70,6 +71,11 @@ public:
     QList<QMenu *> MenuBarMenus() const;
     CRecentFileList *RecentFiles() const { return m_recent; }
 
+    // Restores the window's place, size, pane and tool bar from settings
+    // and keeps them there when the window closes (null: nothing is kept).
+    void SetSettings(QSettings *settings);
+    void SaveWindowState();
+
     // Told by the document windows.
     void DocumentTitleChanged(CChildFrame *child);
     void DocumentClosed(CChildFrame *child);
@@ -117,7 +123,9 @@ private:
                                              QMessageBox::StandardButton defaultButton);
     QMenu *NewMenu(const QString &title);
 
+    static constexpr int WINDOW_STATE_VERSION = 1;
     CRecentFileList *m_recent;
+    QSettings *m_settings = nullptr;
     QHash<unsigned, QAction *> m_actions;
     QList<QKeySequence> m_viewCommandKeys;   // the keys of the view's commands
     QList<QAction *> m_recentActions[2];   // in the two File menus

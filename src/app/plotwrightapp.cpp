@@ -77,6 +77,7 @@ bool CPlotwrightApp::InitInstance(const QStringList &args)
     ResetCharListFlags();
 
     m_frame = std::make_unique<CMainFrame>(m_recent.get());
+    m_frame->SetSettings(m_settings.get());
 
     // Files named on the command line; one that cannot be opened is reported
     // and the others still open.

@@ -466,6 +466,9 @@ void CCodeEditDlg::BuildCodeChoice()
     const KindInfo info = DescribeKind(256);
     AddComboGroup(-1, QStringLiteral("대입"), info.width);
     CCodeEditComboBox *box = m_combos.back().box;
+    // A code is found by any part of its name as well as by its number.
+    box->m_bMatchInside = true;
+    box->setAttribute(Qt::WA_InputMethodEnabled);
     int select = -1;
     for (uint32_t i = 0; i < info.count; ++i) {
         const uint32_t v = ChoiceToValue(i, 256);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QRegularExpressionValidator>
@@ -129,6 +130,12 @@ void CCodeEditComboBox::TypeAhead(QChar c)
         for (int i = 0; i < count(); ++i)
             if (itemText(i).startsWith(m_strTyped, Qt::CaseInsensitive))
                 return i;
+        // A list that allows it also finds what was typed inside an entry
+        // ("내부" finds "2:내부정보").
+        if (m_bMatchInside)
+            for (int i = 0; i < count(); ++i)
+                if (itemText(i).contains(m_strTyped, Qt::CaseInsensitive))
+                    return i;
         return -1;
     };
     m_strTyped.append(c);
@@ -144,6 +151,15 @@ void CCodeEditComboBox::TypeAhead(QChar c)
     setCurrentIndex(found);
     m_bTouched = true;
     emit typedSelection(found);
+}
+
+void CCodeEditComboBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    // Hangul typed through an input method arrives composed, not as keys.
+    for (QChar c : event->commitString())
+        if (c.isPrint())
+            TypeAhead(c);
+    event->accept();
 }
 
 void CCodeEditComboBox::keyPressEvent(QKeyEvent *event)

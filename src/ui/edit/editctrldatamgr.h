@@ -55,6 +55,9 @@ public:
     int m_nValue = 0;
     QString m_strTyped;
     int m_nListKind = -1;   // the kind whose entries the list holds
+    // Type-ahead also finds the typed text inside an entry, not only at its
+    // start, and takes text composed by an input method.
+    bool m_bMatchInside = false;
 
     void Load() { FillList(); }
     // Fills the list for the bound parameter (the character kinds filtered
@@ -70,6 +73,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 };
 
 // A text parameter, or one of the variable lists of code 5. The window text
