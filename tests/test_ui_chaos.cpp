@@ -14,13 +14,13 @@ namespace {
 TEST(WindowChaos, ShortStreamsOnAFewSeeds)
 {
     qmtest::UiApp();
-    for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(seed);
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        const ChaosOutcome out = RunWindowChaos(seed, 400, dir.path(), 60);
+        const ChaosOutcome out = RunWindowChaos(seed, 2000, dir.path(), 60);
         EXPECT_TRUE(out.ok) << "seed " << seed << ": " << out.failure.toStdString();
-        EXPECT_EQ(out.steps, 400);
+        EXPECT_EQ(out.steps, 2000);
     }
 }
 

@@ -377,18 +377,22 @@ void ChaosRun::ActOnDialog(QWidget *dialog)
     if (!focus || !dialog->isAncestorOf(focus))
         focus = dialog;
     const int r = Below(100);
-    if (r < 12)
+    if (r < 10)
         QTest::keyClick(focus, Qt::Key_Escape);
-    else if (r < 22)
+    else if (r < 18)
         QTest::keyClick(focus, Qt::Key_Return);
-    else if (r < 40)
+    else if (r < 34)
         QTest::keyClick(focus, Chance(70) ? Qt::Key_Tab : Qt::Key_Backtab);
-    else if (r < 65)
+    else if (r < 54)
         TypeText(focus);
-    else if (r < 80)
+    else if (r < 66)
         ClickSomewhere(dialog);
-    else if (r < 85)
+    else if (r < 74)
         FillClipboard();
+    else if (r < 84)
+        // Pasting into a box, from whatever the clipboard holds now.
+        QTest::keyClick(focus, Chance(70) ? Qt::Key_V : Qt::Key_Insert,
+                        Chance(70) ? Qt::ControlModifier : Qt::ShiftModifier);
     else
         PressKey(focus, Pick(m_keys));
 }
