@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -1106,6 +1107,25 @@ TEST_F(Frame, DocumentKeysDoNothingWhileThePaneHasTheFocus)
         const ViewState before = StateOf(view);
         Press(key);
         EXPECT_TRUE(StateOf(view) == before);
+    }
+    // Typing in the grid's edit box: its keys edit the text there.
+    view->SelectItem(view->GetDocument()->Tree().Root());
+    CPropertyGrid *grid = frame->PropertiesPane()->Grid();
+    grid->SelectItem(grid->FindItem(QStringLiteral("극본수")));
+    grid->Tree()->setFocus();
+    QTest::keyClick(grid->Tree(), Qt::Key_F2);
+    auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("77"));
+    edit->selectAll();
+    const ViewState before = StateOf(view);
+    const std::pair<const char *, const char *> steps[] = {
+        {"Ctrl+X", ""}, {"Ctrl+V", "77"}, {"Ctrl+Up", "77"}, {"Del", "77"}, {"Ctrl+Z", ""}};
+    for (const auto &[keys, text] : steps) {
+        Press(QKeySequence(QString::fromLatin1(keys)));
+        EXPECT_TRUE(StateOf(view) == before) << keys;
+        EXPECT_EQ(QApplication::focusWidget(), edit) << keys;
+        EXPECT_EQ(edit->text(), QString::fromLatin1(text)) << keys;
     }
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(catcher.opened, 0);
