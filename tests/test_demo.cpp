@@ -35,7 +35,10 @@ TEST(Demo, CommittedFileIsWhatTheGeneratorWrites)
     const QByteArray committed = ReadAll(DEMO);
     ASSERT_FALSE(committed.isEmpty()) << DEMO.toStdString();
     EXPECT_TRUE(ReadAll(out) == committed)
-        << "examples/demo.eex is not the generator's output: run cmake --build build --target demo";
+        << "examples/demo.eex is not what examples/mkdemo.cpp writes now. The generator writes through the "
+           "editor's own core, so a different file means the core now writes the format differently (an "
+           "instruction's parameters, an encoding, the writer). Find out why first; write the demo again "
+           "(cmake --build build --target demo) only for a change to the generator itself.";
 }
 
 TEST(Demo, LoadsCleanlyAndSavesBackByteForByte)
