@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "codeclipboard.h"
 #include "qtprint.h"
 #include "plotwrightdoc.h"
@@ -120,6 +122,65 @@ TEST_F(TreeCommandsTest, EveryRefusalHasItsTextAndChangesNothing)
     }
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), "Scenario");
+}
+
+// Each refusal beside its neighbour just outside the condition, which must
+// go through: a code 2 that heads a sub-event (depth 3) is deleted, takes an
+// insert and a paste like any code; a code 0 is not the only one refused.
+TEST(TreeCommandRefusals, TheCaseJustOutsideEachRefusalSucceeds)
+{
+    // Scene 1: 2 0(9 1 2(9 0) 4 0(0) 0) - a sub-event whose head is a code 2.
+    // Scene 2: two sections, the first opening with the test code 3.
+    const QByteArray body = Code(9, P32(5)) + Code(1) + Code(2, PStr("x")) + Nested(Code(9, P32(2)) + Code(0)) +
+                            Code(4, P16(38, 1)) + Code(0) + Nested(Code(0)) + Code(0);
+    const QByteArray file = File({Scene({SingleSection(body)}),
+                                  Scene({MultiSection(Code(3) + Code(0) + Nested(Code(9, P32(1)) + Code(0))),
+                                         MultiSection(Code(0))})});
+    struct Case {
+        const char *name;
+        // Runs the command on the fresh document; returns what it gave.
+        std::function<CommandResult(TreeCommands &, const ScenarioTree &)> run;
+        bool changesTree;
+    };
+    auto nth = [](const ScenarioTree &t, TreeItem parent, int n) { return t.Child(parent, n); };
+    auto bodyCode = [nth](const ScenarioTree &t, int n) { return nth(t, nth(t, nth(t, nth(t, t.Root(), 0), 0), 1), n); };
+    auto scene2 = [nth](const ScenarioTree &t, int section, int n) {
+        return nth(t, nth(t, nth(t, t.Root(), 1), section), n);
+    };
+    const std::vector<Case> cases = {
+        {"insert on a code 2 heading a sub-event", [&](TreeCommands &c, const ScenarioTree &t) { return c.Insert(bodyCode(t, 2), 9); }, true},
+        {"insert a test code at depth 2", [&](TreeCommands &c, const ScenarioTree &t) { return c.Insert(scene2(t, 0, 0), 4); }, true},
+        {"insert code 3", [&](TreeCommands &c, const ScenarioTree &t) { return c.Insert(bodyCode(t, 0), 3); }, true},
+        {"insert a non-test code at depth 3", [&](TreeCommands &c, const ScenarioTree &t) { return c.Insert(bodyCode(t, 0), 9); }, true},
+        {"sub-event at depth 3", [&](TreeCommands &c, const ScenarioTree &t) { return c.CheckInsertSubEvent(bodyCode(t, 0)); }, false},
+        {"sub-event on the code after a head", [&](TreeCommands &c, const ScenarioTree &t) { return c.InsertSubEvent(bodyCode(t, 3), 4); }, true},
+        {"sub-event headed by code 2", [&](TreeCommands &c, const ScenarioTree &t) { return c.InsertSubEvent(bodyCode(t, 0), 2); }, true},
+        {"sub-event headed by a choice", [&](TreeCommands &c, const ScenarioTree &t) { return c.InsertSubEvent(bodyCode(t, 0), 18); }, true},
+        {"delete a code 2 heading a sub-event", [&](TreeCommands &c, const ScenarioTree &t) { return c.DeleteItem(bodyCode(t, 2)); }, true},
+        {"delete code 1", [&](TreeCommands &c, const ScenarioTree &t) { return c.DeleteItem(bodyCode(t, 1)); }, true},
+        {"delete a section beside another", [&](TreeCommands &c, const ScenarioTree &t) { return c.DeleteItem(nth(t, nth(t, t.Root(), 1), 1)); }, true},
+        {"delete a scene beside another", [&](TreeCommands &c, const ScenarioTree &t) { return c.DeleteItem(nth(t, t.Root(), 1)); }, true},
+        {"move a parent over a leaf", [&](TreeCommands &c, const ScenarioTree &t) { return c.MoveItem(bodyCode(t, 2), false); }, true},
+        {"paste a code onto depth 2", [&](TreeCommands &c, const ScenarioTree &t) { c.Copy(bodyCode(t, 0)); return c.PasteSubtree(scene2(t, 0, 0)); }, true},
+        {"paste a section onto a section", [&](TreeCommands &c, const ScenarioTree &t) { c.Copy(nth(t, nth(t, t.Root(), 1), 1)); return c.PasteSubtree(nth(t, nth(t, t.Root(), 1), 0)); }, true},
+        {"paste onto a code 2 heading a sub-event", [&](TreeCommands &c, const ScenarioTree &t) { c.Copy(bodyCode(t, 0)); return c.PasteSubtree(bodyCode(t, 2)); }, true},
+        {"paste a code 1", [&](TreeCommands &c, const ScenarioTree &t) { c.Copy(bodyCode(t, 1)); return c.PasteSubtree(bodyCode(t, 0)); }, true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        CodeClipboard::Instance().Clear();
+        CPlotwrightDoc doc;
+        ASSERT_TRUE(doc.Scenario().LoadFromBytes(file)) << doc.Scenario().GetErrorText().toStdString();
+        doc.Tree().BuildTree(doc.Scenario());
+        ASSERT_EQ(Shape(doc.Tree(), doc.Scenario(), doc.Tree().Root()), "S(s(2 0(9 1 2(9 0) 4 0(0) 0))) S(s(3 0(9 0)) s(0))");
+        TreeCommands cmds(doc);
+        const std::string before = Shape(doc.Tree(), doc.Scenario(), doc.Tree().Root());
+        const CommandResult r = k.run(cmds, doc.Tree());
+        EXPECT_FALSE(r.Refused()) << r.refusal.toStdString();
+        EXPECT_EQ(Shape(doc.Tree(), doc.Scenario(), doc.Tree().Root()) != before, k.changesTree);
+        ExpectDepthsMatchLevels(doc.Tree(), doc.Scenario());
+    }
+    CodeClipboard::Instance().Clear();
 }
 
 TEST_F(TreeCommandsTest, PasteRefusals)
