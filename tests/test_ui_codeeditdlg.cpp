@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -22,7 +23,10 @@
 #include "paramstate.h"
 #include "scenario.h"
 
+#include "scenariobuilder.h"
 #include "uiapp.h"
+
+using namespace qmtest;
 
 namespace {
 
@@ -798,6 +802,83 @@ TEST_F(CodeEditDlgTest, DropDownListsShowAboutTenRows)
     EXPECT_LE(rows, 11);
     longest->hidePopup();
     m_dlg.hide();
+}
+
+// A distinct value typed or chosen in every box of every kind of control,
+// then OK: the record's bytes are exactly the values given, each in its own
+// parameter, in order (built here with the file format's byte builders).
+TEST_F(CodeEditDlgTest, EveryBoxCommitsWhatTheUserGaveItToItsOwnParameter)
+{
+    // Codes with areas, points, 32- and 16-bit numbers, lists, texts, check
+    // boxes and a check box that holds neither 0 nor 1.
+    for (int code : {38, 37, 31, 4, 15, 21, 35, 56, 65, 77, 88, 120, 119}) {
+        SCOPED_TRACE(code);
+        const int r = m_sc.AppendNewCode(code, 2);
+        for (int p = 0; p < CodeParamCount(code); ++p) {
+            if (CodeParamKind(code, p) == 38) {
+                ASSERT_TRUE(m_sc.WriteParamU16(r, p, 7));   // an odd stored value
+            }
+        }
+        Open(r);
+        std::map<int, QByteArray> expected;   // parameter -> its bytes
+        int next = 101;
+        for (const auto &g : m_dlg.Numbers()) {
+            const int v = next++;
+            Type(g.box, QString::number(v));
+            const int kind = CodeParamKind(code, g.box->m_nParam);
+            expected[g.box->m_nParam] = kind == 4 || kind == 258 ? P32(v) : P16(uint16_t(kind), uint16_t(v));
+        }
+        for (const auto &g : m_dlg.Points()) {
+            const int x = next++, y = next++;
+            Type(g.box[0], QString::number(x));
+            Type(g.box[1], QString::number(y));
+            expected[g.param] = PPoint(x, y);
+        }
+        for (const auto &g : m_dlg.Areas()) {
+            int v[4];
+            for (int i = 0; i < 4; ++i) {
+                v[i] = next++;
+                Type(g.box[i], QString::number(v[i]));
+            }
+            expected[g.param] = PRect(v[0], v[1], v[2], v[3]);
+        }
+        for (const auto &g : m_dlg.Strings()) {
+            const QByteArray text = "t" + QByteArray::number(next++);
+            Type(g.box, QString::fromLatin1(text));
+            expected[g.box->m_nParam] = PStr(text);
+        }
+        for (auto *c : m_dlg.Checks()) {
+            QTest::mouseClick(c, Qt::LeftButton);   // 7 shows unchecked: a click checks it
+            ASSERT_TRUE(c->isChecked());
+            expected[c->m_nParam] = P16(38, 1);
+        }
+        for (const auto &g : m_dlg.Combos()) {
+            CCodeEditComboBox *box = g.box;
+            ASSERT_GT(box->count(), 1);
+            const int index = box->currentIndex() == box->count() - 1 ? 0 : box->count() - 1;
+            Choose(box, index);
+            box->m_bTouched = true;
+            const int kind = CodeParamKind(code, box->m_nParam);
+            expected[box->m_nParam] = P16(uint16_t(kind), uint16_t(box->itemData(index).toUInt()));
+        }
+        ASSERT_EQ(int(expected.size()), CodeParamCount(code)) << "a parameter without its box";
+        QByteArray bytes;
+        for (const auto &[param, b] : expected)
+            bytes += b;
+        m_dlg.setResult(QDialog::Rejected);
+        m_dlg.accept();
+        EXPECT_EQ(m_dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(m_sc.RecordAt(r).params.toHex(' ').toStdString(), bytes.toHex(' ').toStdString());
+        m_dlg.DestroyControls();
+    }
+
+    // Code 5's two variable lists.
+    const int r = m_sc.AppendNewCode(5, 2);
+    Open(r);
+    Type(m_dlg.VarLists()[0].box[0], QStringLiteral("4,5,6"));
+    Type(m_dlg.VarLists()[0].box[1], QStringLiteral("65535,,7"));
+    m_dlg.accept();
+    EXPECT_EQ(m_sc.RecordAt(r).params, VarLists({4, 5, 6}, {65535, 7}));
 }
 
 TEST_F(CodeEditDlgTest, TabOrderFollowsTheLayout)
