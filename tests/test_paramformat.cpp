@@ -4,12 +4,16 @@
 
 #include <QSet>
 
+#include <utility>
+#include <vector>
+
 #include "editorconfig.h"
 #include "gamenames.h"
 #include "gametext.h"
 #include "paramformat.h"
 #include "paramkinds.h"
 #include "paramstate.h"
+#include "qtprint.h"
 #include "scenario.h"
 #include "scenariobuilder.h"
 
@@ -209,6 +213,129 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{38, 1, u"Para38-1", 115, 2},
         FormatCase{38, 1, u"가능", 116, 0}, FormatCase{38, 0, u"불가능", 116, 0},
         FormatCase{38, 1, u"미지", -1, -1}, FormatCase{38, 0, u"미지", -1, -1}, FormatCase{38, 1, u"미지", 5, 0}));
+
+// Every row of the yes/no texts as the description lists them: the first
+// text for 1, the second for 0, 2 and 0xFFFF alike.
+TEST_F(Formatting, YesNoTextsOfEveryRow)
+{
+    struct Row {
+        int code, param;
+        const char16_t *one, *other;
+    };
+    const Row rows[] = {
+        {4, 0, u"옳음", u"그름"},
+        {4, 3, u"옳음", u"그름"},
+        {33, 2, u"미지1", u"미지0"},
+        {33, 3, u"미지1", u"미지0"},
+        {44, 1, u"환엽X", u"환엽"},
+        {44, 2, u"환행", u"환행X"},
+        {44, 3, u"대기", u"대기X"},
+        {61, 0, u"시점변화", u"시점변화X"},
+        {61, 2, u"시점변화", u"시점변화X"},
+        {69, 0, u"미지1", u"미지0"},
+        {69, 1, u"미지1", u"미지0"},
+        {70, 1, u"은신", u"은신X"},
+        {70, 5, u"은신", u"은신X"},
+        {75, 3, u"은신", u"은신X"},
+        {71, 1, u"원군", u"적군"},
+        {71, 2, u"은신", u"은신X"},
+        {79, 3, u"방향X", u"방향"},
+        {79, 4, u"동작전지연", u"지연X"},
+        {79, 5, u"동작후지연", u"지연X"},
+        {80, 2, u"동작전지연", u"지연X"},
+        {80, 3, u"동작후지연", u"지연X"},
+        {83, 4, u"사망", u"퇴각"},
+        {88, 4, u"미지1", u"미지0"},
+        {88, 5, u"미지1", u"미지0"},
+        {89, 7, u"결과", u"평시"},
+        {91, 1, u"전투중", u"승리조건"},
+        {96, 0, u"아군무장", u"적군무장"},
+        {99, 0, u"아군무장", u"적군무장"},
+        {100, 0, u"아군무장", u"적군무장"},
+        {101, 0, u"아군무장", u"적군무장"},
+        {102, 0, u"아군무장", u"적군무장"},
+        {98, 0, u"적군무장", u"아군무장"},
+        {99, 1, u"지연", u"지연X"},
+        {99, 2, u"지연", u"지연X"},
+        {101, 1, u"치명일격", u"보통공격"},
+        {101, 2, u"치명일격", u"보통공격"},
+        {102, 1, u"빗나감", u"명중"},
+        {102, 2, u"빗나감", u"명중"},
+        {107, 2, u"미지1", u"미지0"},
+        {109, 6, u"부활", u"이동"},
+        {115, 3, u"무력", u"無"},
+        {115, 4, u"지력", u"無"},
+        {115, 5, u"통솔", u"無"},
+        {115, 6, u"민첩", u"無"},
+        {115, 7, u"행운", u"無"},
+        {116, 0, u"가능", u"불가능"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << "code " << r.code << " parameter " << r.param);
+        EXPECT_EQ(FormatParamValue(r.param, r.code, 38, 1), QString::fromUtf16(r.one));
+        for (uint32_t v : {0u, 2u, 0xFFFFu})
+            EXPECT_EQ(FormatParamValue(r.param, r.code, 38, v), QString::fromUtf16(r.other)) << v;
+    }
+    // Code 46 goes by 0 against the rest.
+    EXPECT_EQ(FormatParamValue(2, 46, 38, 0), QString::fromUtf16(u"인접(공격O)"));
+    for (uint32_t v : {1u, 2u, 0xFFFFu})
+        EXPECT_EQ(FormatParamValue(2, 46, 38, v), QString::fromUtf16(u"인접")) << v;
+    // The parameters these codes do not list fall back to the general text.
+    const std::pair<int, std::vector<int>> unlisted[] = {
+        {33, {0, 1}}, {44, {0, 4}}, {69, {2, 9}}, {71, {0, 3}}, {79, {0, 1, 2, 6}},
+        {80, {0, 1}}, {88, {0, 3}}, {96, {1, 2}}, {100, {1}}, {115, {0, 1, 2}},
+    };
+    for (const auto &[code, params] : unlisted)
+        for (int param : params) {
+            EXPECT_EQ(FormatParamValue(param, code, 38, 1), QStringLiteral("Para38-1")) << code << " " << param;
+            EXPECT_EQ(FormatParamValue(param, code, 38, 7), QStringLiteral("Para38-7")) << code << " " << param;
+        }
+    // Any other code, and none.
+    for (int code : {-1, 0, 5, 45, 120, 121})
+        EXPECT_EQ(FormatParamValue(0, code, 38, 1), QString::fromUtf16(u"미지")) << code;
+}
+
+// Every limit of the configuration, moved from its default, on both sides
+// of the value where the text changes.
+TEST_F(Formatting, EveryConfiguredLimitAtItsBoundary)
+{
+    EditorConfig &c = Config();
+    c.TrackMax = 30;
+    c.MMap1Max = 50;
+    c.MMap2Max = 80;
+    c.PMapObjMax = 210;
+    c.SceMax = 60;
+    c.MEffMax = 70;
+    c.MCallMax = 12;
+    c.LogoMax = 20;
+    c.CharLvMax = 60;
+    c.TroopNum = 100;
+    c.ItemWeaponID = 3;
+    c.ItemDefenseID = 40;
+    c.ItemAssistID = 60;
+    Names().itemCount = 120;
+    Names().itemNames[3] = QStringLiteral("Axe");
+    Names().itemNames[40] = QStringLiteral("Coat");
+    Names().itemNames[61] = QStringLiteral("Band");
+    Names().troopNames[99] = QStringLiteral("Last");
+    const FormatCase cases[] = {
+        {9, 29, u"Track31"}, {9, 30, u"Para9-30"},
+        {12, 49, u"MMap-50"}, {12, 50, u"Para12-50"},
+        {28, 0, u"MMap-51"}, {28, 79, u"MMap-130"}, {28, 80, u"Para28-80"},
+        {19, 209, u"PMapObj-419"}, {19, 210, u"Para19-210"},
+        {21, 59, u"HM59"}, {21, 60, u"Para21-60"},
+        {55, 119, u"R_60.eex"}, {55, 118, u"S_59.eex"}, {55, 120, u"Para55-120"},
+        {75, 69, u"MEff-70"}, {75, 70, u"Para75-70"}, {75, 111, u"MCall11.e5"}, {75, 112, u"미지"},
+        {75, 113, u"Para75-113"},
+        {79, 19, u"Logo-20"}, {79, 20, u"Para79-20"},
+        {62, 60, u"+60级"}, {62, 61, u"-1级"},
+        {259, 99, u"Last"}, {259, 100, u"?:100"},
+        {59, 2, u"Axe"}, {60, 2, u"Coat"}, {61, 3, u"Band"},
+        {59, 0, u"묵인장비"}, {59, 1, u"장비없음"}, {61, 120, u"Para61-120"},
+    };
+    for (const FormatCase &k : cases)
+        EXPECT_EQ(FormatParamValue(-1, -1, k.kind, k.value), QString::fromUtf16(k.text)) << "kind " << k.kind << " value " << k.value;
+}
 
 TEST_F(Formatting, NamesFromTheGameTables)
 {
