@@ -420,6 +420,37 @@ TEST(Loader, EveryByteOfEveryCheckedTagIsChecked)
     EXPECT_GT(changed, 100);
 }
 
+// Every code's parameters cut at every byte: as the file's last bytes (where
+// tags are checked one by one) and inside a block that ends too early with
+// more of the file after it. Each is refused as cut short, never read past.
+TEST(Loader, ParametersCutAtEveryByteAreRefusedAsTruncated)
+{
+    const QByteArray padding = Code(20, PStr(QByteArray(200, 'x'))) + kEnd;
+    int cuts = 0;
+    for (int code = 0; code < CODE_COUNT; ++code) {
+        const QByteArray params = DefaultParams(code);
+        if (params.isEmpty())
+            continue;
+        const QByteArray whole = File({Scene({MultiSection({}), MultiSection(Code(code, params) + kEnd)})});
+        const qsizetype paramsAt = whole.size() - 2 - params.size();
+        // The code among others in its section, the file cut inside it.
+        const QByteArray middle = File({Scene({MultiSection({}), MultiSection(kTalk + Code(code, params) + padding)})});
+        const qsizetype middleParamsAt = whole.size() - 2 - params.size() + kTalk.size();
+        for (qsizetype cut = 0; cut < params.size(); ++cut) {
+            SCOPED_TRACE(testing::Message() << "code " << code << ", cut after " << cut << " of " << params.size());
+            const QByteArray atEnd = whole.left(paramsAt + cut);
+            const QByteArray inMiddle = middle.left(middleParamsAt + cut);
+            for (const QByteArray &bytes : {atEnd, inMiddle}) {
+                CScenario scn;
+                EXPECT_FALSE(scn.LoadFromBytes(bytes));
+                EXPECT_EQ(scn.GetLastError(), CScenario::SE_OUT_OF_BOUNDS) << (&bytes == &atEnd ? "end " : "middle ") << scn.GetErrorText().toStdString();
+            }
+            ++cuts;
+        }
+    }
+    EXPECT_GT(cuts, 1000);
+}
+
 TEST(Loader, EmptySectionAndVarCheckPayload)
 {
     const QByteArray lists = VarLists({1, 0xFFFF, 3}, {});
