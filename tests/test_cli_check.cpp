@@ -6,9 +6,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "programrun.h"
 #include "scenario.h"
 #include "scenariobuilder.h"
 
@@ -24,14 +24,8 @@ struct CliRun {
 
 CliRun Cli(const QStringList &args)
 {
-    QProcess p;
-    p.start(QStringLiteral(QUILLMARK_CLI), args);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    CliRun r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    const ProgramRun p = RunProgram(QStringLiteral(QUILLMARK_CLI), args);
+    return {p.exitCode, QString::fromUtf8(p.out), QString::fromUtf8(p.err)};
 }
 
 class CliCheck : public ::testing::Test

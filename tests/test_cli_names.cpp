@@ -1,7 +1,6 @@
 // quillmark-cli names with --config and --game-dir.
 
 #include <QDir>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include "editorconfig.h"
 #include "gamefiles.h"
 #include "gamenames.h"
+#include "programrun.h"
 #include "testfiles.h"
 
 using namespace qmtest;
@@ -50,17 +50,14 @@ protected:
 
     int Run(const QStringList &args)
     {
-        QProcess p;
         // Keep the user's own configuration out of the way.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("home")));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(QUILLMARK_CLI), args);
-        EXPECT_TRUE(p.waitForFinished(30000));
-        m_out = QString::fromUtf8(p.readAllStandardOutput());
-        m_err = QString::fromUtf8(p.readAllStandardError());
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        const ProgramRun p = RunProgram(QStringLiteral(QUILLMARK_CLI), args, env);
+        m_out = QString::fromUtf8(p.out);
+        m_err = QString::fromUtf8(p.err);
+        return p.exitCode;
     }
     bool HasLine(const QString &line) const { return m_out.split(QLatin1Char('\n')).contains(line); }
 

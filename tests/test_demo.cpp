@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <set>
 
-#include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "codetable.h"
 #include "plotwrightdoc.h"
+#include "programrun.h"
 #include "testfiles.h"
 #include "treefind.h"
 
@@ -28,10 +28,8 @@ TEST(Demo, CommittedFileIsWhatTheGeneratorWrites)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString out = dir.filePath(QStringLiteral("demo.eex"));
-    QProcess p;
-    p.start(QStringLiteral(QUILLMARK_MKDEMO), {out});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const ProgramRun p = RunProgram(QStringLiteral(QUILLMARK_MKDEMO), {out});
+    ASSERT_EQ(p.exitCode, 0) << p.err.toStdString();
     const QByteArray committed = ReadAll(DEMO);
     ASSERT_FALSE(committed.isEmpty()) << DEMO.toStdString();
     EXPECT_TRUE(ReadAll(out) == committed)

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "plotwrightdoc.h"
+#include "programrun.h"
 #include "scenariobuilder.h"
 #include "testfiles.h"
 #include "textexport.h"
@@ -32,13 +33,12 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_mount = m_dir.filePath(QStringLiteral("small"));
         ASSERT_TRUE(QDir().mkpath(m_mount));
-        QProcess mount;
-        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                               QStringLiteral("size=1m"), QStringLiteral("tmpfs"), m_mount});
-        const bool started = mount.waitForFinished(30000);
-        if (!started || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+        const ProgramRun mount = RunProgram(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                                      QStringLiteral("-o"), QStringLiteral("size=1m"),
+                                                                      QStringLiteral("tmpfs"), m_mount}, {}, 30000);
+        if (mount.exitCode != 0)
             GTEST_SKIP() << "cannot mount a small tmpfs here (mounting needs root or CAP_SYS_ADMIN): "
-                         << mount.readAllStandardError().trimmed().toStdString();
+                         << mount.err.trimmed().toStdString();
         m_mounted = true;
 
         // A big scenario to save, kept outside the small file system.
@@ -76,11 +76,9 @@ protected:
 
     int RunCli(const QStringList &args)
     {
-        QProcess p;
-        p.start(QStringLiteral(QUILLMARK_CLI), args);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        m_err = QString::fromUtf8(p.readAllStandardError());
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        const ProgramRun p = RunProgram(QStringLiteral(QUILLMARK_CLI), args);
+        m_err = QString::fromUtf8(p.err);
+        return p.exitCode;
     }
 
     QTemporaryDir m_dir;

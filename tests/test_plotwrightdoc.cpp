@@ -5,13 +5,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <random>
 #include <vector>
 
 #include "plotwrightdoc.h"
+#include "programrun.h"
 #include "scenariobuilder.h"
 #include "testfiles.h"
 
@@ -202,11 +202,9 @@ class Cli : public ::testing::Test
 protected:
     int Run(const QStringList &args)
     {
-        QProcess p;
-        p.start(QStringLiteral(QUILLMARK_CLI), args);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        err = QString::fromUtf8(p.readAllStandardError());
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        const ProgramRun p = RunProgram(QStringLiteral(QUILLMARK_CLI), args);
+        err = QString::fromUtf8(p.err);
+        return p.exitCode;
     }
     QString Path(const QString &name) const { return dir.filePath(name); }
     QTemporaryDir dir;

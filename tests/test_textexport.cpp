@@ -7,13 +7,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "codetable.h"
 #include "paramstate.h"
 #include "plotwrightdoc.h"
+#include "programrun.h"
 #include "scenario.h"
 #include "scenariobuilder.h"
 #include "textexport.h"
@@ -236,13 +236,10 @@ protected:
         if (!f.exists() && f.open(QIODevice::WriteOnly))
             f.write("[Config]\r\n");
         f.close();
-        QProcess p;
-        p.start(QStringLiteral(QUILLMARK_CLI), QStringList{QStringLiteral("--config"), ini} + args);
-        if (!p.waitForFinished(30000))
-            return -1;
+        const ProgramRun p = RunProgram(QStringLiteral(QUILLMARK_CLI), QStringList{QStringLiteral("--config"), ini} + args);
         if (err)
-            *err = p.readAllStandardError();
-        return p.exitCode();
+            *err = p.err;
+        return p.exitCode;
     }
 
     QString WriteScenario(const QString &name, const QByteArray &bytes)

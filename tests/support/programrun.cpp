@@ -1,0 +1,26 @@
+#include "programrun.h"
+
+#include <QProcess>
+
+namespace qmtest {
+
+ProgramRun RunProgram(const QString &program, const QStringList &args, const QProcessEnvironment &env,
+                      int timeoutMs)
+{
+    QProcess p;
+    if (!env.isEmpty())
+        p.setProcessEnvironment(env);
+    p.start(program, args);
+    ProgramRun r;
+    const bool finished = p.waitForFinished(timeoutMs);
+    if (!finished) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    r.exitCode = finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return r;
+}
+
+} // namespace qmtest
