@@ -109,21 +109,21 @@ TEST_F(CliCheck, FolderOfValidLiberalAndBrokenFiles)
     const auto lines = Lines(r.out);
     const std::map<QString, QString> want = {
         {"a-valid.eex", "OK"},
-        {"b-bad-code.eex", CScenario::ErrorText(CScenario::SE_BAD_CODE)},
-        {"c-bad-number.eex", CScenario::ErrorText(CScenario::SE_BAD_NUMBER)},
-        {"d-bad-length.eex", CScenario::ErrorText(CScenario::SE_BAD_LENGTH)},
-        {"e-bad-end.eex", CScenario::ErrorText(CScenario::SE_BAD_END)},
-        {"f-bad-jump.eex", CScenario::ErrorText(CScenario::SE_BAD_JUMP)},
-        {"g-single.eex", CScenario::ErrorText(CScenario::SE_SINGLE_SECTION)},
-        {"h-truncated.eex", CScenario::ErrorText(CScenario::SE_OUT_OF_BOUNDS)},
+        {"b-bad-code.eex", "무효인대입"},
+        {"c-bad-number.eex", "무효인숫자"},
+        {"d-bad-length.eex", "무효인길이"},
+        {"e-bad-end.eex", "무효인결속"},
+        {"f-bad-jump.eex", "무효인도전"},
+        {"g-single.eex", "如果Scene下只有一个Section，那么这个Section下只能跟Code2와Code0"},
+        {"h-truncated.eex", "파일이 잘렸거나 위치·길이가 파일 밖을 가리킴"},
         {"i-not-eex.txt", "not a scenario file (does not start with \"EEX\")"},
         {"j-header.eex", "OK"},
         {"k-liberal.eex", "OK"},
-        {"l-deep.eex", CScenario::ErrorText(CScenario::SE_TOO_DEEP)},
+        {"l-deep.eex", "중첩된 블록이 너무 깊음"},
     };
     EXPECT_EQ(lines, want) << r.out.toStdString();
     // The texts are the loader's own, byte for byte.
-    EXPECT_TRUE(r.out.contains(QStringLiteral("b-bad-code.eex: 무효인대입\n")));
+    EXPECT_TRUE(r.out.toUtf8().contains("b-bad-code.eex: \xeb\xac\xb4\xed\x9a\xa8\xec\x9d\xb8\xeb\x8c\x80\xec\x9e\x85\n"));
 }
 
 TEST_F(CliCheck, AllGoodButOneMissingFileFails)

@@ -249,12 +249,10 @@ TEST(Loader, ErrorTexts)
     EXPECT_EQ(CScenario::ErrorText(8), QStringLiteral("무효인도전"));
     EXPECT_EQ(CScenario::ErrorText(12), QStringLiteral("미지인착오"));
     EXPECT_EQ(CScenario::ErrorText(-1), QStringLiteral("미지인착오"));
-    // Ours have texts of their own, each different.
-    for (int e : {9, 10, 11}) {
-        EXPECT_FALSE(CScenario::ErrorText(e).isEmpty());
-        EXPECT_NE(CScenario::ErrorText(e), CScenario::ErrorText(12));
-        EXPECT_NE(CScenario::ErrorText(e), CScenario::ErrorText(e == 11 ? 9 : e + 1));
-    }
+    // Ours have texts of their own.
+    EXPECT_EQ(CScenario::ErrorText(9), QStringLiteral("파일이 잘렸거나 위치·길이가 파일 밖을 가리킴"));
+    EXPECT_EQ(CScenario::ErrorText(10), QStringLiteral("중첩된 블록이 너무 깊음"));
+    EXPECT_EQ(CScenario::ErrorText(11), QStringLiteral("장면 목록이 같은 데이터를 너무 여러 번 가리킴"));
 }
 
 TEST(Loader, NestingBeyondTheLimitIsRefused)

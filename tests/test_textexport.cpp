@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "codetable.h"
@@ -39,11 +38,14 @@ protected:
     QTemporaryDir m_dir;
 };
 
-const char16_t kNewDocListing[] = u"Scene\r\n"
-                                  u"\tSection\r\n"
-                                  u"\t\t2:내부정보 \r\n"
-                                  u"\t\t0:사건결속\r\n"
-                                  u"\t\t\t0:사건결속\r\n";
+// The listing of a new document in UTF-8, typed out: "Scene", "\tSection",
+// "\t\t2:내부정보 ", "\t\t0:사건결속", "\t\t\t0:사건결속", each ending in CR LF.
+const QByteArray kNewDocListing = QByteArray::fromHex("5363656e650d0a0953656374696f6e0d0a0909323a"
+                                                      "eb82b4ebb680eca095ebb3b4"   // 내부정보
+                                                      "200d0a0909303a"
+                                                      "ec82aceab1b4eab2b0ec868d"   // 사건결속
+                                                      "0d0a090909303a"
+                                                      "ec82aceab1b4eab2b0ec868d0d0a");
 
 TEST_F(TextExport, NewDocumentByteForByte)
 {
@@ -52,13 +54,14 @@ TEST_F(TextExport, NewDocumentByteForByte)
     const QString path = Path(QStringLiteral("new.txt"));
     const ExportOutcome out = ExportText(doc.Tree(), doc.Scenario(), path, QStringLiteral("UTF-8"));
     ASSERT_TRUE(out.ok) << out.message.toStdString();
-    EXPECT_EQ(ReadAll(path), QString::fromUtf16(kNewDocListing).toUtf8());
+    EXPECT_EQ(ReadAll(path), kNewDocListing);
 
-    // Without a named encoding the locale's is used.
+    // Without a named encoding the locale's is used: UTF-8 outside Windows.
     const QString localePath = Path(QStringLiteral("locale.txt"));
     ASSERT_TRUE(ExportText(doc.Tree(), doc.Scenario(), localePath).ok);
-    QStringEncoder locale(QStringConverter::System);
-    EXPECT_EQ(ReadAll(localePath), QByteArray(locale.encode(QString::fromUtf16(kNewDocListing))));
+#ifndef Q_OS_WIN
+    EXPECT_EQ(ReadAll(localePath), kNewDocListing);
+#endif
 
     // The game's code page is one choice among others.
     const QString cpPath = Path(QStringLiteral("cp949.txt"));
@@ -183,7 +186,7 @@ TEST_F(TextExport, UnrepresentableCharacterFailsWithoutAFile)
 
     // Replacing it with a listing that fits works.
     ASSERT_TRUE(ExportText(doc.Tree(), doc.Scenario(), path, QStringLiteral("UTF-8")).ok);
-    EXPECT_EQ(ReadAll(path), QString::fromUtf16(kNewDocListing).toUtf8());
+    EXPECT_EQ(ReadAll(path), kNewDocListing);
 }
 
 // A listing far longer than the pieces it is encoded and written in: every
