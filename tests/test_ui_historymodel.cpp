@@ -9,10 +9,13 @@
 #include <QPersistentModelIndex>
 #include <QTemporaryDir>
 
+#include <map>
 #include <random>
+#include <vector>
 
 #include "codeclipboard.h"
 #include "plotwrightdoc.h"
+#include "qtprint.h"
 #include "scenariobuilder.h"
 #include "scenariomodel.h"
 #include "testfiles.h"
@@ -55,6 +58,19 @@ bool IndicesFollowTheirItems(const QAbstractItemModel &model, const std::vector<
     return true;
 }
 
+// What the model shows, in order: each row's level and text.
+std::vector<QString> Shown(const QAbstractItemModel &model, const QModelIndex &parent = {}, int level = 0)
+{
+    std::vector<QString> out;
+    for (int r = 0; r < model.rowCount(parent); ++r) {
+        const QModelIndex idx = model.index(r, 0, parent);
+        out.push_back(QString::number(level) + u' ' + idx.data().toString());
+        const std::vector<QString> below = Shown(model, idx, level + 1);
+        out.insert(out.end(), below.begin(), below.end());
+    }
+    return out;
+}
+
 TEST(HistoryModel, UndoAndRedoOfRandomCommandsKeepTheModelConsistent)
 {
     QTemporaryDir dir;
@@ -78,6 +94,14 @@ TEST(HistoryModel, UndoAndRedoOfRandomCommandsKeepTheModelConsistent)
         const TreeItem firstScene = TreeItem(model.index(0, 0, top).internalId());
         std::vector<QPersistentModelIndex> indices;
         CollectIndices(model, QModelIndex(), indices);
+        // What the model showed at each point of the history, to hold undo
+        // and redo to: back at a step, the same rows with the same texts.
+        std::map<int, std::vector<QString>> at{{0, Shown(model)}};
+        auto expectAsBefore = [&](const char *where) {
+            const auto known = at.find(doc.History().Index());
+            ASSERT_NE(known, at.end()) << where;
+            EXPECT_EQ(Shown(model), known->second) << where << " at step " << doc.History().Index();
+        };
 
         for (int s = 0; s < 20; ++s) {
             const std::vector<TreeItem> items = doc.Tree().PreOrder();
@@ -102,10 +126,14 @@ TEST(HistoryModel, UndoAndRedoOfRandomCommandsKeepTheModelConsistent)
                 cmd.PasteSubtree(it);
                 break;
             }
+            at[doc.History().Index()] = Shown(model);
             if (rand(0, 2) == 0 && doc.History().CanUndo()) {
                 doc.History().Undo();
-                if (rand(0, 1))
+                expectAsBefore("undo");
+                if (rand(0, 1)) {
                     doc.History().Redo();
+                    expectAsBefore("redo");
+                }
             }
             ASSERT_TRUE(ModelMatchesTree(model, doc.Tree(), top, doc.Tree().Root())) << "step " << s;
             ASSERT_TRUE(IndicesFollowTheirItems(model, indices)) << "step " << s;
@@ -114,12 +142,14 @@ TEST(HistoryModel, UndoAndRedoOfRandomCommandsKeepTheModelConsistent)
             doc.History().Undo();
             ASSERT_TRUE(ModelMatchesTree(model, doc.Tree(), top, doc.Tree().Root()));
             ASSERT_TRUE(IndicesFollowTheirItems(model, indices));
+            expectAsBefore("undo all");
         }
         EXPECT_EQ(model.IndexOf(firstScene), model.index(0, 0, top));
         while (doc.History().CanRedo()) {
             doc.History().Redo();
             ASSERT_TRUE(ModelMatchesTree(model, doc.Tree(), top, doc.Tree().Root()));
             ASSERT_TRUE(IndicesFollowTheirItems(model, indices));
+            expectAsBefore("redo all");
         }
     }
 }
