@@ -398,10 +398,21 @@ TEST_F(TreeCommandsTest, EnabledRulesAndExpandAll)
     const QByteArray before = doc.Scenario().GetRecord(r).params;
     cmd.ParamsEdited(nine, before);
     EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.History().Count(), 0);   // nothing changed: no step
     ASSERT_TRUE(doc.Scenario().SeekParam(r, 0));
     ASSERT_TRUE(doc.Scenario().WriteU32AtCursor(6));
     cmd.ParamsEdited(nine, before);
     EXPECT_EQ(doc.GetTitle(), "Scenario *");
+    // One step named for the edit; undo puts the old bytes back, redo the new.
+    ASSERT_EQ(doc.History().Count(), 1);
+    EXPECT_EQ(doc.History().UndoName(), QStringLiteral("수정"));
+    EXPECT_EQ(before, P32(5));   // 9:지연 5, as the file has it
+    EXPECT_EQ(doc.History().Undo(), nine);
+    EXPECT_EQ(doc.Scenario().GetRecord(r).params, P32(5));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.History().Redo(), nine);
+    EXPECT_EQ(doc.Scenario().GetRecord(r).params, P32(6));
+    EXPECT_TRUE(doc.IsModified());
 }
 
 // The commands can build what the file format cannot hold; the save
