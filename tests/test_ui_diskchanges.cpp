@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
 #include "childframe.h"
@@ -87,7 +88,7 @@ TEST_F(DiskDoc, StampTellsAChangeFromATouch)
         std::function<void()> act;
         S expected;
     };
-    const QDateTime opened = QFileInfo(path).lastModified();
+    QDateTime opened;   // the file's time as this case's document read it
     const QByteArray sameSize = [] {
         QByteArray b = Original();
         b[b.size() - 3] = char(b[b.size() - 3] ^ 0x5a);   // a parameter byte of the last code 9
@@ -98,8 +99,13 @@ TEST_F(DiskDoc, StampTellsAChangeFromATouch)
         {"same bytes renamed over it", [&] { ReplaceFile(path, Original()); }, S::Unchanged},
         {"other bytes", [&] { WriteAll(path, Outside()); }, S::Changed},
         {"same size, old time put back", [&] {
+             // Past the file system's time step, so that only the status
+             // change time (and the bytes) can tell.
+             QThread::msleep(1100);
              WriteAll(path, sameSize);
              SetTimes(path, opened);
+             ASSERT_EQ(QFileInfo(path).lastModified(), opened);
+             ASSERT_EQ(QFileInfo(path).size(), Original().size());
          }, S::Changed},
         {"removed", [&] { QFile::remove(path); }, S::Removed},
         {"a folder in its place", [&] {
@@ -113,6 +119,7 @@ TEST_F(DiskDoc, StampTellsAChangeFromATouch)
         QFile::remove(path);
         ASSERT_TRUE(WriteAll(path, Original()));
         ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+        opened = QFileInfo(path).lastModified();
         ASSERT_EQ(doc.CheckDiskFile(), S::Unchanged);
         c.act();
         EXPECT_EQ(doc.CheckDiskFile(), c.expected);
