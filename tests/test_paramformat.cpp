@@ -178,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{74, 5, u"Para74-5"},
         FormatCase{48, 0x02, u"부동"}, FormatCase{48, 0x06, u"부동+금책"},
         FormatCase{48, 0x1E, u"부동+금책+혼란+중독"}, FormatCase{48, 0x82, u"취소부동"},
-        FormatCase{48, 0x80, u"취소"}, FormatCase{48, 0x9E, u"취소부동+금책+혼란+중독"},
+        FormatCase{48, 0x80, u"취소"}, FormatCase{48, 0x04, u"금책"}, FormatCase{48, 0x08, u"혼란"},
+        FormatCase{48, 0x10, u"중독"}, FormatCase{48, 0x18, u"혼란+중독"}, FormatCase{48, 0x88, u"취소혼란"}, FormatCase{48, 0x9E, u"취소부동+금책+혼란+중독"},
         FormatCase{48, 0x61, u""}, FormatCase{48, 0xFFFF, u"無"}, FormatCase{48, 1, u"Para48-1"},
         FormatCase{48, 256, u"Para48-256"},
         // Kinds formatted by the code line, and kinds without a meaning.

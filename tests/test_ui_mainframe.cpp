@@ -794,6 +794,18 @@ TEST_F(Tabs, FileNamesAppearAsTheyAre)
     EXPECT_EQ(AccessibleTabNames(frame.get()).size(), 7);
 }
 
+// A tab shows the name after the last separator of either kind: titles
+// are paths, and a path may come from Windows.
+TEST(TabText, NameAfterTheLastSeparatorOfEitherKind)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"/home/me/a.eex", "a.eex"}, {"C:\\games\\R_01.eex", "R_01.eex"}, {"/mixed\\dir/b.eex", "b.eex"},
+        {"d:/x\\y.eex *", "y.eex *"}, {"Scenario", "Scenario"}, {"/", ""},
+    };
+    for (const auto &[title, tab] : cases)
+        EXPECT_EQ(CChildFrame::TabText(QString::fromLatin1(title)), QString::fromLatin1(tab)) << title;
+}
+
 TEST_F(Tabs, CloseAllStopsAtACancelledPrompt)
 {
     OpenThree();
@@ -802,6 +814,7 @@ TEST_F(Tabs, CloseAllStopsAtACancelledPrompt)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("是否保存对 b.eex 的更改?"));
     EXPECT_EQ(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(boxes[0].defaultButton, QMessageBox::Yes);   // Enter saves
     QApplication::processEvents();
     EXPECT_EQ(TabTexts(), (QStringList{QStringLiteral("b.eex *"), QStringLiteral("c.eex")}));
 

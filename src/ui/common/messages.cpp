@@ -17,7 +17,7 @@ QMessageBox::StandardButton ShowMessage(QWidget *parent, QMessageBox::Icon icon,
                                         QMessageBox::StandardButton defaultButton)
 {
     if (Hook())
-        return Hook()(MessageSeen{icon, text, buttons});
+        return Hook()(MessageSeen{icon, text, buttons, defaultButton});
     QMessageBox box(icon, QStringLiteral("Quillmark"), text, buttons, parent);
     // The texts name the buttons in Korean ("[예]를 누르십시오"); Qt's own
     // names are English unless a translation happens to be installed.

@@ -19,6 +19,7 @@ struct MessageSeen {
     QMessageBox::Icon icon;
     QString text;
     QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;   // what Enter answers
 };
 using MessageHook = std::function<QMessageBox::StandardButton(const MessageSeen &)>;
 // Installs hook (an empty one restores the real boxes); returns the previous one.
