@@ -246,4 +246,26 @@ TEST_F(Pane, SortsByCaptionAndBackToCategories)
     EXPECT_EQ(grid->ShownValue(grid->FindItem(QStringLiteral("인물등급"))), QStringLiteral("127"));
 }
 
+// A value still being typed when the order changes is taken, not lost with
+// its row.
+TEST_F(Pane, ValueBeingTypedIsTakenWhenTheOrderChanges)
+{
+    CPropertiesPane pane;
+    pane.show();
+    CPropertyGrid *grid = pane.Grid();
+    grid->SelectItem(grid->FindItem(QStringLiteral("극본수")));
+    QTreeWidget *tree = grid->Tree();
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_F2);
+    QLineEdit *edit = OpenEditor(tree);
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("77"));
+    pane.Action(ID_GRID_SORT_ALPHABETICAL)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Config().SceMax, 77u);
+    EXPECT_EQ(grid->ShownValue(grid->FindItem(QStringLiteral("극본수"))), QStringLiteral("77"));
+    EXPECT_EQ(OpenEditor(tree), nullptr);
+}
+
 } // namespace

@@ -88,6 +88,15 @@ public:
     }
 
     bool Editing() const { return m_editor && m_editor->isVisible(); }
+    // Takes what is typed in the open editor and closes it.
+    void FinishEditing()
+    {
+        if (!Editing())
+            return;
+        QLineEdit *editor = m_editor;
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 
     // Typing on a row starts editing with the typed character.
     void StartWithText(QTreeWidget *tree, QTreeWidgetItem *row, const QString &text)
@@ -219,6 +228,8 @@ QTreeWidgetItem *CPropertyGrid::NewRow(CPropertyGridItem *item)
 
 void CPropertyGrid::Rebuild()
 {
+    // A value being typed is taken before its row goes.
+    static_cast<CPropertyGridDelegate *>(m_tree->itemDelegate())->FinishEditing();
     CPropertyGridItem *selected = SelectedItem();
     for (Category &c : m_categories) {
         c.row = nullptr;
