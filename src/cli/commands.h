@@ -29,3 +29,4 @@ int CmdNames(CliContext &ctx, const QStringList &args);
 int CmdRoundtrip(CliContext &ctx, const QStringList &args);
 int CmdNew(CliContext &ctx, const QStringList &args);
 int CmdExport(CliContext &ctx, const QStringList &args);
+int CmdGrep(CliContext &ctx, const QStringList &args);

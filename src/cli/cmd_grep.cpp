@@ -1,0 +1,94 @@
+// grep: the editor's search from the command line.
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "commands.h"
+#include "scenario.h"
+#include "scenariosearch.h"
+#include "scenariotree.h"
+
+namespace {
+
+const char USAGE[] = "usage: quillmark-cli grep [-i] [-E] [--scope line|text|number] PATTERN FILE|FOLDER...\n";
+
+bool ScopeOf(const QString &name, SearchScope &scope)
+{
+    if (name == QLatin1String("line"))
+        scope = SearchScope::Line;
+    else if (name == QLatin1String("text"))
+        scope = SearchScope::Text;
+    else if (name == QLatin1String("number"))
+        scope = SearchScope::Number;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+int CmdGrep(CliContext &ctx, const QStringList &args)
+{
+    SearchQuery query;
+    query.caseSensitive = true;   // as grep: -i ignores case
+    QStringList rest;
+    bool options = true;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (options && a == QLatin1String("-i")) {
+            query.caseSensitive = false;
+        } else if (options && a == QLatin1String("-E")) {
+            query.regex = true;
+        } else if (options && a == QLatin1String("--scope")) {
+            if (i + 1 >= args.size() || !ScopeOf(args[++i], query.scope)) {
+                ctx.err << "quillmark-cli grep: unknown scope (line, text or number)\n" << USAGE;
+                return EXIT_USAGE;
+            }
+        } else if (options && a == QLatin1String("--")) {
+            options = false;
+        } else {
+            rest << a;
+        }
+    }
+    if (rest.size() < 2) {
+        ctx.err << USAGE;
+        return EXIT_USAGE;
+    }
+    query.pattern = rest.takeFirst();
+    if (const QString why = SearchQueryError(query); !why.isEmpty()) {
+        ctx.err << "quillmark-cli grep: " << why << "\n";
+        return EXIT_USAGE;
+    }
+    // A folder stands for its scenarios, in name order.
+    QStringList paths;
+    for (const QString &arg : rest) {
+        if (!QFileInfo(arg).isDir()) {
+            paths << arg;
+            continue;
+        }
+        const QDir dir(arg);
+        for (const QString &name : dir.entryList({QStringLiteral("*.eex")}, QDir::Files, QDir::Name))
+            paths << dir.filePath(name);
+    }
+    bool matched = false, failed = false;
+    for (const QString &path : paths) {
+        CScenario scn;
+        if (!scn.Load(path)) {
+            ctx.err << path << ": " << (scn.GetErrorText().isEmpty() ? QStringLiteral("cannot be read as a scenario")
+                                                                       : scn.GetErrorText())
+                    << "\n";
+            failed = true;
+            continue;
+        }
+        ScenarioTree tree;
+        tree.BuildTree(scn);
+        for (const SearchMatch &m : SearchScenario(tree, scn, query)) {
+            ctx.out << path << ':' << m.record << ": " << m.line << '\n';
+            matched = true;
+        }
+    }
+    ctx.out.flush();
+    if (failed)
+        return EXIT_USAGE;
+    return matched ? EXIT_OK : EXIT_FAILED;
+}

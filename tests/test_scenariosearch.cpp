@@ -1,0 +1,197 @@
+// Search in a scenario: each scope against a scenario whose matches are
+// written out here, bad queries, results that follow edits, and the
+// command-line grep.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "codeclipboard.h"
+#include "plotwrightdoc.h"
+#include "programrun.h"
+#include "qtprint.h"
+#include "scenariobuilder.h"
+#include "scenariosearch.h"
+#include "testfiles.h"
+#include "treecommands.h"
+
+using namespace qmtest;
+
+namespace {
+
+// Records: 0 scene, 1 section, 2 code 2 "intro", 3 code 0,
+// 4 code 20 "Hello World", 5 code 9 with 300, 6 code 48 (character 1,
+// point (3,4), direction none, action 5), 7 code 0.
+QByteArray Sample()
+{
+    return File({Scene({SingleSection(Code(20, PStr("Hello World")) + Code(9, P32(300)) +
+                                          Code(48, P16(2, 1) + PPoint(3, 4) + P16(43, 0xFFFF) + P16(13, 5)) + Code(0),
+                                      "intro")})});
+}
+
+std::vector<int> Records(const std::vector<SearchMatch> &matches)
+{
+    std::vector<int> out;
+    for (const SearchMatch &m : matches)
+        out.push_back(m.record);
+    return out;
+}
+
+class Search : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("s.eex"));
+        ASSERT_TRUE(WriteAll(path, Sample()));
+        ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+    }
+    std::vector<int> Find(SearchScope scope, const char16_t *pattern, bool caseSensitive = false, bool regex = false)
+    {
+        return Records(SearchScenario(doc.Tree(), doc.Scenario(),
+                                      {QString::fromUtf16(pattern), scope, caseSensitive, regex}));
+    }
+    QTemporaryDir dir;
+    QString path;
+    CPlotwrightDoc doc;
+};
+
+TEST_F(Search, EachScopeFindsWhatItLooksAt)
+{
+    using S = SearchScope;
+    struct Case {
+        SearchScope scope;
+        const char16_t *pattern;
+        bool caseSensitive, regex;
+        std::vector<int> records;
+    };
+    const Case cases[] = {
+        {S::Line, u"hello", false, false, {4}},
+        {S::Line, u"hello", true, false, {}},
+        {S::Line, u"Hello", true, false, {4}},
+        {S::Line, u"지연", false, false, {5}},           // a code's name
+        {S::Line, u"사건결속", false, false, {3, 7}},
+        {S::Line, u"Section", false, false, {1}},
+        {S::Line, u"(3,4)", false, false, {6}},          // as the line shows the point
+        {S::Line, u"^3[0-9]:", false, true, {6}},
+        {S::Line, u"o w", false, false, {4}},
+        {S::Line, u"nowhere", false, false, {}},
+        {S::Text, u"지연", false, false, {}},            // names are not texts
+        {S::Text, u"hello", false, false, {4}},
+        {S::Text, u"intro", false, false, {2}},
+        {S::Text, u"^Hello World$", true, true, {4}},
+        {S::Number, u"300", false, false, {5}},
+        {S::Number, u"4", false, false, {6}},            // the point's y
+        {S::Number, u"5", false, false, {6}},
+        {S::Number, u"65535", false, false, {6}},        // the direction's "none"
+        {S::Number, u" 1 ", false, false, {6}},
+        {S::Number, u"30", false, false, {}},            // in a name, not a value
+        {S::Number, u"299", false, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.scope) << " " << QString::fromUtf16(c.pattern).toStdString());
+        EXPECT_EQ(Find(c.scope, c.pattern, c.caseSensitive, c.regex), c.records);
+    }
+    // The matched part of a line, for the pane to mark.
+    const std::vector<SearchMatch> m = SearchScenario(doc.Tree(), doc.Scenario(), {QStringLiteral("world")});
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].line, QStringLiteral("14:대화 Hello World"));
+    EXPECT_EQ(m[0].line.mid(m[0].start, m[0].length), QStringLiteral("World"));
+}
+
+TEST_F(Search, QueriesThatCannotRunSaySoAndFindNothing)
+{
+    const SearchQuery bad[] = {
+        {QString(), SearchScope::Line, false, false},
+        {QStringLiteral("(["), SearchScope::Line, false, true},
+        {QStringLiteral("abc"), SearchScope::Number, false, false},
+        {QStringLiteral("12x"), SearchScope::Number, false, false},
+    };
+    for (const SearchQuery &q : bad) {
+        EXPECT_FALSE(SearchQueryError(q).isEmpty()) << q.pattern.toStdString();
+        EXPECT_TRUE(SearchScenario(doc.Tree(), doc.Scenario(), q).empty()) << q.pattern.toStdString();
+    }
+    EXPECT_TRUE(SearchQueryError({QStringLiteral("(["), SearchScope::Line, false, false}).isEmpty());   // plain text
+}
+
+// Results are the tree's items: after edits and their undo the same item is
+// found again, and what an edit added is found too.
+TEST_F(Search, ResultsFollowEdits)
+{
+    CodeClipboard::Instance().Clear();
+    TreeCommands cmds(doc);
+    const SearchQuery hello{QStringLiteral("Hello")};
+    const std::vector<SearchMatch> before = SearchScenario(doc.Tree(), doc.Scenario(), hello);
+    ASSERT_EQ(before.size(), 1u);
+    const TreeItem item = before[0].item;
+
+    // A moved line is the item the move gives back.
+    const CommandResult moved = cmds.MoveItem(item, true);
+    ASSERT_FALSE(moved.Refused());
+    ASSERT_EQ(SearchScenario(doc.Tree(), doc.Scenario(), hello).size(), 1u);
+    EXPECT_EQ(SearchScenario(doc.Tree(), doc.Scenario(), hello)[0].item, moved.item);
+    EXPECT_EQ(SearchScenario(doc.Tree(), doc.Scenario(), hello)[0].record, doc.Tree().GetRecordIndex(moved.item));
+
+    cmds.Copy(moved.item);
+    EXPECT_FALSE(cmds.PasteSubtree(moved.item).Refused());
+    EXPECT_EQ(SearchScenario(doc.Tree(), doc.Scenario(), hello).size(), 2u);
+
+    EXPECT_FALSE(cmds.DeleteItem(moved.item).Refused());
+    ASSERT_EQ(SearchScenario(doc.Tree(), doc.Scenario(), hello).size(), 1u);
+    EXPECT_NE(SearchScenario(doc.Tree(), doc.Scenario(), hello)[0].item, moved.item);
+
+    while (doc.History().CanUndo())
+        doc.History().Undo();
+    ASSERT_EQ(SearchScenario(doc.Tree(), doc.Scenario(), hello).size(), 1u);
+    EXPECT_EQ(SearchScenario(doc.Tree(), doc.Scenario(), hello)[0].item, item);
+    while (doc.History().CanRedo())
+        doc.History().Redo();
+    EXPECT_EQ(SearchScenario(doc.Tree(), doc.Scenario(), hello).size(), 1u);
+    CodeClipboard::Instance().Clear();
+}
+
+TEST(CliGrep, ScopesExitCodesAndAFileThatDoesNotLoad)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString a = dir.filePath(QStringLiteral("a.eex"));
+    const QString bad = dir.filePath(QStringLiteral("b.eex"));
+    ASSERT_TRUE(WriteAll(a, Sample()));
+    ASSERT_TRUE(WriteAll(bad, QByteArray("EEX") + QByteArray(5, '\xff')));
+    const QString cli = QStringLiteral(QUILLMARK_CLI);
+    struct Case {
+        QStringList args;
+        int exitCode;
+        QByteArray out;
+    };
+    const QByteArray pa = a.toUtf8();
+    const Case cases[] = {
+        {{QStringLiteral("hello"), a}, 1, ""},
+        {{QStringLiteral("-i"), QStringLiteral("hello"), a}, 0, pa + ":4: 14:\xeb\x8c\x80\xed\x99\x94 Hello World\n"},
+        {{QStringLiteral("--scope"), QStringLiteral("text"), QStringLiteral("intro"), a}, 0,
+         pa + ":2: 2:\xeb\x82\xb4\xeb\xb6\x80\xec\xa0\x95\xeb\xb3\xb4 intro\n"},
+        {{QStringLiteral("--scope"), QStringLiteral("number"), QStringLiteral("300"), a}, 0,
+         pa + ":5: 9:\xec\xa7\x80\xec\x97\xb0 300\n"},
+        {{QStringLiteral("-E"), QStringLiteral("^9:.* 3[0-9]+$"), a}, 0, pa + ":5: 9:\xec\xa7\x80\xec\x97\xb0 300\n"},
+        {{QStringLiteral("--scope"), QStringLiteral("number"), QStringLiteral("x"), a}, 2, ""},
+        {{QStringLiteral("--scope"), QStringLiteral("colour"), QStringLiteral("x"), a}, 2, ""},
+        {{QStringLiteral("-E"), QStringLiteral("(["), a}, 2, ""},
+        {{QStringLiteral("hello")}, 2, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const ProgramRun r = RunProgram(cli, QStringList{QStringLiteral("grep")} + c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+        EXPECT_EQ(r.out, c.out);
+    }
+    // A folder: its scenarios in name order; the one that does not load is
+    // reported and the others are still searched; the error decides the code.
+    const ProgramRun r = RunProgram(cli, {QStringLiteral("grep"), QStringLiteral("300"), dir.path()});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, pa + ":5: 9:\xec\xa7\x80\xec\x97\xb0 300\n");
+    EXPECT_TRUE(r.err.startsWith(bad.toUtf8() + ": ")) << r.err.toStdString();
+}
+
+}   // namespace
