@@ -1,0 +1,46 @@
+// Search of generated scenarios of 10 and 100 MB for what is not there (the
+// worst case: every line made and tested), by line text, by text and by
+// number; compare with bench_export's listing and bench_load's load of the
+// same sizes.
+
+#include <benchmark/benchmark.h>
+
+#include "benchscenario.h"
+#include "scenario.h"
+#include "scenariosearch.h"
+#include "scenariotree.h"
+
+namespace {
+
+void RunSearch(benchmark::State &state, SearchScope scope, const QString &pattern)
+{
+    const QByteArray &bytes = BenchScenario(int(state.range(0)));
+    CScenario scn;
+    ScenarioTree tree;
+    if (bytes.isEmpty() || !scn.LoadFromBytes(bytes)) {
+        state.SkipWithError("cannot prepare the scenario");
+        return;
+    }
+    tree.BuildTree(scn);
+    const SearchQuery query{pattern, scope, false, false};
+    size_t found = 0;
+    for (auto _ : state) {
+        found = SearchScenario(tree, scn, query).size();
+        benchmark::DoNotOptimize(found);
+    }
+    if (found != 0)
+        state.SkipWithError("the pattern was found; the case is meant to find nothing");
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
+void BM_SearchLine(benchmark::State &state) { RunSearch(state, SearchScope::Line, QStringLiteral("zq\u00e6nowhere")); }
+void BM_SearchText(benchmark::State &state) { RunSearch(state, SearchScope::Text, QStringLiteral("zq\u00e6nowhere")); }
+void BM_SearchNumber(benchmark::State &state) { RunSearch(state, SearchScope::Number, QStringLiteral("-123456789")); }
+
+BENCHMARK(BM_SearchLine)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchText)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchNumber)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
