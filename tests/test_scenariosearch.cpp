@@ -152,6 +152,44 @@ TEST_F(Search, ResultsFollowEdits)
     CodeClipboard::Instance().Clear();
 }
 
+// Records: 4 code 11 sets Var12; 5 code 5 tests 3, 7 and 9; 6 and 7 its
+// code 0s; 8 code 48 with the character held in variable 20; 9 code 119
+// with a pointer variable 40 and the constant 41; 10 code 120 on integer
+// variable 50 (and character 1); 11 code 9 waiting 12 (a number, no variable).
+QByteArray Variables()
+{
+    const QByteArray body = Code(11, P32(12) + P16(39, 1)) + Code(5, VarLists({3, 7}, {9})) + Code(0) + Nested(Code(0)) +
+                            Code(48, P16(2, 0xFFFE - 20) + PPoint(1, 2) + P16(43, 0xFFFF) + P16(13, 5)) +
+                            Code(119, P16(81, 0) + P32(40) + P16(83, 2) + P16(82, 0) + P32(41)) +
+                            Code(120, P32(50) + P16(84, 0) + P16(2, 1) + P16(85, 0)) + Code(9, P32(12)) + Code(0);
+    return File({Scene({SingleSection(body)})});
+}
+
+TEST(SearchVariables, EveryWayAParameterNamesAVariable)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("v.eex"));
+    ASSERT_TRUE(WriteAll(path, Variables()));
+    CPlotwrightDoc doc;
+    const CPlotwrightDoc::OpenResult opened = doc.OnOpenDocument(path);
+    ASSERT_TRUE(opened.opened && opened.message.isEmpty()) << opened.message.toStdString();
+    ASSERT_EQ(doc.Scenario().GetCode(11), 9);
+    const std::pair<const char *, std::vector<int>> cases[] = {
+        {"12", {4}}, {"3", {5}}, {"7", {5}}, {"9", {5}}, {"20", {8}}, {"40", {9}},
+        {"41", {}}, {"50", {10}}, {"1", {}}, {"5", {}}, {"2", {}},
+    };
+    for (const auto &[n, records] : cases)
+        EXPECT_EQ(Records(SearchScenario(doc.Tree(), doc.Scenario(),
+                                         {QString::fromLatin1(n), SearchScope::Variable, false, false})),
+                  records)
+            << "variable " << n;
+    // The same number as a plain number is found where it is no variable too.
+    EXPECT_EQ(Records(SearchScenario(doc.Tree(), doc.Scenario(), {QStringLiteral("12"), SearchScope::Number})),
+              (std::vector<int>{4, 11}));
+    EXPECT_FALSE(SearchQueryError({QStringLiteral("-1"), SearchScope::Variable}).isEmpty());
+}
+
 TEST(CliGrep, ScopesExitCodesAndAFileThatDoesNotLoad)
 {
     QTemporaryDir dir;
@@ -175,6 +213,7 @@ TEST(CliGrep, ScopesExitCodesAndAFileThatDoesNotLoad)
         {{QStringLiteral("--scope"), QStringLiteral("number"), QStringLiteral("300"), a}, 0,
          pa + ":5: 9:\xec\xa7\x80\xec\x97\xb0 300\n"},
         {{QStringLiteral("-E"), QStringLiteral("^9:.* 3[0-9]+$"), a}, 0, pa + ":5: 9:\xec\xa7\x80\xec\x97\xb0 300\n"},
+        {{QStringLiteral("--scope"), QStringLiteral("var"), QStringLiteral("300"), a}, 1, ""},
         {{QStringLiteral("--scope"), QStringLiteral("number"), QStringLiteral("x"), a}, 2, ""},
         {{QStringLiteral("--scope"), QStringLiteral("colour"), QStringLiteral("x"), a}, 2, ""},
         {{QStringLiteral("-E"), QStringLiteral("(["), a}, 2, ""},

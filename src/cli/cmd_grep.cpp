@@ -10,7 +10,7 @@
 
 namespace {
 
-const char USAGE[] = "usage: quillmark-cli grep [-i] [-E] [--scope line|text|number] PATTERN FILE|FOLDER...\n";
+const char USAGE[] = "usage: quillmark-cli grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...\n";
 
 bool ScopeOf(const QString &name, SearchScope &scope)
 {
@@ -20,6 +20,8 @@ bool ScopeOf(const QString &name, SearchScope &scope)
         scope = SearchScope::Text;
     else if (name == QLatin1String("number"))
         scope = SearchScope::Number;
+    else if (name == QLatin1String("var"))
+        scope = SearchScope::Variable;
     else
         return false;
     return true;
@@ -41,7 +43,7 @@ int CmdGrep(CliContext &ctx, const QStringList &args)
             query.regex = true;
         } else if (options && a == QLatin1String("--scope")) {
             if (i + 1 >= args.size() || !ScopeOf(args[++i], query.scope)) {
-                ctx.err << "quillmark-cli grep: unknown scope (line, text or number)\n" << USAGE;
+                ctx.err << "quillmark-cli grep: unknown scope (line, text, number or var)\n" << USAGE;
                 return EXIT_USAGE;
             }
         } else if (options && a == QLatin1String("--")) {

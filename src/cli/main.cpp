@@ -17,7 +17,7 @@ const CliCommand kCommands[] = {
     {"roundtrip", "roundtrip IN OUT         open IN as the editor does and save it to OUT as Save does", CmdRoundtrip},
     {"new", "new OUT                  save the scenario of a new document to OUT", CmdNew},
     {"export", "export IN OUT.txt [--encoding NAME]  write the text listing of IN (locale encoding by default)", CmdExport},
-    {"grep", "grep [-i] [-E] [--scope line|text|number] PATTERN FILE|FOLDER...  print the codes that match", CmdGrep},
+    {"grep", "grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...  print the codes that match", CmdGrep},
 };
 
 void PrintUsage(QTextStream &s)

@@ -14,7 +14,7 @@ struct Matcher {
         if (q.regex)
             re = QRegularExpression(q.pattern, q.caseSensitive ? QRegularExpression::NoPatternOption
                                                                : QRegularExpression::CaseInsensitiveOption);
-        if (q.scope == SearchScope::Number)
+        if (q.scope == SearchScope::Number || q.scope == SearchScope::Variable)
             number = q.pattern.trimmed().toLongLong(&isNumber);
     }
 
@@ -37,9 +37,81 @@ struct Matcher {
     bool isNumber = false;
 };
 
+// The character kinds store the character held in variable k as 0xFFFE - k.
+constexpr int VAR_CHARACTER_LOW = 0xEFFF;
+constexpr int VAR_CHARACTER_HIGH = 0xFFFE;
+
+bool IsCharacterKind(int kind)
+{
+    return kind == 2 || kind == 56 || kind == 57;
+}
+
+// Code 120 names its integer variable with its first parameter.
+constexpr int64_t CODE_VAR_ASSIGN = 120;
+
+// Whether the kind 4 number at parameter p names a variable: after a kind 81
+// selector always (pointer or integer variable), after a kind 82 selector
+// unless it says constant (entry 0), and code 120's first parameter.
+bool NumberIsVariable(int64_t code, int p, int prevKind, int prevValue)
+{
+    return (code == CODE_VAR_ASSIGN && p == 0) || prevKind == 81 || (prevKind == 82 && prevValue != 0);
+}
+
+// The variables a record names, compared with the one searched for.
+bool NamesVariable(CScenario &scn, int record, const Matcher &m)
+{
+    const int64_t code = scn.GetCode(record);
+    if (code == CODE_VAR_CHECK) {
+        std::vector<uint16_t> lists[2];
+        if (!scn.ReadVarLists(record, lists[0], lists[1]))
+            return false;
+        for (const auto &list : lists)
+            for (uint16_t v : list)
+                if (m.Equals(v))
+                    return true;
+        return false;
+    }
+    if (code < 0 || code >= CODE_COUNT || !scn.SeekParam(record, 0))
+        return false;
+    int prevKind = -1, prevValue = -1;
+    const int count = CodeParamCount(code);
+    for (int p = 0; p < count; ++p) {
+        const int kind = CodeParamKind(code, p);
+        int value = -1;
+        if (kind == KIND_STRING) {
+            bool ok = false;
+            ReadParamText(scn, false, &ok);
+            if (!ok)
+                return false;
+        } else if (kind == KIND_INT32 || kind == KIND_VAR_INT32) {
+            int32_t v = 0;
+            if (!scn.ReadS32AtCursor(v))
+                return false;
+            if ((kind == KIND_VAR_INT32 || NumberIsVariable(code, p, prevKind, prevValue)) && m.Equals(v))
+                return true;
+        } else if (kind == KIND_POINT || kind == KIND_RECT) {
+            int32_t v[4] = {};
+            if (!(kind == KIND_POINT ? scn.ReadPointAtCursor(v[0], v[1]) : scn.ReadRectAtCursor(v[0], v[1], v[2], v[3])))
+                return false;
+        } else {
+            value = scn.ReadU16AtCursor(kind);
+            if (value < 0)
+                return false;
+            if (IsCharacterKind(kind) && value >= VAR_CHARACTER_LOW && value <= VAR_CHARACTER_HIGH &&
+                m.Equals(VAR_CHARACTER_HIGH - value))
+                return true;
+        }
+        prevKind = kind;
+        prevValue = value;
+    }
+    return false;
+}
+
 // Walks a record's parameters in order; false where one cannot be read.
 bool MatchesParameters(CScenario &scn, int record, const Matcher &m)
 {
+    if (m.query.scope == SearchScope::Variable)
+        return NamesVariable(scn, record, m);
     const int64_t code = scn.GetCode(record);
     if (code < 0 || code >= CODE_COUNT || !scn.SeekParam(record, 0))
         return false;
@@ -90,10 +162,13 @@ QString SearchQueryError(const SearchQuery &query)
 {
     if (query.pattern.isEmpty())
         return QStringLiteral("찾을 내용이 없습니다");
-    if (query.scope == SearchScope::Number) {
+    if (query.scope == SearchScope::Number || query.scope == SearchScope::Variable) {
         bool ok = false;
-        query.pattern.trimmed().toLongLong(&ok);
-        return ok ? QString() : QStringLiteral("수가 아닙니다: %1").arg(query.pattern);
+        const qint64 n = query.pattern.trimmed().toLongLong(&ok);
+        if (!ok)
+            return QStringLiteral("수가 아닙니다: %1").arg(query.pattern);
+        if (query.scope == SearchScope::Variable && n < 0)
+            return QStringLiteral("변량 번호는 0 이상입니다: %1").arg(query.pattern);
     }
     if (query.regex) {
         const QRegularExpression re(query.pattern);

@@ -1,6 +1,6 @@
 #pragma once
 // Search in everything a scenario shows: the line text of every code, its
-// texts only, or a number in any of its parameters. The editor's search
+// texts only, a number in any of its parameters, or the uses of a variable. The editor's search
 // pane and quillmark-cli grep both call SearchScenario; results are tree
 // items, so that they can follow later edits.
 
@@ -17,6 +17,7 @@ enum class SearchScope {
     Line,     // the line text each row shows, names included
     Text,     // the text parameters only
     Number,   // a parameter value equal to the number searched for
+    Variable, // a parameter that names the variable of that number
 };
 
 struct SearchQuery {
