@@ -190,6 +190,30 @@ TEST(SearchVariables, EveryWayAParameterNamesAVariable)
     EXPECT_FALSE(SearchQueryError({QStringLiteral("-1"), SearchScope::Variable}).isEmpty());
 }
 
+// Who jumps here: the jumps whose target is the item, in tree order, and
+// none for a code nobody jumps to.
+TEST(SearchJumps, EveryJumpToTheCodeAndNoOther)
+{
+    // Records: 4 jump to 7, 5 code 20, 6 jump to 5, 7 code 9, 8 jump to 7, 9 code 0.
+    const QByteArray talk = Code(20, PStr("x"));
+    const QByteArray body = Code(118, P32(int32_t(talk.size()) + 8)) + talk + Code(118, P32(-8 - int32_t(talk.size()))) +
+                            Code(9, P32(1)) + Code(118, P32(-16)) + Code(0);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("j.eex"));
+    ASSERT_TRUE(WriteAll(path, File({Scene({SingleSection(body)})})));
+    CPlotwrightDoc doc;
+    const CPlotwrightDoc::OpenResult opened = doc.OnOpenDocument(path);
+    ASSERT_TRUE(opened.opened && opened.message.isEmpty()) << opened.message.toStdString();
+    const ScenarioTree &t = doc.Tree();
+    ASSERT_EQ(doc.Scenario().GetCode(7), 9);
+    EXPECT_EQ(Records(JumpsTo(t, doc.Scenario(), t.FindItemByRecord(7))), (std::vector<int>{4, 8}));
+    EXPECT_EQ(Records(JumpsTo(t, doc.Scenario(), t.FindItemByRecord(5))), (std::vector<int>{6}));
+    EXPECT_TRUE(JumpsTo(t, doc.Scenario(), t.FindItemByRecord(9)).empty());
+    EXPECT_TRUE(JumpsTo(t, doc.Scenario(), t.Root()).empty());
+    EXPECT_TRUE(JumpsTo(t, doc.Scenario(), NO_ITEM).empty());
+}
+
 TEST(CliGrep, ScopesExitCodesAndAFileThatDoesNotLoad)
 {
     QTemporaryDir dir;

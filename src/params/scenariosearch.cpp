@@ -180,6 +180,21 @@ QString SearchQueryError(const SearchQuery &query)
     return QString();
 }
 
+std::vector<SearchMatch> JumpsTo(const ScenarioTree &tree, CScenario &scn, TreeItem target)
+{
+    std::vector<SearchMatch> out;
+    const int wanted = tree.IsValid(target) ? tree.GetRecordIndex(target) : -1;
+    if (wanted < 0)
+        return out;
+    tree.ForEachInTreeOrder([&](TreeItem item) {
+        const int record = tree.GetRecordIndex(item);
+        int32_t to = -1;
+        if (record >= 0 && scn.GetCode(record) == CODE_JUMP && scn.GetJumpTarget(record, to) && to == wanted)
+            out.push_back({item, record, CodeLineText(record, scn), -1, 0});
+    });
+    return out;
+}
+
 std::vector<SearchMatch> SearchScenario(const ScenarioTree &tree, CScenario &scn, const SearchQuery &query)
 {
     std::vector<SearchMatch> out;

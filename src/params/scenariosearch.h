@@ -42,3 +42,7 @@ QString SearchQueryError(const SearchQuery &query);
 // Every code the tree shows that matches, in tree order; scenes and sections
 // match in the Line scope only. Nothing when the query cannot run.
 std::vector<SearchMatch> SearchScenario(const ScenarioTree &tree, CScenario &scn, const SearchQuery &query);
+
+// Every jump the tree shows whose target is target's record, in tree order
+// (who jumps here); nothing for an item that is no code.
+std::vector<SearchMatch> JumpsTo(const ScenarioTree &tree, CScenario &scn, TreeItem target);
