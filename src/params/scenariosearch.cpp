@@ -57,8 +57,65 @@ bool NumberIsVariable(int64_t code, int p, int prevKind, int prevValue)
     return (code == CODE_VAR_ASSIGN && p == 0) || prevKind == 81 || (prevKind == 82 && prevValue != 0);
 }
 
+// Walks the parameter bytes of record (as the loader checked them) and calls
+// f(p, kind, values, n) with each parameter's stored numbers: none for a
+// text, two for a point, four for an area, else one. Stops, returning true,
+// when f does; false at the end or where the bytes run short.
+template <class F> bool ForEachParamValue(const CScenario &scn, int record, int64_t code, F &&f)
+{
+    const QByteArrayView b = scn.ParamsAt(record);
+    const auto u16 = [&b](qsizetype at) { return int64_t(uint8_t(b[at]) | (uint8_t(b[at + 1]) << 8)); };
+    const auto s32 = [&b](qsizetype at) {
+        return int64_t(int32_t(uint32_t(uint8_t(b[at])) | (uint32_t(uint8_t(b[at + 1])) << 8) |
+                               (uint32_t(uint8_t(b[at + 2])) << 16) | (uint32_t(uint8_t(b[at + 3])) << 24)));
+    };
+    qsizetype pos = 0;
+    const int count = CodeParamCount(code);
+    int64_t values[4];
+    for (int p = 0; p < count; ++p) {
+        const int kind = CodeParamKind(code, p);
+        int n = 1;
+        if (kind == KIND_STRING) {
+            if (b.size() - pos < 2)
+                return false;
+            const qsizetype end = b.indexOf('\0', pos + 2);
+            if (end < 0)
+                return false;
+            pos = end + 1;
+            n = 0;
+        } else if (kind == KIND_INT32 || kind == KIND_VAR_INT32 || kind == KIND_POINT || kind == KIND_RECT) {
+            n = kind == KIND_POINT ? 2 : kind == KIND_RECT ? 4 : 1;
+            if (b.size() - pos < 6 * n)
+                return false;
+            for (int i = 0; i < n; ++i, pos += 6)
+                values[i] = s32(pos + 2);
+        } else {
+            if (b.size() - pos < 4)
+                return false;
+            values[0] = u16(pos + 2);
+            pos += 4;
+        }
+        if (f(p, kind, values, n))
+            return true;
+    }
+    return false;
+}
+
+bool HasNumber(const CScenario &scn, int record, const Matcher &m)
+{
+    const int64_t code = scn.GetCode(record);
+    if (code < 0 || code >= CODE_COUNT)
+        return false;
+    return ForEachParamValue(scn, record, code, [&m](int, int kind, const int64_t *v, int n) {
+        for (int i = 0; i < n; ++i)
+            if (m.Equals(v[i]) || ((kind == KIND_INT32 || kind == KIND_VAR_INT32) && m.Equals(uint32_t(v[i]))))
+                return true;
+        return false;
+    });
+}
+
 // The variables a record names, compared with the one searched for.
-bool NamesVariable(CScenario &scn, int record, const Matcher &m)
+bool NamesVariable(const CScenario &scn, int record, const Matcher &m)
 {
     const int64_t code = scn.GetCode(record);
     if (code == CODE_VAR_CHECK) {
@@ -71,87 +128,66 @@ bool NamesVariable(CScenario &scn, int record, const Matcher &m)
                     return true;
         return false;
     }
+    if (code < 0 || code >= CODE_COUNT)
+        return false;
+    int prevKind = -1;
+    int64_t prevValue = -1;
+    return ForEachParamValue(scn, record, code, [&](int p, int kind, const int64_t *v, int n) {
+        bool found = false;
+        if (kind == KIND_VAR_INT32 || (kind == KIND_INT32 && NumberIsVariable(code, p, prevKind, int(prevValue))))
+            found = m.Equals(v[0]);
+        else if (IsCharacterKind(kind))
+            found = v[0] >= VAR_CHARACTER_LOW && v[0] <= VAR_CHARACTER_HIGH && m.Equals(VAR_CHARACTER_HIGH - v[0]);
+        prevKind = kind;
+        prevValue = n == 1 ? v[0] : -1;
+        return found;
+    });
+}
+
+// Whether a text parameter of record holds what is searched for.
+bool HasText(CScenario &scn, int record, const Matcher &m)
+{
+    const int64_t code = scn.GetCode(record);
     if (code < 0 || code >= CODE_COUNT || !scn.SeekParam(record, 0))
         return false;
-    int prevKind = -1, prevValue = -1;
+    // The cursor walks every parameter to reach the texts, which it decodes.
     const int count = CodeParamCount(code);
     for (int p = 0; p < count; ++p) {
         const int kind = CodeParamKind(code, p);
-        int value = -1;
         if (kind == KIND_STRING) {
             bool ok = false;
-            ReadParamText(scn, false, &ok);
+            QString text = ReadParamText(scn, true, &ok);
             if (!ok)
                 return false;
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            if (m.Find(text).first >= 0)
+                return true;
         } else if (kind == KIND_INT32 || kind == KIND_VAR_INT32) {
             int32_t v = 0;
             if (!scn.ReadS32AtCursor(v))
                 return false;
-            if ((kind == KIND_VAR_INT32 || NumberIsVariable(code, p, prevKind, prevValue)) && m.Equals(v))
-                return true;
         } else if (kind == KIND_POINT || kind == KIND_RECT) {
             int32_t v[4] = {};
             if (!(kind == KIND_POINT ? scn.ReadPointAtCursor(v[0], v[1]) : scn.ReadRectAtCursor(v[0], v[1], v[2], v[3])))
                 return false;
-        } else {
-            value = scn.ReadU16AtCursor(kind);
-            if (value < 0)
-                return false;
-            if (IsCharacterKind(kind) && value >= VAR_CHARACTER_LOW && value <= VAR_CHARACTER_HIGH &&
-                m.Equals(VAR_CHARACTER_HIGH - value))
-                return true;
+        } else if (scn.ReadU16AtCursor(kind) < 0) {
+            return false;
         }
-        prevKind = kind;
-        prevValue = value;
     }
     return false;
 }
 
-// Walks a record's parameters in order; false where one cannot be read.
 bool MatchesParameters(CScenario &scn, int record, const Matcher &m)
 {
-    if (m.query.scope == SearchScope::Variable)
+    switch (m.query.scope) {
+    case SearchScope::Text:
+        return HasText(scn, record, m);
+    case SearchScope::Number:
+        return HasNumber(scn, record, m);
+    case SearchScope::Variable:
         return NamesVariable(scn, record, m);
-    const int64_t code = scn.GetCode(record);
-    if (code < 0 || code >= CODE_COUNT || !scn.SeekParam(record, 0))
-        return false;
-    const int count = CodeParamCount(code);
-    for (int p = 0; p < count; ++p) {
-        const int kind = CodeParamKind(code, p);
-        if (kind == KIND_STRING) {
-            bool ok = false;
-            QString text = ReadParamText(scn, m.query.scope == SearchScope::Text, &ok);
-            if (!ok)
-                return false;
-            if (m.query.scope == SearchScope::Text) {
-                text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-                if (m.Find(text).first >= 0)
-                    return true;
-            }
-            continue;
-        }
-        if (kind == KIND_INT32 || kind == KIND_VAR_INT32) {
-            int32_t v = 0;
-            if (!scn.ReadS32AtCursor(v))
-                return false;
-            if (m.Equals(v) || m.Equals(uint32_t(v)))
-                return true;
-        } else if (kind == KIND_POINT || kind == KIND_RECT) {
-            int32_t v[4] = {};
-            const bool read = kind == KIND_POINT ? scn.ReadPointAtCursor(v[0], v[1])
-                                                 : scn.ReadRectAtCursor(v[0], v[1], v[2], v[3]);
-            if (!read)
-                return false;
-            for (int i = 0; i < (kind == KIND_POINT ? 2 : 4); ++i)
-                if (m.Equals(v[i]))
-                    return true;
-        } else {
-            const int v = scn.ReadU16AtCursor(kind);
-            if (v < 0)
-                return false;
-            if (m.Equals(v))
-                return true;
-        }
+    case SearchScope::Line:
+        break;
     }
     return false;
 }
