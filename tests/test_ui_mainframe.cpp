@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
@@ -49,6 +50,7 @@
 #include "recentfilelist.h"
 #include "scenariobuilder.h"
 #include "scenariomodel.h"
+#include "searchpane.h"
 #include "testfiles.h"
 #include "uiapp.h"
 #include "windowtest.h"
@@ -283,7 +285,9 @@ TEST_F(Frame, MenusHoldEveryItemInOrder)
                            QStringLiteral("붙임(&P)\tCtrl+V"), "-", QStringLiteral("전부펼침\tCtrl+P"), "-",
                            QStringLiteral("Goto..")}));
     EXPECT_EQ(Texts(menus[2]), (QStringList{QStringLiteral("찾기(&F)...\tCtrl+F"), QStringLiteral("다음 찾기(&N)\tF3"),
-                                            "-", QStringLiteral("변량도표(&L)...\tCtrl+L")}));
+                                            "-", QStringLiteral("변량도표(&L)...\tCtrl+L"), "-",
+                                            QStringLiteral("내용 찾기(&T)...\tCtrl+Shift+F"), QStringLiteral("다음 결과\tF4"),
+                                            QStringLiteral("이전 결과\tShift+F4")}));
     EXPECT_EQ(Texts(menus[3]), QStringList{QStringLiteral("인물도표설정...")});
     EXPECT_EQ(Texts(menus[4]), (QStringList{QStringLiteral("도구표(&T)"), QStringLiteral("상태란(&S)"),
                                             QStringLiteral("속성메뉴(&P)")}));
@@ -1285,6 +1289,85 @@ TEST_F(Frame, WindowStateIsKeptBetweenRuns)
     EXPECT_FALSE(third.PropertiesDock()->isHidden());
     EXPECT_FALSE(third.ToolBar()->isHidden());
     EXPECT_EQ(third.dockWidgetArea(third.PropertiesDock()), Qt::RightDockWidgetArea);
+}
+
+// The search pane: Ctrl+Shift+F puts the keyboard in "찾을 내용", Enter
+// searches, Enter on a result selects its code in its document, F4 and
+// Shift+F4 walk the results from anywhere; "열린 문서 전체" searches every
+// document; a bad pattern is marked and finds nothing.
+TEST_F(Frame, SearchPaneFindsAndShowsResults)
+{
+    MakeFrame();
+    const QString a = Write(QStringLiteral("a.eex"), File({Scene({SingleSection(Code(20, PStr("Hello one")) + Code(9, P32(7)) + Code(20, PStr("hello two")) + Code(0))})}));
+    const QString b = Write(QStringLiteral("b.eex"), File({Scene({SingleSection(Code(20, PStr("HELLO three")) + Code(0))})}));
+    CChildFrame *first = Open(a);
+    CChildFrame *second = Open(b);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    frame->MdiArea()->setActiveSubWindow(first);
+    first->GetView()->setFocus();
+
+    Press(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+    ASSERT_NE(frame->SearchDock(), nullptr);
+    EXPECT_TRUE(frame->SearchDock()->isVisible());
+    EXPECT_EQ(frame->SearchDock()->windowTitle(), QStringLiteral("찾기 결과"));
+    EXPECT_EQ(frame->dockWidgetArea(frame->SearchDock()), Qt::BottomDockWidgetArea);
+    CSearchPane *pane = frame->SearchPane();
+    ASSERT_EQ(QApplication::focusWidget(), pane->PatternEdit());
+    EXPECT_EQ(pane->PatternEdit()->accessibleName(), QStringLiteral("찾을 내용"));
+
+    QTest::keyClicks(pane->PatternEdit(), QStringLiteral("hello"));
+    Press(QKeySequence(Qt::Key_Return));
+    ASSERT_EQ(pane->RowCount(), 2);   // the active document only
+    EXPECT_EQ(pane->Summary()->text(), QStringLiteral("2개 찾음"));
+    QTreeWidget *list = pane->ResultList();
+    EXPECT_EQ(list->accessibleName(), QStringLiteral("찾기 결과 목록"));
+    EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("a.eex"));
+    EXPECT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("Scene 1 / Section 1"));
+    EXPECT_EQ(list->topLevelItem(1)->text(2), QStringLiteral("14:대화 hello two"));
+    EXPECT_EQ(list->topLevelItem(1)->data(0, Qt::AccessibleTextRole).toString(), QStringLiteral("14:대화 hello two"));
+
+    // Enter on the second result selects that code.
+    list->setFocus();
+    pane->SetCurrentRow(1);
+    Press(QKeySequence(Qt::Key_Return));
+    CPlotwrightView *view = first->GetView();
+    EXPECT_EQ(frame->ActiveChild(), first);
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(6));
+    // F4 from the tree wraps to the first result; Shift+F4 goes back.
+    view->setFocus();
+    Press(QKeySequence(Qt::Key_F4));
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(4));
+    Press(QKeySequence(QStringLiteral("Shift+F4")));
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(6));
+
+    // Every open document, case by choice.
+    Press(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+    pane->findChildren<QCheckBox *>()[2]->setChecked(true);   // "열린 문서 전체"
+    Press(QKeySequence(Qt::Key_Return));
+    EXPECT_EQ(pane->RowCount(), 3);
+    pane->findChildren<QCheckBox *>()[0]->setChecked(true);   // "대소문자 구분"
+    Press(QKeySequence(Qt::Key_Return));
+    EXPECT_EQ(pane->RowCount(), 1);
+    // A result in the other document activates its tab.
+    pane->findChildren<QCheckBox *>()[0]->setChecked(false);
+    Press(QKeySequence(Qt::Key_Return));
+    pane->SetCurrentRow(2);
+    Press(QKeySequence(Qt::Key_F4));   // wraps to row 0, in a.eex
+    EXPECT_EQ(frame->ActiveChild(), first);
+    Press(QKeySequence(QStringLiteral("Shift+F4")));   // back to row 2, in b.eex
+    EXPECT_EQ(frame->ActiveChild(), second);
+    EXPECT_EQ(second->GetView()->SelectedItem(), second->GetDocument()->Tree().FindItemByRecord(4));
+
+    // A bad pattern: marked, said, nothing found, nothing crashes.
+    pane->findChildren<QCheckBox *>()[1]->setChecked(true);   // "정규식"
+    pane->PatternEdit()->setText(QStringLiteral("(["));
+    pane->PatternEdit()->setFocus();
+    Press(QKeySequence(Qt::Key_Return));
+    EXPECT_EQ(pane->RowCount(), 0);
+    EXPECT_TRUE(pane->Summary()->text().startsWith(QStringLiteral("정규식 오류"))) << pane->Summary()->text().toStdString();
+    EXPECT_FALSE(frame->Action(ID_SEARCH_NEXT_RESULT)->isEnabled());
+    EXPECT_TRUE(boxes.empty());
 }
 
 } // namespace

@@ -43,6 +43,8 @@
 #include "plotwrightview.h"
 #include "propertiespane.h"
 #include "recentfilelist.h"
+#include "scenariosearch.h"
+#include "searchpane.h"
 #include "textexport.h"
 
 namespace {
@@ -268,6 +270,10 @@ void CMainFrame::CreateMenus()
     m_searchMenu->addAction(Action(ID_SEARCH_FIND_NEXT));
     m_searchMenu->addSeparator();
     m_searchMenu->addAction(Action(ID_SEARCH_VAR_LIST));
+    m_searchMenu->addSeparator();
+    m_searchMenu->addAction(Action(ID_SEARCH_TEXT));
+    m_searchMenu->addAction(Action(ID_SEARCH_NEXT_RESULT));
+    m_searchMenu->addAction(Action(ID_SEARCH_PREV_RESULT));
 
     m_optionMenu = NewMenu(QStringLiteral("항목(&O)"));
     m_optionMenu->addAction(Action(ID_OPTION_CHAR_LIST));
@@ -453,6 +459,13 @@ void CMainFrame::OnCommand(unsigned id)
     case ID_PREV_PANE:
         CycleFocus(id == ID_NEXT_PANE);
         return;
+    case ID_SEARCH_TEXT:
+        ShowSearchPane();
+        return;
+    case ID_SEARCH_NEXT_RESULT:
+    case ID_SEARCH_PREV_RESULT:
+        StepResult(id == ID_SEARCH_NEXT_RESULT ? 1 : -1);
+        return;
     default:
         break;
     }
@@ -467,8 +480,12 @@ void CMainFrame::UpdateCommands()
     for (unsigned id : VIEW_COMMANDS)
         if (QAction *a = Action(id))
             a->setEnabled(view && view->HandlesCommand(id) && view->IsCommandEnabled(id));
-    for (unsigned id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_EXPORT_TEXT, ID_FILE_CLOSE, ID_WINDOW_CLOSE_ALL})
+    for (unsigned id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_EXPORT_TEXT, ID_FILE_CLOSE, ID_WINDOW_CLOSE_ALL,
+                        ID_SEARCH_TEXT})
         Action(id)->setEnabled(view != nullptr);
+    const bool results = m_searchPane && m_searchPane->RowCount() > 0;
+    Action(ID_SEARCH_NEXT_RESULT)->setEnabled(results);
+    Action(ID_SEARCH_PREV_RESULT)->setEnabled(results);
     Action(ID_FILE_PRINT)->setEnabled(false);   // no printing in this program
     // The prompts of undo and redo name the step ("실행 취소: 삭제").
     QString undo = QStringLiteral("실행 취소"), redo = QStringLiteral("다시 실행");
@@ -832,6 +849,90 @@ bool CMainFrame::CloseAllDocuments()
         child->CloseWithoutPrompt();
     }
     return true;
+}
+
+void CMainFrame::ShowSearchPane()
+{
+    // Made on first use, at the bottom; the same command brings it back.
+    if (!m_searchDock) {
+        m_searchDock = new QDockWidget(QStringLiteral("찾기 결과"), this);
+        m_searchDock->setObjectName(QStringLiteral("SearchDock"));
+        m_searchPane = new CSearchPane(m_searchDock);
+        m_searchDock->setWidget(m_searchPane);
+        addDockWidget(Qt::BottomDockWidgetArea, m_searchDock);
+        connect(m_searchPane, &CSearchPane::searchRequested, this, &CMainFrame::RunSearch);
+        connect(m_searchPane, &CSearchPane::resultActivated, this, &CMainFrame::ShowResult);
+    }
+    m_searchDock->show();
+    m_searchDock->raise();
+    m_searchPane->FocusPattern();
+}
+
+// "Scene 2 / Section 1": where an item sits, counted from 1.
+static QString PlaceOf(const ScenarioTree &tree, TreeItem item)
+{
+    std::vector<TreeItem> chain;
+    for (TreeItem x = item; x != NO_ITEM && x != tree.Root(); x = tree.Parent(x))
+        chain.push_back(x);
+    const auto rowOf = [&tree](TreeItem x) {
+        const std::span<const TreeItem> kids = tree.Children(tree.Parent(x));
+        return int(std::find(kids.begin(), kids.end(), x) - kids.begin()) + 1;
+    };
+    QString place;
+    if (chain.size() >= 1)
+        place = QStringLiteral("Scene %1").arg(rowOf(chain.back()));
+    if (chain.size() >= 2)
+        place += QStringLiteral(" / Section %1").arg(rowOf(chain[chain.size() - 2]));
+    return place;
+}
+
+void CMainFrame::RunSearch()
+{
+    const SearchQuery query = m_searchPane->Query();
+    if (const QString why = SearchQueryError(query); !why.isEmpty()) {
+        m_results.clear();
+        m_searchPane->ShowError(why);
+        UpdateCommands();
+        return;
+    }
+    QList<CChildFrame *> children;
+    if (m_searchPane->AllDocuments())
+        children = Children();
+    else if (CChildFrame *c = ActiveChild())
+        children = {c};
+    m_results.clear();
+    std::vector<SearchResultRow> rows;
+    for (CChildFrame *c : children) {
+        CPlotwrightDoc *doc = c->GetDocument();
+        const QString name = CChildFrame::TabText(doc->GetTitle());
+        for (const SearchMatch &m : SearchScenario(doc->Tree(), doc->Scenario(), query)) {
+            rows.push_back({name, PlaceOf(doc->Tree(), m.item), m.line, m.start, m.length});
+            m_results.push_back({c, m.item});
+        }
+    }
+    m_searchPane->SetResults(rows);
+    UpdateCommands();
+}
+
+void CMainFrame::ShowResult(int row)
+{
+    if (row < 0 || row >= int(m_results.size()))
+        return;
+    const auto &[child, item] = m_results[size_t(row)];
+    if (!child || child->IsClosed() || !child->GetDocument()->Tree().IsValid(item))
+        return;   // its document or its code is gone
+    m_mdi->setActiveSubWindow(child);
+    child->GetView()->SelectItem(item);
+}
+
+void CMainFrame::StepResult(int step)
+{
+    if (!m_searchPane || m_searchPane->RowCount() == 0)
+        return;
+    const int n = m_searchPane->RowCount();
+    const int row = ((m_searchPane->CurrentRow() + step) % n + n) % n;
+    m_searchPane->SetCurrentRow(row);
+    ShowResult(row);
 }
 
 void CMainFrame::OnGameFolderChanged()

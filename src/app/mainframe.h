@@ -11,10 +11,16 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <utility>
+#include <vector>
+
+#include "scenariotree.h"
+
 class CChildFrame;
 class CPlotwrightDoc;
 class CPlotwrightView;
 class CPropertiesPane;
+class CSearchPane;
 class CRecentFileList;
 class QAction;
 class QDockWidget;
@@ -62,6 +68,8 @@ public:
     QMdiArea *MdiArea() const { return m_mdi; }
     QTabBar *TabBar() const;
     QDockWidget *PropertiesDock() const { return m_dock; }
+    QDockWidget *SearchDock() const { return m_searchDock; }
+    CSearchPane *SearchPane() const { return m_searchPane; }
     CPropertiesPane *PropertiesPane() const { return m_propertiesPane; }
     QToolBar *ToolBar() const { return m_toolBar; }
     QLabel *PromptPane() const { return m_prompt; }
@@ -105,6 +113,11 @@ private:
     void OnActiveChildChanged();
     // The game folder changed in the pane: its names tables are read.
     void OnGameFolderChanged();
+    // The search pane: shown (made on first use), searched, a result shown.
+    void ShowSearchPane();
+    void RunSearch();
+    void ShowResult(int row);
+    void StepResult(int step);
     void OpenFromDialog();
     void ShowPropertiesPane();
     void ShowTabMenu(CChildFrame *child, const QPoint &globalPos);
@@ -133,6 +146,10 @@ private:
     QMdiArea *m_mdi = nullptr;
     QDockWidget *m_dock = nullptr;
     CPropertiesPane *m_propertiesPane = nullptr;
+    QDockWidget *m_searchDock = nullptr;
+    CSearchPane *m_searchPane = nullptr;
+    // What each row of the search pane shows: its document window and item.
+    std::vector<std::pair<QPointer<CChildFrame>, TreeItem>> m_results;
     QToolBar *m_toolBar = nullptr;
     QLabel *m_prompt = nullptr;
     QLabel *m_commandId = nullptr;

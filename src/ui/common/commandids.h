@@ -40,4 +40,8 @@ enum CommandId : unsigned {
 
     // Ours: redo has no number in the original tables.
     ID_EDIT_REDO = 57644,
+    // Ours: search in the contents and its results.
+    ID_SEARCH_TEXT = 32900,
+    ID_SEARCH_NEXT_RESULT = 32901,
+    ID_SEARCH_PREV_RESULT = 32902,
 };
