@@ -86,6 +86,9 @@ void CSearchPane::SetResults(const std::vector<SearchResultRow> &rows)
         items.append(item);
     }
     m_results->addTopLevelItems(items);
+    // The document and the place whole; the line takes the rest.
+    m_results->resizeColumnToContents(0);
+    m_results->resizeColumnToContents(1);
     m_summary->setText(rows.empty() ? QStringLiteral("찾지 못했습니다") : QStringLiteral("%1개 찾음").arg(rows.size()));
     if (!rows.empty())
         m_results->setCurrentItem(m_results->topLevelItem(0));
