@@ -286,7 +286,8 @@ TEST_F(Frame, MenusHoldEveryItemInOrder)
                            QStringLiteral("Goto..")}));
     EXPECT_EQ(Texts(menus[2]), (QStringList{QStringLiteral("찾기(&F)...\tCtrl+F"), QStringLiteral("다음 찾기(&N)\tF3"),
                                             "-", QStringLiteral("변량도표(&L)...\tCtrl+L"), "-",
-                                            QStringLiteral("내용 찾기(&T)...\tCtrl+Shift+F"), QStringLiteral("다음 결과\tF4"),
+                                            QStringLiteral("내용 찾기(&T)...\tCtrl+Shift+F"),
+                                            QStringLiteral("이곳으로 오는 도전(&J)\tCtrl+Shift+G"), QStringLiteral("다음 결과\tF4"),
                                             QStringLiteral("이전 결과\tShift+F4")}));
     EXPECT_EQ(Texts(menus[3]), QStringList{QStringLiteral("인물도표설정...")});
     EXPECT_EQ(Texts(menus[4]), (QStringList{QStringLiteral("도구표(&T)"), QStringLiteral("상태란(&S)"),
@@ -1368,6 +1369,37 @@ TEST_F(Frame, SearchPaneFindsAndShowsResults)
     EXPECT_TRUE(pane->Summary()->text().startsWith(QStringLiteral("정규식 오류"))) << pane->Summary()->text().toStdString();
     EXPECT_FALSE(frame->Action(ID_SEARCH_NEXT_RESULT)->isEnabled());
     EXPECT_TRUE(boxes.empty());
+}
+
+// "이곳으로 오는 도전": the jumps to the selected code as results; Enter
+// on one selects that jump; a code nobody jumps to says so.
+TEST_F(Frame, JumpsHereListsTheJumpsToTheSelectedCode)
+{
+    MakeFrame();
+    // Records: 4 jump to 7, 5 code 20, 6 code 9, 7 code 9, 8 jump to 7, 9 code 0.
+    const QByteArray talk = Code(20, PStr("x"));
+    const QByteArray nine = Code(9, P32(1));
+    const QByteArray body = Code(118, P32(int32_t(talk.size() + nine.size()))) + talk + nine + Code(9, P32(2)) +
+                            Code(118, P32(-8 - int32_t(nine.size()))) + Code(0);
+    CChildFrame *child = Open(Write(QStringLiteral("j.eex"), File({Scene({SingleSection(body)})})));
+    ASSERT_NE(child, nullptr);
+    ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
+    CPlotwrightView *view = child->GetView();
+    view->setFocus();
+    view->SelectItem(ItemOfRecord(7));
+    Press(QKeySequence(QStringLiteral("Ctrl+Shift+G")));
+    CSearchPane *pane = frame->SearchPane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane->RowCount(), 2);
+    EXPECT_EQ(pane->ResultList()->topLevelItem(0)->text(2), QStringLiteral("76:무조건도전 7"));
+    Press(QKeySequence(Qt::Key_F4));   // the second jump
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(8));
+
+    view->setFocus();
+    view->SelectItem(ItemOfRecord(5));
+    Press(QKeySequence(QStringLiteral("Ctrl+Shift+G")));
+    EXPECT_EQ(pane->RowCount(), 0);
+    EXPECT_EQ(pane->Summary()->text(), QStringLiteral("이곳으로 오는 도전이 없습니다"));
 }
 
 } // namespace

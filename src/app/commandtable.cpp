@@ -38,6 +38,7 @@ const QList<CommandInfo> &CommandTable()
         {ID_SEARCH_FIND_NEXT, u"다음 찾기(&N)\tF3", u"寻找下一个符合条件的代码", u"", "F3", nullptr, NO_ICON, false},
         {ID_SEARCH_VAR_LIST, u"변량도표(&L)...\tCtrl+L", u"列出剧本中使用的所有变量", u"", "Ctrl+L", nullptr, NO_ICON, false},
         {ID_SEARCH_TEXT, u"내용 찾기(&T)...\tCtrl+Shift+F", u"글, 수, 변량을 모든 줄에서 찾습니다", u"", "Ctrl+Shift+F", nullptr, NO_ICON, false},
+        {ID_SEARCH_JUMPS_HERE, u"이곳으로 오는 도전(&J)\tCtrl+Shift+G", u"선택한 코드로 오는 도전을 모두 찾습니다", u"", "Ctrl+Shift+G", nullptr, NO_ICON, false},
         {ID_SEARCH_NEXT_RESULT, u"다음 결과\tF4", u"찾기 결과의 다음 줄로 갑니다", u"", "F4", nullptr, NO_ICON, false},
         {ID_SEARCH_PREV_RESULT, u"이전 결과\tShift+F4", u"찾기 결과의 이전 줄로 갑니다", u"", "Shift+F4", nullptr, NO_ICON, false},
         // Options

@@ -272,6 +272,7 @@ void CMainFrame::CreateMenus()
     m_searchMenu->addAction(Action(ID_SEARCH_VAR_LIST));
     m_searchMenu->addSeparator();
     m_searchMenu->addAction(Action(ID_SEARCH_TEXT));
+    m_searchMenu->addAction(Action(ID_SEARCH_JUMPS_HERE));
     m_searchMenu->addAction(Action(ID_SEARCH_NEXT_RESULT));
     m_searchMenu->addAction(Action(ID_SEARCH_PREV_RESULT));
 
@@ -462,6 +463,9 @@ void CMainFrame::OnCommand(unsigned id)
     case ID_SEARCH_TEXT:
         ShowSearchPane();
         return;
+    case ID_SEARCH_JUMPS_HERE:
+        ShowJumpsHere();
+        return;
     case ID_SEARCH_NEXT_RESULT:
     case ID_SEARCH_PREV_RESULT:
         StepResult(id == ID_SEARCH_NEXT_RESULT ? 1 : -1);
@@ -483,6 +487,7 @@ void CMainFrame::UpdateCommands()
     for (unsigned id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_EXPORT_TEXT, ID_FILE_CLOSE, ID_WINDOW_CLOSE_ALL,
                         ID_SEARCH_TEXT})
         Action(id)->setEnabled(view != nullptr);
+    Action(ID_SEARCH_JUMPS_HERE)->setEnabled(view && view->SelectedItem() != NO_ITEM);
     const bool results = m_searchPane && m_searchPane->RowCount() > 0;
     Action(ID_SEARCH_NEXT_RESULT)->setEnabled(results);
     Action(ID_SEARCH_PREV_RESULT)->setEnabled(results);
@@ -911,6 +916,27 @@ void CMainFrame::RunSearch()
         }
     }
     m_searchPane->SetResults(rows);
+    UpdateCommands();
+}
+
+void CMainFrame::ShowJumpsHere()
+{
+    CChildFrame *child = ActiveChild();
+    if (!child)
+        return;
+    CPlotwrightDoc *doc = child->GetDocument();
+    const TreeItem target = child->GetView()->SelectedItem();
+    ShowSearchPane();
+    m_results.clear();
+    std::vector<SearchResultRow> rows;
+    const QString name = CChildFrame::TabText(doc->GetTitle());
+    for (const SearchMatch &m : JumpsTo(doc->Tree(), doc->Scenario(), target)) {
+        rows.push_back({name, PlaceOf(doc->Tree(), m.item), m.line, -1, 0});
+        m_results.push_back({child, m.item});
+    }
+    m_searchPane->SetResults(rows);
+    if (rows.empty())
+        m_searchPane->Summary()->setText(QStringLiteral("이곳으로 오는 도전이 없습니다"));
     UpdateCommands();
 }
 

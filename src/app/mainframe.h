@@ -116,6 +116,8 @@ private:
     // The search pane: shown (made on first use), searched, a result shown.
     void ShowSearchPane();
     void RunSearch();
+    // The jumps to the selected code, as results.
+    void ShowJumpsHere();
     void ShowResult(int row);
     void StepResult(int step);
     void OpenFromDialog();

@@ -44,4 +44,5 @@ enum CommandId : unsigned {
     ID_SEARCH_TEXT = 32900,
     ID_SEARCH_NEXT_RESULT = 32901,
     ID_SEARCH_PREV_RESULT = 32902,
+    ID_SEARCH_JUMPS_HERE = 32903,
 };
