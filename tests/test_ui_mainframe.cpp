@@ -87,6 +87,11 @@ protected:
         UiApp();
         ASSERT_TRUE(dir.isValid());
         env.Install(Path(QStringLiteral("Quillmark.ini")));
+        AnswerDialogsFromChosen();
+    }
+    // File dialogs are seen in dialogs and answered from chosen, in order.
+    void AnswerDialogsFromChosen()
+    {
         SetFileDialogHook([this](const FileDialogSeen &s) {
             dialogs.push_back(s);
             if (chosen.empty())
@@ -628,14 +633,7 @@ TEST_F(Frame, ExportWritesTheListingAndReportsFailure)
     EXPECT_EQ(boxes.back().icon, QMessageBox::Critical);
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("listing950.txt"))));
     boxes.clear();
-    SetFileDialogHook([this](const FileDialogSeen &s) {
-        dialogs.push_back(s);
-        if (chosen.empty())
-            return QStringList();
-        const QStringList c = chosen.front();
-        chosen.pop_front();
-        return c;
-    });
+    AnswerDialogsFromChosen();
 
     // A folder where the file should go: the reason is shown.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.txt")));

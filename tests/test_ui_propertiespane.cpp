@@ -43,6 +43,15 @@ protected:
     // the keys, Enter.
     void Type(CPropertiesPane &pane, const QString &caption, const QString &text)
     {
+        QLineEdit *edit = nullptr;
+        StartTyping(pane, caption, text, edit);
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // The same up to the keys, the editor left open (null when none opened).
+    void StartTyping(CPropertiesPane &pane, const QString &caption, const QString &text, QLineEdit *&edit)
+    {
         CPropertyGrid *grid = pane.Grid();
         CPropertyGridItem *item = grid->FindItem(caption);
         ASSERT_NE(item, nullptr) << caption.toStdString();
@@ -50,12 +59,10 @@ protected:
         QTreeWidget *tree = grid->Tree();
         tree->setFocus();
         QTest::keyClick(tree, Qt::Key_F2);
-        QLineEdit *edit = OpenEditor(tree);
+        edit = OpenEditor(tree);
         ASSERT_NE(edit, nullptr);
         edit->selectAll();
         QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-        QApplication::processEvents();
     }
 
     EditorConfig saved;
@@ -253,14 +260,10 @@ TEST_F(Pane, ValueBeingTypedIsTakenWhenTheOrderChanges)
     CPropertiesPane pane;
     pane.show();
     CPropertyGrid *grid = pane.Grid();
-    grid->SelectItem(grid->FindItem(QStringLiteral("극본수")));
     QTreeWidget *tree = grid->Tree();
-    tree->setFocus();
-    QTest::keyClick(tree, Qt::Key_F2);
-    QLineEdit *edit = OpenEditor(tree);
+    QLineEdit *edit = nullptr;
+    StartTyping(pane, QStringLiteral("극본수"), QStringLiteral("77"), edit);
     ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("77"));
     pane.Action(ID_GRID_SORT_ALPHABETICAL)->trigger();
     QApplication::processEvents();
     EXPECT_EQ(Config().SceMax, 77u);

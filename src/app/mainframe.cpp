@@ -891,6 +891,17 @@ static QString PlaceOf(const ScenarioTree &tree, TreeItem item)
     return place;
 }
 
+void CMainFrame::AddResults(CChildFrame *child, const std::vector<SearchMatch> &matches,
+                            std::vector<SearchResultRow> &rows)
+{
+    const ScenarioTree &tree = child->GetDocument()->Tree();
+    const QString name = CChildFrame::TabText(child->GetDocument()->GetTitle());
+    for (const SearchMatch &m : matches) {
+        rows.push_back({name, PlaceOf(tree, m.item), m.line, m.start, m.length});
+        m_results.push_back({child, m.item});
+    }
+}
+
 void CMainFrame::RunSearch()
 {
     const SearchQuery query = m_searchPane->Query();
@@ -907,14 +918,8 @@ void CMainFrame::RunSearch()
         children = {c};
     m_results.clear();
     std::vector<SearchResultRow> rows;
-    for (CChildFrame *c : children) {
-        CPlotwrightDoc *doc = c->GetDocument();
-        const QString name = CChildFrame::TabText(doc->GetTitle());
-        for (const SearchMatch &m : SearchScenario(doc->Tree(), doc->Scenario(), query)) {
-            rows.push_back({name, PlaceOf(doc->Tree(), m.item), m.line, m.start, m.length});
-            m_results.push_back({c, m.item});
-        }
-    }
+    for (CChildFrame *c : children)
+        AddResults(c, SearchScenario(c->GetDocument()->Tree(), c->GetDocument()->Scenario(), query), rows);
     m_searchPane->SetResults(rows);
     UpdateCommands();
 }
@@ -929,11 +934,7 @@ void CMainFrame::ShowJumpsHere()
     ShowSearchPane();
     m_results.clear();
     std::vector<SearchResultRow> rows;
-    const QString name = CChildFrame::TabText(doc->GetTitle());
-    for (const SearchMatch &m : JumpsTo(doc->Tree(), doc->Scenario(), target)) {
-        rows.push_back({name, PlaceOf(doc->Tree(), m.item), m.line, -1, 0});
-        m_results.push_back({child, m.item});
-    }
+    AddResults(child, JumpsTo(doc->Tree(), doc->Scenario(), target), rows);
     m_searchPane->SetResults(rows);
     if (rows.empty())
         m_searchPane->Summary()->setText(QStringLiteral("이곳으로 오는 도전이 없습니다"));

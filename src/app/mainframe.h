@@ -21,6 +21,8 @@ class CPlotwrightDoc;
 class CPlotwrightView;
 class CPropertiesPane;
 class CSearchPane;
+struct SearchMatch;
+struct SearchResultRow;
 class CRecentFileList;
 class QAction;
 class QDockWidget;
@@ -116,6 +118,8 @@ private:
     // The search pane: shown (made on first use), searched, a result shown.
     void ShowSearchPane();
     void RunSearch();
+    // The pane's rows for the matches in one document, remembered with it.
+    void AddResults(CChildFrame *child, const std::vector<SearchMatch> &matches, std::vector<SearchResultRow> &rows);
     // The jumps to the selected code, as results.
     void ShowJumpsHere();
     void ShowResult(int row);
