@@ -1,6 +1,6 @@
 // Search of generated scenarios of 10 and 100 MB for what is not there (the
 // worst case: every line made and tested), by line text, by text and by
-// number; compare with bench_export's listing and bench_load's load of the
+// number and by variable; compare with bench_export's listing and bench_load's load of the
 // same sizes.
 
 #include <benchmark/benchmark.h>
@@ -37,9 +37,12 @@ void BM_SearchLine(benchmark::State &state) { RunSearch(state, SearchScope::Line
 void BM_SearchText(benchmark::State &state) { RunSearch(state, SearchScope::Text, QStringLiteral("zq\u00e6nowhere")); }
 void BM_SearchNumber(benchmark::State &state) { RunSearch(state, SearchScope::Number, QStringLiteral("-123456789")); }
 
+void BM_SearchVariable(benchmark::State &state) { RunSearch(state, SearchScope::Variable, QStringLiteral("3998")); }
+
 BENCHMARK(BM_SearchLine)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchText)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchNumber)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchVariable)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

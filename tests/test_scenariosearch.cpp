@@ -53,6 +53,18 @@ protected:
         return Records(SearchScenario(doc.Tree(), doc.Scenario(),
                                       {QString::fromUtf16(pattern), scope, caseSensitive, regex}));
     }
+    // The same search one item per step, as the window runs it.
+    std::vector<int> FindInSteps(SearchScope scope, const char16_t *pattern, bool caseSensitive, bool regex)
+    {
+        IncrementalSearch search(doc.Tree(), doc.Scenario(), {QString::fromUtf16(pattern), scope, caseSensitive, regex});
+        std::vector<SearchMatch> found;
+        size_t steps = 0;
+        while (search.Continue(doc.Tree(), doc.Scenario(), 1, found))
+            ++steps;
+        EXPECT_EQ(search.Tested(), search.Total());
+        EXPECT_EQ(steps + 1, search.Total());
+        return Records(found);
+    }
     QTemporaryDir dir;
     QString path;
     CPlotwrightDoc doc;
@@ -93,12 +105,73 @@ TEST_F(Search, EachScopeFindsWhatItLooksAt)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.scope) << " " << QString::fromUtf16(c.pattern).toStdString());
         EXPECT_EQ(Find(c.scope, c.pattern, c.caseSensitive, c.regex), c.records);
+        EXPECT_EQ(FindInSteps(c.scope, c.pattern, c.caseSensitive, c.regex), c.records);
     }
     // The matched part of a line, for the pane to mark.
     const std::vector<SearchMatch> m = SearchScenario(doc.Tree(), doc.Scenario(), {QStringLiteral("world")});
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].line, QStringLiteral("14:대화 Hello World"));
     EXPECT_EQ(m[0].line.mid(m[0].start, m[0].length), QStringLiteral("World"));
+
+    // The part of a line the pane marks, as the line reads now.
+    struct Part {
+        SearchQuery query;
+        const char16_t *line;
+        qsizetype start, length;
+    };
+    const Part parts[] = {
+        {{QStringLiteral("wor")}, u"14:대화 Hello World", 12, 3},
+        {{QStringLiteral("wor"), SearchScope::Line, true}, u"14:대화 Hello World", -1, 0},
+        {{QStringLiteral("l+o"), SearchScope::Line, false, true}, u"14:대화 Hello World", 8, 3},
+        {{QStringLiteral("hello"), SearchScope::Text}, u"14:대화 Hello World", 6, 5},
+        {{QStringLiteral("대화")}, u"14:대화 Bye", 3, 2},
+        {{QStringLiteral("Hello")}, u"14:대화 Bye", -1, 0},         // the line changed since
+        {{QStringLiteral("300"), SearchScope::Number}, u"9:지연 300", -1, 0},   // numbers are not marked
+        {{QStringLiteral("(["), SearchScope::Line, false, true}, u"([", -1, 0},   // a bad pattern marks nothing
+    };
+    for (const Part &p : parts) {
+        const auto [start, length] = SearchPattern(p.query).PartOfLine(QString::fromUtf16(p.line));
+        EXPECT_EQ(start, p.start) << p.query.pattern.toStdString();
+        if (p.start >= 0) {
+            EXPECT_EQ(length, p.length) << p.query.pattern.toStdString();
+        }
+    }
+}
+
+// A number is found wherever its bytes lie in the file: across every
+// boundary of the blocks the search first sorts out, and in a record
+// written since the file was read.
+TEST(SearchNumbers, FoundAtEveryOffsetAndInEditedRecords)
+{
+    for (int pad = 0; pad < 72; ++pad) {
+        SCOPED_TRACE(pad);
+        // Records: 4 code 20 with pad letters, 5 code 9 waiting 0x4321, 6
+        // code 48 with the character in variable 0x0123 (0xFFFE - 0x123).
+        const QByteArray body = Code(20, PStr(QByteArray(pad, 'a'))) + Code(9, P32(0x4321)) +
+                                Code(48, P16(2, 0xFFFE - 0x123) + PPoint(1, 2) + P16(43, 0xFFFF) + P16(13, 5)) +
+                                Code(0);
+        CScenario scn;
+        ASSERT_TRUE(scn.LoadFromBytes(File({Scene({SingleSection(body)})})));
+        ScenarioTree tree;
+        tree.BuildTree(scn);
+        EXPECT_EQ(Records(SearchScenario(tree, scn, {QStringLiteral("17185"), SearchScope::Number})),
+                  std::vector<int>{5});
+        EXPECT_EQ(Records(SearchScenario(tree, scn, {QStringLiteral("291"), SearchScope::Variable})),
+                  std::vector<int>{6});
+        EXPECT_TRUE(SearchScenario(tree, scn, {QStringLiteral("17184"), SearchScope::Number}).empty());
+    }
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("n.eex"));
+    ASSERT_TRUE(WriteAll(path, Sample()));
+    CPlotwrightDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+    const TreeItem wait = doc.Tree().FindItemByRecord(5);
+    ASSERT_FALSE(TreeCommands(doc).ReplaceParams(wait, P32(-77777)).Refused());
+    EXPECT_EQ(Records(SearchScenario(doc.Tree(), doc.Scenario(), {QStringLiteral("-77777"), SearchScope::Number})),
+              std::vector<int>{doc.Tree().GetRecordIndex(wait)});
+    EXPECT_TRUE(SearchScenario(doc.Tree(), doc.Scenario(), {QStringLiteral("300"), SearchScope::Number}).empty());
 }
 
 TEST_F(Search, QueriesThatCannotRunSaySoAndFindNothing)
@@ -150,6 +223,31 @@ TEST_F(Search, ResultsFollowEdits)
         doc.History().Redo();
     EXPECT_EQ(SearchScenario(doc.Tree(), doc.Scenario(), hello).size(), 1u);
     CodeClipboard::Instance().Clear();
+}
+
+// A search run in steps tests the tree as each step finds it: an item
+// deleted before its turn is not found, one edited before it is found as it
+// reads then, and what was tested stays found.
+TEST_F(Search, StepsFollowEditsMadeBetweenThem)
+{
+    CodeClipboard::Instance().Clear();
+    TreeCommands cmds(doc);
+    const ScenarioTree &t = doc.Tree();
+    const TreeItem hello = t.FindItemByRecord(4), wait = t.FindItemByRecord(5), move = t.FindItemByRecord(6);
+    IncrementalSearch search(t, doc.Scenario(), {QStringLiteral("3"), SearchScope::Number});
+    std::vector<SearchMatch> found;
+    // Scene, section, code 2, code 0 of its block, code 20: not yet code 9.
+    ASSERT_TRUE(search.Continue(t, doc.Scenario(), 5, found));
+    EXPECT_TRUE(found.empty());
+    ASSERT_FALSE(cmds.DeleteItem(move).Refused());       // holds 3 (its point), gone before its turn
+    ASSERT_FALSE(cmds.ReplaceParams(wait, P32(3)).Refused());
+    EXPECT_FALSE(cmds.ReplaceParams(hello, PStr("3")).Refused());   // a text, and tested already
+    while (search.Continue(t, doc.Scenario(), 1, found)) {
+    }
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].item, wait);
+    EXPECT_EQ(found[0].record, t.GetRecordIndex(wait));
+    EXPECT_EQ(found[0].line, QStringLiteral("9:지연 3"));
 }
 
 // Records: 4 code 11 sets Var12; 5 code 5 tests 3, 7 and 9; 6 and 7 its

@@ -1,5 +1,9 @@
 #include "scenariosearch.h"
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
 #include "codeline.h"
 #include "codetable.h"
 #include "paramformat.h"
@@ -7,32 +11,19 @@
 
 namespace {
 
-// What a query compares with: a compiled pattern or a plain text, or a number.
+// What a query compares with: its pattern, or a number.
 struct Matcher {
-    explicit Matcher(const SearchQuery &q) : query(q)
+    explicit Matcher(const SearchQuery &q) : query(q), pattern(q)
     {
-        if (q.regex)
-            re = QRegularExpression(q.pattern, q.caseSensitive ? QRegularExpression::NoPatternOption
-                                                               : QRegularExpression::CaseInsensitiveOption);
         if (q.scope == SearchScope::Number || q.scope == SearchScope::Variable)
             number = q.pattern.trimmed().toLongLong(&isNumber);
     }
 
-    // The first match in text: its start and length, or start -1.
-    std::pair<qsizetype, qsizetype> Find(const QString &text) const
-    {
-        if (query.regex) {
-            const QRegularExpressionMatch m = re.match(text);
-            return m.hasMatch() ? std::pair{m.capturedStart(), m.capturedLength()} : std::pair{qsizetype(-1), qsizetype(0)};
-        }
-        const qsizetype at = text.indexOf(query.pattern, 0, query.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
-        return {at, at < 0 ? 0 : query.pattern.size()};
-    }
-
+    std::pair<qsizetype, qsizetype> Find(const QString &text) const { return pattern.Find(text); }
     bool Equals(int64_t value) const { return isNumber && value == number; }
 
     const SearchQuery &query;
-    QRegularExpression re;
+    SearchPattern pattern;
     qint64 number = 0;
     bool isNumber = false;
 };
@@ -71,9 +62,10 @@ template <class F> bool ForEachParamValue(const CScenario &scn, int record, int6
     };
     qsizetype pos = 0;
     const int count = CodeParamCount(code);
+    const int32_t *kinds = CodeParamKinds(code);
     int64_t values[4];
     for (int p = 0; p < count; ++p) {
-        const int kind = CodeParamKind(code, p);
+        const int kind = kinds[p];
         int n = 1;
         if (kind == KIND_STRING) {
             if (b.size() - pos < 2)
@@ -194,6 +186,144 @@ bool MatchesParameters(CScenario &scn, int record, const Matcher &m)
 
 } // namespace
 
+// Numbers are stored little-endian, so a parameter holding the number v
+// holds the two bytes of v's low 16 bits (a character parameter naming
+// variable k: those of 0xFFFE - k). The blocks of the loaded file that hold
+// such a pair are marked in one pass over it; a record whose bytes touch no
+// marked block cannot match and is not parsed. Records written since the
+// load live elsewhere and are scanned on their own.
+class SearchPrefilter
+{
+public:
+    SearchPrefilter(const CScenario &scn, const Matcher &m)
+    {
+        const int64_t v = m.number;
+        m_needles[m_count++] = uint16_t(uint64_t(v));
+        if (m.query.scope == SearchScope::Variable && v >= 0 && v <= VAR_CHARACTER_HIGH - VAR_CHARACTER_LOW)
+            m_needles[m_count++] = uint16_t(VAR_CHARACTER_HIGH - v);
+        const QByteArray &image = scn.Image();
+        m_begin = image.constData();
+        m_size = image.size();
+        m_marked.assign(size_t(m_size / BLOCK + 1), 0);
+        for (qsizetype b = 0; b * BLOCK < m_size; ++b) {
+            const qsizetype from = b * BLOCK;
+            m_marked[size_t(b)] = HasNeedle(m_begin + from, std::min(BLOCK + 1, m_size - from));
+        }
+    }
+
+    bool Covers(const CScenario &scn) const { return scn.Image().constData() == m_begin && scn.Image().size() == m_size; }
+
+    bool MayHold(QByteArrayView params) const
+    {
+        if (params.size() < 2)
+            return false;
+        const qsizetype at = params.data() - m_begin;
+        if (params.data() < m_begin || at > m_size - params.size())
+            return HasNeedle(params.data(), params.size());
+        for (qsizetype b = at / BLOCK, last = (at + params.size() - 1) / BLOCK; b <= last; ++b)
+            if (m_marked[size_t(b)])
+                return true;
+        return false;
+    }
+
+private:
+    static constexpr qsizetype BLOCK = 64;
+
+    // Whether a pair of bytes p[i], p[i + 1] (i + 1 < n) may be a needle:
+    // eight pairs at a time, each byte's equality found without branches
+    // (a zero byte test that may also flag a byte after a true zero: more
+    // records parsed, never one missed), the rest one by one.
+    bool HasNeedle(const char *p, qsizetype n) const
+    {
+        constexpr uint64_t ONES = 0x0101010101010101ull, HIGHS = 0x8080808080808080ull;
+        const auto zeroBytes = [](uint64_t v) { return (v - ONES) & ~v & HIGHS; };
+        const auto *u = reinterpret_cast<const uint8_t *>(p);
+        // One needle searched for twice when there is only one.
+        const uint8_t lo0 = uint8_t(m_needles[0]), hi0 = uint8_t(m_needles[0] >> 8);
+        const uint16_t second = m_needles[m_count - 1];
+        const uint8_t lo1 = uint8_t(second), hi1 = uint8_t(second >> 8);
+        qsizetype i = 0;
+        for (; i + 9 <= n; i += 8) {
+            uint64_t a, b;
+            std::memcpy(&a, u + i, 8);
+            std::memcpy(&b, u + i + 1, 8);
+            if ((zeroBytes(a ^ (ONES * lo0)) & zeroBytes(b ^ (ONES * hi0))) |
+                (zeroBytes(a ^ (ONES * lo1)) & zeroBytes(b ^ (ONES * hi1))))
+                return true;
+        }
+        for (; i + 1 < n; ++i)
+            if ((u[i] == lo0 && u[i + 1] == hi0) || (u[i] == lo1 && u[i + 1] == hi1))
+                return true;
+        return false;
+    }
+
+    uint16_t m_needles[2] = {};
+    int m_count = 0;
+    const char *m_begin = nullptr;
+    qsizetype m_size = 0;
+    std::vector<uint8_t> m_marked;
+};
+
+namespace {
+
+// Tests one item: a match goes to out.
+void MatchItem(const ScenarioTree &tree, CScenario &scn, const Matcher &m, const SearchPrefilter *filter,
+               TreeItem item, std::vector<SearchMatch> &out)
+{
+    const int record = tree.GetRecordIndex(item);
+    if (record < 0)
+        return;
+    if (m.query.scope == SearchScope::Line) {
+        const QString line = CodeLineText(record, scn);
+        if (line.isNull())
+            return;
+        const auto [start, length] = m.Find(line);
+        if (start >= 0)
+            out.push_back({item, record, line, start, length});
+        return;
+    }
+    if (filter && !filter->MayHold(scn.ParamsAt(record)))
+        return;
+    if (MatchesParameters(scn, record, m))
+        out.push_back({item, record, CodeLineText(record, scn), -1, 0});
+}
+
+bool UsesPrefilter(const SearchQuery &q)
+{
+    return q.scope == SearchScope::Number || q.scope == SearchScope::Variable;
+}
+
+} // namespace
+
+SearchPattern::SearchPattern(const SearchQuery &query) : m_query(query)
+{
+    if (query.regex)
+        m_re = QRegularExpression(query.pattern, query.caseSensitive ? QRegularExpression::NoPatternOption
+                                                                     : QRegularExpression::CaseInsensitiveOption);
+}
+
+std::pair<qsizetype, qsizetype> SearchPattern::Find(const QString &text) const
+{
+    if (m_query.pattern.isEmpty())
+        return {-1, 0};
+    if (m_query.regex) {
+        if (!m_re.isValid())
+            return {-1, 0};
+        const QRegularExpressionMatch m = m_re.match(text);
+        return m.hasMatch() ? std::pair{m.capturedStart(), m.capturedLength()} : std::pair{qsizetype(-1), qsizetype(0)};
+    }
+    const qsizetype at =
+        text.indexOf(m_query.pattern, 0, m_query.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    return {at, at < 0 ? 0 : m_query.pattern.size()};
+}
+
+std::pair<qsizetype, qsizetype> SearchPattern::PartOfLine(const QString &line) const
+{
+    if (m_query.scope != SearchScope::Line && m_query.scope != SearchScope::Text)
+        return {-1, 0};
+    return Find(line);
+}
+
 QString SearchQueryError(const SearchQuery &query)
 {
     if (query.pattern.isEmpty())
@@ -237,21 +367,37 @@ std::vector<SearchMatch> SearchScenario(const ScenarioTree &tree, CScenario &scn
     if (!SearchQueryError(query).isEmpty() || tree.Root() == NO_ITEM)
         return out;
     const Matcher m(query);
-    tree.ForEachInTreeOrder([&](TreeItem item) {
-        const int record = tree.GetRecordIndex(item);
-        if (record < 0)
-            return;
-        if (query.scope == SearchScope::Line) {
-            const QString line = CodeLineText(record, scn);
-            if (line.isNull())
-                return;
-            const auto [start, length] = m.Find(line);
-            if (start >= 0)
-                out.push_back({item, record, line, start, length});
-            return;
-        }
-        if (MatchesParameters(scn, record, m))
-            out.push_back({item, record, CodeLineText(record, scn), -1, 0});
-    });
+    std::optional<SearchPrefilter> filter;
+    if (UsesPrefilter(query))
+        filter.emplace(scn, m);
+    tree.ForEachInTreeOrder(
+        [&](TreeItem item) { MatchItem(tree, scn, m, filter ? &*filter : nullptr, item, out); });
     return out;
+}
+
+IncrementalSearch::IncrementalSearch(const ScenarioTree &tree, const CScenario &scn, const SearchQuery &query)
+    : m_query(query), m_canRun(SearchQueryError(query).isEmpty())
+{
+    if (!m_canRun)
+        return;
+    m_items = tree.PreOrder();
+    if (UsesPrefilter(query))
+        m_filter = std::make_shared<SearchPrefilter>(scn, Matcher(m_query));
+}
+
+bool IncrementalSearch::Continue(const ScenarioTree &tree, CScenario &scn, size_t count, std::vector<SearchMatch> &out)
+{
+    if (!m_canRun) {
+        m_next = m_items.size();
+        return false;
+    }
+    const Matcher m(m_query);
+    // Kept from step to step: one pass over the file per search.
+    if (UsesPrefilter(m_query) && (!m_filter || !m_filter->Covers(scn)))
+        m_filter = std::make_shared<SearchPrefilter>(scn, m);
+    const size_t end = std::min(m_items.size(), m_next + count);
+    for (; m_next < end; ++m_next)
+        if (tree.IsValid(m_items[m_next]))
+            MatchItem(tree, scn, m, m_filter.get(), m_items[m_next], out);
+    return m_next < m_items.size();
 }

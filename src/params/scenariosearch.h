@@ -4,14 +4,19 @@
 // pane and quillmark-cli grep both call SearchScenario; results are tree
 // items, so that they can follow later edits.
 
+#include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include <QByteArray>
 #include <QRegularExpression>
 #include <QString>
 
 #include "scenariotree.h"
 
 class CScenario;
+class SearchPrefilter;
 
 enum class SearchScope {
     Line,     // the line text each row shows, names included
@@ -35,6 +40,23 @@ struct SearchMatch {
     qsizetype length = 0;
 };
 
+// The pattern of a query, compiled once: where it matches a text.
+class SearchPattern
+{
+public:
+    explicit SearchPattern(const SearchQuery &query);
+    // The first match in text: its start and length, or start -1.
+    std::pair<qsizetype, qsizetype> Find(const QString &text) const;
+    // The matched part of a result's line, to show it: the first match of
+    // the pattern for the line and text scopes; start -1 for numbers and
+    // variables, which the line may show in other words.
+    std::pair<qsizetype, qsizetype> PartOfLine(const QString &line) const;
+
+private:
+    SearchQuery m_query;
+    QRegularExpression m_re;
+};
+
 // Why a query cannot run (a bad pattern, a number that is none); empty when
 // it can.
 QString SearchQueryError(const SearchQuery &query);
@@ -42,6 +64,30 @@ QString SearchQueryError(const SearchQuery &query);
 // Every code the tree shows that matches, in tree order; scenes and sections
 // match in the Line scope only. Nothing when the query cannot run.
 std::vector<SearchMatch> SearchScenario(const ScenarioTree &tree, CScenario &scn, const SearchQuery &query);
+
+// The same search in steps, for a caller that must stay responsive (the
+// window's search of a large scenario). The items to test are the tree's
+// when it starts, in tree order; each step tests the next ones as the tree
+// and records are then: an item that left the tree meanwhile is skipped, an
+// edited one is tested as it now reads. A step between edits is safe; after
+// the tree was rebuilt (the file read again) start a new search.
+class IncrementalSearch
+{
+public:
+    IncrementalSearch(const ScenarioTree &tree, const CScenario &scn, const SearchQuery &query);
+    // Tests up to count further items, appending their matches to out;
+    // false once every item was tested (at once when the query cannot run).
+    bool Continue(const ScenarioTree &tree, CScenario &scn, size_t count, std::vector<SearchMatch> &out);
+    size_t Tested() const { return m_next; }
+    size_t Total() const { return m_items.size(); }
+
+private:
+    SearchQuery m_query;
+    std::vector<TreeItem> m_items;
+    std::shared_ptr<SearchPrefilter> m_filter;   // numbers and variables: records worth parsing
+    size_t m_next = 0;
+    bool m_canRun = false;
+};
 
 // Every jump the tree shows whose target is target's record, in tree order
 // (who jumps here); nothing for an item that is no code.
