@@ -53,6 +53,28 @@ TEST_F(Navigation, BackAndForwardWalkTheJumpsAsABrowserDoes)
     EXPECT_EQ(nav.Back(t), code[0]);
 }
 
+// After a jump the user moved the selection by hand: Back returns to where
+// the jump landed first, and Forward comes back to where the user was.
+TEST_F(Navigation, BackFromASelectionMovedByHandReturnsToTheJumpFirst)
+{
+    const ScenarioTree &t = doc.Tree();
+    EXPECT_FALSE(nav.CanBack(t, code[3]));
+    nav.Jumped(code[0], code[2]);
+    EXPECT_TRUE(nav.CanBack(t, code[2]));
+    EXPECT_TRUE(nav.CanBack(t, code[3]));
+    EXPECT_EQ(nav.Back(t, code[3]), code[2]);
+    EXPECT_EQ(nav.Back(t, code[2]), code[0]);
+    EXPECT_FALSE(nav.CanBack(t, code[0]));
+    EXPECT_EQ(nav.Forward(t), code[2]);
+    EXPECT_EQ(nav.Forward(t), code[3]);
+    EXPECT_FALSE(nav.CanForward(t));
+    // Moved by hand after going all the way back: the first entry once more.
+    EXPECT_EQ(nav.Back(t, code[3]), code[2]);
+    EXPECT_EQ(nav.Back(t, code[2]), code[0]);
+    EXPECT_EQ(nav.Back(t, code[1]), code[0]);
+    EXPECT_EQ(nav.Forward(t), code[1]);
+}
+
 TEST_F(Navigation, ItemsThatLeftTheTreeAreSkippedAndComeBackWithUndo)
 {
     const ScenarioTree &t = doc.Tree();

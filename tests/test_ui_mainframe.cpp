@@ -25,6 +25,7 @@
 #include <QWindow>
 #include <QSettings>
 #include <QTabBar>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +52,7 @@
 #include "scenariobuilder.h"
 #include "scenariomodel.h"
 #include "searchpane.h"
+#include "searchresultmodel.h"
 #include "testfiles.h"
 #include "uiapp.h"
 #include "windowtest.h"
@@ -293,7 +295,8 @@ TEST_F(Frame, MenusHoldEveryItemInOrder)
                                             "-", QStringLiteral("변량도표(&L)...\tCtrl+L"), "-",
                                             QStringLiteral("내용 찾기(&T)...\tCtrl+Shift+F"),
                                             QStringLiteral("이곳으로 오는 도전(&J)\tCtrl+Shift+G"), QStringLiteral("다음 결과\tF4"),
-                                            QStringLiteral("이전 결과\tShift+F4")}));
+                                            QStringLiteral("이전 결과\tShift+F4"), "-", QStringLiteral("뒤로(&B)\tAlt+Left"),
+                                            QStringLiteral("앞으로(&O)\tAlt+Right")}));
     EXPECT_EQ(Texts(menus[3]), QStringList{QStringLiteral("인물도표설정...")});
     EXPECT_EQ(Texts(menus[4]), (QStringList{QStringLiteral("도구표(&T)"), QStringLiteral("상태란(&S)"),
                                             QStringLiteral("속성메뉴(&P)")}));
@@ -1294,6 +1297,12 @@ TEST_F(Frame, WindowStateIsKeptBetweenRuns)
 // searches, Enter on a result selects its code in its document, F4 and
 // Shift+F4 walk the results from anywhere; "열린 문서 전체" searches every
 // document; a bad pattern is marked and finds nothing.
+// A cell of the search pane's result list, as the list shows it.
+QString ResultCell(CSearchPane *pane, int row, int column, int role = Qt::DisplayRole)
+{
+    return pane->ResultList()->model()->index(row, column).data(role).toString();
+}
+
 TEST_F(Frame, SearchPaneFindsAndShowsResults)
 {
     MakeFrame();
@@ -1319,12 +1328,14 @@ TEST_F(Frame, SearchPaneFindsAndShowsResults)
     Press(QKeySequence(Qt::Key_Return));
     ASSERT_EQ(pane->RowCount(), 2);   // the active document only
     EXPECT_EQ(pane->Summary()->text(), QStringLiteral("2개 찾음"));
-    QTreeWidget *list = pane->ResultList();
+    QTreeView *list = pane->ResultList();
     EXPECT_EQ(list->accessibleName(), QStringLiteral("찾기 결과 목록"));
-    EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("a.eex"));
-    EXPECT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("Scene 1 / Section 1"));
-    EXPECT_EQ(list->topLevelItem(1)->text(2), QStringLiteral("14:대화 hello two"));
-    EXPECT_EQ(list->topLevelItem(1)->data(0, Qt::AccessibleTextRole).toString(), QStringLiteral("14:대화 hello two"));
+    EXPECT_EQ(ResultCell(pane, 1, 0), QStringLiteral("a.eex"));
+    EXPECT_EQ(ResultCell(pane, 1, 1), QStringLiteral("Scene 1 / Section 1"));
+    EXPECT_EQ(ResultCell(pane, 1, 2), QStringLiteral("14:대화 hello two"));
+    EXPECT_EQ(ResultCell(pane, 1, 0, Qt::AccessibleTextRole), QStringLiteral("14:대화 hello two"));
+    // The matched part is marked: "hello" in the line.
+    EXPECT_EQ(list->model()->index(1, 2).data(CSearchResultModel::MatchPartRole).toPoint(), QPoint(6, 5));
 
     // Enter on the second result selects that code.
     list->setFocus();
@@ -1389,7 +1400,8 @@ TEST_F(Frame, JumpsHereListsTheJumpsToTheSelectedCode)
     CSearchPane *pane = frame->SearchPane();
     ASSERT_NE(pane, nullptr);
     ASSERT_EQ(pane->RowCount(), 2);
-    EXPECT_EQ(pane->ResultList()->topLevelItem(0)->text(2), QStringLiteral("76:무조건도전 7"));
+    EXPECT_EQ(ResultCell(pane, 0, 2), QStringLiteral("76:무조건도전 7"));
+    EXPECT_FALSE(pane->ResultList()->model()->index(0, 2).data(CSearchResultModel::MatchPartRole).isValid());
     Press(QKeySequence(Qt::Key_F4));   // the second jump
     EXPECT_EQ(view->SelectedItem(), ItemOfRecord(8));
 

@@ -41,6 +41,8 @@ const QList<CommandInfo> &CommandTable()
         {ID_SEARCH_JUMPS_HERE, u"이곳으로 오는 도전(&J)\tCtrl+Shift+G", u"선택한 코드로 오는 도전을 모두 찾습니다", u"", "Ctrl+Shift+G", nullptr, NO_ICON, false},
         {ID_SEARCH_NEXT_RESULT, u"다음 결과\tF4", u"찾기 결과의 다음 줄로 갑니다", u"", "F4", nullptr, NO_ICON, false},
         {ID_SEARCH_PREV_RESULT, u"이전 결과\tShift+F4", u"찾기 결과의 이전 줄로 갑니다", u"", "Shift+F4", nullptr, NO_ICON, false},
+        {ID_SEARCH_BACK, u"뒤로(&B)\tAlt+Left", u"이동하기 전에 있던 코드로 돌아갑니다", u"", "Alt+Left", "go-previous", QStyle::SP_ArrowBack, false},
+        {ID_SEARCH_FORWARD, u"앞으로(&O)\tAlt+Right", u"뒤로 가기 전에 있던 코드로 다시 갑니다", u"", "Alt+Right", "go-next", QStyle::SP_ArrowForward, false},
         // Options
         {ID_OPTION_CHAR_LIST, u"인물도표설정...", u"", u"", "", nullptr, NO_ICON, false},
         // View

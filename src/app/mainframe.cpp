@@ -45,6 +45,7 @@
 #include "recentfilelist.h"
 #include "scenariosearch.h"
 #include "searchpane.h"
+#include "searchresultmodel.h"
 #include "textexport.h"
 
 namespace {
@@ -80,6 +81,11 @@ constexpr unsigned VIEW_COMMANDS[] = {
     ID_SEARCH_FIND, ID_SEARCH_FIND_NEXT, ID_EDIT_GOTO, ID_SEARCH_VAR_LIST, ID_OPTION_CHAR_LIST,
     ID_EDIT_UNDO, ID_EDIT_REDO,
 };
+
+// Back and forward act on the active document from anywhere in the window,
+// as F4 does: after picking a search result the keyboard is still in the
+// pane. In the tree their keys do nothing while they are off.
+constexpr unsigned NAVIGATION_COMMANDS[] = {ID_SEARCH_BACK, ID_SEARCH_FORWARD};
 
 bool IsViewCommand(unsigned id)
 {
@@ -201,6 +207,10 @@ void CMainFrame::CreateActions()
                 m_viewCommandKeys.append(k);
         } else {
             addAction(a);   // keys work while any part of the window has the focus
+            if (std::find(std::begin(NAVIGATION_COMMANDS), std::end(NAVIGATION_COMMANDS), info.id) !=
+                std::end(NAVIGATION_COMMANDS))
+                for (const QKeySequence &k : a->shortcuts())
+                    m_viewCommandKeys.append(k);
         }
         connect(a, &QAction::triggered, this, [this, id = info.id] { OnCommand(id); });
         m_actions.insert(info.id, a);
@@ -275,6 +285,9 @@ void CMainFrame::CreateMenus()
     m_searchMenu->addAction(Action(ID_SEARCH_JUMPS_HERE));
     m_searchMenu->addAction(Action(ID_SEARCH_NEXT_RESULT));
     m_searchMenu->addAction(Action(ID_SEARCH_PREV_RESULT));
+    m_searchMenu->addSeparator();
+    m_searchMenu->addAction(Action(ID_SEARCH_BACK));
+    m_searchMenu->addAction(Action(ID_SEARCH_FORWARD));
 
     m_optionMenu = NewMenu(QStringLiteral("항목(&O)"));
     m_optionMenu->addAction(Action(ID_OPTION_CHAR_LIST));
@@ -491,6 +504,8 @@ void CMainFrame::UpdateCommands()
     const bool results = m_searchPane && m_searchPane->RowCount() > 0;
     Action(ID_SEARCH_NEXT_RESULT)->setEnabled(results);
     Action(ID_SEARCH_PREV_RESULT)->setEnabled(results);
+    for (unsigned id : NAVIGATION_COMMANDS)
+        Action(id)->setEnabled(view && view->IsCommandEnabled(id));
     Action(ID_FILE_PRINT)->setEnabled(false);   // no printing in this program
     // The prompts of undo and redo name the step ("실행 취소: 삭제").
     QString undo = QStringLiteral("실행 취소"), redo = QStringLiteral("다시 실행");
@@ -860,67 +875,36 @@ void CMainFrame::ShowSearchPane()
 {
     // Made on first use, at the bottom; the same command brings it back.
     if (!m_searchDock) {
-        m_searchDock = new QDockWidget(QStringLiteral("찾기 결과"), this);
+        m_searchDock = new QDockWidget(tr("찾기 결과"), this);
         m_searchDock->setObjectName(QStringLiteral("SearchDock"));
         m_searchPane = new CSearchPane(m_searchDock);
         m_searchDock->setWidget(m_searchPane);
         addDockWidget(Qt::BottomDockWidgetArea, m_searchDock);
         connect(m_searchPane, &CSearchPane::searchRequested, this, &CMainFrame::RunSearch);
         connect(m_searchPane, &CSearchPane::resultActivated, this, &CMainFrame::ShowResult);
+        connect(m_searchPane, &CSearchPane::resultsChanged, this, &CMainFrame::UpdateCommands);
     }
     m_searchDock->show();
     m_searchDock->raise();
     m_searchPane->FocusPattern();
 }
 
-// "Scene 2 / Section 1": where an item sits, counted from 1.
-static QString PlaceOf(const ScenarioTree &tree, TreeItem item)
+CSearchJob::Source CMainFrame::SearchSource(CChildFrame *child)
 {
-    std::vector<TreeItem> chain;
-    for (TreeItem x = item; x != NO_ITEM && x != tree.Root(); x = tree.Parent(x))
-        chain.push_back(x);
-    const auto rowOf = [&tree](TreeItem x) {
-        const std::span<const TreeItem> kids = tree.Children(tree.Parent(x));
-        return int(std::find(kids.begin(), kids.end(), x) - kids.begin()) + 1;
-    };
-    QString place;
-    if (chain.size() >= 1)
-        place = QStringLiteral("Scene %1").arg(rowOf(chain.back()));
-    if (chain.size() >= 2)
-        place += QStringLiteral(" / Section %1").arg(rowOf(chain[chain.size() - 2]));
-    return place;
-}
-
-void CMainFrame::AddResults(CChildFrame *child, const std::vector<SearchMatch> &matches,
-                            std::vector<SearchResultRow> &rows)
-{
-    const ScenarioTree &tree = child->GetDocument()->Tree();
-    const QString name = CChildFrame::TabText(child->GetDocument()->GetTitle());
-    for (const SearchMatch &m : matches) {
-        rows.push_back({name, PlaceOf(tree, m.item), m.line, m.start, m.length});
-        m_results.push_back({child, m.item});
-    }
+    return {child->GetDocument(), CChildFrame::TabText(child->GetDocument()->GetTitle())};
 }
 
 void CMainFrame::RunSearch()
 {
-    const SearchQuery query = m_searchPane->Query();
-    if (const QString why = SearchQueryError(query); !why.isEmpty()) {
-        m_results.clear();
-        m_searchPane->ShowError(why);
-        UpdateCommands();
-        return;
-    }
     QList<CChildFrame *> children;
     if (m_searchPane->AllDocuments())
         children = Children();
     else if (CChildFrame *c = ActiveChild())
         children = {c};
-    m_results.clear();
-    std::vector<SearchResultRow> rows;
+    std::vector<CSearchJob::Source> sources;
     for (CChildFrame *c : children)
-        AddResults(c, SearchScenario(c->GetDocument()->Tree(), c->GetDocument()->Scenario(), query), rows);
-    m_searchPane->SetResults(rows);
+        sources.push_back(SearchSource(c));
+    m_searchPane->Search(sources);
     UpdateCommands();
 }
 
@@ -932,34 +916,49 @@ void CMainFrame::ShowJumpsHere()
     CPlotwrightDoc *doc = child->GetDocument();
     const TreeItem target = child->GetView()->SelectedItem();
     ShowSearchPane();
-    m_results.clear();
-    std::vector<SearchResultRow> rows;
-    AddResults(child, JumpsTo(doc->Tree(), doc->Scenario(), target), rows);
-    m_searchPane->SetResults(rows);
-    if (rows.empty())
-        m_searchPane->Summary()->setText(QStringLiteral("이곳으로 오는 도전이 없습니다"));
+    m_searchPane->ShowMatches(SearchSource(child), JumpsTo(doc->Tree(), doc->Scenario(), target),
+                              tr("이곳으로 오는 도전이 없습니다"));
     UpdateCommands();
 }
 
-void CMainFrame::ShowResult(int row)
+CChildFrame *CMainFrame::ChildOf(const CPlotwrightDoc *doc) const
 {
-    if (row < 0 || row >= int(m_results.size()))
-        return;
-    const auto &[child, item] = m_results[size_t(row)];
-    if (!child || child->IsClosed() || !child->GetDocument()->Tree().IsValid(item))
-        return;   // its document or its code is gone
+    for (CChildFrame *c : Children())
+        if (c->GetDocument() == doc)
+            return c;
+    return nullptr;
+}
+
+bool CMainFrame::ShowResult(int row)
+{
+    const CSearchResultModel *model = m_searchPane->Model();
+    CChildFrame *child = ChildOf(model->DocumentAt(row));
+    if (!child) {
+        // Its code or its document is gone: the row is grey and does nothing.
+        if (row >= 0 && row < model->rowCount())
+            m_prompt->setText(tr("이 코드는 이제 문서에 없습니다"));
+        return false;
+    }
     m_mdi->setActiveSubWindow(child);
-    child->GetView()->SelectItem(item);
+    child->GetView()->JumpTo(model->ItemAt(row));
+    return true;
 }
 
 void CMainFrame::StepResult(int step)
 {
     if (!m_searchPane || m_searchPane->RowCount() == 0)
         return;
+    // The next row whose code is still there, around the end.
     const int n = m_searchPane->RowCount();
-    const int row = ((m_searchPane->CurrentRow() + step) % n + n) % n;
-    m_searchPane->SetCurrentRow(row);
-    ShowResult(row);
+    int row = m_searchPane->CurrentRow();
+    for (int tries = 0; tries < n; ++tries) {
+        row = ((row + step) % n + n) % n;
+        if (m_searchPane->Model()->IsAlive(row)) {
+            m_searchPane->SetCurrentRow(row);
+            ShowResult(row);
+            return;
+        }
+    }
 }
 
 void CMainFrame::OnGameFolderChanged()
@@ -1186,6 +1185,16 @@ void CMainFrame::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (m_lastActive && !m_mdi->activeSubWindow())
         m_mdi->setActiveSubWindow(m_lastActive);
+}
+
+void CMainFrame::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
+        OnCommand(event->button() == Qt::BackButton ? ID_SEARCH_BACK : ID_SEARCH_FORWARD);
+        event->accept();
+        return;
+    }
+    QMainWindow::mousePressEvent(event);
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent *event)

@@ -15,14 +15,13 @@
 #include <vector>
 
 #include "scenariotree.h"
+#include "searchjob.h"
 
 class CChildFrame;
 class CPlotwrightDoc;
 class CPlotwrightView;
 class CPropertiesPane;
 class CSearchPane;
-struct SearchMatch;
-struct SearchResultRow;
 class CRecentFileList;
 class QAction;
 class QDockWidget;
@@ -97,6 +96,8 @@ protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // The mouse's back and forward buttons, where no part of the window took them.
+    void mousePressEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -118,11 +119,13 @@ private:
     // The search pane: shown (made on first use), searched, a result shown.
     void ShowSearchPane();
     void RunSearch();
-    // The pane's rows for the matches in one document, remembered with it.
-    void AddResults(CChildFrame *child, const std::vector<SearchMatch> &matches, std::vector<SearchResultRow> &rows);
+    static CSearchJob::Source SearchSource(CChildFrame *child);
     // The jumps to the selected code, as results.
     void ShowJumpsHere();
-    void ShowResult(int row);
+    // Selects the row's code in its document (a jump back and forward
+    // remember); false when the row's code or document is gone.
+    bool ShowResult(int row);
+    CChildFrame *ChildOf(const CPlotwrightDoc *doc) const;
     void StepResult(int step);
     void OpenFromDialog();
     void ShowPropertiesPane();
@@ -155,7 +158,6 @@ private:
     QDockWidget *m_searchDock = nullptr;
     CSearchPane *m_searchPane = nullptr;
     // What each row of the search pane shows: its document window and item.
-    std::vector<std::pair<QPointer<CChildFrame>, TreeItem>> m_results;
     QToolBar *m_toolBar = nullptr;
     QLabel *m_prompt = nullptr;
     QLabel *m_commandId = nullptr;

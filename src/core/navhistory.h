@@ -16,15 +16,20 @@ public:
 
     // The nearest remembered item behind (ahead of) the current one that the
     // tree still shows, which becomes the current one; NO_ITEM when none.
-    TreeItem Back(const ScenarioTree &tree);
+    // selected: where the selection is now. When the user moved it on since
+    // the last jump, Back returns to where that jump landed first, and
+    // Forward comes back to selected.
+    TreeItem Back(const ScenarioTree &tree, TreeItem selected = NO_ITEM);
     TreeItem Forward(const ScenarioTree &tree);
-    bool CanBack(const ScenarioTree &tree) const { return Find(tree, -1) >= 0; }
+    bool CanBack(const ScenarioTree &tree, TreeItem selected = NO_ITEM) const;
     bool CanForward(const ScenarioTree &tree) const { return Find(tree, +1) >= 0; }
 
     void Clear();
 
 private:
     int Find(const ScenarioTree &tree, int step) const;
+    bool MovedOn(TreeItem selected) const;
+    void Trim();
 
     static constexpr size_t MAX_ENTRIES = 100;
     std::vector<TreeItem> m_items;

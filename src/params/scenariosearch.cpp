@@ -346,6 +346,24 @@ QString SearchQueryError(const SearchQuery &query)
     return QString();
 }
 
+QString SearchPlaceText(const ScenarioTree &tree, TreeItem item)
+{
+    if (!tree.IsValid(item))
+        return QString();
+    // The scene and the section are the first two items below the root.
+    TreeItem scene = NO_ITEM, section = NO_ITEM;
+    for (TreeItem x = item; x != NO_ITEM && x != tree.Root(); x = tree.Parent(x)) {
+        section = scene;
+        scene = x;
+    }
+    QString place;
+    if (scene != NO_ITEM)
+        place = QStringLiteral("Scene %1").arg(tree.ChildRow(scene) + 1);
+    if (section != NO_ITEM)
+        place += QStringLiteral(" / Section %1").arg(tree.ChildRow(section) + 1);
+    return place;
+}
+
 std::vector<SearchMatch> JumpsTo(const ScenarioTree &tree, CScenario &scn, TreeItem target)
 {
     std::vector<SearchMatch> out;

@@ -89,6 +89,10 @@ private:
     bool m_canRun = false;
 };
 
+// Where an item sits, counted from 1: "Scene 2 / Section 1" (a scene alone
+// for a scene); empty for the root or no item.
+QString SearchPlaceText(const ScenarioTree &tree, TreeItem item);
+
 // Every jump the tree shows whose target is target's record, in tree order
 // (who jumps here); nothing for an item that is no code.
 std::vector<SearchMatch> JumpsTo(const ScenarioTree &tree, CScenario &scn, TreeItem target);

@@ -1,5 +1,6 @@
 #include "searchpane.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -7,36 +8,96 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QPainter>
+#include <QProgressBar>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QTreeView>
 #include <QVBoxLayout>
+
+#include "searchresultmodel.h"
 
 namespace {
 // The scopes in the order the choice lists them.
 const SearchScope SCOPES[] = {SearchScope::Line, SearchScope::Text, SearchScope::Number, SearchScope::Variable};
-}
+
+// Draws a row's line with the matched part marked.
+class CMatchDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QVariant part = index.data(CSearchResultModel::MatchPartRole);
+        if (!part.isValid()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+        const QRect rect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QPoint at = part.toPoint();
+        QTextCharFormat mark;
+        mark.setBackground(QColor(255, 214, 0, 150));
+        mark.setFontWeight(QFont::Bold);
+        QTextLayout layout(text, opt.font);
+        layout.setFormats({{at.x(), at.y(), mark}});
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (!line.isValid())
+            return;
+        const bool selected = opt.state & QStyle::State_Selected;
+        painter->save();
+        painter->setClipRect(rect);
+        painter->setPen(opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                                          selected ? QPalette::HighlightedText : QPalette::Text));
+        layout.draw(painter, QPointF(rect.left() + margin, rect.top() + (rect.height() - line.height()) / 2));
+        painter->restore();
+    }
+};
+}   // namespace
 
 CSearchPane::CSearchPane(QWidget *parent) : QWidget(parent)
 {
     m_pattern = new QLineEdit(this);
-    m_pattern->setAccessibleName(QStringLiteral("찾을 내용"));
+    m_pattern->setAccessibleName(tr("찾을 내용"));
     m_pattern->setClearButtonEnabled(true);
     m_scope = new QComboBox(this);
-    m_scope->setAccessibleName(QStringLiteral("범위"));
-    m_scope->addItems({QStringLiteral("줄 전체"), QStringLiteral("글"), QStringLiteral("수"), QStringLiteral("변량")});
-    m_caseSensitive = new QCheckBox(QStringLiteral("대소문자 구분"), this);
-    m_regex = new QCheckBox(QStringLiteral("정규식"), this);
-    m_allDocuments = new QCheckBox(QStringLiteral("열린 문서 전체"), this);
-    m_results = new QTreeWidget(this);
-    m_results->setAccessibleName(QStringLiteral("찾기 결과 목록"));
-    m_results->setColumnCount(3);
-    m_results->setHeaderLabels({QStringLiteral("문서"), QStringLiteral("위치"), QStringLiteral("줄")});
+    m_scope->setAccessibleName(tr("범위"));
+    m_scope->addItems({tr("줄 전체"), tr("글"), tr("수"), tr("변량")});
+    m_caseSensitive = new QCheckBox(tr("대소문자 구분"), this);
+    m_regex = new QCheckBox(tr("정규식"), this);
+    m_allDocuments = new QCheckBox(tr("열린 문서 전체"), this);
+    m_model = new CSearchResultModel(this);
+    m_job = new CSearchJob(m_model, this);
+    m_results = new QTreeView(this);
+    m_results->setModel(m_model);
+    m_results->setItemDelegateForColumn(CSearchResultModel::LineColumn, new CMatchDelegate(m_results));
+    m_results->setAccessibleName(tr("찾기 결과 목록"));
     m_results->setRootIsDecorated(false);
     m_results->setUniformRowHeights(true);
     m_results->setAllColumnsShowFocus(true);
+    m_results->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_results->header()->setStretchLastSection(true);
     m_results->installEventFilter(this);
+    m_progress = new QProgressBar(this);
+    m_progress->setAccessibleName(tr("찾는 중"));
+    m_progress->setRange(0, 1000);
+    m_progress->setTextVisible(false);
+    m_progress->setMaximumHeight(m_pattern->sizeHint().height() / 2);
+    m_progress->hide();
     m_summary = new QLabel(this);
-    m_summary->setAccessibleName(QStringLiteral("찾기 요약"));
+    m_summary->setAccessibleName(tr("찾기 요약"));
 
     auto *row = new QHBoxLayout;
     row->addWidget(m_pattern, 1);
@@ -44,16 +105,27 @@ CSearchPane::CSearchPane(QWidget *parent) : QWidget(parent)
     row->addWidget(m_caseSensitive);
     row->addWidget(m_regex);
     row->addWidget(m_allDocuments);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_summary, 1);
+    bottom->addWidget(m_progress, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(row);
     layout->addWidget(m_results, 1);
-    layout->addWidget(m_summary);
+    layout->addLayout(bottom);
 
     connect(m_pattern, &QLineEdit::returnPressed, this, &CSearchPane::searchRequested);
-    connect(m_pattern, &QLineEdit::textEdited, this, [this] { m_pattern->setStyleSheet(QString()); });
-    connect(m_results, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem *item) { emit resultActivated(m_results->indexOfTopLevelItem(item)); });
+    connect(m_pattern, &QLineEdit::textEdited, this, &CSearchPane::ClearError);
+    m_pattern->installEventFilter(this);
+    connect(m_results, &QTreeView::activated, this, [this](const QModelIndex &index) { emit resultActivated(index.row()); });
+    connect(m_job, &CSearchJob::progress, this, &CSearchPane::ShowProgress);
+    connect(m_job, &CSearchJob::finished, this, &CSearchPane::SearchFinished);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first) {
+        if (first == 0)
+            m_results->setCurrentIndex(m_model->index(0, 0));
+        emit resultsChanged();
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, &CSearchPane::resultsChanged);
     setFocusProxy(m_pattern);
 }
 
@@ -72,52 +144,93 @@ bool CSearchPane::AllDocuments() const
     return m_allDocuments->isChecked();
 }
 
-void CSearchPane::SetResults(const std::vector<SearchResultRow> &rows)
+void CSearchPane::ClearError()
 {
     m_pattern->setStyleSheet(QString());
     m_pattern->setToolTip(QString());
-    m_results->clear();
-    QList<QTreeWidgetItem *> items;
-    items.reserve(qsizetype(rows.size()));
-    for (const SearchResultRow &r : rows) {
-        auto *item = new QTreeWidgetItem({r.document, r.place, r.line});
-        item->setData(0, Qt::AccessibleTextRole, r.line);
-        item->setToolTip(2, r.line);
-        items.append(item);
-    }
-    m_results->addTopLevelItems(items);
-    // The document and the place whole; the line takes the rest.
-    m_results->resizeColumnToContents(0);
-    m_results->resizeColumnToContents(1);
-    m_summary->setText(rows.empty() ? QStringLiteral("찾지 못했습니다") : QStringLiteral("%1개 찾음").arg(rows.size()));
-    if (!rows.empty())
-        m_results->setCurrentItem(m_results->topLevelItem(0));
+    m_pattern->setAccessibleDescription(QString());
 }
 
-void CSearchPane::ShowError(const QString &text)
+void CSearchPane::Search(const std::vector<CSearchJob::Source> &sources)
 {
-    m_results->clear();
-    m_pattern->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
-    m_pattern->setToolTip(text);
-    m_summary->setText(text);
+    const SearchQuery query = Query();
+    if (const QString why = SearchQueryError(query); !why.isEmpty()) {
+        m_job->Cancel();
+        m_model->Reset();
+        m_pattern->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
+        m_pattern->setToolTip(why);
+        m_pattern->setAccessibleDescription(why);
+        m_summary->setText(why);
+        return;
+    }
+    ClearError();
+    m_job->Start(sources, query);
+    if (m_job->IsRunning())
+        ShowProgress();
+}
+
+void CSearchPane::ShowMatches(const CSearchJob::Source &source, const std::vector<SearchMatch> &matches,
+                              const QString &emptyText)
+{
+    m_job->Cancel();
+    m_model->Reset();
+    m_model->Append(source.doc, source.name, matches);
+    m_results->resizeColumnToContents(CSearchResultModel::DocumentColumn);
+    m_results->resizeColumnToContents(CSearchResultModel::PlaceColumn);
+    m_summary->setText(matches.empty() ? emptyText : tr("%1개 찾음").arg(matches.size()));
+}
+
+void CSearchPane::CancelSearch()
+{
+    m_job->Cancel();
+}
+
+bool CSearchPane::IsSearching() const
+{
+    return m_job->IsRunning();
+}
+
+void CSearchPane::ShowProgress()
+{
+    if (!m_job->IsRunning())
+        return;
+    const qint64 total = std::max<qint64>(1, m_job->Total());
+    m_progress->setValue(int(std::min<qint64>(1000, m_job->Tested() * 1000 / total)));
+    m_progress->show();
+    m_summary->setText(tr("찾는 중... %1개 찾음 (Esc: 중지)").arg(RowCount()));
+}
+
+void CSearchPane::SearchFinished(bool cancelled)
+{
+    m_progress->hide();
+    // The document and the place whole; the line takes the rest.
+    m_results->resizeColumnToContents(CSearchResultModel::DocumentColumn);
+    m_results->resizeColumnToContents(CSearchResultModel::PlaceColumn);
+    const int n = RowCount();
+    if (cancelled)
+        m_summary->setText(tr("%1개 찾음 (중지됨)").arg(n));
+    else
+        m_summary->setText(n == 0 ? tr("찾지 못했습니다") : tr("%1개 찾음").arg(n));
 }
 
 int CSearchPane::RowCount() const
 {
-    return m_results->topLevelItemCount();
+    return m_model->rowCount();
 }
 
 int CSearchPane::CurrentRow() const
 {
-    return m_results->currentItem() ? m_results->indexOfTopLevelItem(m_results->currentItem()) : -1;
+    const QModelIndex current = m_results->currentIndex();
+    return current.isValid() ? current.row() : -1;
 }
 
 void CSearchPane::SetCurrentRow(int row)
 {
-    if (QTreeWidgetItem *item = m_results->topLevelItem(row)) {
-        m_results->setCurrentItem(item);
-        m_results->scrollToItem(item);
-    }
+    const QModelIndex index = m_model->index(row, 0);
+    if (!index.isValid())
+        return;
+    m_results->setCurrentIndex(index);
+    m_results->scrollTo(index);
 }
 
 void CSearchPane::FocusPattern()
@@ -126,12 +239,27 @@ void CSearchPane::FocusPattern()
     m_pattern->selectAll();
 }
 
+void CSearchPane::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && IsSearching()) {
+        CancelSearch();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool CSearchPane::eventFilter(QObject *watched, QEvent *event)
 {
-    // Enter on a result picks it (the list's own activation key may differ by style).
-    if (watched == m_results && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && CurrentRow() >= 0) {
+        // Escape stops a search from the edit and the list alike.
+        if (key == Qt::Key_Escape && IsSearching()) {
+            CancelSearch();
+            return true;
+        }
+        // Enter on a result picks it (the list's own activation key may differ by style).
+        if (watched == m_results && (key == Qt::Key_Return || key == Qt::Key_Enter) && CurrentRow() >= 0) {
             emit resultActivated(CurrentRow());
             return true;
         }

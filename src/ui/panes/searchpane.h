@@ -1,27 +1,23 @@
 #pragma once
 // The pane "찾기 결과": what to look for, where, and the codes found. A thin
-// view: the frame runs the search in the core and hands the rows over; the
-// pane says when the user asks for a search or picks a result.
+// view: the core searches (a CSearchJob runs it in steps, so that a large
+// scenario never holds the window up), the rows follow the documents'
+// edits, and the pane says when the user asks for a search or picks a row.
 
 #include <vector>
 
 #include <QWidget>
 
 #include "scenariosearch.h"
+#include "searchjob.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
-
-struct SearchResultRow {
-    QString document;   // the document's file name
-    QString place;      // scene and section
-    QString line;       // the code's line text
-    qsizetype start = -1;   // the matched part of line, or -1
-    qsizetype length = 0;
-};
+class QProgressBar;
+class QTreeView;
+class CSearchResultModel;
 
 class CSearchPane : public QWidget
 {
@@ -32,10 +28,18 @@ public:
 
     SearchQuery Query() const;
     bool AllDocuments() const;
-    // Shows rows; the summary says how many (or that there are none).
-    void SetResults(const std::vector<SearchResultRow> &rows);
-    // A query that cannot run: the edit is marked and the summary says why.
-    void ShowError(const QString &text);
+    // Searches the sources for the query typed; a query that cannot run is
+    // marked in the edit and said instead. Rows come as they are found.
+    void Search(const std::vector<CSearchJob::Source> &sources);
+    // Shows matches found elsewhere (who jumps here), nothing marked in them;
+    // emptyText says that there are none.
+    void ShowMatches(const CSearchJob::Source &source, const std::vector<SearchMatch> &matches,
+                     const QString &emptyText);
+    // Stops a search under way; what it found stays.
+    void CancelSearch();
+    bool IsSearching() const;
+
+    CSearchResultModel *Model() const { return m_model; }
     int RowCount() const;
     int CurrentRow() const;
     void SetCurrentRow(int row);
@@ -44,22 +48,33 @@ public:
 
     QLineEdit *PatternEdit() const { return m_pattern; }
     QComboBox *ScopeBox() const { return m_scope; }
-    QTreeWidget *ResultList() const { return m_results; }
+    QTreeView *ResultList() const { return m_results; }
     QLabel *Summary() const { return m_summary; }
+    QProgressBar *Progress() const { return m_progress; }
 
 signals:
     void searchRequested();
     void resultActivated(int row);
+    // Rows were added or dropped.
+    void resultsChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void ShowProgress();
+    void SearchFinished(bool cancelled);
+    void ClearError();
+
     QLineEdit *m_pattern;
     QComboBox *m_scope;
     QCheckBox *m_caseSensitive;
     QCheckBox *m_regex;
     QCheckBox *m_allDocuments;
-    QTreeWidget *m_results;
+    QTreeView *m_results;
+    CSearchResultModel *m_model;
+    CSearchJob *m_job;
+    QProgressBar *m_progress;
     QLabel *m_summary;
 };

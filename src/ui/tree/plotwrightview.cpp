@@ -144,6 +144,8 @@ CPlotwrightView::CPlotwrightView(CPlotwrightDoc *doc, QWidget *parent)
         setAccessibleName(m_doc->GetTitle());
         connect(m_doc, &CPlotwrightDoc::titleChanged, this, &QWidget::setAccessibleName);
         connect(m_doc, &CPlotwrightDoc::historyChanged, this, &CPlotwrightView::commandStateChanged);
+        // A tree read again has new items: the jumps remembered name nothing.
+        connect(m_doc, &CPlotwrightDoc::treeRebuilt, this, [this] { m_nav.Clear(); });
     }
     ExpandAfterOpening();
     // The dialogs lay out in the tree's font; the first view's font is kept.
@@ -264,6 +266,15 @@ void CPlotwrightView::SelectItem(TreeItem item)
     scrollTo(idx);
 }
 
+void CPlotwrightView::JumpTo(TreeItem item)
+{
+    if (!m_doc || !m_doc->Tree().IsValid(item))
+        return;
+    m_nav.Jumped(SelectedItem(), item);
+    SelectItem(item);
+    emit commandStateChanged();
+}
+
 void CPlotwrightView::OnSelectionMoved()
 {
     emit statusTextChanged(m_doc ? m_doc->Tree().CommandIdText(SelectedItem()) : QString());
@@ -300,6 +311,8 @@ bool CPlotwrightView::HandlesCommand(unsigned id) const
     case ID_OPTION_CHAR_LIST:
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO:
+    case ID_SEARCH_BACK:
+    case ID_SEARCH_FORWARD:
         return true;
     default:
         return false;
@@ -343,6 +356,10 @@ bool CPlotwrightView::IsCommandEnabled(unsigned id) const
         return m_doc->History().CanUndo();
     case ID_EDIT_REDO:
         return m_doc->History().CanRedo();
+    case ID_SEARCH_BACK:
+        return m_nav.CanBack(tree, sel);
+    case ID_SEARCH_FORWARD:
+        return m_nav.CanForward(tree);
     default:
         return false;
     }
@@ -367,7 +384,7 @@ void CPlotwrightView::OnCommand(unsigned id)
         break;
     case ID_SEARCH_VAR_LIST:
         if (const TreeItem item = ChooseVariableUse(this, m_doc->Tree(), m_doc->Scenario()); item != NO_ITEM)
-            SelectItem(item);
+            JumpTo(item);
         break;
     case ID_OPTION_CHAR_LIST:
         EditCharacterTable(this, &m_doc->Scenario());
@@ -404,6 +421,12 @@ void CPlotwrightView::OnCommand(unsigned id)
         break;
     case ID_EDIT_REDO:
         SelectItem(m_doc->History().Redo());
+        break;
+    case ID_SEARCH_BACK:
+        SelectItem(m_nav.Back(m_doc->Tree(), SelectedItem()));
+        break;
+    case ID_SEARCH_FORWARD:
+        SelectItem(m_nav.Forward(m_doc->Tree()));
         break;
     default:
         return;
@@ -498,7 +521,7 @@ void CPlotwrightView::FindFromChosenCode()
     if (r.Refused())
         ShowRefusal(r.refusal);
     else if (r.item != NO_ITEM)
-        SelectItem(r.item);
+        JumpTo(r.item);
 }
 
 void CPlotwrightView::RemoveSelected(bool cut)
@@ -553,7 +576,7 @@ void CPlotwrightView::FindNextFromSelected()
     if (r.Refused())
         ShowRefusal(r.refusal);
     else
-        SelectItem(r.item);
+        JumpTo(r.item);
 }
 
 void CPlotwrightView::GotoFromSelected()
@@ -562,7 +585,7 @@ void CPlotwrightView::GotoFromSelected()
     if (r.Refused())
         ShowRefusal(r.refusal);
     else
-        SelectItem(r.item);
+        JumpTo(r.item);
 }
 
 // ---- mouse and keys ----
@@ -591,6 +614,13 @@ void CPlotwrightView::contextMenuEvent(QContextMenuEvent *event)
 
 void CPlotwrightView::mousePressEvent(QMouseEvent *event)
 {
+    // The mouse's back and forward buttons walk the jumps, as in a browser;
+    // the line under the pointer is not selected.
+    if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
+        OnCommand(event->button() == Qt::BackButton ? ID_SEARCH_BACK : ID_SEARCH_FORWARD);
+        event->accept();
+        return;
+    }
     // A click below the last line leaves the selection as it is, as the
     // commands need one.
     if (!indexAt(event->position().toPoint()).isValid()) {

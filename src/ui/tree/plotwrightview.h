@@ -8,6 +8,7 @@
 
 #include <QTreeView>
 
+#include "navhistory.h"
 #include "scenariotree.h"
 #include "treefind.h"
 
@@ -28,6 +29,9 @@ public:
     // Selects the item, expands its ancestors and scrolls it into view; the
     // keyboard focus stays where it is.
     void SelectItem(TreeItem item);
+    // Selects the item as a jump (Goto, Find, a search result, the variable
+    // table): Back and Forward remember where the selection came from.
+    void JumpTo(TreeItem item);
 
     // Draws every line again, for names that changed outside the document.
     void RefreshLines();
@@ -84,4 +88,5 @@ private:
 
 protected:
     FindState m_find;   // each window searches on its own; Find sets it
+    NavigationHistory m_nav;   // the jumps of this document, for Back and Forward
 };

@@ -1,0 +1,108 @@
+#include "searchjob.h"
+
+#include "plotwrightdoc.h"
+#include "searchresultmodel.h"
+
+namespace {
+// Items tested between two looks at the clock.
+constexpr size_t ITEMS_PER_CHUNK = 2048;
+}
+
+CSearchJob::CSearchJob(CSearchResultModel *model, QObject *parent) : QObject(parent), m_model(model)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(0);
+    connect(&m_timer, &QTimer::timeout, this, &CSearchJob::Step);
+}
+
+qint64 CSearchJob::Tested() const
+{
+    return m_done + (m_search ? qint64(m_search->Tested()) : 0);
+}
+
+void CSearchJob::Start(const std::vector<Source> &sources, const SearchQuery &query)
+{
+    Cancel();
+    m_model->Reset(query);
+    m_sources = sources;
+    m_query = query;
+    m_next = 0;
+    m_done = 0;
+    m_total = 0;
+    for (const Source &s : sources)
+        if (s.doc)
+            m_total += s.doc->Tree().ItemCount();
+    m_running = true;
+    Step();
+}
+
+void CSearchJob::Cancel()
+{
+    m_timer.stop();
+    disconnect(m_rebuilt);
+    m_search.reset();
+    m_current = {};
+    if (std::exchange(m_running, false))
+        emit finished(true);
+}
+
+bool CSearchJob::BeginNextSource()
+{
+    disconnect(m_rebuilt);
+    m_search.reset();
+    while (m_next < m_sources.size()) {
+        m_current = m_sources[m_next++];
+        if (!m_current.doc)
+            continue;   // closed before its turn
+        CPlotwrightDoc *doc = m_current.doc;
+        m_rebuilt = connect(doc, &CPlotwrightDoc::treeRebuilt, this, [this] { m_restart = true; });
+        m_restart = false;
+        m_search.emplace(doc->Tree(), doc->Scenario(), m_query);
+        return true;
+    }
+    m_current = {};
+    return false;
+}
+
+void CSearchJob::Step()
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<SearchMatch> found;
+    const auto flush = [&] {
+        if (!found.empty() && m_current.doc)
+            m_model->Append(m_current.doc, m_current.name, found);
+        found.clear();
+    };
+    while (m_running) {
+        if (m_search && (!m_current.doc || m_restart)) {
+            found.clear();
+            if (m_current.doc) {
+                // Read again since the search began: its items are new, so
+                // it is searched from the start (its rows found so far grey).
+                m_restart = false;
+                m_search.emplace(m_current.doc->Tree(), m_current.doc->Scenario(), m_query);
+            } else {
+                m_search.reset();
+            }
+        }
+        if (!m_search && !BeginNextSource()) {
+            m_running = false;
+            emit progress();
+            emit finished(false);
+            return;
+        }
+        CPlotwrightDoc *doc = m_current.doc;
+        const bool more = m_search->Continue(doc->Tree(), doc->Scenario(), ITEMS_PER_CHUNK, found);
+        if (!more) {
+            flush();
+            m_done += qint64(m_search->Total());
+            m_search.reset();
+        }
+        if (clock.elapsed() >= STEP_MS)
+            break;
+    }
+    flush();
+    emit progress();
+    m_timer.start();
+}

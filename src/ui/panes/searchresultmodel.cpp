@@ -1,0 +1,173 @@
+#include "searchresultmodel.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QPoint>
+
+#include "codeline.h"
+#include "plotwrightdoc.h"
+
+CSearchResultModel::CSearchResultModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void CSearchResultModel::Reset(std::optional<SearchQuery> pattern)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_pattern.reset();
+    if (pattern)
+        m_pattern.emplace(*pattern);
+    for (const QPointer<CPlotwrightDoc> &d : std::as_const(m_followed))
+        if (d)
+            disconnect(d, nullptr, this, nullptr);
+    m_followed.clear();
+    endResetModel();
+}
+
+void CSearchResultModel::Follow(CPlotwrightDoc *doc)
+{
+    for (const QPointer<CPlotwrightDoc> &d : std::as_const(m_followed))
+        if (d == doc)
+            return;
+    m_followed.append(doc);
+    // Undo, redo and every edit go through the history; a save renumbers.
+    connect(doc, &CPlotwrightDoc::historyChanged, this, [this, doc] { DocumentChanged(doc); });
+    connect(doc, &CPlotwrightDoc::recordsRenumbered, this, [this, doc] { DocumentChanged(doc); });
+    connect(doc, &CPlotwrightDoc::treeRebuilt, this, [this, doc] {
+        ++m_generation[doc];   // the items found before name nothing now
+        DocumentChanged(doc);
+    });
+    connect(doc, &QObject::destroyed, this, [this] {
+        if (!m_rows.empty())
+            emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    });
+}
+
+void CSearchResultModel::Append(CPlotwrightDoc *doc, const QString &name, const std::vector<SearchMatch> &matches)
+{
+    if (matches.empty() || !doc)
+        return;
+    Follow(doc);
+    const int generation = m_generation.value(doc);
+    const ScenarioTree &tree = doc->Tree();
+    beginInsertRows({}, rowCount(), rowCount() + int(matches.size()) - 1);
+    m_rows.reserve(m_rows.size() + matches.size());
+    for (const SearchMatch &m : matches)
+        m_rows.push_back({doc, m.item, generation, name, m.line, SearchPlaceText(tree, m.item)});
+    endInsertRows();
+}
+
+void CSearchResultModel::DocumentChanged(CPlotwrightDoc *doc)
+{
+    // The rows of that document, which may be anywhere in the list; the views
+    // read only the rows they show.
+    int first = -1, last = -1;
+    for (int i = 0; i < rowCount(); ++i)
+        if (m_rows[size_t(i)].doc == doc) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    if (first >= 0)
+        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+}
+
+bool CSearchResultModel::IsAlive(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    const Row &r = m_rows[size_t(row)];
+    return r.doc && r.generation == m_generation.value(r.doc) && r.doc->Tree().IsValid(r.item);
+}
+
+CPlotwrightDoc *CSearchResultModel::DocumentAt(int row) const
+{
+    return IsAlive(row) ? m_rows[size_t(row)].doc.data() : nullptr;
+}
+
+TreeItem CSearchResultModel::ItemAt(int row) const
+{
+    return IsAlive(row) ? m_rows[size_t(row)].item : NO_ITEM;
+}
+
+void CSearchResultModel::Refresh(const Row &r) const
+{
+    CPlotwrightDoc *doc = r.doc;
+    const int record = doc->Tree().GetRecordIndex(r.item);
+    if (record < 0)
+        return;
+    const QString line = CodeLineText(record, doc->Scenario());
+    if (!line.isNull())
+        r.line = line;
+    r.place = SearchPlaceText(doc->Tree(), r.item);
+}
+
+int CSearchResultModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int CSearchResultModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant CSearchResultModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Row &r = m_rows[size_t(index.row())];
+    const bool alive = IsAlive(index.row());
+    if (alive && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole ||
+                  role == MatchPartRole))
+        Refresh(r);
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case DocumentColumn:
+            return r.document;
+        case PlaceColumn:
+            return r.place;
+        default:
+            return r.line;
+        }
+    case Qt::AccessibleTextRole:
+        return r.line;
+    case Qt::AccessibleDescriptionRole:
+        return alive ? QVariant() : QVariant(tr("삭제된 코드"));
+    case Qt::ToolTipRole:
+        if (!alive)
+            return tr("이 코드는 이제 문서에 없습니다: %1").arg(r.line);
+        return index.column() == LineColumn ? QVariant(r.line) : QVariant();
+    case Qt::ForegroundRole:
+        if (!alive)
+            return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        return {};
+    case MatchPartRole:
+        if (index.column() == LineColumn && alive && m_pattern) {
+            const auto [start, length] = m_pattern->PartOfLine(r.line);
+            if (start >= 0 && length > 0)
+                return QPoint(int(start), int(length));
+        }
+        return {};
+    case AliveRole:
+        return alive;
+    default:
+        return {};
+    }
+}
+
+QVariant CSearchResultModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case DocumentColumn:
+        return tr("문서");
+    case PlaceColumn:
+        return tr("위치");
+    case LineColumn:
+        return tr("줄");
+    default:
+        return {};
+    }
+}
