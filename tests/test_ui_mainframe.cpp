@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QProgressBar>
 #include <QUrl>
 
 #include "aboutdlg.h"
@@ -53,6 +54,7 @@
 #include "scenariomodel.h"
 #include "searchpane.h"
 #include "searchresultmodel.h"
+#include "treecommands.h"
 #include "testfiles.h"
 #include "uiapp.h"
 #include "windowtest.h"
@@ -1380,17 +1382,23 @@ TEST_F(Frame, SearchPaneFindsAndShowsResults)
     EXPECT_TRUE(boxes.empty());
 }
 
+// Records: 4 jump to 7, 5 code 20 "x", 6 code 9 (1), 7 code 9 (2), 8 jump
+// to 7, 9 code 0.
+QByteArray TwoJumps()
+{
+    const QByteArray talk = Code(20, PStr("x"));
+    const QByteArray nine = Code(9, P32(1));
+    const QByteArray body = Code(118, P32(int32_t(talk.size() + nine.size()))) + talk + nine + Code(9, P32(2)) +
+                            Code(118, P32(-8 - int32_t(nine.size()))) + Code(0);
+    return File({Scene({SingleSection(body)})});
+}
+
 // "이곳으로 오는 도전": the jumps to the selected code as results; Enter
 // on one selects that jump; a code nobody jumps to says so.
 TEST_F(Frame, JumpsHereListsTheJumpsToTheSelectedCode)
 {
     MakeFrame();
-    // Records: 4 jump to 7, 5 code 20, 6 code 9, 7 code 9, 8 jump to 7, 9 code 0.
-    const QByteArray talk = Code(20, PStr("x"));
-    const QByteArray nine = Code(9, P32(1));
-    const QByteArray body = Code(118, P32(int32_t(talk.size() + nine.size()))) + talk + nine + Code(9, P32(2)) +
-                            Code(118, P32(-8 - int32_t(nine.size()))) + Code(0);
-    CChildFrame *child = Open(Write(QStringLiteral("j.eex"), File({Scene({SingleSection(body)})})));
+    CChildFrame *child = Open(Write(QStringLiteral("j.eex"), TwoJumps()));
     ASSERT_NE(child, nullptr);
     ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
     CPlotwrightView *view = child->GetView();
@@ -1410,6 +1418,174 @@ TEST_F(Frame, JumpsHereListsTheJumpsToTheSelectedCode)
     Press(QKeySequence(QStringLiteral("Ctrl+Shift+G")));
     EXPECT_EQ(pane->RowCount(), 0);
     EXPECT_EQ(pane->Summary()->text(), QStringLiteral("이곳으로 오는 도전이 없습니다"));
+}
+
+
+// Back and forward through the jumps of a document: Goto, a search result,
+// who jumps here; Alt+Left and Alt+Right from the pane as from the tree, the
+// mouse's buttons, a deleted code skipped. The rows follow the edits: grey
+// and doing nothing while their code is deleted, back with undo, a changed
+// line read anew.
+TEST_F(Frame, BackAndForwardWalkTheJumpsAndRowsFollowEdits)
+{
+    MakeFrame();
+    CChildFrame *child = Open(Write(QStringLiteral("j.eex"), TwoJumps()));
+    ASSERT_NE(child, nullptr);
+    CPlotwrightView *view = child->GetView();
+    CPlotwrightDoc *doc = child->GetDocument();
+    view->setFocus();
+    view->SelectItem(ItemOfRecord(4));
+    QAction *back = frame->Action(ID_SEARCH_BACK), *forward = frame->Action(ID_SEARCH_FORWARD);
+    EXPECT_FALSE(back->isEnabled());
+    Press(QKeySequence(QStringLiteral("Alt+Left")));   // off: the tree does not move either
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(4));
+
+    Trigger(ID_EDIT_GOTO);
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(7));
+    Press(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+    CSearchPane *pane = frame->SearchPane();
+    pane->PatternEdit()->setText(QStringLiteral("지연"));
+    Press(QKeySequence(Qt::Key_Return));
+    ASSERT_EQ(pane->RowCount(), 2);
+    pane->ResultList()->setFocus();
+    pane->SetCurrentRow(0);
+    Press(QKeySequence(Qt::Key_Return));   // record 6, from 7
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(6));
+
+    // The keyboard is in the pane; back and forward act on the document.
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    Press(QKeySequence(QStringLiteral("Alt+Left")));
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(7));
+    Press(QKeySequence(QStringLiteral("Alt+Left")));
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(4));
+    EXPECT_FALSE(back->isEnabled());
+    Press(QKeySequence(QStringLiteral("Alt+Right")));
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(7));
+    // The mouse's buttons over the tree, whichever line is under the pointer.
+    const QPoint onFirstLine = view->visualRect(view->model()->index(0, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::ForwardButton, {}, onFirstLine);
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(6));
+    QTest::mouseClick(view->viewport(), Qt::BackButton, {}, onFirstLine);
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(7));
+
+    // Who jumps here is a jump too.
+    Press(QKeySequence(QStringLiteral("Ctrl+Shift+G")));
+    Press(QKeySequence(Qt::Key_F4));   // the second jump, record 8
+    ASSERT_EQ(view->SelectedItem(), ItemOfRecord(8));
+    Press(QKeySequence(QStringLiteral("Alt+Left")));
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(7));
+
+    // Rows follow edits. A changed line reads anew.
+    view->setFocus();
+    Press(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+    Press(QKeySequence(Qt::Key_Return));   // "지연" again: records 6 and 7
+    ASSERT_EQ(pane->RowCount(), 2);
+    const TreeItem six = ItemOfRecord(6);
+    ASSERT_FALSE(TreeCommands(*doc).ReplaceParams(six, P32(42)).Refused());
+    EXPECT_EQ(ResultCell(pane, 0, 2), QStringLiteral("9:지연 42"));
+    // A deleted code: grey, and Enter on it does nothing.
+    view->setFocus();
+    view->SelectItem(six);
+    Press(QKeySequence(Qt::Key_Delete));
+    ASSERT_FALSE(doc->Tree().IsValid(six));
+    const QModelIndex row0 = pane->ResultList()->model()->index(0, 2);
+    EXPECT_FALSE(row0.data(CSearchResultModel::AliveRole).toBool());
+    EXPECT_TRUE(row0.data(Qt::ForegroundRole).isValid());
+    EXPECT_EQ(row0.data().toString(), QStringLiteral("9:지연 42"));   // as it last read
+    const TreeItem selected = view->SelectedItem();
+    pane->ResultList()->setFocus();
+    pane->SetCurrentRow(0);
+    Press(QKeySequence(Qt::Key_Return));
+    EXPECT_EQ(view->SelectedItem(), selected);
+    // F4 passes over it.
+    pane->SetCurrentRow(1);
+    Press(QKeySequence(Qt::Key_F4));
+    EXPECT_EQ(pane->CurrentRow(), 1);
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(7));
+    // Back skips it too: it stood between 7 and 4 nowhere, but 6 was a jump's landing.
+    // Undo brings it back, and its row with it.
+    view->setFocus();
+    Press(QKeySequence(QStringLiteral("Ctrl+Z")));
+    ASSERT_TRUE(doc->Tree().IsValid(six));
+    EXPECT_TRUE(row0.data(CSearchResultModel::AliveRole).toBool());
+    EXPECT_FALSE(row0.data(Qt::ForegroundRole).isValid());
+    pane->ResultList()->setFocus();
+    pane->SetCurrentRow(0);
+    Press(QKeySequence(Qt::Key_Return));
+    EXPECT_EQ(view->SelectedItem(), six);
+    // Read again from disk: every row names an old item and greys.
+    ASSERT_TRUE(doc->OnOpenDocument(doc->GetPathName()).opened);
+    EXPECT_FALSE(row0.data(CSearchResultModel::AliveRole).toBool());
+    EXPECT_FALSE(pane->ResultList()->model()->index(1, 2).data(CSearchResultModel::AliveRole).toBool());
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
+}
+
+// A search too long for one step: rows come as they are found, a progress
+// bar shows, Escape stops it, a new search replaces it, and a code deleted
+// before the search reached it is not found.
+TEST_F(Frame, ALargeSearchRunsInStepsAndStops)
+{
+    MakeFrame();
+    // 200 scenes of 1000 codes "line N".
+    constexpr int COUNT = 200000, PER_SCENE = 1000;
+    std::vector<QByteArray> scenes;
+    for (int i = 0; i < COUNT;) {
+        QByteArray body;
+        for (int k = 0; k < PER_SCENE; ++k, ++i)
+            body += Code(20, PStr(QByteArray("line ") + QByteArray::number(i)));
+        scenes.push_back(Scene({SingleSection(body + Code(0))}));
+    }
+    CChildFrame *child = Open(Write(QStringLiteral("big.eex"), File(scenes)));
+    ASSERT_NE(child, nullptr);
+    ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
+    // How many of the lines hold a text, counted here.
+    const auto expected = [](const QByteArray &part) {
+        int n = 0;
+        for (int i = 0; i < COUNT; ++i)
+            n += (QByteArray("line ") + QByteArray::number(i)).contains(part);
+        return n;
+    };
+    child->GetView()->setFocus();
+    Press(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+    CSearchPane *pane = frame->SearchPane();
+    QTest::keyClicks(pane->PatternEdit(), QStringLiteral("line 1"));
+    Press(QKeySequence(Qt::Key_Return));
+    ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
+    ASSERT_TRUE(pane->IsSearching()) << pane->RowCount() << " " << pane->Summary()->text().toStdString();
+    EXPECT_TRUE(pane->Progress()->isVisible());
+    Press(QKeySequence(Qt::Key_Escape));
+    EXPECT_FALSE(pane->IsSearching());
+    EXPECT_FALSE(pane->Progress()->isVisible());
+    const int stoppedAt = pane->RowCount();
+    EXPECT_LT(stoppedAt, expected("line 1"));
+    EXPECT_TRUE(pane->Summary()->text().endsWith(QStringLiteral("(중지됨)"))) << pane->Summary()->text().toStdString();
+    QTest::qWait(50);
+    EXPECT_EQ(pane->RowCount(), stoppedAt);
+
+    // A new search while one runs replaces it.
+    Press(QKeySequence(Qt::Key_Return));
+    ASSERT_TRUE(pane->IsSearching());
+    pane->PatternEdit()->setText(QStringLiteral("line 19999"));
+    Press(QKeySequence(Qt::Key_Return));
+    // The last code, not reached yet by the first step, is deleted meanwhile.
+    ASSERT_TRUE(pane->IsSearching());
+    CPlotwrightView *view = child->GetView();
+    view->setFocus();
+    CPlotwrightDoc *doc = child->GetDocument();
+    const std::vector<SearchMatch> last =
+        SearchScenario(doc->Tree(), doc->Scenario(), {QStringLiteral("line %1").arg(COUNT - 1)});
+    ASSERT_EQ(last.size(), 1u);
+    view->SelectItem(last[0].item);
+    Press(QKeySequence(Qt::Key_Delete));
+    ASSERT_FALSE(doc->Tree().IsValid(last[0].item));
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->IsSearching(), 30000);
+    EXPECT_EQ(pane->RowCount(), expected("line 19999") - 1);
+    EXPECT_EQ(pane->Summary()->text(), QStringLiteral("%1개 찾음").arg(pane->RowCount()));
+    for (int r = 0; r < pane->RowCount(); ++r)
+        EXPECT_TRUE(ResultCell(pane, r, 2).contains(QStringLiteral("line 19999"))) << r;
+    EXPECT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
 }
 
 } // namespace

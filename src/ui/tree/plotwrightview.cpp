@@ -145,7 +145,10 @@ CPlotwrightView::CPlotwrightView(CPlotwrightDoc *doc, QWidget *parent)
         connect(m_doc, &CPlotwrightDoc::titleChanged, this, &QWidget::setAccessibleName);
         connect(m_doc, &CPlotwrightDoc::historyChanged, this, &CPlotwrightView::commandStateChanged);
         // A tree read again has new items: the jumps remembered name nothing.
-        connect(m_doc, &CPlotwrightDoc::treeRebuilt, this, [this] { m_nav.Clear(); });
+        connect(m_doc, &CPlotwrightDoc::treeRebuilt, this, [this] {
+            m_nav.Clear();
+            emit commandStateChanged();
+        });
     }
     ExpandAfterOpening();
     // The dialogs lay out in the tree's font; the first view's font is kept.
