@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -226,6 +227,33 @@ TEST_F(ViewDialogs, FindSelectsTheFirstCodeOfTheChosenNumber)
     EXPECT_TRUE(RunWithDialog(ID_SEARCH_FIND, [](CCodeEditDlg &dlg) { ChooseCode(dlg, 4); }));
     EXPECT_EQ(m_view->SelectedItem(), BodyCode(3));
     EXPECT_TRUE(m_view->IsCommandEnabled(ID_SEARCH_FIND_NEXT));
+}
+
+// The code choice of Find (and Insert) finds a code by its number or by any
+// part of its name, typed as keys or composed by an input method.
+TEST_F(ViewDialogs, CodeChoiceFindsByNumberAndAnywhereInTheName)
+{
+    m_view->SelectItem(Tree().Root());
+    QStringList chosen;
+    EXPECT_TRUE(RunWithDialog(ID_SEARCH_FIND, [&chosen](CCodeEditDlg &dlg) {
+        CCodeEditComboBox *box = dlg.Combos().at(0).box;
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("14"));
+        chosen << box->currentText();
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("대화"));
+        QCoreApplication::sendEvent(box, &composed);   // no code's name starts with it
+        chosen << box->currentText();
+        QInputMethodEvent inside;
+        inside.setCommitString(QStringLiteral("지연"));
+        QCoreApplication::sendEvent(box, &inside);
+        chosen << box->currentText();
+        dlg.reject();
+    }));
+    ASSERT_EQ(chosen.size(), 3);
+    EXPECT_TRUE(chosen[0].startsWith(QStringLiteral("14:"))) << chosen[0].toStdString();
+    EXPECT_TRUE(chosen[1].contains(QStringLiteral("대화"))) << chosen[1].toStdString();
+    EXPECT_EQ(chosen[2], QStringLiteral("9:지연")) << chosen[2].toStdString();
 }
 
 }   // namespace
