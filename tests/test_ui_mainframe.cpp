@@ -1492,6 +1492,7 @@ TEST_F(Frame, BackAndForwardWalkTheJumpsAndRowsFollowEdits)
     const QModelIndex row0 = pane->ResultList()->model()->index(0, 2);
     EXPECT_FALSE(row0.data(CSearchResultModel::AliveRole).toBool());
     EXPECT_TRUE(row0.data(Qt::ForegroundRole).isValid());
+    EXPECT_TRUE(row0.data(Qt::FontRole).value<QFont>().strikeOut());
     EXPECT_EQ(row0.data().toString(), QStringLiteral("9:지연 42"));   // as it last read
     const TreeItem selected = view->SelectedItem();
     pane->ResultList()->setFocus();

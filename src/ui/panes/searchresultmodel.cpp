@@ -1,6 +1,7 @@
 #include "searchresultmodel.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QPalette>
 #include <QPoint>
 
@@ -141,6 +142,14 @@ QVariant CSearchResultModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
         if (!alive)
             return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        return {};
+    case Qt::FontRole:
+        if (!alive) {
+            // Struck through as well: the grey does not show in a selected row.
+            QFont font = QApplication::font();
+            font.setStrikeOut(true);
+            return font;
+        }
         return {};
     case MatchPartRole:
         if (index.column() == LineColumn && alive && m_pattern) {
