@@ -12,6 +12,8 @@
 
 #include "codeclipboard.h"
 #include "plotwrightdoc.h"
+#include "problemchecker.h"
+#include "scenariowriter.h"
 #include "scenariobuilder.h"
 #include "treecommands.h"
 #include "treecompare.h"
@@ -266,6 +268,66 @@ TEST(CommandSequences, UndoAndRedoGiveBackEveryStateAcrossSavesAndExports)
     EXPECT_GT(steps, 600) << steps;
     EXPECT_GT(savedSteps, 60) << savedSteps;
     EXPECT_GT(lastSaved, 12) << lastSaved;
+}
+
+
+// The problems list follows random edits, undos, redos and saves: after every
+// step what the checker kept up to date equals a check of everything, the
+// save's own refusal is among its errors, and with no error the save's check
+// passes.
+TEST(CommandSequences, ProblemsFollowEveryEditAsAFullCheckFindsThem)
+{
+    QTemporaryDir dir;
+    std::mt19937 rng(2512);
+    auto rand = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int steps = 0, withErrors = 0, refusals = 0;
+    for (int round = 0; round < 120; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        GenOptions opt;
+        opt.scenes = rand(1, 3);
+        opt.maxCodesPerBlock = 5;
+        CPlotwrightDoc doc;
+        ASSERT_TRUE(doc.Scenario().LoadFromBytes(RandomScenario(rng, opt)));
+        doc.Tree().BuildTree(doc.Scenario());
+        TreeCommands cmd(doc);
+        ProblemChecker checker(doc.Tree(), doc.Scenario());
+        const QString path = dir.filePath(QStringLiteral("p%1.eex").arg(round));
+        for (int step = 0; step < 30; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            switch (rand(0, 12)) {
+            case 0:
+                doc.History().Undo();
+                break;
+            case 1:
+                doc.History().Redo();
+                break;
+            case 2:
+                doc.OnSaveDocument(path);
+                break;
+            default:
+                RandomCommand(rng, doc, cmd);
+                break;
+            }
+            ++steps;
+            const std::vector<Problem> kept = checker.Problems();
+            ASSERT_EQ(kept, ProblemChecker::CheckAll(doc.Tree(), doc.Scenario()));
+            const ScenarioTree::JumpFault jump = doc.Tree().ValidateJumps(doc.Scenario());
+            const TreeFault structure = CheckTreeStructure(doc.Tree(), doc.Scenario());
+            const Problem refusal = !jump.Ok() ? Problem{jump.item, ProblemSeverity::Error, jump.message}
+                                               : Problem{structure.item, ProblemSeverity::Error, structure.message};
+            const bool refuses = !jump.Ok() || !structure.Ok();
+            refusals += refuses;
+            withErrors += checker.ErrorCount() > 0;
+            if (refuses)
+                EXPECT_NE(std::find(kept.begin(), kept.end(), refusal), kept.end()) << refusal.message.toStdString();
+            else
+                EXPECT_EQ(checker.ErrorCount(), 0) << kept[0].message.toStdString();
+        }
+        CodeClipboard::Instance().Clear();
+    }
+    EXPECT_GT(refusals, 200);
+    EXPECT_EQ(withErrors, refusals);
+    EXPECT_GT(steps, 3000);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "scenariotree.h"
+#include "treerules.h"
 
 #include <algorithm>
 
@@ -537,7 +538,7 @@ ScenarioTree::JumpFault ScenarioTree::ValidateJumps(CScenario &scn) const
 ScenarioTree::JumpFault ScenarioTree::CheckJumpTargets(CScenario &scn, std::span<const TreeItem> jumps,
                                                      const std::vector<bool> &shown) const
 {
-    const QString invalid = QStringLiteral("무효인도전");
+    const QString invalid = TreeRuleText(TreeRule::InvalidJump);
     const int count = scn.GetCount();
     for (const TreeItem it : jumps) {
         const int i = m_nodes[size_t(it)].record;
@@ -546,7 +547,7 @@ ScenarioTree::JumpFault ScenarioTree::CheckJumpTargets(CScenario &scn, std::span
             return {it, invalid};
         const int64_t tcode = scn.GetCode(target);
         if (tcode == int64_t(CODE_SCENE) || tcode == int64_t(CODE_SECTION))
-            return {it, QStringLiteral("직접도전 불능Section혹은Scene")};
+            return {it, TreeRuleText(TreeRule::JumpToSceneOrSection)};
         if (!shown[size_t(target)])
             return {it, invalid};
     }

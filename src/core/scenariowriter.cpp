@@ -1,4 +1,5 @@
 #include "scenariowriter.h"
+#include "treerules.h"
 
 #include <algorithm>
 #include <cstring>
@@ -38,59 +39,6 @@ inline uint32_t GetU32(const char *p)
 {
     return uint32_t(uint8_t(p[0])) | (uint32_t(uint8_t(p[1])) << 8) |
            (uint32_t(uint8_t(p[2])) << 16) | (uint32_t(uint8_t(p[3])) << 24);
-}
-
-// How many parameter bytes the loader takes for this code from these bytes,
-// or -1 when it would refuse them. The writer copies parameter bytes as they
-// are, so bytes the loader reads differently would not come back the same.
-qsizetype LoaderParamSize(uint32_t code, QByteArrayView bytes)
-{
-    const char *p = bytes.data();
-    const qsizetype n = bytes.size();
-    qsizetype pos = 0;
-    const auto have = [&](qsizetype k) { return n - pos >= k; };
-    const int count = CodeParamCount(code);
-    const int32_t *kinds = CodeParamKinds(code);
-    for (int i = 0; i < count; ++i) {
-        const int kind = kinds[i];
-        switch (kind) {
-        case KIND_INT32:
-        case KIND_VAR_INT32:
-        case KIND_POINT:
-        case KIND_RECT: {
-            const int w = ParamWidth(kind);
-            if (!have(w))
-                return -1;
-            pos += w;
-            break;
-        }
-        case KIND_STRING: {
-            if (!have(2))
-                return -1;
-            const void *zero = std::memchr(p + pos + 2, 0, size_t(n - pos - 2));
-            if (!zero)
-                return -1;
-            pos = static_cast<const char *>(zero) - p + 1;
-            break;
-        }
-        default:
-            if (!have(4) || GetU16(p + pos) != KindTag(kind))
-                return -1;
-            pos += 4;
-            break;
-        }
-    }
-    if (code == CODE_VAR_CHECK) {
-        for (int list = 0; list < 2; ++list) {
-            if (!have(4) || GetU16(p + pos) != VAR_LIST_TAG)
-                return -1;
-            const qsizetype entries = GetU16(p + pos + 2);
-            if (!have(4 + 2 * entries))
-                return -1;
-            pos += 4 + 2 * entries;
-        }
-    }
-    return pos;
 }
 
 // Walks the tree the way the loader will read the file written from it.
@@ -142,7 +90,7 @@ TreeFault StructureChecker::Run(uint64_t &fileSize)
         fileSize += 4 + size;
         // Scene offsets are 32-bit and jump distances signed 32-bit.
         if (fileSize > uint64_t(std::numeric_limits<int32_t>::max()))
-            return {scene, QStringLiteral("파일이 너무 커서 저장할 수 없음")};
+            return {scene, TreeRuleText(TreeRule::FileTooLarge)};
     }
     return {};
 }
@@ -151,9 +99,9 @@ bool StructureChecker::UseRecord(TreeItem item)
 {
     const int i = m_tree.GetRecordIndex(item);
     if (i < 0 || i >= m_scn.GetCount())
-        return Fail(item, QStringLiteral("항목이 가리키는 명령 기록이 없음"));
+        return Fail(item, TreeRuleText(TreeRule::NoRecord));
     if (m_used[size_t(i)])
-        return Fail(item, QStringLiteral("두 항목이 같은 명령 기록을 가리킴"));
+        return Fail(item, TreeRuleText(TreeRule::SharedRecord));
     m_used[size_t(i)] = true;
     return true;
 }
@@ -163,23 +111,23 @@ bool StructureChecker::CheckScene(TreeItem scene, uint64_t &size)
     if (!UseRecord(scene))
         return false;
     if (CodeOf(scene) != CODE_SCENE)
-        return Fail(scene, QStringLiteral("Scene 자리에 Scene이 아닌 항목이 있음"));
+        return Fail(scene, TreeRuleText(TreeRule::NotScene));
     const std::span<const TreeItem> sections = m_tree.Children(scene);
     if (sections.empty())
-        return Fail(scene, QStringLiteral("Scene에 Section이 없음: Section을 하나 이상 넣어야 함"));
+        return Fail(scene, TreeRuleText(TreeRule::SceneWithoutSection));
     if (sections.size() > 0xFFFF)
-        return Fail(scene, QStringLiteral("한 Scene의 Section이 65535개를 넘음"));
+        return Fail(scene, TreeRuleText(TreeRule::TooManySections));
     size = 2;
     for (TreeItem section : sections) {
         if (!UseRecord(section))
             return false;
         if (CodeOf(section) != CODE_SECTION)
-            return Fail(section, QStringLiteral("Section 자리에 Section이 아닌 항목이 있음"));
+            return Fail(section, TreeRuleText(TreeRule::NotSection));
         uint64_t body = 0;
         if (sections.size() == 1 ? !CheckSingleSection(section, body) : !CheckBlock(section, 1, body))
             return false;
         if (body > MAX_BLOCK_BYTES)
-            return Fail(section, QStringLiteral("Section의 내용이 65535바이트를 넘음: Section을 나누어야 함"));
+            return Fail(section, TreeRuleText(TreeRule::SectionTooLong));
         size += 2 + body;
     }
     return true;
@@ -189,8 +137,7 @@ bool StructureChecker::CheckScene(TreeItem scene, uint64_t &size)
 // section's block, and nothing else.
 bool StructureChecker::CheckSingleSection(TreeItem section, uint64_t &body)
 {
-    const QString rule = QStringLiteral(
-        "Section이 하나뿐인 Scene에서는 Section 아래에 Code2와, 그 다음에 하위 블록을 가진 Code0만 있어야 함");
+    const QString rule = TreeRuleText(TreeRule::SingleSection);
     const std::span<const TreeItem> codes = m_tree.Children(section);
     if (codes.size() < 2)
         return Fail(section, rule);
@@ -220,11 +167,11 @@ bool StructureChecker::CheckCode(TreeItem item, uint64_t &size)
     const uint32_t code = m_scn.CodeAt(i);
     const QByteArrayView params = m_scn.ParamsAt(i);
     if (code == CODE_SCENE || code == CODE_SECTION)
-        return Fail(item, QStringLiteral("코드 자리에 Scene이나 Section이 있음"));
+        return Fail(item, TreeRuleText(TreeRule::SceneOrSectionAsCode));
     if (code >= uint32_t(CODE_COUNT))
-        return Fail(item, QStringLiteral("코드 번호가 잘못됨"));
+        return Fail(item, TreeRuleText(TreeRule::BadCodeNumber));
     if (!m_scn.ParamsAsLoaded(i) && LoaderParamSize(code, params) != params.size())
-        return Fail(item, QStringLiteral("코드의 인자 데이터가 손상됨"));
+        return Fail(item, TreeRuleText(TreeRule::BrokenParams));
     if (code == CODE_JUMP)
         m_jumps.push_back(item);
     size = 2 + uint64_t(params.size());
@@ -237,7 +184,7 @@ bool StructureChecker::CheckNested(TreeItem carrier, int nesting, uint64_t &size
     if (!CheckBlock(carrier, nesting, size))
         return false;
     if (size > MAX_BLOCK_BYTES)
-        return Fail(carrier, QStringLiteral("하위 블록이 65535바이트를 넘음: 블록을 나누어야 함"));
+        return Fail(carrier, TreeRuleText(TreeRule::BlockTooLong));
     return true;
 }
 
@@ -245,9 +192,9 @@ bool StructureChecker::CheckNested(TreeItem carrier, int nesting, uint64_t &size
 bool StructureChecker::CheckBlock(TreeItem parent, int nesting, uint64_t &size)
 {
     if (nesting > CScenario::MAX_BLOCK_NESTING)
-        return Fail(parent, QStringLiteral("블록이 너무 깊게 중첩됨"));
-    const QString noBlock = QStringLiteral("이 코드는 하위 블록을 가질 수 없음");
-    const QString chainEnd = QStringLiteral("조건 코드 다음에는 하위 블록을 가진 Code0이 와야 함");
+        return Fail(parent, TreeRuleText(TreeRule::TooDeep));
+    const QString noBlock = TreeRuleText(TreeRule::NoBlockAllowed);
+    const QString chainEnd = TreeRuleText(TreeRule::ChainEnd);
     const std::span<const TreeItem> codes = m_tree.Children(parent);
     size = 0;
     uint32_t previous = CODE_EVENT_END;
@@ -261,7 +208,7 @@ bool StructureChecker::CheckBlock(TreeItem parent, int nesting, uint64_t &size)
         if (previous == CODE_SUBEVENT) {
             // The code after a sub-event carries the sub-event's block.
             if (!m_tree.HasChildren(item))
-                return Fail(item, QStringLiteral("자사건(Code1) 다음 코드에는 하위 블록이 있어야 함"));
+                return Fail(item, TreeRuleText(TreeRule::SubEventWithoutBlock));
             if (!CheckNested(item, nesting + 1, nested))
                 return false;
             size += s + 2 + nested;
@@ -290,7 +237,7 @@ bool StructureChecker::CheckBlock(TreeItem parent, int nesting, uint64_t &size)
         } else {
             if (m_tree.HasChildren(item))
                 return Fail(item, c == CODE_EVENT_END
-                                      ? QStringLiteral("하위 블록을 가진 Code0 앞에는 조건 코드가 있어야 함")
+                                      ? TreeRuleText(TreeRule::Code0WithoutTest)
                                       : noBlock);
             size += s;
             last = c;
@@ -300,11 +247,63 @@ bool StructureChecker::CheckBlock(TreeItem parent, int nesting, uint64_t &size)
             return true;   // the caller names the block that is too long
     }
     if (!codes.empty() && last != CODE_EVENT_END)
-        return Fail(codes.back(), QStringLiteral("블록의 마지막 코드는 Code0이어야 함"));
+        return Fail(codes.back(), TreeRuleText(TreeRule::BlockEnd));
     return true;
 }
 
 } // namespace
+
+// The writer copies parameter bytes as they are, so bytes the loader reads
+// differently would not come back the same.
+qsizetype LoaderParamSize(uint32_t code, QByteArrayView bytes)
+{
+    const char *p = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype pos = 0;
+    const auto have = [&](qsizetype k) { return n - pos >= k; };
+    const int count = CodeParamCount(code);
+    const int32_t *kinds = CodeParamKinds(code);
+    for (int i = 0; i < count; ++i) {
+        const int kind = kinds[i];
+        switch (kind) {
+        case KIND_INT32:
+        case KIND_VAR_INT32:
+        case KIND_POINT:
+        case KIND_RECT: {
+            const int w = ParamWidth(kind);
+            if (!have(w))
+                return -1;
+            pos += w;
+            break;
+        }
+        case KIND_STRING: {
+            if (!have(2))
+                return -1;
+            const void *zero = std::memchr(p + pos + 2, 0, size_t(n - pos - 2));
+            if (!zero)
+                return -1;
+            pos = static_cast<const char *>(zero) - p + 1;
+            break;
+        }
+        default:
+            if (!have(4) || GetU16(p + pos) != KindTag(kind))
+                return -1;
+            pos += 4;
+            break;
+        }
+    }
+    if (code == CODE_VAR_CHECK) {
+        for (int list = 0; list < 2; ++list) {
+            if (!have(4) || GetU16(p + pos) != VAR_LIST_TAG)
+                return -1;
+            const qsizetype entries = GetU16(p + pos + 2);
+            if (!have(4 + 2 * entries))
+                return -1;
+            pos += 4 + 2 * entries;
+        }
+    }
+    return pos;
+}
 
 TreeFault CheckTreeStructure(const ScenarioTree &tree, const CScenario &scn, uint64_t *fileSize)
 {
@@ -850,7 +849,7 @@ SaveOutcome PrepareSave(ScenarioTree &tree, CScenario &scn, ScenarioWriter &writ
         return out;
     }
     if (!ReorderToTree(tree, scn)) {
-        out.message = QStringLiteral("두 항목이 같은 명령 기록을 가리킴");
+        out.message = TreeRuleText(TreeRule::SharedRecord);
         return out;
     }
     out.renumbered = true;

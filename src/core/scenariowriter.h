@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include "scenariotree.h"
@@ -27,6 +28,14 @@ struct TreeFault {
 // the editor writes loads back into the same tree. Changes nothing. On
 // success fileSize (when given) receives the size of the file to be written.
 TreeFault CheckTreeStructure(const ScenarioTree &tree, const CScenario &scn, uint64_t *fileSize = nullptr);
+
+// How many parameter bytes the loader takes for this code from these bytes,
+// or -1 when it would refuse them.
+qsizetype LoaderParamSize(uint32_t code, QByteArrayView bytes);
+
+// The largest section body and nested block, and the file header's size.
+constexpr uint64_t MAX_TREE_BLOCK_BYTES = 0xFFFF;
+constexpr uint32_t SCENARIO_HEADER_SIZE = 10;
 
 // Gives every item its position in tree order as its record index,
 // appending each item's old index to order.

@@ -1,0 +1,548 @@
+#include "problemchecker.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "codetable.h"
+#include "scenario.h"
+#include "scenariowriter.h"
+
+namespace {
+constexpr uint32_t NO_CODE = 0xFFFFFFFFu;
+// A scene's own bytes: its offset in the header and its section count.
+constexpr uint64_t SCENE_BYTES = 4 + 2;
+// A section's own bytes: its length.
+constexpr uint64_t SECTION_BYTES = 2;
+}   // namespace
+
+ProblemChecker::ProblemChecker(ScenarioTree &tree, CScenario &scn) : m_tree(tree), m_scn(scn)
+{
+    m_tree.AddObserver(this);
+}
+
+ProblemChecker::~ProblemChecker()
+{
+    m_tree.RemoveObserver(this);
+}
+
+std::vector<Problem> ProblemChecker::CheckAll(ScenarioTree &tree, CScenario &scn)
+{
+    ProblemChecker checker(tree, scn);
+    return checker.Problems();
+}
+
+ProblemChecker::Node &ProblemChecker::At(TreeItem item)
+{
+    if (size_t(item) >= m_nodes.size())
+        m_nodes.resize(size_t(item) + 1);
+    return m_nodes[size_t(item)];
+}
+
+uint32_t ProblemChecker::CodeOf(TreeItem item) const
+{
+    const int r = m_tree.GetRecordIndex(item);
+    return r >= 0 && r < m_scn.GetCount() ? m_scn.CodeAt(r) : NO_CODE;
+}
+
+// What the item and everything under it take in the file, as the save
+// counts it.
+uint64_t ProblemChecker::Total(TreeItem item) const
+{
+    const Node &n = m_nodes[size_t(item)];
+    if (item == m_tree.Root())
+        return SCENARIO_HEADER_SIZE + n.sub;
+    const TreeItem parent = m_tree.Parent(item);
+    if (parent == m_tree.Root())
+        return SCENE_BYTES + n.sub;
+    if (m_tree.Parent(parent) == m_tree.Root())
+        return SECTION_BYTES + n.sub;
+    return n.own + (n.kids ? 2 + n.sub : 0);
+}
+
+void ProblemChecker::Reset()
+{
+    m_nodes.assign(size_t(std::max(0, m_tree.ItemCount())), Node{});
+    m_shown.assign(size_t(m_scn.GetCount()), 0);
+    m_jumpsTo.clear();
+    m_jumpTarget.clear();
+    m_dirtyItems.clear();
+    m_dirtyBlocks.clear();
+    m_itemProblems.clear();
+    m_blockProblems.clear();
+    m_errors = m_warnings = 0;
+    const TreeItem root = m_tree.Root();
+    if (root == NO_ITEM)
+        return;
+    At(root) = Node{};
+    At(root).kids = m_tree.HasChildren(root);
+    for (TreeItem scene : m_tree.Children(root)) {
+        Join(scene);
+        At(root).sub += Total(scene);
+    }
+    m_dirtyBlocks.insert(root);
+}
+
+void ProblemChecker::CountRecord(TreeItem item, bool shown)
+{
+    Node &n = At(item);
+    if (n.counted == shown)
+        return;
+    if (shown) {
+        n.record = m_tree.GetRecordIndex(item);
+        if (n.record >= 0 && size_t(n.record) >= m_shown.size())
+            m_shown.resize(size_t(std::max(m_scn.GetCount(), n.record + 1)), 0);
+    }
+    n.counted = shown;
+    const int r = n.record;
+    if (r < 0)
+        return;
+    const int before = m_shown[size_t(r)];
+    const int after = before + (shown ? 1 : -1);
+    m_shown[size_t(r)] = after;
+    // Jumps to the record find it, or lose it.
+    if ((before == 0) != (after == 0))
+        if (const auto it = m_jumpsTo.find(r); it != m_jumpsTo.end())
+            m_dirtyItems.insert(it->second.begin(), it->second.end());
+    // Items that share a record say so; that never comes from editing, so
+    // the items are looked for in the whole tree.
+    if ((before > 1) != (after > 1))
+        m_tree.ForEachInTreeOrder([&](TreeItem x) {
+            if (m_tree.GetRecordIndex(x) == r)
+                m_dirtyItems.insert(x);
+        });
+}
+
+void ProblemChecker::Join(TreeItem item)
+{
+    std::vector<TreeItem> order{item};
+    for (size_t i = 0; i < order.size(); ++i)
+        for (TreeItem c : m_tree.Children(order[i]))
+            order.push_back(c);
+    for (TreeItem x : order) {
+        Node &n = At(x);
+        n.sub = 0;
+        n.kids = m_tree.HasChildren(x);
+        const int r = m_tree.GetRecordIndex(x);
+        n.own = 2 + uint64_t(r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0);
+        CountRecord(x, true);
+        m_dirtyItems.insert(x);
+        m_dirtyBlocks.insert(x);
+    }
+    // Children before parents.
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (*it != item)
+            At(m_tree.Parent(*it)).sub += Total(*it);
+}
+
+void ProblemChecker::Leave(TreeItem item)
+{
+    std::vector<TreeItem> order{item};
+    for (size_t i = 0; i < order.size(); ++i)
+        for (TreeItem c : m_tree.Children(order[i]))
+            order.push_back(c);
+    for (TreeItem x : order) {
+        CountRecord(x, false);
+        if (const auto j = m_jumpTarget.find(x); j != m_jumpTarget.end()) {
+            m_jumpsTo[j->second].erase(x);
+            m_jumpTarget.erase(j);
+        }
+        Drop(m_itemProblems, x);
+        Drop(m_blockProblems, x);
+        m_dirtyItems.erase(x);
+        m_dirtyBlocks.erase(x);
+    }
+}
+
+// The children of parent take delta bytes more (or came or went): its total
+// follows, and its parent's, up to the root. Every block on the way is
+// checked again, for its size.
+void ProblemChecker::Adjust(TreeItem parent, int64_t delta)
+{
+    for (TreeItem p = parent; p != NO_ITEM; p = m_tree.Parent(p)) {
+        Node &n = At(p);
+        const uint64_t before = Total(p);
+        n.sub += uint64_t(delta);
+        n.kids = m_tree.HasChildren(p);
+        m_dirtyBlocks.insert(p);
+        delta = int64_t(Total(p) - before);
+        if (delta == 0)
+            break;
+    }
+}
+
+void ProblemChecker::ChildrenChanged(TreeItem parent)
+{
+    m_dirtyBlocks.insert(parent);
+    const TreeItem grand = m_tree.Parent(parent);
+    if (grand == NO_ITEM)
+        return;
+    // Whether it carries a block at all is part of its parent's block rules.
+    m_dirtyBlocks.insert(grand);
+    // A scene going from one section to more (or back) changes the rules
+    // and the nesting of every block in it.
+    if (grand == m_tree.Root() && m_tree.ChildCount(parent) <= 2)
+        MarkSubtree(parent);
+}
+
+void ProblemChecker::MarkSubtree(TreeItem item)
+{
+    std::vector<TreeItem> stack{item};
+    while (!stack.empty()) {
+        const TreeItem x = stack.back();
+        stack.pop_back();
+        m_dirtyBlocks.insert(x);
+        for (TreeItem c : m_tree.Children(x))
+            stack.push_back(c);
+    }
+}
+
+void ProblemChecker::OnEndInsert(TreeItem item)
+{
+    if (m_all)
+        return;
+    const TreeItem parent = m_tree.Parent(item);
+    Join(item);
+    Adjust(parent, int64_t(Total(item)));
+    ChildrenChanged(parent);
+}
+
+void ProblemChecker::OnBeginRemove(TreeItem item)
+{
+    if (m_all)
+        return;
+    m_leavingTotal = Total(item);
+    m_leftParent = m_tree.Parent(item);
+    Leave(item);
+}
+
+void ProblemChecker::OnEndRemove(TreeItem parent, int /*row*/)
+{
+    if (m_all)
+        return;
+    Adjust(parent, -int64_t(m_leavingTotal));
+    ChildrenChanged(parent);
+}
+
+void ProblemChecker::OnBeginMove(TreeItem item, TreeItem /*newParent*/, int /*row*/)
+{
+    OnBeginRemove(item);
+}
+
+void ProblemChecker::OnEndMove(TreeItem item)
+{
+    if (m_all)
+        return;
+    OnEndRemove(m_leftParent, -1);
+    OnEndInsert(item);
+}
+
+void ProblemChecker::OnEndReset()
+{
+    m_all = true;
+}
+
+void ProblemChecker::OnRecordsRenumbered()
+{
+    m_all = true;
+}
+
+void ProblemChecker::OnItemChanged(TreeItem item)
+{
+    if (m_all || !m_tree.IsValid(item))
+        return;
+    CountRecord(item, false);
+    CountRecord(item, true);
+    const uint64_t before = Total(item);
+    const int r = m_tree.GetRecordIndex(item);
+    At(item).own = 2 + uint64_t(r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0);
+    if (const TreeItem parent = m_tree.Parent(item); parent != NO_ITEM)
+        Adjust(parent, int64_t(Total(item) - before));
+    m_dirtyItems.insert(item);
+    m_dirtyBlocks.insert(item);
+    if (const TreeItem parent = m_tree.Parent(item); parent != NO_ITEM)
+        m_dirtyBlocks.insert(parent);
+}
+
+// ---- the rules ----
+
+void ProblemChecker::CheckItem(TreeItem item, std::vector<Problem> &out)
+{
+    const auto fail = [&out, item](TreeRule rule) { out.push_back({item, ProblemSeverity::Error, TreeRuleText(rule)}); };
+    // The jump it was, if it was one, leaves the index; the check puts it back.
+    if (const auto j = m_jumpTarget.find(item); j != m_jumpTarget.end()) {
+        m_jumpsTo[j->second].erase(item);
+        m_jumpTarget.erase(j);
+    }
+    const int r = m_tree.GetRecordIndex(item);
+    if (r < 0 || r >= m_scn.GetCount()) {
+        fail(TreeRule::NoRecord);
+        return;
+    }
+    if (size_t(r) < m_shown.size() && m_shown[size_t(r)] > 1)
+        fail(TreeRule::SharedRecord);
+    const uint32_t code = m_scn.CodeAt(r);
+    if (m_tree.Level(item) >= 3) {
+        if (code == CODE_SCENE || code == CODE_SECTION)
+            fail(TreeRule::SceneOrSectionAsCode);
+        else if (code >= uint32_t(CODE_COUNT))
+            fail(TreeRule::BadCodeNumber);
+        else if (!m_scn.ParamsAsLoaded(r) && LoaderParamSize(code, m_scn.ParamsAt(r)) != m_scn.ParamsAt(r).size())
+            fail(TreeRule::BrokenParams);
+    }
+    if (code != CODE_JUMP)
+        return;
+    int32_t target = -1;
+    if (!m_scn.GetJumpTarget(r, target)) {
+        fail(TreeRule::InvalidJump);
+        return;
+    }
+    m_jumpTarget[item] = target;
+    m_jumpsTo[target].insert(item);
+    if (target < 0 || target >= m_scn.GetCount())
+        fail(TreeRule::InvalidJump);
+    else if (const uint32_t tcode = m_scn.CodeAt(target); tcode == CODE_SCENE || tcode == CODE_SECTION)
+        fail(TreeRule::JumpToSceneOrSection);
+    else if (size_t(target) >= m_shown.size() || m_shown[size_t(target)] == 0)
+        fail(TreeRule::InvalidJump);
+}
+
+void ProblemChecker::CheckBlock(TreeItem parent, std::vector<Problem> &out)
+{
+    if (parent == m_tree.Root()) {
+        CheckRoot(out);
+        return;
+    }
+    switch (m_tree.Level(parent)) {
+    case 1:
+        CheckScene(parent, out);
+        return;
+    case 2:
+        CheckSection(parent, out);
+        return;
+    default:
+        if (!m_tree.HasChildren(parent))
+            return;
+        CheckCodeBlock(parent, NestingOf(parent), out);
+        if (At(parent).sub > MAX_TREE_BLOCK_BYTES)
+            out.push_back({parent, ProblemSeverity::Error, TreeRuleText(TreeRule::BlockTooLong)});
+        return;
+    }
+}
+
+void ProblemChecker::CheckRoot(std::vector<Problem> &out)
+{
+    const TreeItem root = m_tree.Root();
+    for (TreeItem scene : m_tree.Children(root))
+        if (CodeOf(scene) != CODE_SCENE)
+            out.push_back({scene, ProblemSeverity::Error, TreeRuleText(TreeRule::NotScene)});
+    // Scene offsets are 32-bit and jump distances signed 32-bit: the scene
+    // that takes the file past that says so.
+    constexpr uint64_t LIMIT = uint64_t(std::numeric_limits<int32_t>::max());
+    if (Total(root) <= LIMIT)
+        return;
+    uint64_t size = SCENARIO_HEADER_SIZE;
+    for (TreeItem scene : m_tree.Children(root)) {
+        size += Total(scene);
+        if (size > LIMIT) {
+            out.push_back({scene, ProblemSeverity::Error, TreeRuleText(TreeRule::FileTooLarge)});
+            return;
+        }
+    }
+}
+
+void ProblemChecker::CheckScene(TreeItem scene, std::vector<Problem> &out)
+{
+    const std::span<const TreeItem> sections = m_tree.Children(scene);
+    if (sections.empty())
+        out.push_back({scene, ProblemSeverity::Error, TreeRuleText(TreeRule::SceneWithoutSection)});
+    if (sections.size() > 0xFFFF)
+        out.push_back({scene, ProblemSeverity::Error, TreeRuleText(TreeRule::TooManySections)});
+    for (TreeItem section : sections)
+        if (CodeOf(section) != CODE_SECTION)
+            out.push_back({section, ProblemSeverity::Error, TreeRuleText(TreeRule::NotSection)});
+}
+
+void ProblemChecker::CheckSection(TreeItem section, std::vector<Problem> &out)
+{
+    const std::span<const TreeItem> codes = m_tree.Children(section);
+    if (m_tree.ChildCount(m_tree.Parent(section)) == 1) {
+        // The only section of its scene: code 2, then a code 0 carrying the
+        // section's block, and nothing else.
+        TreeItem bad = NO_ITEM;
+        if (codes.size() < 2)
+            bad = section;
+        else if (CodeOf(codes[0]) != CODE_INNER_INFO || m_tree.HasChildren(codes[0]))
+            bad = codes[0];
+        else if (CodeOf(codes[1]) != CODE_EVENT_END || !m_tree.HasChildren(codes[1]))
+            bad = codes[1];
+        else if (codes.size() > 2)
+            bad = codes[2];
+        if (bad != NO_ITEM)
+            out.push_back({bad, ProblemSeverity::Error, TreeRuleText(TreeRule::SingleSection)});
+    } else {
+        CheckCodeBlock(section, 1, out);
+    }
+    if (At(section).sub > MAX_TREE_BLOCK_BYTES)
+        out.push_back({section, ProblemSeverity::Error, TreeRuleText(TreeRule::SectionTooLong)});
+}
+
+// How deep the block under carrier lies, as the loader counts: a section's
+// block (or the block of the code 0 of a scene's only section) is 1.
+int ProblemChecker::NestingOf(TreeItem carrier) const
+{
+    const int level = m_tree.Level(carrier);
+    TreeItem scene = carrier;
+    while (m_tree.Parent(scene) != m_tree.Root())
+        scene = m_tree.Parent(scene);
+    return m_tree.ChildCount(scene) == 1 ? level - 2 : level - 1;
+}
+
+// The block rules, as the loader reads a block: the first break only, since
+// what follows it cannot be read as meant.
+void ProblemChecker::CheckCodeBlock(TreeItem parent, int nesting, std::vector<Problem> &out)
+{
+    const auto fail = [&out](TreeItem item, TreeRule rule) {
+        out.push_back({item, ProblemSeverity::Error, TreeRuleText(rule)});
+    };
+    if (nesting > CScenario::MAX_BLOCK_NESTING) {
+        fail(parent, TreeRule::TooDeep);
+        return;
+    }
+    const std::span<const TreeItem> codes = m_tree.Children(parent);
+    uint32_t previous = CODE_EVENT_END, last = CODE_EVENT_END;
+    for (size_t k = 0; k < codes.size(); ++k) {
+        const TreeItem item = codes[k];
+        const uint32_t c = CodeOf(item);
+        if (previous == CODE_SUBEVENT) {
+            if (!m_tree.HasChildren(item))
+                return fail(item, TreeRule::SubEventWithoutBlock);
+            last = c;
+        } else if (c != NO_CODE && IsTestCode(c)) {
+            TreeItem end = item;
+            uint32_t endCode = c;
+            while (endCode != NO_CODE && IsTestCode(endCode)) {
+                if (m_tree.HasChildren(end))
+                    return fail(end, TreeRule::NoBlockAllowed);
+                if (++k == codes.size())
+                    return fail(end, TreeRule::ChainEnd);
+                end = codes[k];
+                endCode = CodeOf(end);
+            }
+            if (endCode != CODE_EVENT_END || !m_tree.HasChildren(end))
+                return fail(end, TreeRule::ChainEnd);
+            last = CODE_EVENT_END;
+        } else {
+            if (m_tree.HasChildren(item))
+                return fail(item, c == CODE_EVENT_END ? TreeRule::Code0WithoutTest : TreeRule::NoBlockAllowed);
+            last = c;
+        }
+        previous = last;
+    }
+    if (!codes.empty() && last != CODE_EVENT_END)
+        fail(codes.back(), TreeRule::BlockEnd);
+}
+
+// ---- findings ----
+
+void ProblemChecker::Store(std::unordered_map<TreeItem, std::vector<Problem>> &map, TreeItem key,
+                           std::vector<Problem> found)
+{
+    Drop(map, key);
+    if (found.empty())
+        return;
+    for (const Problem &p : found)
+        ++(p.severity == ProblemSeverity::Error ? m_errors : m_warnings);
+    map.emplace(key, std::move(found));
+}
+
+void ProblemChecker::Drop(std::unordered_map<TreeItem, std::vector<Problem>> &map, TreeItem key)
+{
+    const auto it = map.find(key);
+    if (it == map.end())
+        return;
+    for (const Problem &p : it->second)
+        --(p.severity == ProblemSeverity::Error ? m_errors : m_warnings);
+    map.erase(it);
+}
+
+void ProblemChecker::Update()
+{
+    if (m_all) {
+        m_all = false;
+        Reset();
+    }
+    std::vector<Problem> found;
+    for (TreeItem x : m_dirtyItems) {
+        if (!m_tree.IsValid(x) || x == m_tree.Root())
+            continue;
+        found.clear();
+        CheckItem(x, found);
+        Store(m_itemProblems, x, found);
+    }
+    for (TreeItem x : m_dirtyBlocks) {
+        if (!m_tree.IsValid(x))
+            continue;
+        found.clear();
+        CheckBlock(x, found);
+        Store(m_blockProblems, x, found);
+    }
+    m_dirtyItems.clear();
+    m_dirtyBlocks.clear();
+}
+
+std::vector<Problem> ProblemChecker::Problems()
+{
+    Update();
+    std::vector<Problem> all;
+    for (const auto *map : {&m_itemProblems, &m_blockProblems})
+        for (const auto &[key, list] : *map)
+            all.insert(all.end(), list.begin(), list.end());
+    // Tree order: the rows from the root down, compared as words are.
+    std::unordered_map<TreeItem, std::vector<int>> paths;
+    for (const Problem &p : all)
+        if (!paths.count(p.item)) {
+            std::vector<int> path;
+            for (TreeItem x = p.item; x != NO_ITEM && x != m_tree.Root(); x = m_tree.Parent(x))
+                path.push_back(m_tree.ChildRow(x));
+            std::reverse(path.begin(), path.end());
+            paths.emplace(p.item, std::move(path));
+        }
+    std::sort(all.begin(), all.end(), [&paths](const Problem &a, const Problem &b) {
+        const std::vector<int> &pa = paths.at(a.item), &pb = paths.at(b.item);
+        if (pa != pb)
+            return pa < pb;
+        if (a.severity != b.severity)
+            return a.severity < b.severity;
+        return a.message < b.message;
+    });
+    return all;
+}
+
+std::vector<Problem> ProblemChecker::ProblemsAt(TreeItem item)
+{
+    Update();
+    std::vector<Problem> out;
+    const auto collect = [&](const std::unordered_map<TreeItem, std::vector<Problem>> &map, TreeItem key) {
+        if (const auto it = map.find(key); it != map.end())
+            for (const Problem &p : it->second)
+                if (p.item == item)
+                    out.push_back(p);
+    };
+    collect(m_itemProblems, item);
+    collect(m_blockProblems, item);
+    if (const TreeItem parent = m_tree.Parent(item); parent != NO_ITEM)
+        collect(m_blockProblems, parent);
+    return out;
+}
+
+int ProblemChecker::ErrorCount()
+{
+    Update();
+    return m_errors;
+}
+
+int ProblemChecker::WarningCount()
+{
+    Update();
+    return m_warnings;
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The problems of a tree as it is edited: every break of the rules that would
+// refuse a save (the structure and the jumps, with the save's own texts),
+// kept per item and brought up to date after each edit by checking again
+// only what the edit can have changed: the items it brought or touched, the
+// blocks it changed, the sizes of the blocks above it, and the jumps into the
+// records that appeared or left. The save keeps its own full check.
+
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <QString>
+
+#include "scenariotree.h"
+#include "treerules.h"
+
+class CScenario;
+
+enum class ProblemSeverity { Error, Warning };
+
+struct Problem {
+    TreeItem item = NO_ITEM;
+    ProblemSeverity severity = ProblemSeverity::Error;
+    QString message;
+    bool operator==(const Problem &o) const
+    {
+        return item == o.item && severity == o.severity && message == o.message;
+    }
+};
+
+class ProblemChecker : public TreeObserver
+{
+public:
+    // Follows the tree's changes from now on until destroyed; the tree and
+    // the records must outlive it.
+    ProblemChecker(ScenarioTree &tree, CScenario &scn);
+    ~ProblemChecker() override;
+    ProblemChecker(const ProblemChecker &) = delete;
+    ProblemChecker &operator=(const ProblemChecker &) = delete;
+
+    // Checks what the edits since the last call changed.
+    void Update();
+    // Every problem, in tree order (and the order of the rules on one item).
+    std::vector<Problem> Problems();
+    // The problems of one item.
+    std::vector<Problem> ProblemsAt(TreeItem item);
+    int ErrorCount();
+    int WarningCount();
+
+    // Everything checked anew, with no state kept: what Problems() must equal.
+    static std::vector<Problem> CheckAll(ScenarioTree &tree, CScenario &scn);
+
+    // TreeObserver
+    void OnEndInsert(TreeItem item) override;
+    void OnBeginRemove(TreeItem item) override;
+    void OnEndRemove(TreeItem parent, int row) override;
+    void OnBeginMove(TreeItem item, TreeItem newParent, int row) override;
+    void OnEndMove(TreeItem item) override;
+    void OnEndReset() override;
+    void OnItemChanged(TreeItem item) override;
+    void OnRecordsRenumbered() override;
+
+private:
+    struct Node {
+        uint64_t own = 0;     // the item's own bytes in the file
+        uint64_t sub = 0;     // its children's totals
+        int record = -1;      // the record counted as shown for it, -1 for none
+        bool counted = false;
+        bool kids = false;    // whether it had children when sub was last set
+    };
+
+    void Reset();
+    Node &At(TreeItem item);
+    uint64_t Total(TreeItem item) const;
+    // Sizes and shown records of a subtree that joined or left the tree.
+    void Join(TreeItem item);
+    void Leave(TreeItem item);
+    void CountRecord(TreeItem item, bool shown);
+    void Adjust(TreeItem parent, int64_t delta);
+    void ChildrenChanged(TreeItem parent);
+    void MarkSubtree(TreeItem item);
+
+    void CheckItem(TreeItem item, std::vector<Problem> &out);
+    void CheckBlock(TreeItem parent, std::vector<Problem> &out);
+    void CheckCodeBlock(TreeItem parent, int nesting, std::vector<Problem> &out);
+    void CheckScene(TreeItem scene, std::vector<Problem> &out);
+    void CheckSection(TreeItem section, std::vector<Problem> &out);
+    void CheckRoot(std::vector<Problem> &out);
+    int NestingOf(TreeItem carrier) const;
+    uint32_t CodeOf(TreeItem item) const;
+    void Store(std::unordered_map<TreeItem, std::vector<Problem>> &map, TreeItem key, std::vector<Problem> found);
+    void Drop(std::unordered_map<TreeItem, std::vector<Problem>> &map, TreeItem key);
+
+    ScenarioTree &m_tree;
+    CScenario &m_scn;
+    std::vector<Node> m_nodes;
+    std::vector<int> m_shown;   // per record: how many items show it
+    std::unordered_map<int, std::unordered_set<TreeItem>> m_jumpsTo;   // target record -> jumps
+    std::unordered_map<TreeItem, int> m_jumpTarget;
+    std::unordered_set<TreeItem> m_dirtyItems, m_dirtyBlocks;
+    std::unordered_map<TreeItem, std::vector<Problem>> m_itemProblems;    // the item's own rules, keyed by it
+    std::unordered_map<TreeItem, std::vector<Problem>> m_blockProblems;   // a block's rules, keyed by its parent
+    int m_errors = 0, m_warnings = 0;
+    // The parent and total of the item of a remove or move in progress.
+    TreeItem m_leftParent = NO_ITEM;
+    uint64_t m_leavingTotal = 0;
+    bool m_all = true;   // everything is to be checked
+};
