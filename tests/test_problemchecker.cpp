@@ -10,6 +10,7 @@
 
 #include "codeclipboard.h"
 #include "plotwrightdoc.h"
+#include "programrun.h"
 #include "problemchecker.h"
 #include "qtprint.h"
 #include "scenariobuilder.h"
@@ -151,6 +152,27 @@ TEST_F(Problems, PastesThatMakeABlockTooLong)
     ASSERT_FALSE(cmds.DeleteItem(Code(4)).Refused());
     EXPECT_TRUE(checker->Problems().empty());
     CodeClipboard::Instance().Clear();
+}
+
+// check --problems: nothing for a file that would save as it is, the load
+// error (and exit 1) for one that does not load.
+TEST(CliCheckProblems, CleanFilesSayNothingAndBrokenOnesFail)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString good = dir.filePath(QStringLiteral("good.eex")), bad = dir.filePath(QStringLiteral("bad.eex"));
+    ASSERT_TRUE(WriteAll(good, File({Scene({SingleSection(qmtest::Code(20, PStr("x")) + qmtest::Code(0))})})));
+    ASSERT_TRUE(WriteAll(bad, QByteArray("EEX\0", 4) + QByteArray(3, '\x01')));
+    const QString cli = QStringLiteral(QUILLMARK_CLI);
+    ProgramRun r = RunProgram(cli, {QStringLiteral("check"), QStringLiteral("--problems"), good});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    r = RunProgram(cli, {QStringLiteral("check"), QStringLiteral("--problems"), good, bad});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    EXPECT_TRUE(r.err.startsWith(bad.toUtf8() + ": ")) << r.err.toStdString();
+    r = RunProgram(cli, {QStringLiteral("check"), QStringLiteral("--problems")});
+    EXPECT_EQ(r.exitCode, 2);
 }
 
 }   // namespace

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 
 #include "commands.h"
+#include "problemchecker.h"
 #include "scenario.h"
+#include "scenariotree.h"
 
 namespace {
 
@@ -35,10 +37,36 @@ QString HexBytes(const QByteArray &b)
 
 } // namespace
 
-int CmdCheck(CliContext &ctx, const QStringList &args)
+// check --problems: what the editor's problems list would show for each
+// file that loads, "FILE:RECORD: error|warning: message".
+int CheckProblems(CliContext &ctx, const QStringList &paths)
 {
+    bool anyError = false;
+    for (const QString &path : paths) {
+        CScenario scn;
+        if (!scn.Load(path)) {
+            ctx.err << path << ": " << LoadResult(scn, false, path) << "\n";
+            anyError = true;
+            continue;
+        }
+        ScenarioTree tree;
+        tree.BuildTree(scn);
+        for (const Problem &p : ProblemChecker::CheckAll(tree, scn)) {
+            const bool error = p.severity == ProblemSeverity::Error;
+            anyError = anyError || error;
+            ctx.out << path << ":" << tree.GetRecordIndex(p.item) << ": " << (error ? "error" : "warning") << ": "
+                    << p.message << "\n";
+        }
+    }
+    return anyError ? EXIT_FAILED : EXIT_OK;
+}
+
+int CmdCheck(CliContext &ctx, const QStringList &argsIn)
+{
+    QStringList args = argsIn;
+    const bool problems = args.removeAll(QStringLiteral("--problems")) > 0;
     if (args.isEmpty()) {
-        ctx.err << "usage: quillmark-cli check FILE|FOLDER...\n";
+        ctx.err << "usage: quillmark-cli check [--problems] FILE|FOLDER...\n";
         return EXIT_USAGE;
     }
     // A folder stands for the files in it, in name order (not recursive).
@@ -53,6 +81,8 @@ int CmdCheck(CliContext &ctx, const QStringList &args)
         for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name))
             paths << dir.filePath(name);
     }
+    if (problems)
+        return CheckProblems(ctx, paths);
     bool allOk = true;
     CScenario scn;
     for (const QString &path : paths) {

@@ -11,7 +11,7 @@
 namespace {
 
 const CliCommand kCommands[] = {
-    {"check", "check FILE|FOLDER...     load each file (a folder: each file in it) and report OK or the load error", CmdCheck},
+    {"check", "check [--problems] FILE|FOLDER...  load each file (a folder: each file in it) and report OK or the load error; --problems: list what would refuse a save", CmdCheck},
     {"dump", "dump FILE                print every record, then the load result", CmdDump},
     {"names", "names                    print charCount, itemCount and the troop names read from the game", CmdNames},
     {"roundtrip", "roundtrip IN OUT         open IN as the editor does and save it to OUT as Save does", CmdRoundtrip},
