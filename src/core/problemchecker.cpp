@@ -49,14 +49,16 @@ uint32_t ProblemChecker::CodeOf(TreeItem item) const
 uint64_t ProblemChecker::Total(TreeItem item) const
 {
     const Node &n = m_nodes[size_t(item)];
-    if (item == m_tree.Root())
+    switch (n.level) {
+    case 0:
         return SCENARIO_HEADER_SIZE + n.sub;
-    const TreeItem parent = m_tree.Parent(item);
-    if (parent == m_tree.Root())
+    case 1:
         return SCENE_BYTES + n.sub;
-    if (m_tree.Parent(parent) == m_tree.Root())
+    case 2:
         return SECTION_BYTES + n.sub;
-    return n.own + (n.kids ? 2 + n.sub : 0);
+    default:
+        return n.own + (n.kids ? 2 + n.sub : 0);
+    }
 }
 
 void ProblemChecker::Reset()
@@ -64,22 +66,62 @@ void ProblemChecker::Reset()
     m_nodes.assign(size_t(std::max(0, m_tree.ItemCount())), Node{});
     m_shown.assign(size_t(m_scn.GetCount()), 0);
     m_jumpsTo.clear();
-    m_jumpTarget.clear();
     m_dirtyItems.clear();
     m_dirtyBlocks.clear();
+    m_dirtySizes.clear();
     m_itemProblems.clear();
     m_blockProblems.clear();
+    m_sizeProblems.clear();
     m_errors = m_warnings = 0;
     const TreeItem root = m_tree.Root();
     if (root == NO_ITEM)
         return;
     At(root) = Node{};
     At(root).kids = m_tree.HasChildren(root);
-    for (TreeItem scene : m_tree.Children(root)) {
-        Join(scene);
-        At(root).sub += Total(scene);
+    // Everything in one pass, without the bookkeeping of what is dirty.
+    const std::vector<TreeItem> order = m_tree.PreOrder();
+    Prepare(order, true);
+    std::vector<Problem> found;
+    for (TreeItem x : order)
+        CheckAllOf(x, found);
+    CheckAllOf(root, found);
+}
+
+// Levels, records and sizes of the items of order, parents before children:
+// every item's total goes into its parent's (the first item's too when
+// intoFirstParent).
+void ProblemChecker::Prepare(const std::vector<TreeItem> &order, bool intoFirstParent)
+{
+    for (TreeItem x : order) {
+        Node &n = At(x);
+        n.sub = 0;
+        n.kids = m_tree.HasChildren(x);
+        n.level = m_nodes[size_t(m_tree.Parent(x))].level + 1;
+        const int r = m_tree.GetRecordIndex(x);
+        n.own = 2 + uint64_t(r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0);
+        CountRecord(x, true);
     }
-    m_dirtyBlocks.insert(root);
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (intoFirstParent || *it != order.front())
+            At(m_tree.Parent(*it)).sub += Total(*it);
+}
+
+void ProblemChecker::CheckAllOf(TreeItem x, std::vector<Problem> &found)
+{
+    // Most items have no problem: nothing is stored for them.
+    const auto store = [&](std::unordered_map<TreeItem, std::vector<Problem>> &map) {
+        if (!found.empty() || !map.empty())
+            Store(map, x, found);
+        found.clear();
+    };
+    if (x != m_tree.Root()) {
+        CheckItem(x, found);
+        store(m_itemProblems);
+    }
+    CheckBlock(x, found);
+    store(m_blockProblems);
+    CheckSize(x, found);
+    store(m_sizeProblems);
 }
 
 void ProblemChecker::CountRecord(TreeItem item, bool shown)
@@ -118,20 +160,12 @@ void ProblemChecker::Join(TreeItem item)
     for (size_t i = 0; i < order.size(); ++i)
         for (TreeItem c : m_tree.Children(order[i]))
             order.push_back(c);
+    Prepare(order, false);
     for (TreeItem x : order) {
-        Node &n = At(x);
-        n.sub = 0;
-        n.kids = m_tree.HasChildren(x);
-        const int r = m_tree.GetRecordIndex(x);
-        n.own = 2 + uint64_t(r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0);
-        CountRecord(x, true);
         m_dirtyItems.insert(x);
         m_dirtyBlocks.insert(x);
+        m_dirtySizes.insert(x);
     }
-    // Children before parents.
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if (*it != item)
-            At(m_tree.Parent(*it)).sub += Total(*it);
 }
 
 void ProblemChecker::Leave(TreeItem item)
@@ -142,20 +176,19 @@ void ProblemChecker::Leave(TreeItem item)
             order.push_back(c);
     for (TreeItem x : order) {
         CountRecord(x, false);
-        if (const auto j = m_jumpTarget.find(x); j != m_jumpTarget.end()) {
-            m_jumpsTo[j->second].erase(x);
-            m_jumpTarget.erase(j);
-        }
+        Unindex(x);
         Drop(m_itemProblems, x);
         Drop(m_blockProblems, x);
+        Drop(m_sizeProblems, x);
         m_dirtyItems.erase(x);
         m_dirtyBlocks.erase(x);
+        m_dirtySizes.erase(x);
     }
 }
 
 // The children of parent take delta bytes more (or came or went): its total
-// follows, and its parent's, up to the root. Every block on the way is
-// checked again, for its size.
+// follows, and its parent's, up to the root. The size of every block on the
+// way is checked again.
 void ProblemChecker::Adjust(TreeItem parent, int64_t delta)
 {
     for (TreeItem p = parent; p != NO_ITEM; p = m_tree.Parent(p)) {
@@ -163,7 +196,7 @@ void ProblemChecker::Adjust(TreeItem parent, int64_t delta)
         const uint64_t before = Total(p);
         n.sub += uint64_t(delta);
         n.kids = m_tree.HasChildren(p);
-        m_dirtyBlocks.insert(p);
+        m_dirtySizes.insert(p);
         delta = int64_t(Total(p) - before);
         if (delta == 0)
             break;
@@ -259,6 +292,7 @@ void ProblemChecker::OnItemChanged(TreeItem item)
         Adjust(parent, int64_t(Total(item) - before));
     m_dirtyItems.insert(item);
     m_dirtyBlocks.insert(item);
+    m_dirtySizes.insert(item);
     if (const TreeItem parent = m_tree.Parent(item); parent != NO_ITEM)
         m_dirtyBlocks.insert(parent);
 }
@@ -269,10 +303,7 @@ void ProblemChecker::CheckItem(TreeItem item, std::vector<Problem> &out)
 {
     const auto fail = [&out, item](TreeRule rule) { out.push_back({item, ProblemSeverity::Error, TreeRuleText(rule)}); };
     // The jump it was, if it was one, leaves the index; the check puts it back.
-    if (const auto j = m_jumpTarget.find(item); j != m_jumpTarget.end()) {
-        m_jumpsTo[j->second].erase(item);
-        m_jumpTarget.erase(j);
-    }
+    Unindex(item);
     const int r = m_tree.GetRecordIndex(item);
     if (r < 0 || r >= m_scn.GetCount()) {
         fail(TreeRule::NoRecord);
@@ -281,7 +312,12 @@ void ProblemChecker::CheckItem(TreeItem item, std::vector<Problem> &out)
     if (size_t(r) < m_shown.size() && m_shown[size_t(r)] > 1)
         fail(TreeRule::SharedRecord);
     const uint32_t code = m_scn.CodeAt(r);
-    if (m_tree.Level(item) >= 3) {
+    const int level = m_nodes[size_t(item)].level;
+    if (level == 1 && code != CODE_SCENE)
+        fail(TreeRule::NotScene);
+    else if (level == 2 && code != CODE_SECTION)
+        fail(TreeRule::NotSection);
+    else if (level >= 3) {
         if (code == CODE_SCENE || code == CODE_SECTION)
             fail(TreeRule::SceneOrSectionAsCode);
         else if (code >= uint32_t(CODE_COUNT))
@@ -296,7 +332,8 @@ void ProblemChecker::CheckItem(TreeItem item, std::vector<Problem> &out)
         fail(TreeRule::InvalidJump);
         return;
     }
-    m_jumpTarget[item] = target;
+    m_nodes[size_t(item)].jumpIndexed = true;
+    m_nodes[size_t(item)].jumpTarget = target;
     m_jumpsTo[target].insert(item);
     if (target < 0 || target >= m_scn.GetCount())
         fail(TreeRule::InvalidJump);
@@ -308,11 +345,9 @@ void ProblemChecker::CheckItem(TreeItem item, std::vector<Problem> &out)
 
 void ProblemChecker::CheckBlock(TreeItem parent, std::vector<Problem> &out)
 {
-    if (parent == m_tree.Root()) {
-        CheckRoot(out);
+    if (parent == m_tree.Root())
         return;
-    }
-    switch (m_tree.Level(parent)) {
+    switch (m_nodes[size_t(parent)].level) {
     case 1:
         CheckScene(parent, out);
         return;
@@ -320,34 +355,37 @@ void ProblemChecker::CheckBlock(TreeItem parent, std::vector<Problem> &out)
         CheckSection(parent, out);
         return;
     default:
-        if (!m_tree.HasChildren(parent))
-            return;
-        CheckCodeBlock(parent, NestingOf(parent), out);
-        if (At(parent).sub > MAX_TREE_BLOCK_BYTES)
-            out.push_back({parent, ProblemSeverity::Error, TreeRuleText(TreeRule::BlockTooLong)});
+        if (m_tree.HasChildren(parent))
+            CheckCodeBlock(parent, NestingOf(parent), out);
         return;
     }
 }
 
-void ProblemChecker::CheckRoot(std::vector<Problem> &out)
+void ProblemChecker::CheckSize(TreeItem item, std::vector<Problem> &out)
 {
-    const TreeItem root = m_tree.Root();
-    for (TreeItem scene : m_tree.Children(root))
-        if (CodeOf(scene) != CODE_SCENE)
-            out.push_back({scene, ProblemSeverity::Error, TreeRuleText(TreeRule::NotScene)});
-    // Scene offsets are 32-bit and jump distances signed 32-bit: the scene
-    // that takes the file past that says so.
-    constexpr uint64_t LIMIT = uint64_t(std::numeric_limits<int32_t>::max());
-    if (Total(root) <= LIMIT)
-        return;
-    uint64_t size = SCENARIO_HEADER_SIZE;
-    for (TreeItem scene : m_tree.Children(root)) {
-        size += Total(scene);
-        if (size > LIMIT) {
-            out.push_back({scene, ProblemSeverity::Error, TreeRuleText(TreeRule::FileTooLarge)});
+    const Node &n = m_nodes[size_t(item)];
+    if (item == m_tree.Root()) {
+        // Scene offsets are 32-bit and jump distances signed 32-bit: the
+        // scene that takes the file past that says so.
+        constexpr uint64_t LIMIT = uint64_t(std::numeric_limits<int32_t>::max());
+        if (Total(item) <= LIMIT)
             return;
+        uint64_t size = SCENARIO_HEADER_SIZE;
+        for (TreeItem scene : m_tree.Children(item)) {
+            size += Total(scene);
+            if (size > LIMIT) {
+                out.push_back({scene, ProblemSeverity::Error, TreeRuleText(TreeRule::FileTooLarge)});
+                return;
+            }
         }
+        return;
     }
+    if (n.sub <= MAX_TREE_BLOCK_BYTES)
+        return;
+    if (n.level == 2)
+        out.push_back({item, ProblemSeverity::Error, TreeRuleText(TreeRule::SectionTooLong)});
+    else if (n.level >= 3 && m_tree.HasChildren(item))
+        out.push_back({item, ProblemSeverity::Error, TreeRuleText(TreeRule::BlockTooLong)});
 }
 
 void ProblemChecker::CheckScene(TreeItem scene, std::vector<Problem> &out)
@@ -357,9 +395,6 @@ void ProblemChecker::CheckScene(TreeItem scene, std::vector<Problem> &out)
         out.push_back({scene, ProblemSeverity::Error, TreeRuleText(TreeRule::SceneWithoutSection)});
     if (sections.size() > 0xFFFF)
         out.push_back({scene, ProblemSeverity::Error, TreeRuleText(TreeRule::TooManySections)});
-    for (TreeItem section : sections)
-        if (CodeOf(section) != CODE_SECTION)
-            out.push_back({section, ProblemSeverity::Error, TreeRuleText(TreeRule::NotSection)});
 }
 
 void ProblemChecker::CheckSection(TreeItem section, std::vector<Problem> &out)
@@ -382,15 +417,13 @@ void ProblemChecker::CheckSection(TreeItem section, std::vector<Problem> &out)
     } else {
         CheckCodeBlock(section, 1, out);
     }
-    if (At(section).sub > MAX_TREE_BLOCK_BYTES)
-        out.push_back({section, ProblemSeverity::Error, TreeRuleText(TreeRule::SectionTooLong)});
 }
 
 // How deep the block under carrier lies, as the loader counts: a section's
 // block (or the block of the code 0 of a scene's only section) is 1.
 int ProblemChecker::NestingOf(TreeItem carrier) const
 {
-    const int level = m_tree.Level(carrier);
+    const int level = m_nodes[size_t(carrier)].level;
     TreeItem scene = carrier;
     while (m_tree.Parent(scene) != m_tree.Root())
         scene = m_tree.Parent(scene);
@@ -444,10 +477,21 @@ void ProblemChecker::CheckCodeBlock(TreeItem parent, int nesting, std::vector<Pr
 
 // ---- findings ----
 
+void ProblemChecker::Unindex(TreeItem item)
+{
+    Node &n = m_nodes[size_t(item)];
+    if (!n.jumpIndexed)
+        return;
+    n.jumpIndexed = false;
+    if (const auto it = m_jumpsTo.find(n.jumpTarget); it != m_jumpsTo.end())
+        it->second.erase(item);
+}
+
 void ProblemChecker::Store(std::unordered_map<TreeItem, std::vector<Problem>> &map, TreeItem key,
                            std::vector<Problem> found)
 {
-    Drop(map, key);
+    if (!map.empty())
+        Drop(map, key);
     if (found.empty())
         return;
     for (const Problem &p : found)
@@ -486,15 +530,23 @@ void ProblemChecker::Update()
         CheckBlock(x, found);
         Store(m_blockProblems, x, found);
     }
+    for (TreeItem x : m_dirtySizes) {
+        if (!m_tree.IsValid(x))
+            continue;
+        found.clear();
+        CheckSize(x, found);
+        Store(m_sizeProblems, x, found);
+    }
     m_dirtyItems.clear();
     m_dirtyBlocks.clear();
+    m_dirtySizes.clear();
 }
 
 std::vector<Problem> ProblemChecker::Problems()
 {
     Update();
     std::vector<Problem> all;
-    for (const auto *map : {&m_itemProblems, &m_blockProblems})
+    for (const auto *map : {&m_itemProblems, &m_blockProblems, &m_sizeProblems})
         for (const auto &[key, list] : *map)
             all.insert(all.end(), list.begin(), list.end());
     // Tree order: the rows from the root down, compared as words are.
@@ -530,8 +582,11 @@ std::vector<Problem> ProblemChecker::ProblemsAt(TreeItem item)
     };
     collect(m_itemProblems, item);
     collect(m_blockProblems, item);
+    collect(m_sizeProblems, item);
     if (const TreeItem parent = m_tree.Parent(item); parent != NO_ITEM)
         collect(m_blockProblems, parent);
+    if (m_tree.Root() != NO_ITEM && m_tree.Parent(item) == m_tree.Root())
+        collect(m_sizeProblems, m_tree.Root());   // the file too large, at a scene
     return out;
 }
 

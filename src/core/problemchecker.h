@@ -69,9 +69,15 @@ private:
         int record = -1;      // the record counted as shown for it, -1 for none
         bool counted = false;
         bool kids = false;    // whether it had children when sub was last set
+        int level = 0;        // 0 the root, 1 scenes, 2 sections, 3 on codes
+        bool jumpIndexed = false;   // a jump, in m_jumpsTo under jumpTarget
+        int jumpTarget = -1;
     };
 
     void Reset();
+    void Prepare(const std::vector<TreeItem> &order, bool intoFirstParent);
+    void CheckAllOf(TreeItem item, std::vector<Problem> &found);
+    void CheckSize(TreeItem item, std::vector<Problem> &out);
     Node &At(TreeItem item);
     uint64_t Total(TreeItem item) const;
     // Sizes and shown records of a subtree that joined or left the tree.
@@ -81,13 +87,13 @@ private:
     void Adjust(TreeItem parent, int64_t delta);
     void ChildrenChanged(TreeItem parent);
     void MarkSubtree(TreeItem item);
+    void Unindex(TreeItem item);
 
     void CheckItem(TreeItem item, std::vector<Problem> &out);
     void CheckBlock(TreeItem parent, std::vector<Problem> &out);
     void CheckCodeBlock(TreeItem parent, int nesting, std::vector<Problem> &out);
     void CheckScene(TreeItem scene, std::vector<Problem> &out);
     void CheckSection(TreeItem section, std::vector<Problem> &out);
-    void CheckRoot(std::vector<Problem> &out);
     int NestingOf(TreeItem carrier) const;
     uint32_t CodeOf(TreeItem item) const;
     void Store(std::unordered_map<TreeItem, std::vector<Problem>> &map, TreeItem key, std::vector<Problem> found);
@@ -98,10 +104,10 @@ private:
     std::vector<Node> m_nodes;
     std::vector<int> m_shown;   // per record: how many items show it
     std::unordered_map<int, std::unordered_set<TreeItem>> m_jumpsTo;   // target record -> jumps
-    std::unordered_map<TreeItem, int> m_jumpTarget;
-    std::unordered_set<TreeItem> m_dirtyItems, m_dirtyBlocks;
+    std::unordered_set<TreeItem> m_dirtyItems, m_dirtyBlocks, m_dirtySizes;
     std::unordered_map<TreeItem, std::vector<Problem>> m_itemProblems;    // the item's own rules, keyed by it
     std::unordered_map<TreeItem, std::vector<Problem>> m_blockProblems;   // a block's rules, keyed by its parent
+    std::unordered_map<TreeItem, std::vector<Problem>> m_sizeProblems;    // too long: a block, a section, the file
     int m_errors = 0, m_warnings = 0;
     // The parent and total of the item of a remove or move in progress.
     TreeItem m_leftParent = NO_ITEM;
