@@ -49,6 +49,7 @@ const QList<CommandInfo> &CommandTable()
         {ID_VIEW_TOOLBAR, u"도구표(&T)", u"显示或隐藏工具栏", u"显隐工具栏", "", nullptr, NO_ICON, true},
         {ID_VIEW_STATUS_BAR, u"상태란(&S)", u"显示或隐藏状态栏", u"显隐状态栏", "", nullptr, NO_ICON, true},
         {ID_VIEW_PROPERTIES, u"속성메뉴(&P)", u"속성 창을 보입니다", u"속성", "", nullptr, NO_ICON, true},
+        {ID_VIEW_PROBLEMS, u"문제 목록(&L)", u"저장을 막는 문제를 모두 보입니다", u"", "", nullptr, NO_ICON, true},
         // Focus between the document and the properties pane.
         {ID_NEXT_PANE, u"다음 창", u"", u"", "F6", nullptr, NO_ICON, false},
         {ID_PREV_PANE, u"이전 창", u"", u"", "Shift+F6", nullptr, NO_ICON, false},

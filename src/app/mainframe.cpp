@@ -44,6 +44,7 @@
 #include "propertiespane.h"
 #include "recentfilelist.h"
 #include "scenariosearch.h"
+#include "problemspane.h"
 #include "searchpane.h"
 #include "searchresultmodel.h"
 #include "textexport.h"
@@ -296,6 +297,7 @@ void CMainFrame::CreateMenus()
     m_viewMenu->addAction(Action(ID_VIEW_TOOLBAR));
     m_viewMenu->addAction(Action(ID_VIEW_STATUS_BAR));
     m_viewMenu->addAction(Action(ID_VIEW_PROPERTIES));
+    m_viewMenu->addAction(Action(ID_VIEW_PROBLEMS));
 
     m_helpMenu = NewMenu(QStringLiteral("보조(&H)"));
     m_helpMenu->addAction(Action(ID_APP_ABOUT));
@@ -399,6 +401,9 @@ void CMainFrame::CreateStatusBar()
     m_commandId->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("명령ID:4294967295")));
     m_commandId->setAccessibleName(QStringLiteral("명령ID"));
     statusBar()->addWidget(m_prompt, 1);
+    m_problemCount = new QLabel(this);
+    m_problemCount->setAccessibleName(tr("문제 수"));
+    statusBar()->addPermanentWidget(m_problemCount);
     statusBar()->addPermanentWidget(m_commandId);
 }
 
@@ -468,6 +473,9 @@ void CMainFrame::OnCommand(unsigned id)
         return;
     case ID_VIEW_PROPERTIES:
         ShowPropertiesPane();
+        return;
+    case ID_VIEW_PROBLEMS:
+        ShowProblemsPane(Action(id)->isChecked());
         return;
     case ID_NEXT_PANE:
     case ID_PREV_PANE:
@@ -550,6 +558,9 @@ CChildFrame *CMainFrame::AddChild(CPlotwrightDoc *doc)
     // Tied to the window, not to the frame: the frame drops its connections
     // to a document when another one becomes active.
     connect(doc, &CPlotwrightDoc::diskFileChanged, child, [this, child] { OnDiskFileChanged(child); });
+    // The problems follow every edit, undo and reading of the file at once.
+    for (auto signal : {&CPlotwrightDoc::historyChanged, &CPlotwrightDoc::treeRebuilt, &CPlotwrightDoc::recordsRenumbered})
+        connect(doc, signal, child, [this] { RefreshProblems(); });
     m_mdi->addSubWindow(child);
     child->showMaximized();
     UpdateTabText(child);
@@ -653,8 +664,12 @@ bool CMainFrame::DoSave(CChildFrame *child, const QString &path)
     if (out.ok)
         return true;
     // A refused tree: show the item that stops the save.
-    if (out.item != NO_ITEM)
+    if (out.item != NO_ITEM) {
         child->GetView()->SelectItem(out.item);
+        // The problems pane shows it among the others.
+        ShowProblemsPane(true);
+        m_problemsPane->Select(doc, out.item, out.message);
+    }
     ShowMessage(this, QMessageBox::Critical, out.message);
     return false;
 }
@@ -871,6 +886,69 @@ bool CMainFrame::CloseAllDocuments()
     return true;
 }
 
+void CMainFrame::TabifyBottom(QDockWidget *dock)
+{
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    for (QDockWidget *other : {m_searchDock, m_problemsDock})
+        if (other && other != dock && dockWidgetArea(other) == Qt::BottomDockWidgetArea && !other->isFloating()) {
+            tabifyDockWidget(other, dock);
+            break;
+        }
+}
+
+void CMainFrame::ShowProblemsPane(bool show)
+{
+    if (!m_problemsDock) {
+        if (!show)
+            return;
+        m_problemsDock = new QDockWidget(tr("문제"), this);
+        m_problemsDock->setObjectName(QStringLiteral("ProblemsDock"));
+        m_problemsDock->setAccessibleName(tr("문제"));
+        m_problemsPane = new CProblemsPane(m_problemsDock);
+        m_problemsDock->setWidget(m_problemsPane);
+        TabifyBottom(m_problemsDock);
+        connect(m_problemsPane, &CProblemsPane::problemActivated, this, &CMainFrame::ShowProblem);
+        connect(m_problemsDock, &QDockWidget::visibilityChanged, this,
+                [this] { Action(ID_VIEW_PROBLEMS)->setChecked(!m_problemsDock->isHidden()); });
+    }
+    m_problemsDock->setVisible(show);
+    if (show) {
+        m_problemsDock->raise();
+        RefreshProblems();
+    }
+    Action(ID_VIEW_PROBLEMS)->setChecked(show);
+}
+
+void CMainFrame::RefreshProblems()
+{
+    CChildFrame *active = ActiveChild();
+    if (active) {
+        ProblemChecker &p = active->GetDocument()->Problems();
+        m_problemCount->setText(tr("오류 %1, 경고 %2").arg(p.ErrorCount()).arg(p.WarningCount()));
+        // The tree's marks of the items whose problems changed.
+        active->GetView()->viewport()->update();
+    } else {
+        m_problemCount->clear();
+    }
+    if (!m_problemsPane || m_problemsDock->isHidden())
+        return;
+    std::vector<CProblemModel::Source> sources;
+    for (CChildFrame *c : Children())
+        sources.push_back({c->GetDocument(), CChildFrame::TabText(c->GetDocument()->GetTitle())});
+    m_problemsPane->Refresh(sources);
+    const int n = m_problemsPane->Model()->rowCount();
+    m_problemsDock->setWindowTitle(n == 0 ? tr("문제") : tr("문제 (%1)").arg(n));
+}
+
+void CMainFrame::ShowProblem(int row)
+{
+    const CProblemModel *model = m_problemsPane->Model();
+    if (CChildFrame *child = ChildOf(model->DocumentAt(row))) {
+        m_mdi->setActiveSubWindow(child);
+        child->GetView()->JumpTo(model->ItemAt(row));
+    }
+}
+
 void CMainFrame::ShowSearchPane()
 {
     // Made on first use, at the bottom; the same command brings it back.
@@ -879,7 +957,7 @@ void CMainFrame::ShowSearchPane()
         m_searchDock->setObjectName(QStringLiteral("SearchDock"));
         m_searchPane = new CSearchPane(m_searchDock);
         m_searchDock->setWidget(m_searchPane);
-        addDockWidget(Qt::BottomDockWidgetArea, m_searchDock);
+        TabifyBottom(m_searchDock);
         connect(m_searchPane, &CSearchPane::searchRequested, this, &CMainFrame::RunSearch);
         connect(m_searchPane, &CSearchPane::resultActivated, this, &CMainFrame::ShowResult);
         connect(m_searchPane, &CSearchPane::resultsChanged, this, &CMainFrame::UpdateCommands);
@@ -1050,6 +1128,7 @@ void CMainFrame::OnActiveChildChanged()
     UpdateCommandIdPane();
     UpdateTitle();
     UpdateCommands();
+    RefreshProblems();
     if (view)
         view->GetDocument()->PollDiskFile();
 }

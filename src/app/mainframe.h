@@ -22,6 +22,7 @@ class CPlotwrightDoc;
 class CPlotwrightView;
 class CPropertiesPane;
 class CSearchPane;
+class CProblemsPane;
 class CRecentFileList;
 class QAction;
 class QDockWidget;
@@ -71,6 +72,9 @@ public:
     QDockWidget *PropertiesDock() const { return m_dock; }
     QDockWidget *SearchDock() const { return m_searchDock; }
     CSearchPane *SearchPane() const { return m_searchPane; }
+    QDockWidget *ProblemsDock() const { return m_problemsDock; }
+    CProblemsPane *ProblemsPane() const { return m_problemsPane; }
+    QLabel *ProblemCountPane() const { return m_problemCount; }
     CPropertiesPane *PropertiesPane() const { return m_propertiesPane; }
     QToolBar *ToolBar() const { return m_toolBar; }
     QLabel *PromptPane() const { return m_prompt; }
@@ -118,6 +122,14 @@ private:
     void OnGameFolderChanged();
     // The search pane: shown (made on first use), searched, a result shown.
     void ShowSearchPane();
+    // The problems pane: made on first use, at the bottom beside the search
+    // pane; shown or hidden by its command.
+    void ShowProblemsPane(bool show);
+    // The pane's rows, its tab's count and the status bar's counts, again.
+    void RefreshProblems();
+    void ShowProblem(int row);
+    // Docks at the bottom share the area as tabs.
+    void TabifyBottom(QDockWidget *dock);
     void RunSearch();
     static CSearchJob::Source SearchSource(CChildFrame *child);
     // The jumps to the selected code, as results.
@@ -157,6 +169,9 @@ private:
     CPropertiesPane *m_propertiesPane = nullptr;
     QDockWidget *m_searchDock = nullptr;
     CSearchPane *m_searchPane = nullptr;
+    QDockWidget *m_problemsDock = nullptr;
+    CProblemsPane *m_problemsPane = nullptr;
+    QLabel *m_problemCount = nullptr;
     // What each row of the search pane shows: its document window and item.
     QToolBar *m_toolBar = nullptr;
     QLabel *m_prompt = nullptr;

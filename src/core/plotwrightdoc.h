@@ -8,6 +8,7 @@
 
 #include "diskfilewatch.h"
 #include "edithistory.h"
+#include "problemchecker.h"
 #include "scenario.h"
 #include "scenariotree.h"
 #include "scenariowriter.h"
@@ -27,6 +28,9 @@ public:
     // clean state, and the modified flag follows it.
     EditHistory &History() { return m_history; }
     const EditHistory &History() const { return m_history; }
+    // What would refuse a save, kept up to date as the tree is edited; the
+    // first question checks everything.
+    ProblemChecker &Problems() { return m_problems; }
 
     // A new document: one scene, one section, code 2 and code 0 carrying a
     // block of code 0.
@@ -103,6 +107,7 @@ private:
     CScenario m_scenario;
     ScenarioTree m_tree;
     EditHistory m_history{m_tree, m_scenario};
+    ProblemChecker m_problems{m_tree, m_scenario};
     QString m_path;
     QString m_title = QStringLiteral("Scenario");
     bool m_modified = false;

@@ -47,4 +47,5 @@ enum CommandId : unsigned {
     ID_SEARCH_JUMPS_HERE = 32903,
     ID_SEARCH_BACK = 32904,
     ID_SEARCH_FORWARD = 32905,
+    ID_VIEW_PROBLEMS = 32906,
 };

@@ -1,5 +1,9 @@
 #include "scenariomodel.h"
 
+#include <algorithm>
+
+#include "problemspane.h"
+
 #include "codeline.h"
 #include "codetable.h"
 #include "plotwrightdoc.h"
@@ -165,6 +169,25 @@ QVariant CScenarioModel::data(const QModelIndex &index, int role) const
     case Qt::BackgroundRole: {
         const QColor c = ColoursOf(item).background;
         return c.isValid() ? QVariant(c) : QVariant();
+    }
+    case Qt::DecorationRole:
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+        // What would refuse a save here (or what is worth a look).
+        if (item == tree->Root())
+            return {};
+        const std::vector<Problem> problems = m_doc->Problems().ProblemsAt(item);
+        if (problems.empty())
+            return {};
+        if (role == Qt::DecorationRole) {
+            const bool error = std::any_of(problems.begin(), problems.end(),
+                                           [](const Problem &p) { return p.severity == ProblemSeverity::Error; });
+            return CProblemsPane::SeverityIcon(error ? ProblemSeverity::Error : ProblemSeverity::Warning);
+        }
+        QStringList texts;
+        for (const Problem &p : problems)
+            texts << (p.severity == ProblemSeverity::Error ? tr("오류: %1") : tr("경고: %1")).arg(p.message);
+        return texts.join(u'\n');
     }
     default:
         return {};

@@ -1,0 +1,173 @@
+#include "problemspane.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "codeline.h"
+
+void CProblemModel::Refresh(const std::vector<Source> &sources)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_errors = m_warnings = 0;
+    for (const Source &s : sources) {
+        if (!s.doc)
+            continue;
+        for (const Problem &p : s.doc->Problems().Problems()) {
+            m_rows.push_back({s.doc, s.name, p});
+            ++(p.severity == ProblemSeverity::Error ? m_errors : m_warnings);
+        }
+    }
+    endResetModel();
+}
+
+CPlotwrightDoc *CProblemModel::DocumentAt(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return nullptr;
+    const Row &r = m_rows[size_t(row)];
+    return r.doc && r.doc->Tree().IsValid(r.problem.item) ? r.doc.data() : nullptr;
+}
+
+TreeItem CProblemModel::ItemAt(int row) const
+{
+    return DocumentAt(row) ? m_rows[size_t(row)].problem.item : NO_ITEM;
+}
+
+int CProblemModel::RowOf(const CPlotwrightDoc *doc, TreeItem item, const QString &message) const
+{
+    for (int i = 0; i < rowCount(); ++i) {
+        const Row &r = m_rows[size_t(i)];
+        if (r.doc == doc && r.problem.item == item && (message.isNull() || r.problem.message == message))
+            return i;
+    }
+    return -1;
+}
+
+int CProblemModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int CProblemModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant CProblemModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Row &r = m_rows[size_t(index.row())];
+    const auto line = [&r]() -> QString {
+        if (!r.doc || !r.doc->Tree().IsValid(r.problem.item))
+            return QString();
+        return CodeLineText(r.doc->Tree().GetRecordIndex(r.problem.item), r.doc->Scenario());
+    };
+    const bool error = r.problem.severity == ProblemSeverity::Error;
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case MessageColumn:
+            return r.problem.message;
+        case DocumentColumn:
+            return r.document;
+        default:
+            return line();
+        }
+    case Qt::DecorationRole:
+        return index.column() == MessageColumn ? QVariant(CProblemsPane::SeverityIcon(r.problem.severity)) : QVariant();
+    case Qt::AccessibleTextRole:
+        return (error ? tr("오류: %1") : tr("경고: %1")).arg(r.problem.message);
+    case Qt::AccessibleDescriptionRole:
+    case Qt::ToolTipRole:
+        return QStringLiteral("%1 — %2").arg(r.document, line());
+    default:
+        return {};
+    }
+}
+
+QVariant CProblemModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case MessageColumn:
+        return tr("문제");
+    case DocumentColumn:
+        return tr("문서");
+    case LineColumn:
+        return tr("줄");
+    default:
+        return {};
+    }
+}
+
+CProblemsPane::CProblemsPane(QWidget *parent) : QWidget(parent)
+{
+    m_model = new CProblemModel(this);
+    m_list = new QTreeView(this);
+    m_list->setModel(m_model);
+    m_list->setAccessibleName(tr("문제 목록"));
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->header()->setStretchLastSection(true);
+    m_list->installEventFilter(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_list);
+    connect(m_list, &QTreeView::activated, this, [this](const QModelIndex &i) { emit problemActivated(i.row()); });
+    setFocusProxy(m_list);
+}
+
+QIcon CProblemsPane::SeverityIcon(ProblemSeverity severity)
+{
+    return QApplication::style()->standardIcon(severity == ProblemSeverity::Error ? QStyle::SP_MessageBoxCritical
+                                                                                 : QStyle::SP_MessageBoxWarning);
+}
+
+void CProblemsPane::Refresh(const std::vector<CProblemModel::Source> &sources)
+{
+    // The current row's problem, to find it again.
+    const int current = m_list->currentIndex().isValid() ? m_list->currentIndex().row() : -1;
+    CPlotwrightDoc *doc = m_model->DocumentAt(current);
+    const TreeItem item = m_model->ItemAt(current);
+    m_model->Refresh(sources);
+    if (doc && !Select(doc, item) && m_model->rowCount() > 0)
+        m_list->setCurrentIndex(m_model->index(std::min(current, m_model->rowCount() - 1), 0));
+    if (m_model->rowCount() > 0) {
+        m_list->resizeColumnToContents(CProblemModel::MessageColumn);
+        m_list->resizeColumnToContents(CProblemModel::DocumentColumn);
+    }
+}
+
+bool CProblemsPane::Select(const CPlotwrightDoc *doc, TreeItem item, const QString &message)
+{
+    const int row = m_model->RowOf(doc, item, message);
+    if (row < 0)
+        return false;
+    const QModelIndex index = m_model->index(row, 0);
+    m_list->setCurrentIndex(index);
+    m_list->scrollTo(index);
+    return true;
+}
+
+bool CProblemsPane::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter on a row picks it (the list's own activation key may differ by style).
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_list->currentIndex().isValid()) {
+            emit problemActivated(m_list->currentIndex().row());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The pane "문제": what would refuse a save in each open document, as the
+// documents' problem checkers keep it, one row per problem in tree order.
+// The rows name tree items; a row's line is read as the document shows it.
+
+#include <vector>
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QWidget>
+
+#include "plotwrightdoc.h"
+
+class QTreeView;
+
+class CProblemModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { MessageColumn, DocumentColumn, LineColumn, ColumnCount };
+    struct Source {
+        QPointer<CPlotwrightDoc> doc;
+        QString name;
+    };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Reads the problems of every source again.
+    void Refresh(const std::vector<Source> &sources);
+    CPlotwrightDoc *DocumentAt(int row) const;
+    TreeItem ItemAt(int row) const;
+    // The row of a problem of doc at item (with that message, when given); -1 when none.
+    int RowOf(const CPlotwrightDoc *doc, TreeItem item, const QString &message = QString()) const;
+    int Errors() const { return m_errors; }
+    int Warnings() const { return m_warnings; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    struct Row {
+        QPointer<CPlotwrightDoc> doc;
+        QString document;
+        Problem problem;
+    };
+    std::vector<Row> m_rows;
+    int m_errors = 0, m_warnings = 0;
+};
+
+class CProblemsPane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CProblemsPane(QWidget *parent = nullptr);
+
+    CProblemModel *Model() const { return m_model; }
+    QTreeView *List() const { return m_list; }
+    // Reads the problems again, keeping the current row where it can.
+    void Refresh(const std::vector<CProblemModel::Source> &sources);
+    // Makes the row of that problem current; false when there is none.
+    bool Select(const CPlotwrightDoc *doc, TreeItem item, const QString &message = QString());
+
+    // The icon of a problem's severity, for the pane and the tree.
+    static QIcon SeverityIcon(ProblemSeverity severity);
+
+signals:
+    void problemActivated(int row);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    CProblemModel *m_model;
+    QTreeView *m_list;
+};
