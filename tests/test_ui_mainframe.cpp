@@ -53,6 +53,7 @@
 #include "scenariobuilder.h"
 #include "scenariomodel.h"
 #include "searchpane.h"
+#include "problemspane.h"
 #include "searchresultmodel.h"
 #include "treecommands.h"
 #include "testfiles.h"
@@ -1587,6 +1588,76 @@ TEST_F(Frame, ALargeSearchRunsInStepsAndStops)
     for (int r = 0; r < pane->RowCount(); ++r)
         EXPECT_TRUE(ResultCell(pane, r, 2).contains(QStringLiteral("line 19999"))) << r;
     EXPECT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
+}
+
+
+// The problems pane: Insert on the section breaks both sections of the scene;
+// the pane, its tab, the status bar and the tree's rows say so at once; Save
+// refuses with one of them, selected in the pane; Enter on a row selects its
+// item; Ctrl+Z empties the list.
+TEST_F(Frame, ProblemsPaneFollowsEditsAndSave)
+{
+    MakeFrame();
+    CChildFrame *child =
+        Open(Write(QStringLiteral("p.eex"), File({Scene({SingleSection(Code(20, PStr("Hello")) + Code(0))})})));
+    ASSERT_NE(child, nullptr);
+    CPlotwrightView *view = child->GetView();
+    CPlotwrightDoc *doc = child->GetDocument();
+    EXPECT_EQ(frame->ProblemCountPane()->text(), QStringLiteral("오류 0, 경고 0"));
+    Trigger(ID_VIEW_PROBLEMS);
+    QDockWidget *dock = frame->ProblemsDock();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(frame->Action(ID_VIEW_PROBLEMS)->isChecked());
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("문제"));
+    EXPECT_EQ(frame->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+    QTreeView *list = frame->ProblemsPane()->List();
+    EXPECT_EQ(list->accessibleName(), QStringLiteral("문제 목록"));
+    EXPECT_EQ(list->model()->rowCount(), 0);
+
+    view->setFocus();
+    view->SelectItem(ItemOfRecord(1));
+    Press(QKeySequence(QStringLiteral("Ctrl+I")));
+    const QString text = QStringLiteral("하위 블록을 가진 Code0 앞에는 조건 코드가 있어야 함");
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(list->model()->index(r, 0).data().toString(), text);
+    EXPECT_EQ(list->model()->index(0, 1).data().toString(), QStringLiteral("p.eex"));
+    EXPECT_EQ(list->model()->index(0, 2).data().toString(), QStringLiteral("0:사건결속"));
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("문제 (2)"));
+    EXPECT_EQ(frame->ProblemCountPane()->text(), QStringLiteral("오류 2, 경고 0"));
+    // The tree row of each: an icon, and the message for tool tip and screen reader.
+    const ScenarioTree &tree = doc->Tree();
+    const TreeItem second = tree.Child(tree.Child(tree.Child(tree.Root(), 0), 1), 1);
+    const QModelIndex row = view->ScenarioModel()->IndexOf(second);
+    EXPECT_FALSE(row.data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(row.data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("오류: ") + text);
+    EXPECT_EQ(row.data(Qt::ToolTipRole).toString(), QStringLiteral("오류: ") + text);
+    EXPECT_FALSE(view->ScenarioModel()->IndexOf(tree.Child(tree.Child(tree.Child(tree.Root(), 0), 1), 0))
+                     .data(Qt::DecorationRole).isValid());
+
+    // Save refuses, and the pane shows the refused item.
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, text);
+    const int current = list->currentIndex().row();
+    ASSERT_GE(current, 0);
+    EXPECT_EQ(frame->ProblemsPane()->Model()->ItemAt(current), view->SelectedItem());
+    // Enter on the other row selects its item.
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(1 - current, 0));
+    Press(QKeySequence(Qt::Key_Return));
+    EXPECT_EQ(view->SelectedItem(), frame->ProblemsPane()->Model()->ItemAt(1 - current));
+
+    view->setFocus();
+    Press(QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_EQ(list->model()->rowCount(), 0);
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("문제"));
+    EXPECT_EQ(frame->ProblemCountPane()->text(), QStringLiteral("오류 0, 경고 0"));
+    // Hidden by its command, the menu item unchecked.
+    Trigger(ID_VIEW_PROBLEMS);
+    EXPECT_FALSE(dock->isVisible());
+    EXPECT_FALSE(frame->Action(ID_VIEW_PROBLEMS)->isChecked());
 }
 
 } // namespace

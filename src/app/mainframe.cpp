@@ -173,8 +173,12 @@ CMainFrame::CMainFrame(CRecentFileList *recent, QWidget *parent) : QMainWindow(p
 
 CMainFrame::~CMainFrame()
 {
-    // The document windows go with the frame; they have nothing left to tell it.
+    // The document windows and the panes go with the frame; they have nothing
+    // left to tell it.
     disconnect(m_mdi, nullptr, this, nullptr);
+    for (QObject *pane : {static_cast<QObject *>(m_problemsDock), static_cast<QObject *>(m_searchDock)})
+        if (pane)
+            disconnect(pane, nullptr, this, nullptr);
     for (CChildFrame *c : Children()) {
         disconnect(c->GetView(), nullptr, this, nullptr);
         disconnect(c->GetDocument(), nullptr, this, nullptr);
@@ -886,6 +890,14 @@ bool CMainFrame::CloseAllDocuments()
     return true;
 }
 
+// The name a pane's rows give a document: its file's name (as its tab
+// shows it, without the modified mark).
+static QString DocumentName(const CPlotwrightDoc *doc)
+{
+    const QString path = doc->GetPathName();
+    return path.isEmpty() ? QStringLiteral("Scenario") : CChildFrame::TabText(path);
+}
+
 void CMainFrame::TabifyBottom(QDockWidget *dock)
 {
     addDockWidget(Qt::BottomDockWidgetArea, dock);
@@ -934,7 +946,7 @@ void CMainFrame::RefreshProblems()
         return;
     std::vector<CProblemModel::Source> sources;
     for (CChildFrame *c : Children())
-        sources.push_back({c->GetDocument(), CChildFrame::TabText(c->GetDocument()->GetTitle())});
+        sources.push_back({c->GetDocument(), DocumentName(c->GetDocument())});
     m_problemsPane->Refresh(sources);
     const int n = m_problemsPane->Model()->rowCount();
     m_problemsDock->setWindowTitle(n == 0 ? tr("문제") : tr("문제 (%1)").arg(n));
@@ -969,7 +981,7 @@ void CMainFrame::ShowSearchPane()
 
 CSearchJob::Source CMainFrame::SearchSource(CChildFrame *child)
 {
-    return {child->GetDocument(), CChildFrame::TabText(child->GetDocument()->GetTitle())};
+    return {child->GetDocument(), DocumentName(child->GetDocument())};
 }
 
 void CMainFrame::RunSearch()
