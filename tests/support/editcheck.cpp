@@ -6,6 +6,7 @@
 #include "codeclipboard.h"
 #include "codetable.h"
 #include "plotwrightdoc.h"
+#include "problemchecker.h"
 #include "scenariobuilder.h"
 #include "scenariowriter.h"
 #include "treecommands.h"
@@ -182,6 +183,10 @@ std::string CheckEditInput(const QByteArray &bytes)
         }
         if (fault.empty())
             fault = ShapeFault(doc.Tree(), doc.Scenario());
+        // The problems the document keeps up to date are those a check of
+        // everything finds.
+        if (fault.empty() && doc.Problems().Problems() != ProblemChecker::CheckAll(doc.Tree(), doc.Scenario()))
+            fault = "the problems kept differ from a check of everything";
         if (!fault.empty())
             return "step " + std::to_string(step) + " (operation " + std::to_string(op) + "): " + fault;
     }
