@@ -1,6 +1,6 @@
 // The problems list on the 10 and 100 MB generated scenarios: the first check
-// of everything (compare with bench_save's open-and-save round trip of the
-// same size), and the re-check after one edit (Delete, Paste of a sub-event,
+// of everything, without and with the warnings about parameter values
+// (compare with bench_save's open-and-save round trip of the same size), and the re-check after one edit (Delete, Paste of a sub-event,
 // Move down), timed alone: the edit itself and its undo are not counted.
 
 #include <benchmark/benchmark.h>
@@ -11,6 +11,7 @@
 #include "benchscenario.h"
 #include "codeclipboard.h"
 #include "codetable.h"
+#include "paramwarnings.h"
 #include "plotwrightdoc.h"
 #include "problemchecker.h"
 #include "treecommands.h"
@@ -28,21 +29,28 @@ bool Open(benchmark::State &state, CPlotwrightDoc &doc)
     return true;
 }
 
-void BM_ProblemsFirstCheck(benchmark::State &state)
+// withWarnings: the parameter values too, as the editor checks them.
+void FirstCheck(benchmark::State &state, bool withWarnings)
 {
     CPlotwrightDoc doc;
     if (!Open(state, doc))
         return;
-    size_t found = 0;
+    int errors = 0, warnings = 0;
     for (auto _ : state) {
         ProblemChecker checker(doc.Tree(), doc.Scenario());
-        found = checker.Problems().size();
-        benchmark::DoNotOptimize(found);
+        if (withWarnings)
+            checker.SetWarningRule(ParamRangeWarnings);
+        errors = checker.ErrorCount();
+        warnings = checker.WarningCount();
     }
-    if (found != 0)
-        state.SkipWithError("the generated scenario has problems");
+    if (errors != 0)
+        state.SkipWithError("the generated scenario has errors");
+    state.counters["warnings"] = warnings;
     state.SetBytesProcessed(int64_t(state.iterations()) * BenchScenario(int(state.range(0))).size());
 }
+
+void BM_ProblemsFirstCheck(benchmark::State &state) { FirstCheck(state, false); }
+void BM_ProblemsFirstCheckWithWarnings(benchmark::State &state) { FirstCheck(state, true); }
 
 enum class Edit { Delete, PasteSubEvent, MoveDown };
 
@@ -93,6 +101,7 @@ void BM_RecheckAfterPasteSubEvent(benchmark::State &state) { RunEdit(state, Edit
 void BM_RecheckAfterMoveDown(benchmark::State &state) { RunEdit(state, Edit::MoveDown); }
 
 BENCHMARK(BM_ProblemsFirstCheck)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProblemsFirstCheckWithWarnings)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecheckAfterDelete)->Arg(100)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecheckAfterPasteSubEvent)->Arg(100)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecheckAfterMoveDown)->Arg(100)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);

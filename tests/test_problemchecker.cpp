@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 
 #include "codeclipboard.h"
+#include "codetable.h"
+#include "paramkinds.h"
+#include "paramwarnings.h"
 #include "plotwrightdoc.h"
 #include "programrun.h"
 #include "problemchecker.h"
@@ -154,6 +157,64 @@ TEST_F(Problems, PastesThatMakeABlockTooLong)
     CodeClipboard::Instance().Clear();
 }
 
+// The first code with a list parameter without a default entry, and a value
+// that list does not have; code -1 when there is none.
+void ListParamWithAMissingValue(int &code, int &param, uint32_t &kind, uint32_t &missing)
+{
+    code = -1;
+    for (int c = 0; c < CODE_COUNT && code < 0; ++c)
+        for (int p = 0; p < CodeParamCount(c) && code < 0; ++p) {
+            const int k = CodeParamKind(c, p);
+            const KindInfo info = DescribeKind(uint32_t(k));
+            if (k == KIND_STRING || k == KIND_INT32 || k == KIND_VAR_INT32 || k >= 256 || !info.isList ||
+                info.defaultIndex != NO_DEFAULT || info.count == 0 || info.count > 0xF000)
+                continue;
+            std::vector<bool> has(0x10000);
+            for (uint32_t i = 0; i < info.count; ++i)
+                has[ChoiceToValue(i, uint32_t(k)) & 0xFFFF] = true;
+            for (uint32_t v = 0xFFFE; v > 0; --v)
+                if (!has[v]) {
+                    code = c, param = p, kind = uint32_t(k), missing = v;
+                    break;
+                }
+        }
+}
+
+// The parameters of a new code with one value replaced.
+QByteArray ParamsWith(int code, int param, uint16_t value)
+{
+    CScenario scratch;
+    const int r = scratch.AppendNewCode(code, 2);
+    EXPECT_TRUE(scratch.WriteParamU16(r, param, value));
+    return scratch.GetRecord(r).params;
+}
+
+// A parameter whose value its kind's list lacks (and that has no default to
+// show instead) is warned about; a save still goes through; undo clears it.
+TEST_F(Problems, AValueTheListLacksIsAWarningThatNeverRefusesASave)
+{
+    int code = -1, param = -1;
+    uint32_t kind = 0, missing = 0;
+    ListParamWithAMissingValue(code, param, kind, missing);
+    ASSERT_GE(code, 0);
+    Open(qmtest::Code(uint16_t(code), DefaultParams(code)) + qmtest::Code(0));
+    checker->SetWarningRule(ParamRangeWarnings);
+    ASSERT_TRUE(checker->Problems().empty()) << checker->Problems()[0].message.toStdString();
+    ASSERT_FALSE(TreeCommands(doc).ReplaceParams(Code(4), ParamsWith(code, param, uint16_t(missing))).Refused());
+    const std::vector<Problem> got = checker->Problems();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].item, Code(4));
+    EXPECT_EQ(got[0].severity, ProblemSeverity::Warning);
+    EXPECT_TRUE(got[0].message.startsWith(GetParamLabel(kind, code, param) + QStringLiteral(": 값 %1").arg(missing)))
+        << got[0].message.toStdString();
+    EXPECT_EQ(checker->ErrorCount(), 0);
+    EXPECT_EQ(checker->WarningCount(), 1);
+    EXPECT_TRUE(doc.OnSaveDocument(dir.filePath(QStringLiteral("saved.eex"))).ok);
+    doc.History().Undo();
+    EXPECT_TRUE(checker->Problems().empty());
+    EXPECT_EQ(checker->WarningCount(), 0);
+}
+
 // check --problems: nothing for a file that would save as it is, the load
 // error (and exit 1) for one that does not load.
 TEST(CliCheckProblems, CleanFilesSayNothingAndBrokenOnesFail)
@@ -173,6 +234,20 @@ TEST(CliCheckProblems, CleanFilesSayNothingAndBrokenOnesFail)
     EXPECT_TRUE(r.err.startsWith(bad.toUtf8() + ": ")) << r.err.toStdString();
     r = RunProgram(cli, {QStringLiteral("check"), QStringLiteral("--problems")});
     EXPECT_EQ(r.exitCode, 2);
+
+    // A value its list lacks: a warning line, and exit 0 (nothing refuses a save).
+    int code = -1, param = -1;
+    uint32_t kind = 0, missing = 0;
+    ListParamWithAMissingValue(code, param, kind, missing);
+    ASSERT_GE(code, 0);
+    const QString warned = dir.filePath(QStringLiteral("warned.eex"));
+    ASSERT_TRUE(WriteAll(warned, File({Scene({SingleSection(qmtest::Code(uint16_t(code), ParamsWith(code, param, uint16_t(missing))) +
+                                                            qmtest::Code(0))})})));
+    r = RunProgram(cli, {QStringLiteral("check"), QStringLiteral("--problems"), warned});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QByteArray expected = warned.toUtf8() + ":4: warning: " + GetParamLabel(kind, code, param).toUtf8() + ": ";
+    EXPECT_TRUE(r.out.startsWith(expected)) << r.out.toStdString();
+    EXPECT_EQ(r.out.count('\n'), 1);
 }
 
 }   // namespace

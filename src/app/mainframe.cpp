@@ -1055,8 +1055,12 @@ void CMainFrame::OnGameFolderChanged()
 {
     // The names come from the new folder at once, as they would after a restart.
     const GameTablesFound found = ReloadGameTables();
-    for (CChildFrame *c : Children())
+    // The lists' lengths, and so the warnings about values, follow the tables.
+    for (CChildFrame *c : Children()) {
         c->GetView()->RefreshLines();
+        c->GetDocument()->Problems().RecheckAll();
+    }
+    RefreshProblems();
     QStringList missing;
     if (found.dataFile.isEmpty())
         missing << QStringLiteral("data.e5 (인물과 물품의 이름)");

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "commands.h"
+#include "paramwarnings.h"
 #include "problemchecker.h"
 #include "scenario.h"
 #include "scenariotree.h"
@@ -51,7 +52,9 @@ int CheckProblems(CliContext &ctx, const QStringList &paths)
         }
         ScenarioTree tree;
         tree.BuildTree(scn);
-        for (const Problem &p : ProblemChecker::CheckAll(tree, scn)) {
+        ProblemChecker checker(tree, scn);
+        checker.SetWarningRule(ParamRangeWarnings);
+        for (const Problem &p : checker.Problems()) {
             const bool error = p.severity == ProblemSeverity::Error;
             anyError = anyError || error;
             ctx.out << path << ":" << tree.GetRecordIndex(p.item) << ": " << (error ? "error" : "warning") << ": "

@@ -31,6 +31,12 @@ std::vector<Problem> ProblemChecker::CheckAll(ScenarioTree &tree, CScenario &scn
     return checker.Problems();
 }
 
+void ProblemChecker::SetWarningRule(WarningRule rule)
+{
+    m_warningRule = std::move(rule);
+    m_all = true;
+}
+
 ProblemChecker::Node &ProblemChecker::At(TreeItem item)
 {
     if (size_t(item) >= m_nodes.size())
@@ -108,10 +114,14 @@ void ProblemChecker::Prepare(const std::vector<TreeItem> &order, bool intoFirstP
 
 void ProblemChecker::CheckAllOf(TreeItem x, std::vector<Problem> &found)
 {
-    // Most items have no problem: nothing is stored for them.
+    // Most items have no problem: nothing is stored for them. Each item is
+    // checked once in this pass, so nothing was stored for it before.
     const auto store = [&](std::unordered_map<TreeItem, std::vector<Problem>> &map) {
-        if (!found.empty() || !map.empty())
-            Store(map, x, found);
+        if (!found.empty()) {
+            for (const Problem &p : found)
+                ++(p.severity == ProblemSeverity::Error ? m_errors : m_warnings);
+            map.emplace(x, std::move(found));
+        }
         found.clear();
     };
     if (x != m_tree.Root()) {
@@ -324,6 +334,12 @@ void ProblemChecker::CheckItem(TreeItem item, std::vector<Problem> &out)
             fail(TreeRule::BadCodeNumber);
         else if (!m_scn.ParamsAsLoaded(r) && LoaderParamSize(code, m_scn.ParamsAt(r)) != m_scn.ParamsAt(r).size())
             fail(TreeRule::BrokenParams);
+        else if (m_warningRule) {
+            std::vector<QString> warnings;
+            m_warningRule(m_scn, r, warnings);
+            for (QString &w : warnings)
+                out.push_back({item, ProblemSeverity::Warning, std::move(w)});
+        }
     }
     if (code != CODE_JUMP)
         return;

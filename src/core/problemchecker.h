@@ -7,6 +7,7 @@
 // records that appeared or left. The save keeps its own full check.
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -39,6 +40,14 @@ public:
     ~ProblemChecker() override;
     ProblemChecker(const ProblemChecker &) = delete;
     ProblemChecker &operator=(const ProblemChecker &) = delete;
+
+    // Warnings about a code's record, from a layer that knows the parameter
+    // kinds; everything is checked again with it. None by default.
+    using WarningRule = std::function<void(CScenario &scn, int record, std::vector<QString> &out)>;
+    void SetWarningRule(WarningRule rule);
+    // Checks everything again at the next question (what the warnings rest
+    // on changed: the configuration, the game's tables).
+    void RecheckAll() { m_all = true; }
 
     // Checks what the edits since the last call changed.
     void Update();
@@ -112,5 +121,6 @@ private:
     // The parent and total of the item of a remove or move in progress.
     TreeItem m_leftParent = NO_ITEM;
     uint64_t m_leavingTotal = 0;
+    WarningRule m_warningRule;
     bool m_all = true;   // everything is to be checked
 };
