@@ -4,6 +4,7 @@
 
 #include "codetable.h"
 #include "paramkinds.h"
+#include "paramwalk.h"
 #include "scenario.h"
 
 namespace {
@@ -35,29 +36,48 @@ bool IsWordKind(int kind)
            kind != KIND_RECT;
 }
 
+// Per code, whether any of its parameters is of a word kind chosen from a
+// list without a default: the only ones that can warn. Whether a kind is a
+// list, and whether it has a default, does not change with the tables.
+bool MayWarn(int64_t code)
+{
+    static const std::vector<bool> table = [] {
+        std::vector<bool> t(size_t(CODE_COUNT), false);
+        for (int c = 0; c < CODE_COUNT; ++c)
+            for (int p = 0; p < CodeParamCount(c); ++p) {
+                const int kind = CodeParamKind(c, p);
+                if (kind < 0 || !IsWordKind(kind))
+                    continue;
+                const KindInfo info = DescribeKind(uint32_t(kind));
+                if (info.isList && info.defaultIndex == NO_DEFAULT)
+                    t[size_t(c)] = true;
+            }
+        return t;
+    }();
+    return code >= 0 && code < CODE_COUNT && table[size_t(code)];
+}
+
 } // namespace
 
 void ParamRangeWarnings(CScenario &scn, int record, std::vector<QString> &out)
 {
     const int64_t code = scn.GetCode(record);
-    if (code < 0 || code >= CODE_COUNT || code == CODE_VAR_CHECK)
+    if (code == CODE_VAR_CHECK || !MayWarn(code))
         return;
-    const int count = CodeParamCount(code);
-    for (int p = 0; p < count; ++p) {
-        const int kind = CodeParamKind(code, p);
-        if (kind < 0 || !IsWordKind(kind))
-            continue;
+    // One pass over the bytes; the lists asked about only for word kinds.
+    ForEachParamValue(scn, record, code, [&](int p, int kind, const int64_t *values, int n) {
+        if (n != 1 || !IsWordKind(kind))
+            return false;
         const KindInfo info = DescribeKind(uint32_t(kind));
-        if (!info.isList || info.defaultIndex != NO_DEFAULT || info.count == 0)
-            continue;
-        const int value = scn.ReadParamU16(record, p);
-        if (value < 0 || InList(uint32_t(kind), info, uint32_t(value)))
-            continue;
+        if (!info.isList || info.defaultIndex != NO_DEFAULT || info.count == 0 ||
+            InList(uint32_t(kind), info, uint32_t(values[0])))
+            return false;
         QString label = GetParamLabel(uint32_t(kind), int(code), p);
         if (label.isEmpty())
             label = QStringLiteral("인자 %1").arg(p + 1);
         out.push_back(QStringLiteral("%1: 값 %2은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임")
                           .arg(label)
-                          .arg(value));
-    }
+                          .arg(values[0]));
+        return false;
+    });
 }
