@@ -44,6 +44,24 @@ int AnyCode(std::mt19937 &rng)
     }
 }
 
+// A random scenario of one to three scenes and short blocks.
+QByteArray SmallScenario(std::mt19937 &rng)
+{
+    GenOptions opt;
+    opt.scenes = std::uniform_int_distribution<int>(1, 3)(rng);
+    opt.maxCodesPerBlock = 5;
+    return RandomScenario(rng, opt);
+}
+
+// The same, opened in doc as from a file.
+bool OpenSmallScenario(std::mt19937 &rng, CPlotwrightDoc &doc)
+{
+    if (!doc.Scenario().LoadFromBytes(SmallScenario(rng)))
+        return false;
+    doc.Tree().BuildTree(doc.Scenario());
+    return true;
+}
+
 TEST(CommandSequences, SaveRefusesOrLoadsBackIntoTheSameTree)
 {
     QTemporaryDir dir;
@@ -53,12 +71,8 @@ TEST(CommandSequences, SaveRefusesOrLoadsBackIntoTheSameTree)
 
     int saved = 0, refused = 0, edits = 0;
     for (int round = 0; round < 200; ++round) {
-        GenOptions opt;
-        opt.scenes = rand(1, 3);
-        opt.maxCodesPerBlock = 5;
         CPlotwrightDoc doc;
-        ASSERT_TRUE(doc.Scenario().LoadFromBytes(RandomScenario(rng, opt)));
-        doc.Tree().BuildTree(doc.Scenario());
+        ASSERT_TRUE(OpenSmallScenario(rng, doc));
         TreeCommands cmd(doc);
         CodeClipboard::Instance().Clear();
 
@@ -194,11 +208,8 @@ TEST(CommandSequences, UndoAndRedoGiveBackEveryStateAcrossSavesAndExports)
     int steps = 0, savedSteps = 0, lastSaved = 0;
     for (int round = 0; round < 120; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        GenOptions opt;
-        opt.scenes = rand(1, 3);
-        opt.maxCodesPerBlock = 5;
         const QString in = dir.filePath(QStringLiteral("in%1.eex").arg(round));
-        ASSERT_TRUE(WriteAll(in, RandomScenario(rng, opt)));
+        ASSERT_TRUE(WriteAll(in, SmallScenario(rng)));
         CPlotwrightDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument(in).opened);
         TreeCommands cmd(doc);
@@ -283,12 +294,8 @@ TEST(CommandSequences, ProblemsFollowEveryEditAsAFullCheckFindsThem)
     int steps = 0, withErrors = 0, refusals = 0;
     for (int round = 0; round < 120; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        GenOptions opt;
-        opt.scenes = rand(1, 3);
-        opt.maxCodesPerBlock = 5;
         CPlotwrightDoc doc;
-        ASSERT_TRUE(doc.Scenario().LoadFromBytes(RandomScenario(rng, opt)));
-        doc.Tree().BuildTree(doc.Scenario());
+        ASSERT_TRUE(OpenSmallScenario(rng, doc));
         TreeCommands cmd(doc);
         ProblemChecker checker(doc.Tree(), doc.Scenario());
         const QString path = dir.filePath(QStringLiteral("p%1.eex").arg(round));

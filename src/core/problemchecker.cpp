@@ -116,22 +116,15 @@ void ProblemChecker::CheckAllOf(TreeItem x, std::vector<Problem> &found)
 {
     // Most items have no problem: nothing is stored for them. Each item is
     // checked once in this pass, so nothing was stored for it before.
-    const auto store = [&](std::unordered_map<TreeItem, std::vector<Problem>> &map) {
+    for (Group &g : Groups()) {
+        (this->*g.check)(x, found);
         if (!found.empty()) {
             for (const Problem &p : found)
                 ++(p.severity == ProblemSeverity::Error ? m_errors : m_warnings);
-            map.emplace(x, std::move(found));
+            g.found.emplace(x, std::move(found));
         }
         found.clear();
-    };
-    if (x != m_tree.Root()) {
-        CheckItem(x, found);
-        store(m_itemProblems);
     }
-    CheckBlock(x, found);
-    store(m_blockProblems);
-    CheckSize(x, found);
-    store(m_sizeProblems);
 }
 
 void ProblemChecker::CountRecord(TreeItem item, bool shown)
@@ -164,35 +157,34 @@ void ProblemChecker::CountRecord(TreeItem item, bool shown)
         });
 }
 
-void ProblemChecker::Join(TreeItem item)
+// The item and everything under it, parents before children.
+std::vector<TreeItem> ProblemChecker::Subtree(TreeItem item) const
 {
     std::vector<TreeItem> order{item};
     for (size_t i = 0; i < order.size(); ++i)
         for (TreeItem c : m_tree.Children(order[i]))
             order.push_back(c);
+    return order;
+}
+
+void ProblemChecker::Join(TreeItem item)
+{
+    const std::vector<TreeItem> order = Subtree(item);
     Prepare(order, false);
-    for (TreeItem x : order) {
-        m_dirtyItems.insert(x);
-        m_dirtyBlocks.insert(x);
-        m_dirtySizes.insert(x);
-    }
+    for (TreeItem x : order)
+        for (Group &g : Groups())
+            g.dirty.insert(x);
 }
 
 void ProblemChecker::Leave(TreeItem item)
 {
-    std::vector<TreeItem> order{item};
-    for (size_t i = 0; i < order.size(); ++i)
-        for (TreeItem c : m_tree.Children(order[i]))
-            order.push_back(c);
-    for (TreeItem x : order) {
+    for (TreeItem x : Subtree(item)) {
         CountRecord(x, false);
         Unindex(x);
-        Drop(m_itemProblems, x);
-        Drop(m_blockProblems, x);
-        Drop(m_sizeProblems, x);
-        m_dirtyItems.erase(x);
-        m_dirtyBlocks.erase(x);
-        m_dirtySizes.erase(x);
+        for (Group &g : Groups()) {
+            Drop(g.found, x);
+            g.dirty.erase(x);
+        }
     }
 }
 
@@ -229,14 +221,8 @@ void ProblemChecker::ChildrenChanged(TreeItem parent)
 
 void ProblemChecker::MarkSubtree(TreeItem item)
 {
-    std::vector<TreeItem> stack{item};
-    while (!stack.empty()) {
-        const TreeItem x = stack.back();
-        stack.pop_back();
+    for (TreeItem x : Subtree(item))
         m_dirtyBlocks.insert(x);
-        for (TreeItem c : m_tree.Children(x))
-            stack.push_back(c);
-    }
 }
 
 void ProblemChecker::OnEndInsert(TreeItem item)
@@ -311,6 +297,8 @@ void ProblemChecker::OnItemChanged(TreeItem item)
 
 void ProblemChecker::CheckItem(TreeItem item, std::vector<Problem> &out)
 {
+    if (item == m_tree.Root())
+        return;   // the root stands for the file, not for a record
     const auto fail = [&out, item](TreeRule rule) { out.push_back({item, ProblemSeverity::Error, TreeRuleText(rule)}); };
     // The jump it was, if it was one, leaves the index; the check puts it back.
     Unindex(item);
@@ -532,38 +520,24 @@ void ProblemChecker::Update()
         Reset();
     }
     std::vector<Problem> found;
-    for (TreeItem x : m_dirtyItems) {
-        if (!m_tree.IsValid(x) || x == m_tree.Root())
-            continue;
-        found.clear();
-        CheckItem(x, found);
-        Store(m_itemProblems, x, found);
+    for (Group &g : Groups()) {
+        for (TreeItem x : g.dirty) {
+            if (!m_tree.IsValid(x))
+                continue;
+            found.clear();
+            (this->*g.check)(x, found);
+            Store(g.found, x, found);
+        }
+        g.dirty.clear();
     }
-    for (TreeItem x : m_dirtyBlocks) {
-        if (!m_tree.IsValid(x))
-            continue;
-        found.clear();
-        CheckBlock(x, found);
-        Store(m_blockProblems, x, found);
-    }
-    for (TreeItem x : m_dirtySizes) {
-        if (!m_tree.IsValid(x))
-            continue;
-        found.clear();
-        CheckSize(x, found);
-        Store(m_sizeProblems, x, found);
-    }
-    m_dirtyItems.clear();
-    m_dirtyBlocks.clear();
-    m_dirtySizes.clear();
 }
 
 std::vector<Problem> ProblemChecker::Problems()
 {
     Update();
     std::vector<Problem> all;
-    for (const auto *map : {&m_itemProblems, &m_blockProblems, &m_sizeProblems})
-        for (const auto &[key, list] : *map)
+    for (const Group &g : Groups())
+        for (const auto &[key, list] : g.found)
             all.insert(all.end(), list.begin(), list.end());
     // Tree order: the rows from the root down, compared as words are.
     std::unordered_map<TreeItem, std::vector<int>> paths;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -96,6 +97,7 @@ private:
     void Adjust(TreeItem parent, int64_t delta);
     void ChildrenChanged(TreeItem parent);
     void MarkSubtree(TreeItem item);
+    std::vector<TreeItem> Subtree(TreeItem item) const;
     void Unindex(TreeItem item);
 
     void CheckItem(TreeItem item, std::vector<Problem> &out);
@@ -117,6 +119,18 @@ private:
     std::unordered_map<TreeItem, std::vector<Problem>> m_itemProblems;    // the item's own rules, keyed by it
     std::unordered_map<TreeItem, std::vector<Problem>> m_blockProblems;   // a block's rules, keyed by its parent
     std::unordered_map<TreeItem, std::vector<Problem>> m_sizeProblems;    // too long: a block, a section, the file
+
+    // Each kind of check with what is to be checked again and what it found.
+    struct Group {
+        std::unordered_set<TreeItem> &dirty;
+        void (ProblemChecker::*check)(TreeItem, std::vector<Problem> &);
+        std::unordered_map<TreeItem, std::vector<Problem>> &found;
+    };
+    Group m_groups[3] = {{m_dirtyItems, &ProblemChecker::CheckItem, m_itemProblems},
+                         {m_dirtyBlocks, &ProblemChecker::CheckBlock, m_blockProblems},
+                         {m_dirtySizes, &ProblemChecker::CheckSize, m_sizeProblems}};
+    std::span<Group> Groups() { return m_groups; }
+    std::span<const Group> Groups() const { return m_groups; }
     int m_errors = 0, m_warnings = 0;
     // The parent and total of the item of a remove or move in progress.
     TreeItem m_leftParent = NO_ITEM;
