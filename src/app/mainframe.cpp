@@ -890,14 +890,6 @@ bool CMainFrame::CloseAllDocuments()
     return true;
 }
 
-// The name a pane's rows give a document: its file's name (as its tab
-// shows it, without the modified mark).
-static QString DocumentName(const CPlotwrightDoc *doc)
-{
-    const QString path = doc->GetPathName();
-    return path.isEmpty() ? QStringLiteral("Scenario") : CChildFrame::TabText(path);
-}
-
 void CMainFrame::TabifyBottom(QDockWidget *dock)
 {
     addDockWidget(Qt::BottomDockWidgetArea, dock);
@@ -944,9 +936,9 @@ void CMainFrame::RefreshProblems()
     }
     if (!m_problemsPane || m_problemsDock->isHidden())
         return;
-    std::vector<CProblemModel::Source> sources;
+    std::vector<DocumentSource> sources;
     for (CChildFrame *c : Children())
-        sources.push_back({c->GetDocument(), DocumentName(c->GetDocument())});
+        sources.push_back(SourceOf(c));
     m_problemsPane->Refresh(sources);
     const int n = m_problemsPane->Model()->rowCount();
     m_problemsDock->setWindowTitle(n == 0 ? tr("문제") : tr("문제 (%1)").arg(n));
@@ -979,9 +971,12 @@ void CMainFrame::ShowSearchPane()
     m_searchPane->FocusPattern();
 }
 
-CSearchJob::Source CMainFrame::SearchSource(CChildFrame *child)
+DocumentSource CMainFrame::SourceOf(CChildFrame *child)
 {
-    return {child->GetDocument(), DocumentName(child->GetDocument())};
+    // Its file's name, as its tab shows it, without the modified mark.
+    CPlotwrightDoc *doc = child->GetDocument();
+    const QString path = doc->GetPathName();
+    return {doc, path.isEmpty() ? QStringLiteral("Scenario") : CChildFrame::TabText(path)};
 }
 
 void CMainFrame::RunSearch()
@@ -991,9 +986,9 @@ void CMainFrame::RunSearch()
         children = Children();
     else if (CChildFrame *c = ActiveChild())
         children = {c};
-    std::vector<CSearchJob::Source> sources;
+    std::vector<DocumentSource> sources;
     for (CChildFrame *c : children)
-        sources.push_back(SearchSource(c));
+        sources.push_back(SourceOf(c));
     m_searchPane->Search(sources);
     UpdateCommands();
 }
@@ -1006,7 +1001,7 @@ void CMainFrame::ShowJumpsHere()
     CPlotwrightDoc *doc = child->GetDocument();
     const TreeItem target = child->GetView()->SelectedItem();
     ShowSearchPane();
-    m_searchPane->ShowMatches(SearchSource(child), JumpsTo(doc->Tree(), doc->Scenario(), target),
+    m_searchPane->ShowMatches(SourceOf(child), JumpsTo(doc->Tree(), doc->Scenario(), target),
                               tr("이곳으로 오는 도전이 없습니다"));
     UpdateCommands();
 }

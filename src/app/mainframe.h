@@ -131,7 +131,8 @@ private:
     // Docks at the bottom share the area as tabs.
     void TabifyBottom(QDockWidget *dock);
     void RunSearch();
-    static CSearchJob::Source SearchSource(CChildFrame *child);
+    // A document as the panes' rows name it.
+    static DocumentSource SourceOf(CChildFrame *child);
     // The jumps to the selected code, as results.
     void ShowJumpsHere();
     // Selects the row's code in its document (a jump back and forward

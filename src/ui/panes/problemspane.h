@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "documentsource.h"
 #include "plotwrightdoc.h"
 
 class QTreeView;
@@ -19,10 +20,7 @@ class CProblemModel : public QAbstractTableModel
 
 public:
     enum Column { MessageColumn, DocumentColumn, LineColumn, ColumnCount };
-    struct Source {
-        QPointer<CPlotwrightDoc> doc;
-        QString name;
-    };
+    using Source = DocumentSource;
 
     using QAbstractTableModel::QAbstractTableModel;
 

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "documentsource.h"
 #include "plotwrightdoc.h"
 #include "scenariosearch.h"
 
@@ -24,10 +25,7 @@ class CSearchJob : public QObject
     Q_OBJECT
 
 public:
-    struct Source {
-        QPointer<CPlotwrightDoc> doc;
-        QString name;   // as the rows show it
-    };
+    using Source = DocumentSource;
 
     CSearchJob(CSearchResultModel *model, QObject *parent = nullptr);
 

@@ -1,0 +1,12 @@
+#pragma once
+// An open document as the panes' rows name it.
+
+#include <QPointer>
+#include <QString>
+
+#include "plotwrightdoc.h"
+
+struct DocumentSource {
+    QPointer<CPlotwrightDoc> doc;
+    QString name;   // its file's name, as the rows show it
+};
