@@ -39,7 +39,7 @@ void FirstCheck(benchmark::State &state, bool withWarnings)
     for (auto _ : state) {
         ProblemChecker checker(doc.Tree(), doc.Scenario());
         if (withWarnings)
-            checker.SetWarningRule(ParamRangeWarnings);
+            checker.SetWarningRule(MakeParamWarningRule());
         errors = checker.ErrorCount();
         warnings = checker.WarningCount();
     }

@@ -1,6 +1,9 @@
 // The editor window on the 10 MB loading benchmark scenario: from the Open
 // command to the window painted with its tree, the heap the open document
-// adds to the empty editor, and Save until the window is painted again.
+// adds to the empty editor, and Save until the window is painted again. On
+// the 100 MB one, with the problems pane shown: one Delete until the pane,
+// the status bar and the tree are up to date (what must fit before the next
+// frame), and the painting of the window after it.
 
 #include <malloc.h>
 
@@ -12,11 +15,17 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
+#include <random>
+
 #include "benchmemory.h"
 #include "benchscenario.h"
 #include "childframe.h"
+#include "commandids.h"
 #include "mainframe.h"
 #include "plotwrightdoc.h"
+#include "plotwrightview.h"
+#include "problemspane.h"
+#include "treecommands.h"
 
 namespace {
 
@@ -100,6 +109,61 @@ void BM_SaveInWindow(benchmark::State &state)
     CloseAll(frame);
 }
 BENCHMARK(BM_SaveInWindow)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Each iteration deletes a random code through the window's command, without
+// and with the problems pane shown (the generated values give a warning on
+// most codes, so the pane is full); its undo is not timed.
+void BM_DeleteWithProblemsPane(benchmark::State &state)
+{
+    const QString path = BenchScenarioFile(int(state.range(0)));
+    CMainFrame frame;
+    frame.resize(1100, 760);
+    frame.show();
+    if (path.isEmpty() || !frame.OpenDocumentFile(path) || frame.Children().isEmpty()) {
+        state.SkipWithError("the scenario did not open");
+        return;
+    }
+    if (state.range(1))
+        frame.Action(ID_VIEW_PROBLEMS)->trigger();
+    Paint(frame);
+    CChildFrame *child = frame.Children().first();
+    CPlotwrightDoc *doc = child->GetDocument();
+    const std::vector<TreeItem> items = doc->Tree().PreOrder();
+    std::mt19937 rng(7);
+    QElapsedTimer paint;
+    double painting = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A code whose delete the rules allow: tried first, and undone.
+        TreeItem item = NO_ITEM;
+        while (item == NO_ITEM) {
+            item = items[std::uniform_int_distribution<size_t>(0, items.size() - 1)(rng)];
+            if (doc->Tree().Level(item) < 3 || TreeCommands(*doc).DeleteItem(item).Refused())
+                item = NO_ITEM;
+            else
+                doc->History().Undo();
+        }
+        Paint(frame);
+        child->GetView()->SelectItem(item);
+        state.ResumeTiming();
+        frame.Action(ID_EDIT_DELETE)->trigger();
+        state.PauseTiming();
+        if (doc->Tree().IsValid(item)) {
+            state.SkipWithError("the delete was refused");
+            return;
+        }
+        paint.start();
+        Paint(frame);
+        painting += double(paint.nsecsElapsed()) / 1e6;
+        doc->History().Undo();
+        Paint(frame);
+        state.ResumeTiming();
+    }
+    state.counters["paint_ms"] = painting / double(state.iterations());
+    state.counters["rows"] = frame.ProblemsPane() ? frame.ProblemsPane()->Model()->rowCount() : 0;
+    CloseAll(frame);
+}
+BENCHMARK(BM_DeleteWithProblemsPane)->Args({100, 0})->Args({100, 1})->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "codeclipboard.h"
+#include "paramwarnings.h"
 #include "plotwrightdoc.h"
 #include "problemchecker.h"
 #include "scenariowriter.h"
@@ -291,13 +292,14 @@ TEST(CommandSequences, ProblemsFollowEveryEditAsAFullCheckFindsThem)
     QTemporaryDir dir;
     std::mt19937 rng(2512);
     auto rand = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    int steps = 0, withErrors = 0, refusals = 0;
+    int steps = 0, withErrors = 0, refusals = 0, withWarnings = 0;
     for (int round = 0; round < 120; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         CPlotwrightDoc doc;
         ASSERT_TRUE(OpenSmallScenario(rng, doc));
         TreeCommands cmd(doc);
-        ProblemChecker checker(doc.Tree(), doc.Scenario());
+        ProblemChecker &checker = doc.Problems();
+        checker.SetWarningRule(MakeParamWarningRule());
         const QString path = dir.filePath(QStringLiteral("p%1.eex").arg(round));
         for (int step = 0; step < 30; ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
@@ -317,7 +319,8 @@ TEST(CommandSequences, ProblemsFollowEveryEditAsAFullCheckFindsThem)
             }
             ++steps;
             const std::vector<Problem> kept = checker.Problems();
-            ASSERT_EQ(kept, ProblemChecker::CheckAll(doc.Tree(), doc.Scenario()));
+            ASSERT_EQ(kept, checker.CheckAllAgain());
+            withWarnings += checker.WarningCount() > 0;
             const ScenarioTree::JumpFault jump = doc.Tree().ValidateJumps(doc.Scenario());
             const TreeFault structure = CheckTreeStructure(doc.Tree(), doc.Scenario());
             const Problem refusal = !jump.Ok() ? Problem{jump.item, ProblemSeverity::Error, jump.message}
@@ -335,6 +338,7 @@ TEST(CommandSequences, ProblemsFollowEveryEditAsAFullCheckFindsThem)
     EXPECT_GT(refusals, 200);
     EXPECT_EQ(withErrors, refusals);
     EXPECT_GT(steps, 3000);
+    EXPECT_GT(withWarnings, 1000);   // the generated values are random
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "codeclipboard.h"
 #include "codetable.h"
+#include "gamenames.h"
 #include "paramkinds.h"
 #include "paramwarnings.h"
 #include "plotwrightdoc.h"
@@ -198,7 +199,7 @@ TEST_F(Problems, AValueTheListLacksIsAWarningThatNeverRefusesASave)
     ListParamWithAMissingValue(code, param, kind, missing);
     ASSERT_GE(code, 0);
     Open(qmtest::Code(uint16_t(code), DefaultParams(code)) + qmtest::Code(0));
-    checker->SetWarningRule(ParamRangeWarnings);
+    checker->SetWarningRule(MakeParamWarningRule());
     ASSERT_TRUE(checker->Problems().empty()) << checker->Problems()[0].message.toStdString();
     ASSERT_FALSE(TreeCommands(doc).ReplaceParams(Code(4), ParamsWith(code, param, uint16_t(missing))).Refused());
     const std::vector<Problem> got = checker->Problems();
@@ -213,6 +214,159 @@ TEST_F(Problems, AValueTheListLacksIsAWarningThatNeverRefusesASave)
     doc.History().Undo();
     EXPECT_TRUE(checker->Problems().empty());
     EXPECT_EQ(checker->WarningCount(), 0);
+}
+
+// A scenario with a warning on most codes: the first rows asked for (as the
+// pane asks) are the first of the whole list, errors in their place among
+// them; every error is listed apart too.
+TEST_F(Problems, TheFirstRowsOfManyWarningsAreTheFirstOfTheWholeList)
+{
+    int code = -1, param = -1;
+    uint32_t kind = 0, missing = 0;
+    ListParamWithAMissingValue(code, param, kind, missing);
+    ASSERT_GE(code, 0);
+    const QByteArray warned = qmtest::Code(uint16_t(code), ParamsWith(code, param, uint16_t(missing)));
+    const int perScene = int(60000 / warned.size());
+    // Enough warned codes that the list is walked, not sorted.
+    std::vector<QByteArray> scenes;
+    for (int s = 0; s * perScene < 21000; ++s) {
+        QByteArray body;
+        for (int k = 0; k < perScene; ++k)
+            body += warned;
+        scenes.push_back(Scene({SingleSection(body + qmtest::Code(0), "s")}));
+    }
+    ASSERT_GT(scenes.size() * size_t(perScene), 20000u);
+    const QString path = dir.filePath(QStringLiteral("many.eex"));
+    ASSERT_TRUE(WriteAll(path, File(scenes)));
+    ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+    checker = std::make_unique<ProblemChecker>(doc.Tree(), doc.Scenario());
+    checker->SetWarningRule(MakeParamWarningRule());
+    // Errors after the first scene's warnings: Insert on the second scene's
+    // section breaks both its sections.
+    const TreeItem secondSection = doc.Tree().Child(doc.Tree().Child(doc.Tree().Root(), 1), 0);
+    ASSERT_FALSE(TreeCommands(doc).Insert(secondSection).Refused());
+    const std::vector<Problem> all = checker->Problems();
+    ASSERT_EQ(all.size(), size_t(checker->ErrorCount() + checker->WarningCount()));
+    ASSERT_EQ(checker->ErrorCount(), 2);
+    for (size_t limit : {size_t(1), size_t(50), size_t(perScene + 7), all.size() - 1}) {
+        const std::vector<Problem> first = checker->Problems(limit);
+        EXPECT_EQ(first, std::vector<Problem>(all.begin(), all.begin() + ptrdiff_t(limit))) << limit;
+    }
+    std::vector<Problem> errors;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(errors),
+                 [](const Problem &p) { return p.severity == ProblemSeverity::Error; });
+    EXPECT_EQ(checker->Errors(), errors);
+}
+
+// The first code with a character parameter (kind 2) and that parameter.
+void CharacterParam(int &code, int &param)
+{
+    code = param = -1;
+    for (int c = 0; c < CODE_COUNT && code < 0; ++c)
+        for (int p = 0; p < CodeParamCount(c); ++p)
+            if (CodeParamKind(c, p) == 2) {
+                code = c, param = p;
+                break;
+            }
+}
+
+// With the game's character table read, a number it has no name for is
+// warned about; the special subjects, variables and "none" never are. Without
+// the table only the list's own range counts.
+TEST_F(Problems, ACharacterTheGamesTableLacks)
+{
+    int code = -1, param = -1;
+    CharacterParam(code, param);
+    ASSERT_GE(code, 0);
+    Open(qmtest::Code(uint16_t(code), DefaultParams(code)) + qmtest::Code(0));
+    const QString label = GetParamLabel(2, code, param);
+    struct Case {
+        bool tableRead;
+        uint16_t value;
+        QString warning;   // empty: none
+    };
+    const Case cases[] = {
+        {true, 0, {}},
+        {true, 1, label + QStringLiteral(": 게임의 표에 1번 이름이 없음")},    // an empty slot
+        {true, 3, label + QStringLiteral(": 게임의 표에 3번 이름이 없음")},    // past the table
+        {true, 700, label + QStringLiteral(": 게임의 표에 700번 이름이 없음")},
+        {true, 1025, {}},     // a special subject
+        {true, 0xFFFE, {}},   // the character in variable 0
+        {true, 0xFFFF, {}},   // none
+        {false, 3, {}},       // within the built-in 512
+        {false, 700, label + QStringLiteral(": 값 700은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임")},
+    };
+    for (const Case &c : cases) {
+        Names() = GameNames();
+        if (c.tableRead) {
+            Names().charCount = 3;
+            Names().charNames[0] = QStringLiteral("유비");
+            Names().charNames[2] = QStringLiteral("관우");
+            Names().charsRead = true;
+        }
+        checker->SetWarningRule(MakeParamWarningRule());
+        ASSERT_FALSE(TreeCommands(doc).ReplaceParams(Code(4), ParamsWith(code, param, c.value)).Refused());
+        const std::vector<Problem> got = checker->Problems();
+        if (c.warning.isEmpty()) {
+            EXPECT_TRUE(got.empty()) << c.value << ": " << got[0].message.toStdString();
+        } else {
+            EXPECT_EQ(got, (std::vector<Problem>{{Code(4), ProblemSeverity::Warning, c.warning}})) << c.value;
+            EXPECT_EQ(checker->ProblemsAt(Code(4)), got);
+        }
+        EXPECT_EQ(checker->WarningCount(), c.warning.isEmpty() ? 0 : 1) << c.value;
+        doc.History().Undo();
+        EXPECT_EQ(checker->WarningCount(), 0);
+    }
+    Names() = GameNames();
+}
+
+// A jump copied in one document and pasted into another holds the first
+// one's record number: the warning names the code it went to there and the
+// one it goes to here, through a save (which renumbers), until it is undone
+// or pointed elsewhere. A paste within one document says nothing.
+TEST_F(Problems, AJumpPastedFromAnotherDocument)
+{
+    // Here: 4 jumps to 6; 5 code 20, 6 code 9, 7 code 0.
+    const QByteArray talk = qmtest::Code(20, PStr("x"));
+    Open(qmtest::Code(118, P32(int32_t(talk.size()))) + talk + qmtest::Code(9, P32(2)) + qmtest::Code(0));
+    // There: 4, 5 and 6 code 20, 7 code 0.
+    const QString otherPath = dir.filePath(QStringLiteral("other.eex"));
+    ASSERT_TRUE(WriteAll(otherPath, File({Scene({SingleSection(talk + talk + talk + qmtest::Code(0))})})));
+    CPlotwrightDoc other;
+    ASSERT_TRUE(other.OnOpenDocument(otherPath).opened);
+    ProblemChecker &problems = other.Problems();
+    ASSERT_TRUE(problems.Problems().empty());
+
+    TreeCommands(doc).Copy(Code(4));
+    ASSERT_FALSE(TreeCommands(doc).PasteSubtree(Code(5)).Refused());
+    EXPECT_TRUE(doc.Problems().Problems().empty());
+
+    TreeCommands there(other);
+    ASSERT_FALSE(there.PasteSubtree(other.Tree().FindItemByRecord(4)).Refused());
+    const TreeItem pasted = other.Tree().FindItemByRecord(8);
+    ASSERT_NE(pasted, NO_ITEM);
+    const QString warning = QStringLiteral("다른 문서에서 붙여 넣은 이동: 그 문서에서는 코드 9 %1(으)로 갔으나 "
+                                           "여기서는 코드 20 %2(으)로 감")
+                                .arg(QString::fromUtf16(GetCodeName(9)), QString::fromUtf16(GetCodeName(20)));
+    const std::vector<Problem> want{{pasted, ProblemSeverity::Warning, warning}};
+    EXPECT_EQ(problems.Problems(), want);
+    EXPECT_EQ(problems.CheckAllAgain(), want);
+    // The save renumbers every record: the warning stays with the jump.
+    ASSERT_TRUE(other.OnSaveDocument(otherPath).ok);
+    EXPECT_EQ(problems.Problems(), want);
+    other.History().Undo();
+    EXPECT_TRUE(problems.Problems().empty());
+    other.History().Redo();
+    EXPECT_EQ(problems.Problems(), want);
+    // Pointed at another code by hand: it jumps where it was meant to.
+    const int record = other.Tree().GetRecordIndex(pasted);
+    QByteArray p = other.Scenario().GetRecord(record).params;
+    int32_t target = -1;
+    ASSERT_TRUE(other.Scenario().GetJumpTarget(record, target));
+    p.replace(2, 4, U32(uint32_t(target + 1)));
+    ASSERT_FALSE(there.ReplaceParams(pasted, p).Refused());
+    EXPECT_TRUE(problems.Problems().empty()) << problems.Problems()[0].message.toStdString();
+    CodeClipboard::Instance().Clear();
 }
 
 // check --problems: nothing for a file that would save as it is, the load

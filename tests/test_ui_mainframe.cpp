@@ -53,6 +53,7 @@
 #include "scenariobuilder.h"
 #include "scenariomodel.h"
 #include "searchpane.h"
+#include "paramkinds.h"
 #include "problemspane.h"
 #include "searchresultmodel.h"
 #include "treecommands.h"
@@ -1658,6 +1659,65 @@ TEST_F(Frame, ProblemsPaneFollowsEditsAndSave)
     Trigger(ID_VIEW_PROBLEMS);
     EXPECT_FALSE(dock->isVisible());
     EXPECT_FALSE(frame->Action(ID_VIEW_PROBLEMS)->isChecked());
+}
+
+// A value the dialog could not show: a warning in the status pane, the list
+// and the tree row. Past the rows the list makes, the rest are counted.
+TEST_F(Frame, ProblemsPaneShowsWarningsAndSaysWhatItLeftOut)
+{
+    int code = -1, param = -1;
+    for (int c = 0; c < CODE_COUNT && code < 0; ++c)
+        for (int p = 0; p < CodeParamCount(c); ++p)
+            if (CodeParamKind(c, p) == 2) {
+                code = c, param = p;
+                break;
+            }
+    ASSERT_GE(code, 0);
+    CScenario scratch;
+    const int r = scratch.AppendNewCode(code, 2);
+    ASSERT_TRUE(scratch.WriteParamU16(r, param, 700));   // past the 512 characters and the specials
+    const QByteArray warned = Code(uint16_t(code), scratch.GetRecord(r).params);
+    MakeFrame();
+    CChildFrame *child = Open(Write(QStringLiteral("w.eex"), File({Scene({SingleSection(warned + Code(0))})})));
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(frame->ProblemCountPane()->text(), QStringLiteral("오류 0, 경고 1"));
+    Trigger(ID_VIEW_PROBLEMS);
+    QAbstractItemModel *model = frame->ProblemsPane()->List()->model();
+    ASSERT_EQ(model->rowCount(), 1);
+    const QString message =
+        GetParamLabel(2, code, param) + QStringLiteral(": 값 700은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임");
+    EXPECT_EQ(model->index(0, 0).data().toString(), message);
+    EXPECT_EQ(model->index(0, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("경고: ") + message);
+    EXPECT_FALSE(model->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_FALSE(frame->ProblemsPane()->MoreLabel()->isVisible());
+    const QModelIndex row = child->GetView()->ScenarioModel()->IndexOf(child->GetDocument()->Tree().FindItemByRecord(4));
+    EXPECT_FALSE(row.data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(row.data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("경고: ") + message);
+
+    // Three scenes of warned codes, and an error in the last: every error
+    // keeps its row, the warnings fill the rest.
+    const int perScene = int(60000 / warned.size());
+    std::vector<QByteArray> scenes;
+    for (int s = 0; s < 3; ++s)
+        scenes.push_back(Scene({SingleSection(warned.repeated(perScene) + Code(0))}));
+    const int total = 3 * perScene;
+    ASSERT_GT(size_t(total), CProblemModel::ROW_LIMIT);
+    CChildFrame *many = Open(Write(QStringLiteral("many.eex"), File(scenes)));
+    ASSERT_NE(many, nullptr);
+    const ScenarioTree &tree = many->GetDocument()->Tree();
+    many->GetView()->SelectItem(tree.Child(tree.Child(tree.Root(), 2), 0));
+    many->GetView()->setFocus();
+    Press(QKeySequence(QStringLiteral("Ctrl+I")));
+    EXPECT_EQ(frame->ProblemCountPane()->text(), QStringLiteral("오류 2, 경고 %1").arg(total));
+    ASSERT_EQ(size_t(model->rowCount()), CProblemModel::ROW_LIMIT);
+    int errors = 0;
+    for (int i = 0; i < model->rowCount(); ++i)
+        errors += model->index(i, 0).data(Qt::AccessibleTextRole).toString().startsWith(QStringLiteral("오류: "));
+    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(frame->ProblemsDock()->windowTitle(), QStringLiteral("문제 (%1)").arg(total + 3));
+    EXPECT_TRUE(frame->ProblemsPane()->MoreLabel()->isVisible());
+    EXPECT_EQ(frame->ProblemsPane()->MoreLabel()->text(),
+              QStringLiteral("문제 %1개 중 %2개만 보임: 오류는 모두, 경고는 문서의 앞쪽부터").arg(total + 3).arg(5000));
 }
 
 } // namespace

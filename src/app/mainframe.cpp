@@ -44,6 +44,7 @@
 #include "propertiespane.h"
 #include "recentfilelist.h"
 #include "scenariosearch.h"
+#include "paramwarnings.h"
 #include "problemspane.h"
 #include "searchpane.h"
 #include "searchresultmodel.h"
@@ -559,6 +560,7 @@ CChildFrame *CMainFrame::AddChild(CPlotwrightDoc *doc)
 {
     auto *child = new CChildFrame(this, doc);
     child->GetView()->installEventFilter(this);
+    doc->Problems().SetWarningRule(MakeParamWarningRule());
     // Tied to the window, not to the frame: the frame drops its connections
     // to a document when another one becomes active.
     connect(doc, &CPlotwrightDoc::diskFileChanged, child, [this, child] { OnDiskFileChanged(child); });
@@ -940,7 +942,7 @@ void CMainFrame::RefreshProblems()
     for (CChildFrame *c : Children())
         sources.push_back(SourceOf(c));
     m_problemsPane->Refresh(sources);
-    const int n = m_problemsPane->Model()->rowCount();
+    const int n = m_problemsPane->Model()->Errors() + m_problemsPane->Model()->Warnings();
     m_problemsDock->setWindowTitle(n == 0 ? tr("문제") : tr("문제 (%1)").arg(n));
 }
 
@@ -1053,7 +1055,7 @@ void CMainFrame::OnGameFolderChanged()
     // The lists' lengths, and so the warnings about values, follow the tables.
     for (CChildFrame *c : Children()) {
         c->GetView()->RefreshLines();
-        c->GetDocument()->Problems().RecheckAll();
+        c->GetDocument()->Problems().SetWarningRule(MakeParamWarningRule());
     }
     RefreshProblems();
     QStringList missing;

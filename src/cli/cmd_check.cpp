@@ -53,7 +53,7 @@ int CheckProblems(CliContext &ctx, const QStringList &paths)
         ScenarioTree tree;
         tree.BuildTree(scn);
         ProblemChecker checker(tree, scn);
-        checker.SetWarningRule(ParamRangeWarnings);
+        checker.SetWarningRule(MakeParamWarningRule());
         for (const Problem &p : checker.Problems()) {
             const bool error = p.severity == ProblemSeverity::Error;
             anyError = anyError || error;

@@ -15,15 +15,20 @@ public:
     void Clear()
     {
         m_records.clear();
+        m_targetCodes.clear();
         m_source = nullptr;
     }
     // The copy gets bytes of its own: the clipboard outlives the documents.
-    void Append(const CodeRecord &rec)
+    // targetCode: for a jump, the code it jumped to where it was copied (-1
+    // for none), so that a paste elsewhere can say what it jumped to.
+    void Append(const CodeRecord &rec, int64_t targetCode = -1)
     {
         m_records.push_back(rec);
         m_records.back().params.detach();
+        m_targetCodes.push_back(targetCode);
     }
     const std::vector<CodeRecord> &Records() const { return m_records; }
+    int64_t TargetCode(size_t i) const { return i < m_targetCodes.size() ? m_targetCodes[i] : -1; }
 
     // Who the copies came from. Jumps in the copies hold record indices of
     // that document; when it renumbers its records (save, export) it calls
@@ -44,5 +49,6 @@ public:
 private:
     CodeClipboard() = default;
     std::vector<CodeRecord> m_records;
+    std::vector<int64_t> m_targetCodes;
     const void *m_source = nullptr;
 };

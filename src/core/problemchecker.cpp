@@ -31,10 +31,29 @@ std::vector<Problem> ProblemChecker::CheckAll(ScenarioTree &tree, CScenario &scn
     return checker.Problems();
 }
 
+std::vector<Problem> ProblemChecker::CheckAllAgain()
+{
+    ProblemChecker fresh(m_tree, m_scn);
+    fresh.m_warningRule = m_warningRule;
+    fresh.m_foreign = m_foreign;
+    return fresh.Problems();
+}
+
 void ProblemChecker::SetWarningRule(WarningRule rule)
 {
     m_warningRule = std::move(rule);
     m_all = true;
+}
+
+void ProblemChecker::NoteForeignJump(TreeItem item, uint32_t wasTargetCode)
+{
+    const int r = m_tree.GetRecordIndex(item);
+    int32_t target = -1;
+    if (r < 0 || r >= m_scn.GetCount() || m_scn.CodeAt(r) != CODE_JUMP || !m_scn.GetJumpTarget(r, target))
+        return;
+    m_foreign[item] = {target, wasTargetCode};
+    if (!m_all)
+        m_dirtyItems.insert(item);
 }
 
 ProblemChecker::Node &ProblemChecker::At(TreeItem item)
@@ -79,6 +98,7 @@ void ProblemChecker::Reset()
     m_blockProblems.clear();
     m_sizeProblems.clear();
     m_errors = m_warnings = 0;
+    m_warnedItems = 0;
     const TreeItem root = m_tree.Root();
     if (root == NO_ITEM)
         return;
@@ -181,6 +201,7 @@ void ProblemChecker::Leave(TreeItem item)
     for (TreeItem x : Subtree(item)) {
         CountRecord(x, false);
         Unindex(x);
+        SetWarnings(x, 0);
         for (Group &g : Groups()) {
             Drop(g.found, x);
             g.dirty.erase(x);
@@ -268,11 +289,24 @@ void ProblemChecker::OnEndMove(TreeItem item)
 void ProblemChecker::OnEndReset()
 {
     m_all = true;
+    m_foreign.clear();   // other records, other items
 }
 
 void ProblemChecker::OnRecordsRenumbered()
 {
     m_all = true;
+    // The jumps were renumbered with the records: where a pasted jump jumps
+    // now is where it jumped before. Those out of the tree were not.
+    for (auto it = m_foreign.begin(); it != m_foreign.end();) {
+        const int r = m_tree.IsValid(it->first) ? m_tree.GetRecordIndex(it->first) : -1;
+        int32_t target = -1;
+        if (r >= 0 && r < m_scn.GetCount() && m_scn.GetJumpTarget(r, target)) {
+            it->second.target = target;
+            ++it;
+        } else {
+            it = m_foreign.erase(it);
+        }
+    }
 }
 
 void ProblemChecker::OnItemChanged(TreeItem item)
@@ -299,6 +333,24 @@ void ProblemChecker::CheckItem(TreeItem item, std::vector<Problem> &out)
 {
     if (item == m_tree.Root())
         return;   // the root stands for the file, not for a record
+    int warnings = 0;
+    CheckRecord(item, out, warnings);
+    SetWarnings(item, warnings);
+}
+
+void ProblemChecker::SetWarnings(TreeItem item, int count)
+{
+    Node &n = m_nodes[size_t(item)];
+    count = std::min(count, int(std::numeric_limits<uint16_t>::max()));
+    if (n.warnings == count)
+        return;
+    m_warnings += count - n.warnings;
+    m_warnedItems += (count > 0) - (n.warnings > 0);
+    n.warnings = uint16_t(count);
+}
+
+void ProblemChecker::CheckRecord(TreeItem item, std::vector<Problem> &out, int &warnings)
+{
     const auto fail = [&out, item](TreeRule rule) { out.push_back({item, ProblemSeverity::Error, TreeRuleText(rule)}); };
     // The jump it was, if it was one, leaves the index; the check puts it back.
     Unindex(item);
@@ -322,12 +374,8 @@ void ProblemChecker::CheckItem(TreeItem item, std::vector<Problem> &out)
             fail(TreeRule::BadCodeNumber);
         else if (!m_scn.ParamsAsLoaded(r) && LoaderParamSize(code, m_scn.ParamsAt(r)) != m_scn.ParamsAt(r).size())
             fail(TreeRule::BrokenParams);
-        else if (m_warningRule) {
-            std::vector<QString> warnings;
-            m_warningRule(m_scn, r, warnings);
-            for (QString &w : warnings)
-                out.push_back({item, ProblemSeverity::Warning, std::move(w)});
-        }
+        else if (m_warningRule)
+            warnings = m_warningRule(m_scn, r, nullptr);
     }
     if (code != CODE_JUMP)
         return;
@@ -345,6 +393,15 @@ void ProblemChecker::CheckItem(TreeItem item, std::vector<Problem> &out)
         fail(TreeRule::JumpToSceneOrSection);
     else if (size_t(target) >= m_shown.size() || m_shown[size_t(target)] == 0)
         fail(TreeRule::InvalidJump);
+    else if (const auto f = m_foreign.find(item); f != m_foreign.end() && f->second.target == target) {
+        const auto code = [](uint32_t c) {
+            const char16_t *name = GetCodeName(c);
+            return QStringLiteral("코드 %1 %2").arg(c).arg(name ? QString::fromUtf16(name) : QString());
+        };
+        out.push_back({item, ProblemSeverity::Warning,
+                       QStringLiteral("다른 문서에서 붙여 넣은 이동: 그 문서에서는 %1(으)로 갔으나 여기서는 %2(으)로 감")
+                           .arg(code(f->second.wasCode), code(tcode))});
+    }
 }
 
 void ProblemChecker::CheckBlock(TreeItem parent, std::vector<Problem> &out)
@@ -532,43 +589,113 @@ void ProblemChecker::Update()
     }
 }
 
-std::vector<Problem> ProblemChecker::Problems()
+// The stored problems whose item is item, and the warnings of its record,
+// in the order of one item's problems.
+void ProblemChecker::AddProblemsOf(TreeItem item, const std::vector<Problem> &stored, std::vector<Problem> &out,
+                                   bool warnings)
+{
+    const size_t first = out.size();
+    for (const Problem &p : stored)
+        if (p.item == item && (warnings || p.severity == ProblemSeverity::Error))
+            out.push_back(p);
+    const int record = m_tree.GetRecordIndex(item);
+    if (warnings && m_warningRule && size_t(item) < m_nodes.size() && m_nodes[size_t(item)].warnings > 0 &&
+        record >= 0 && record < m_scn.GetCount()) {
+        std::vector<QString> texts;
+        m_warningRule(m_scn, record, &texts);
+        for (QString &t : texts)
+            out.push_back({item, ProblemSeverity::Warning, std::move(t)});
+    }
+    std::sort(out.begin() + ptrdiff_t(first), out.end(), [](const Problem &a, const Problem &b) {
+        return a.severity != b.severity ? a.severity < b.severity : a.message < b.message;
+    });
+}
+
+std::vector<Problem> ProblemChecker::Errors()
 {
     Update();
-    std::vector<Problem> all;
+    return Collect(SIZE_MAX, false);
+}
+
+std::vector<Problem> ProblemChecker::Problems(size_t limit)
+{
+    Update();
+    return Collect(limit, true);
+}
+
+std::vector<Problem> ProblemChecker::Collect(size_t limit, bool warnings)
+{
+    // Few items with problems: each one's place in the tree, sorted. Many
+    // (a warning on most codes) and only the first asked for: a walk of the
+    // tree from the top, which stops when it has them.
+    constexpr int SORT_AT_MOST = 20000;
+    const size_t total = size_t(m_errors) + size_t(m_warnings);
+    if (warnings && limit < total && m_warnedItems > SORT_AT_MOST)
+        return WalkProblems(limit);
+    std::unordered_map<TreeItem, std::vector<Problem>> stored;
     for (const Group &g : Groups())
         for (const auto &[key, list] : g.found)
-            all.insert(all.end(), list.begin(), list.end());
+            for (const Problem &p : list)
+                if (warnings || p.severity == ProblemSeverity::Error)
+                    stored[p.item].push_back(p);
+    if (warnings && m_warnedItems > 0)
+        for (size_t i = 0; i < m_nodes.size(); ++i)
+            if (m_nodes[i].warnings > 0)
+                stored.try_emplace(TreeItem(i));
     // Tree order: the rows from the root down, compared as words are.
-    std::unordered_map<TreeItem, std::vector<int>> paths;
-    for (const Problem &p : all)
-        if (!paths.count(p.item)) {
-            std::vector<int> path;
-            for (TreeItem x = p.item; x != NO_ITEM && x != m_tree.Root(); x = m_tree.Parent(x))
-                path.push_back(m_tree.ChildRow(x));
-            std::reverse(path.begin(), path.end());
-            paths.emplace(p.item, std::move(path));
-        }
-    std::sort(all.begin(), all.end(), [&paths](const Problem &a, const Problem &b) {
-        const std::vector<int> &pa = paths.at(a.item), &pb = paths.at(b.item);
-        if (pa != pb)
-            return pa < pb;
-        if (a.severity != b.severity)
-            return a.severity < b.severity;
-        return a.message < b.message;
-    });
+    std::vector<std::pair<std::vector<int>, TreeItem>> order;
+    order.reserve(stored.size());
+    for (const auto &[item, list] : stored) {
+        std::vector<int> path;
+        for (TreeItem x = item; x != NO_ITEM && x != m_tree.Root(); x = m_tree.Parent(x))
+            path.push_back(m_tree.ChildRow(x));
+        std::reverse(path.begin(), path.end());
+        order.emplace_back(std::move(path), item);
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<Problem> all;
+    for (const auto &[path, item] : order) {
+        AddProblemsOf(item, stored[item], all, warnings);
+        if (all.size() >= limit)
+            break;
+    }
+    if (all.size() > limit)
+        all.resize(limit);
     return all;
+}
+
+std::vector<Problem> ProblemChecker::WalkProblems(size_t limit)
+{
+    std::unordered_map<TreeItem, std::vector<Problem>> stored;
+    for (const Group &g : Groups())
+        for (const auto &[key, list] : g.found)
+            for (const Problem &p : list)
+                stored[p.item].push_back(p);
+    static const std::vector<Problem> none;
+    std::vector<Problem> out;
+    std::vector<TreeItem> stack;
+    if (m_tree.Root() != NO_ITEM)
+        stack.push_back(m_tree.Root());
+    while (!stack.empty() && out.size() < limit) {
+        const TreeItem x = stack.back();
+        stack.pop_back();
+        const auto it = stored.find(x);
+        AddProblemsOf(x, it != stored.end() ? it->second : none, out, true);
+        const std::span<const TreeItem> kids = m_tree.Children(x);
+        stack.insert(stack.end(), kids.rbegin(), kids.rend());
+    }
+    if (out.size() > limit)
+        out.resize(limit);
+    return out;
 }
 
 std::vector<Problem> ProblemChecker::ProblemsAt(TreeItem item)
 {
     Update();
-    std::vector<Problem> out;
+    std::vector<Problem> stored;
     const auto collect = [&](const std::unordered_map<TreeItem, std::vector<Problem>> &map, TreeItem key) {
         if (const auto it = map.find(key); it != map.end())
-            for (const Problem &p : it->second)
-                if (p.item == item)
-                    out.push_back(p);
+            stored.insert(stored.end(), it->second.begin(), it->second.end());
     };
     collect(m_itemProblems, item);
     collect(m_blockProblems, item);
@@ -577,6 +704,9 @@ std::vector<Problem> ProblemChecker::ProblemsAt(TreeItem item)
         collect(m_blockProblems, parent);
     if (m_tree.Root() != NO_ITEM && m_tree.Parent(item) == m_tree.Root())
         collect(m_sizeProblems, m_tree.Root());   // the file too large, at a scene
+    std::vector<Problem> out;
+    if (m_tree.IsValid(item))
+        AddProblemsOf(item, stored, out, true);
     return out;
 }
 

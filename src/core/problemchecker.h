@@ -43,17 +43,24 @@ public:
     ProblemChecker &operator=(const ProblemChecker &) = delete;
 
     // Warnings about a code's record, from a layer that knows the parameter
-    // kinds; everything is checked again with it. None by default.
-    using WarningRule = std::function<void(CScenario &scn, int record, std::vector<QString> &out)>;
+    // kinds: returns how many, and puts their texts in texts when given.
+    // Only counts are kept (a scenario may have a warning on every code); the
+    // texts are made for what is shown. Everything is checked again with it.
+    // None by default.
+    using WarningRule = std::function<int(CScenario &scn, int record, std::vector<QString> *texts)>;
     void SetWarningRule(WarningRule rule);
-    // Checks everything again at the next question (what the warnings rest
-    // on changed: the configuration, the game's tables).
-    void RecheckAll() { m_all = true; }
+    // item, a jump, was pasted from another document, where it jumped to a
+    // code wasTargetCode: its record number names another code here. Warned
+    // about as long as it jumps where it was pasted to.
+    void NoteForeignJump(TreeItem item, uint32_t wasTargetCode);
 
     // Checks what the edits since the last call changed.
     void Update();
-    // Every problem, in tree order (and the order of the rules on one item).
-    std::vector<Problem> Problems();
+    // The first limit problems in tree order (and the order of the rules on
+    // one item); every one by default.
+    std::vector<Problem> Problems(size_t limit = SIZE_MAX);
+    // Every error, in tree order, without the warnings.
+    std::vector<Problem> Errors();
     // The problems of one item.
     std::vector<Problem> ProblemsAt(TreeItem item);
     int ErrorCount();
@@ -61,6 +68,8 @@ public:
 
     // Everything checked anew, with no state kept: what Problems() must equal.
     static std::vector<Problem> CheckAll(ScenarioTree &tree, CScenario &scn);
+    // The same with this checker's warning rule and pasted jumps.
+    std::vector<Problem> CheckAllAgain();
 
     // TreeObserver
     void OnEndInsert(TreeItem item) override;
@@ -82,6 +91,11 @@ private:
         int level = 0;        // 0 the root, 1 scenes, 2 sections, 3 on codes
         bool jumpIndexed = false;   // a jump, in m_jumpsTo under jumpTarget
         int jumpTarget = -1;
+        uint16_t warnings = 0;      // the warning rule's count for its record
+    };
+    struct ForeignJump {
+        int target = -1;          // where it jumps since it was pasted
+        uint32_t wasCode = 0;     // the code it jumped to where it was copied
     };
 
     void Reset();
@@ -101,6 +115,11 @@ private:
     void Unindex(TreeItem item);
 
     void CheckItem(TreeItem item, std::vector<Problem> &out);
+    void CheckRecord(TreeItem item, std::vector<Problem> &out, int &warnings);
+    void SetWarnings(TreeItem item, int count);
+    void AddProblemsOf(TreeItem item, const std::vector<Problem> &stored, std::vector<Problem> &out, bool warnings);
+    std::vector<Problem> Collect(size_t limit, bool warnings);
+    std::vector<Problem> WalkProblems(size_t limit);
     void CheckBlock(TreeItem parent, std::vector<Problem> &out);
     void CheckCodeBlock(TreeItem parent, int nesting, std::vector<Problem> &out);
     void CheckScene(TreeItem scene, std::vector<Problem> &out);
@@ -132,6 +151,8 @@ private:
     std::span<Group> Groups() { return m_groups; }
     std::span<const Group> Groups() const { return m_groups; }
     int m_errors = 0, m_warnings = 0;
+    int m_warnedItems = 0;   // items with warnings of the rule
+    std::unordered_map<TreeItem, ForeignJump> m_foreign;
     // The parent and total of the item of a remove or move in progress.
     TreeItem m_leftParent = NO_ITEM;
     uint64_t m_leavingTotal = 0;

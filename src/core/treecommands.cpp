@@ -56,7 +56,7 @@ private:
 };
 
 TreeCommands::TreeCommands(CPlotwrightDoc &doc)
-    : m_tree(doc.Tree()), m_scn(doc.Scenario()), m_hist(doc.History())
+    : m_tree(doc.Tree()), m_scn(doc.Scenario()), m_hist(doc.History()), m_problems(doc.Problems())
 {
 }
 
@@ -348,8 +348,13 @@ void TreeCommands::CopySubtree(TreeItem item)
     if (!IsCodeItem(item))
         return;
     CodeClipboard &clip = CodeClipboard::Instance();
-    for (TreeItem it : SubtreeItems(m_tree, item))
-        clip.Append(m_scn.GetRecord(Record(it)));
+    for (TreeItem it : SubtreeItems(m_tree, item)) {
+        const int r = Record(it);
+        int32_t target = -1;
+        const bool jumps = m_scn.GetCode(r) == CODE_JUMP && m_scn.GetJumpTarget(r, target) && target >= 0 &&
+                           target < m_scn.GetCount();
+        clip.Append(m_scn.GetRecord(r), jumps ? int64_t(m_scn.CodeAt(target)) : -1);
+    }
 }
 
 void TreeCommands::Copy(TreeItem item)
@@ -397,11 +402,21 @@ CommandResult TreeCommands::PasteSubtree(TreeItem target)
 
     // A copy, so that pasting from a clipboard this paste refills is safe.
     const std::vector<CodeRecord> records = clip;
+    // Jumps copied in another document hold that document's record numbers:
+    // here they name other codes, which the problems list points out.
+    const CodeClipboard &from = CodeClipboard::Instance();
+    const bool foreign = from.Source() != &m_hist;
+    std::vector<std::pair<TreeItem, int64_t>> foreignJumps;
+    const auto noteJump = [&](size_t m, TreeItem item) {
+        if (foreign && from.TargetCode(m) >= 0)
+            foreignJumps.emplace_back(item, from.TargetCode(m));
+    };
     Step step(m_hist, u"붙임");
     const int first = m_scn.AppendRecord(records.front());
     m_scn.SetDepth(first, uint32_t(D));
     // The history keeps the pasted subtree by its top item.
     const TreeItem top = Added(m_tree.InsertBefore(target, first));
+    noteJump(0, top);
 
     // The same stack walk that builds the tree, with every depth shifted.
     std::vector<TreeItem> stack;
@@ -431,7 +446,10 @@ CommandResult TreeCommands::PasteSubtree(TreeItem target)
         const int n = m_scn.AppendRecord(records[m]);
         m_scn.SetDepth(n, uint32_t(m_tree.Level(parent)));
         last = m_tree.AppendChild(parent, n);
+        noteJump(m, last);
     }
+    for (const auto &[item, code] : foreignJumps)
+        m_problems.NoteForeignJump(item, uint32_t(code));
     step.Select(target, target);
     return {top, {}};
 }

@@ -17,6 +17,7 @@
 class CPlotwrightDoc;
 class CScenario;
 class EditHistory;
+class ProblemChecker;
 
 struct CommandResult {
     TreeItem item = NO_ITEM;   // the new item, or the item to select
@@ -92,6 +93,7 @@ private:
     ScenarioTree &m_tree;
     CScenario &m_scn;
     EditHistory &m_hist;
+    ProblemChecker &m_problems;
 };
 
 // Every item of a subtree in tree order, the item itself first.

@@ -118,6 +118,11 @@ void LoadDataFrom(QIODevice &dev, GameNames &names)
         return;
     ReadNameTable(dev, header, kCharTable, names.charNames, names.charCount);
     ReadNameTable(dev, header, kItemTable, names.itemNames, names.itemCount);
+    const auto anyName = [](const auto &table, int count) {
+        return std::any_of(table.begin(), table.begin() + count, [](const QString &n) { return !n.isEmpty(); });
+    };
+    names.charsRead = anyName(names.charNames, names.charCount);
+    names.itemsRead = anyName(names.itemNames, names.itemCount);
 }
 
 // The executable's path when it was opened, else empty.
@@ -138,6 +143,7 @@ QString LoadTroopNames(const QString &gamePath, GameNames &names)
     exe.ReadStringTable(cfg.TroopNameAddr, entries, troopNum);
     for (int i = 0; i < troopNum; ++i)
         names.troopNames[size_t(i)] = entries[i].text.left(GameNames::TROOP_NAME_MAX).toString();
+    names.troopsRead = troopNum > 0;
     return path;
 }
 

@@ -26,6 +26,11 @@ struct GameNames {
     std::array<QString, ITEM_SLOTS> itemNames;
     int itemCount = 104;                          // records read, at most 256
     std::array<QString, TROOP_SLOTS> troopNames;  // slots 0..52 built in
+    // Which tables came from the game (a table that decoded no name at all
+    // counts as not read): only those can say a name is missing.
+    bool charsRead = false;
+    bool itemsRead = false;
+    bool troopsRead = false;
 };
 
 // The one process-wide instance. Reset with Names() = GameNames().

@@ -1,34 +1,15 @@
 #include "paramwarnings.h"
 
-#include <unordered_map>
+#include <memory>
 
 #include "codetable.h"
+#include "editorconfig.h"
+#include "gamenames.h"
 #include "paramkinds.h"
 #include "paramwalk.h"
 #include "scenario.h"
 
 namespace {
-
-// Whether a list of a kind has an entry storing value. The values of each
-// kind's list are kept, and made again when the list's length changes (a
-// configuration or the game's tables read).
-bool InList(uint32_t kind, const KindInfo &info, uint32_t value)
-{
-    struct Values {
-        uint32_t count = 0;
-        std::vector<bool> has;
-    };
-    static std::unordered_map<uint32_t, Values> lists;
-    Values &v = lists[kind];
-    if (v.has.empty() || v.count != info.count) {
-        v.count = info.count;
-        v.has.assign(0x10000, false);
-        for (uint32_t i = 0; i < info.count; ++i)
-            if (const uint32_t stored = ChoiceToValue(i, kind); stored < 0x10000)
-                v.has[stored] = true;
-    }
-    return value < 0x10000 && v.has[value];
-}
 
 bool IsWordKind(int kind)
 {
@@ -36,9 +17,32 @@ bool IsWordKind(int kind)
            kind != KIND_RECT;
 }
 
-// Per code, whether any of its parameters is of a word kind chosen from a
-// list without a default: the only ones that can warn. Whether a kind is a
-// list, and whether it has a default, does not change with the tables.
+bool IsNameKind(int kind)
+{
+    switch (kind) {
+    case 2:
+    case 56:
+    case 57:   // characters
+    case 23:   // items
+    case 59:
+    case 60:
+    case 61:   // weapons, armour, accessories: items counted from a first one
+    case 259:  // troop types
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A list without a default: a value it lacks shows as an empty box.
+bool IsStrictList(int kind)
+{
+    const KindInfo info = DescribeKind(uint32_t(kind));
+    return info.isList && info.defaultIndex == NO_DEFAULT;
+}
+
+// Per code, whether any of its parameters can warn. Whether a kind names,
+// or is a list without a default, does not change with the tables.
 bool MayWarn(int64_t code)
 {
     static const std::vector<bool> table = [] {
@@ -46,10 +50,7 @@ bool MayWarn(int64_t code)
         for (int c = 0; c < CODE_COUNT; ++c)
             for (int p = 0; p < CodeParamCount(c); ++p) {
                 const int kind = CodeParamKind(c, p);
-                if (kind < 0 || !IsWordKind(kind))
-                    continue;
-                const KindInfo info = DescribeKind(uint32_t(kind));
-                if (info.isList && info.defaultIndex == NO_DEFAULT)
+                if (kind >= 0 && IsWordKind(kind) && (IsNameKind(kind) || IsStrictList(kind)))
                     t[size_t(c)] = true;
             }
         return t;
@@ -57,27 +58,119 @@ bool MayWarn(int64_t code)
     return code >= 0 && code < CODE_COUNT && table[size_t(code)];
 }
 
-} // namespace
+template <size_t N> bool Named(const std::array<QString, N> &names, int count, uint32_t index)
+{
+    return index < uint32_t(count) && index < N && !names[index].isEmpty();
+}
 
-void ParamRangeWarnings(CScenario &scn, int record, std::vector<QString> &out)
+// Whether value of a name kind is a number the tables read should name and
+// do not. Special values (none, the groups, variables, no equipment) name
+// nothing and are never missing.
+bool NameMissing(int kind, uint32_t value)
+{
+    const GameNames &n = Names();
+    if (value == VALUE_NONE)
+        return false;
+    switch (kind) {
+    case 2:
+    case 56:
+    case 57:
+        return n.charsRead && value < 1024 && !Named(n.charNames, n.charCount, value);
+    case 23:
+        return n.itemsRead && !Named(n.itemNames, n.itemCount, value);
+    case 59:
+    case 60:
+    case 61: {
+        if (!n.itemsRead || value <= 1)
+            return false;
+        const EditorConfig &c = Config();
+        const uint32_t base = kind == 59 ? c.ItemWeaponID : kind == 60 ? c.ItemDefenseID : c.ItemAssistID;
+        return value >= uint32_t(n.itemCount) || !Named(n.itemNames, n.itemCount, base + value - 2);
+    }
+    case 259:
+        return n.troopsRead && !Named(n.troopNames, int(Config().TroopNum), value);
+    default:
+        return false;
+    }
+}
+
+// What each value of a kind gets: nothing, the name warning or the list
+// warning. Word values are below 0x10000.
+enum Verdict : uint8_t { FINE, NO_NAME, NOT_LISTED };
+
+class Snapshot
+{
+public:
+    Verdict At(int kind, uint32_t value)
+    {
+        if (value >= 0x10000 || kind < 0 || size_t(kind) >= m_verdicts.size())
+            return FINE;
+        std::vector<uint8_t> &v = m_verdicts[size_t(kind)];
+        if (v.empty())
+            v = Make(kind);
+        return Verdict(v[value]);
+    }
+
+private:
+    static std::vector<uint8_t> Make(int kind)
+    {
+        std::vector<uint8_t> v(0x10000, FINE);
+        const KindInfo info = DescribeKind(uint32_t(kind));
+        if (info.isList && info.defaultIndex == NO_DEFAULT && info.count > 0) {
+            std::vector<bool> listed(0x10000, false);
+            for (uint32_t i = 0; i < info.count; ++i)
+                if (const uint32_t stored = ChoiceToValue(i, uint32_t(kind)); stored < 0x10000)
+                    listed[stored] = true;
+            for (uint32_t value = 0; value < 0x10000; ++value)
+                if (!listed[value])
+                    v[value] = NOT_LISTED;
+        }
+        if (IsNameKind(kind))
+            for (uint32_t value = 0; value < 0x10000; ++value)
+                if (NameMissing(kind, value))
+                    v[value] = NO_NAME;
+        return v;
+    }
+
+    // By kind, made at a kind's first use; the kinds in use are below 300.
+    std::vector<std::vector<uint8_t>> m_verdicts = std::vector<std::vector<uint8_t>>(512);
+};
+
+int Warnings(Snapshot &snap, CScenario &scn, int record, std::vector<QString> *texts)
 {
     const int64_t code = scn.GetCode(record);
     if (code == CODE_VAR_CHECK || !MayWarn(code))
-        return;
-    // One pass over the bytes; the lists asked about only for word kinds.
+        return 0;
+    int count = 0;
+    // One pass over the bytes; a verdict looked up for each word.
     ForEachParamValue(scn, record, code, [&](int p, int kind, const int64_t *values, int n) {
         if (n != 1 || !IsWordKind(kind))
             return false;
-        const KindInfo info = DescribeKind(uint32_t(kind));
-        if (!info.isList || info.defaultIndex != NO_DEFAULT || info.count == 0 ||
-            InList(uint32_t(kind), info, uint32_t(values[0])))
+        const Verdict verdict = snap.At(kind, uint32_t(values[0]));
+        if (verdict == FINE)
+            return false;
+        ++count;
+        if (!texts)
             return false;
         QString label = GetParamLabel(uint32_t(kind), int(code), p);
         if (label.isEmpty())
             label = QStringLiteral("인자 %1").arg(p + 1);
-        out.push_back(QStringLiteral("%1: 값 %2은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임")
-                          .arg(label)
-                          .arg(values[0]));
+        texts->push_back(verdict == NO_NAME
+                             ? QStringLiteral("%1: 게임의 표에 %2번 이름이 없음").arg(label).arg(values[0])
+                             : QStringLiteral("%1: 값 %2은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임")
+                                   .arg(label)
+                                   .arg(values[0]));
         return false;
     });
+    return count;
+}
+
+} // namespace
+
+ParamWarningRule MakeParamWarningRule()
+{
+    auto snap = std::make_shared<Snapshot>();
+    return [snap](CScenario &scn, int record, std::vector<QString> *texts) {
+        return Warnings(*snap, scn, record, texts);
+    };
 }

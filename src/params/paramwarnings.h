@@ -1,14 +1,24 @@
 #pragma once
-// Warnings about a code's parameters, which never refuse a save: a value
-// the code edit dialog cannot show, since its kind's list has no such entry
-// and no default to fall back on (the box would be empty).
+// Warnings about a code's parameters, which never refuse a save:
+// - a name the game's tables lack: a character, item or troop type number
+//   with no name in the tables read from the installed game (only when they
+//   were read);
+// - a value the code edit dialog cannot show, since its kind's list has no
+//   such entry and no default to fall back on (the box would be empty).
+// One parameter gets one warning at most, the first of these that applies.
 
+#include <functional>
 #include <vector>
 
 #include <QString>
 
 class CScenario;
 
-// The warnings of record's parameters, as the current configuration and
-// game tables size the kinds' lists.
-void ParamRangeWarnings(CScenario &scn, int record, std::vector<QString> &out);
+// How many warnings a record's parameters have; their texts go to texts
+// when it is given. Counting alone makes no text: the problems list counts
+// every code and words only those it shows.
+using ParamWarningRule = std::function<int(CScenario &scn, int record, std::vector<QString> *texts)>;
+
+// The rule as the current configuration and game tables size the kinds'
+// lists, taken now: made again after either changes.
+ParamWarningRule MakeParamWarningRule();

@@ -5,6 +5,7 @@
 
 #include "codeclipboard.h"
 #include "codetable.h"
+#include "paramwarnings.h"
 #include "plotwrightdoc.h"
 #include "problemchecker.h"
 #include "scenariobuilder.h"
@@ -103,6 +104,7 @@ std::string CheckEditInput(const QByteArray &bytes)
     if (!doc.Scenario().LoadFromBytes(RandomScenario(rng, opt)))
         return "the generated scenario does not load";
     doc.Tree().BuildTree(doc.Scenario());
+    doc.Problems().SetWarningRule(MakeParamWarningRule());
     TreeCommands cmd(doc);
     EditHistory &history = doc.History();
     CodeClipboard::Instance().Clear();
@@ -185,7 +187,7 @@ std::string CheckEditInput(const QByteArray &bytes)
             fault = ShapeFault(doc.Tree(), doc.Scenario());
         // The problems the document keeps up to date are those a check of
         // everything finds.
-        if (fault.empty() && doc.Problems().Problems() != ProblemChecker::CheckAll(doc.Tree(), doc.Scenario()))
+        if (fault.empty() && doc.Problems().Problems() != doc.Problems().CheckAllAgain())
             fault = "the problems kept differ from a check of everything";
         if (!fault.empty())
             return "step " + std::to_string(step) + " (operation " + std::to_string(op) + "): " + fault;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -14,13 +15,32 @@ void CProblemModel::Refresh(const std::vector<Source> &sources)
     beginResetModel();
     m_rows.clear();
     m_errors = m_warnings = 0;
+    for (const Source &s : sources)
+        if (s.doc) {
+            m_errors += s.doc->Problems().ErrorCount();
+            m_warnings += s.doc->Problems().WarningCount();
+        }
+    // Rows are made for what a person can read through; past that every
+    // error still gets its row (a save may be refused at any of them), and
+    // the warnings fill what is left, each document's in tree order.
+    const bool capped = size_t(m_errors) + size_t(m_warnings) > ROW_LIMIT;
     for (const Source &s : sources) {
         if (!s.doc)
             continue;
-        for (const Problem &p : s.doc->Problems().Problems()) {
-            m_rows.push_back({s.doc, s.name, p});
-            ++(p.severity == ProblemSeverity::Error ? m_errors : m_warnings);
+        if (!capped) {
+            for (const Problem &p : s.doc->Problems().Problems())
+                m_rows.push_back({s.doc, s.name, p});
+            continue;
         }
+        for (const Problem &p : s.doc->Problems().Errors())
+            m_rows.push_back({s.doc, s.name, p});
+    }
+    for (const Source &s : sources) {
+        if (!capped || !s.doc || m_rows.size() >= ROW_LIMIT)
+            continue;
+        for (const Problem &p : s.doc->Problems().Problems(ROW_LIMIT))
+            if (p.severity == ProblemSeverity::Warning && m_rows.size() < ROW_LIMIT)
+                m_rows.push_back({s.doc, s.name, p});
     }
     endResetModel();
 }
@@ -119,10 +139,18 @@ CProblemsPane::CProblemsPane(QWidget *parent) : QWidget(parent)
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->header()->setStretchLastSection(true);
+    // Columns fit the rows in sight: measuring thousands of rows after every
+    // edit would cost more than a frame.
+    m_list->header()->setResizeContentsPrecision(0);
     m_list->installEventFilter(this);
+    // Said when not every problem has a row.
+    m_more = new QLabel(this);
+    m_more->setAccessibleName(tr("보이지 않는 문제"));
+    m_more->hide();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_list);
+    layout->addWidget(m_more);
     connect(m_list, &QTreeView::activated, this, [this](const QModelIndex &i) { emit problemActivated(i.row()); });
     setFocusProxy(m_list);
 }
@@ -140,6 +168,10 @@ void CProblemsPane::Refresh(const std::vector<CProblemModel::Source> &sources)
     CPlotwrightDoc *doc = m_model->DocumentAt(current);
     const TreeItem item = m_model->ItemAt(current);
     m_model->Refresh(sources);
+    const int total = m_model->Errors() + m_model->Warnings();
+    m_more->setVisible(m_model->rowCount() < total);
+    if (m_model->rowCount() < total)
+        m_more->setText(tr("문제 %1개 중 %2개만 보임: 오류는 모두, 경고는 문서의 앞쪽부터").arg(total).arg(m_model->rowCount()));
     if (doc && !Select(doc, item) && m_model->rowCount() > 0)
         m_list->setCurrentIndex(m_model->index(std::min(current, m_model->rowCount() - 1), 0));
     if (m_model->rowCount() > 0) {

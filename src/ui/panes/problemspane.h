@@ -12,6 +12,7 @@
 #include "documentsource.h"
 #include "plotwrightdoc.h"
 
+class QLabel;
 class QTreeView;
 
 class CProblemModel : public QAbstractTableModel
@@ -20,6 +21,8 @@ class CProblemModel : public QAbstractTableModel
 
 public:
     enum Column { MessageColumn, DocumentColumn, LineColumn, ColumnCount };
+    // The most rows made (every error has one even past it).
+    static constexpr size_t ROW_LIMIT = 5000;
     using Source = DocumentSource;
 
     using QAbstractTableModel::QAbstractTableModel;
@@ -30,6 +33,7 @@ public:
     TreeItem ItemAt(int row) const;
     // The row of a problem of doc at item (with that message, when given); -1 when none.
     int RowOf(const CPlotwrightDoc *doc, TreeItem item, const QString &message = QString()) const;
+    // Every problem of the sources, shown or not.
     int Errors() const { return m_errors; }
     int Warnings() const { return m_warnings; }
 
@@ -57,6 +61,8 @@ public:
 
     CProblemModel *Model() const { return m_model; }
     QTreeView *List() const { return m_list; }
+    // Says how many problems have no row, when some have none.
+    QLabel *MoreLabel() const { return m_more; }
     // Reads the problems again, keeping the current row where it can.
     void Refresh(const std::vector<CProblemModel::Source> &sources);
     // Makes the row of that problem current; false when there is none.
@@ -74,4 +80,5 @@ protected:
 private:
     CProblemModel *m_model;
     QTreeView *m_list;
+    QLabel *m_more;
 };
