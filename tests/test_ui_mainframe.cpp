@@ -303,7 +303,8 @@ TEST_F(Frame, MenusHoldEveryItemInOrder)
                                             QStringLiteral("앞으로(&O)\tAlt+Right")}));
     EXPECT_EQ(Texts(menus[3]), QStringList{QStringLiteral("인물도표설정...")});
     EXPECT_EQ(Texts(menus[4]), (QStringList{QStringLiteral("도구표(&T)"), QStringLiteral("상태란(&S)"),
-                                            QStringLiteral("속성메뉴(&P)"), QStringLiteral("문제 목록(&L)")}));
+                                            QStringLiteral("속성메뉴(&P)"), QStringLiteral("문제 목록(&L)"), "-",
+                                            QStringLiteral("언어")}));
     EXPECT_EQ(Texts(menus[5]), QStringList{QStringLiteral("버전 Quillmark(&A)...")});
     EXPECT_EQ(Texts(frame->TabMenu()),
               (QStringList{QStringLiteral("닫기(&C)"), QStringLiteral("전부닫기(&L)"), "-", QStringLiteral("저장(&S)\tCtrl+S"),

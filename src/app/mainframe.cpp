@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,7 @@
 #include "editorconfig.h"
 #include "filedialogs.h"
 #include "gamenames.h"
+#include "language.h"
 #include "messages.h"
 #include "plotwrightdoc.h"
 #include "plotwrightview.h"
@@ -51,8 +53,14 @@
 #include "textexport.h"
 
 namespace {
-const QString SCENARIO_FILTER = QStringLiteral("톨미라전극본파일 (*.eex)");
-const QString TEXT_FILTER = QStringLiteral("문서파일 (*.txt)");
+QString ScenarioFilter()
+{
+    return QCoreApplication::translate("CMainFrame", "톨미라전극본파일 (*.eex)");
+}
+QString TextFilter()
+{
+    return QCoreApplication::translate("CMainFrame", "문서파일 (*.txt)");
+}
 
 // The desktop theme's icon (also its symbolic form), else the style's, else our own.
 QIcon CommandIcon(const CommandInfo &info, QStyle *style)
@@ -156,7 +164,6 @@ CMainFrame::CMainFrame(CRecentFileList *recent, QWidget *parent) : QMainWindow(p
         tabs->setElideMode(Qt::ElideNone);
         tabs->setUsesScrollButtons(true);
         tabs->installEventFilter(this);
-        tabs->setAccessibleName(QStringLiteral("문서"));
     }
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::OnActiveChildChanged);
 
@@ -165,6 +172,7 @@ CMainFrame::CMainFrame(CRecentFileList *recent, QWidget *parent) : QMainWindow(p
     CreateMenus();
     CreateToolBar();
     CreateDock();
+    Retranslate();
     if (m_recent)
         connect(m_recent, &CRecentFileList::changed, this, &CMainFrame::UpdateRecentFileMenus);
     UpdateRecentFileMenus();
@@ -193,14 +201,8 @@ CMainFrame::~CMainFrame()
 void CMainFrame::CreateActions()
 {
     for (const CommandInfo &info : CommandTable()) {
-        auto *a = new QAction(QString::fromUtf16(info.text), this);
+        auto *a = new QAction(this);
         a->setData(info.id);
-        const QString prompt = QString::fromUtf16(info.prompt);
-        a->setStatusTip(prompt);
-        const QString tip = QString::fromUtf16(info.tip);
-        const QString name = StripMenuText(a->text());
-        a->setIconText(tip.isEmpty() ? name : tip);
-        a->setToolTip(tip.isEmpty() ? name : tip);
         a->setShortcuts(CommandKeys(info));
         a->setCheckable(info.checkable);
         a->setIcon(CommandIcon(info, style()));
@@ -222,9 +224,23 @@ void CMainFrame::CreateActions()
         m_actions.insert(info.id, a);
     }
     // The key shown in the menu comes from the text; these keys mean the same.
+    RetranslateActions();
     Action(ID_VIEW_TOOLBAR)->setChecked(true);
     Action(ID_VIEW_STATUS_BAR)->setChecked(true);
     Action(ID_FILE_PRINT)->setEnabled(false);
+}
+
+void CMainFrame::RetranslateActions()
+{
+    for (const CommandInfo &info : CommandTable()) {
+        QAction *a = Action(info.id);
+        a->setText(CommandText(info.text));
+        a->setStatusTip(CommandText(info.prompt));
+        const QString tip = CommandText(info.tip);
+        const QString name = StripMenuText(a->text());
+        a->setIconText(tip.isEmpty() ? name : tip);
+        a->setToolTip(tip.isEmpty() ? name : tip);
+    }
 }
 
 QMenu *CMainFrame::NewMenu(const QString &title)
@@ -239,7 +255,7 @@ QMenu *CMainFrame::NewMenu(const QString &title)
 void CMainFrame::CreateMenus()
 {
     auto fileMenu = [this](bool withDocument, int slot) {
-        QMenu *m = NewMenu(QStringLiteral("파일(&F)"));
+        QMenu *m = NewMenu(QString());
         m->addAction(Action(ID_FILE_NEW));
         m->addAction(Action(ID_FILE_OPEN));
         m->addSeparator();
@@ -252,9 +268,8 @@ void CMainFrame::CreateMenus()
             m->addSeparator();
         }
         // The recent files go where this grayed item stands.
-        QAction *ph = m->addAction(QStringLiteral("최근파일"));
+        QAction *ph = m->addAction(QString());
         ph->setEnabled(false);
-        ph->setStatusTip(QStringLiteral("打开该文档"));
         m_recentPlaceholder[slot] = ph;
         m->addSeparator();
         m->addAction(Action(ID_APP_EXIT));
@@ -263,7 +278,7 @@ void CMainFrame::CreateMenus()
     m_fileMenuNoDoc = fileMenu(false, 0);
     m_fileMenu = fileMenu(true, 1);
 
-    m_editMenu = NewMenu(QStringLiteral("편집(&E)"));
+    m_editMenu = NewMenu(QString());
     m_editMenu->addAction(Action(ID_EDIT_UNDO));
     m_editMenu->addAction(Action(ID_EDIT_REDO));
     m_editMenu->addSeparator();
@@ -281,7 +296,7 @@ void CMainFrame::CreateMenus()
     m_editMenu->addSeparator();
     m_editMenu->addAction(Action(ID_EDIT_GOTO));
 
-    m_searchMenu = NewMenu(QStringLiteral("검색(&S)"));
+    m_searchMenu = NewMenu(QString());
     m_searchMenu->addAction(Action(ID_SEARCH_FIND));
     m_searchMenu->addAction(Action(ID_SEARCH_FIND_NEXT));
     m_searchMenu->addSeparator();
@@ -295,16 +310,29 @@ void CMainFrame::CreateMenus()
     m_searchMenu->addAction(Action(ID_SEARCH_BACK));
     m_searchMenu->addAction(Action(ID_SEARCH_FORWARD));
 
-    m_optionMenu = NewMenu(QStringLiteral("항목(&O)"));
+    m_optionMenu = NewMenu(QString());
     m_optionMenu->addAction(Action(ID_OPTION_CHAR_LIST));
 
-    m_viewMenu = NewMenu(QStringLiteral("보기(&V)"));
+    m_viewMenu = NewMenu(QString());
     m_viewMenu->addAction(Action(ID_VIEW_TOOLBAR));
     m_viewMenu->addAction(Action(ID_VIEW_STATUS_BAR));
     m_viewMenu->addAction(Action(ID_VIEW_PROPERTIES));
     m_viewMenu->addAction(Action(ID_VIEW_PROBLEMS));
+    m_viewMenu->addSeparator();
+    m_languageMenu = m_viewMenu->addMenu(QString());
+    m_languageMenu->installEventFilter(this);
+    auto *languages = new QActionGroup(this);
+    QStringList choices{Language::SYSTEM};
+    choices << Language::Translations() << Language::SOURCE;
+    for (const QString &choice : choices) {
+        QAction *a = m_languageMenu->addAction(QString());
+        a->setCheckable(true);
+        a->setData(choice);
+        languages->addAction(a);
+        connect(a, &QAction::triggered, this, [this, choice] { ChooseLanguage(choice); });
+    }
 
-    m_helpMenu = NewMenu(QStringLiteral("보조(&H)"));
+    m_helpMenu = NewMenu(QString());
     m_helpMenu->addAction(Action(ID_APP_ABOUT));
 
     m_tabMenu = NewMenu(QString());
@@ -316,7 +344,6 @@ void CMainFrame::CreateMenus()
     m_tabMenu->addSeparator();
     m_tabMenu->addAction(Action(ID_FILE_NEW));
 
-    menuBar()->setAccessibleName(QStringLiteral("메뉴"));
     UpdateMenuBar();
 }
 
@@ -365,7 +392,7 @@ void CMainFrame::UpdateRecentFileMenus()
             QString shown = QDir::toNativeSeparators(files[i]);
             shown.replace(u'&', QStringLiteral("&&"));
             auto *a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), menus[slot]);
-            a->setStatusTip(QStringLiteral("打开该文档"));
+            a->setStatusTip(tr("打开该文档"));
             a->setData(ID_FILE_MRU_FILE1 + unsigned(i));
             connect(a, &QAction::triggered, this, [this, path = files[i]] {
                 if (!OpenDocumentFile(path) && m_recent)
@@ -377,11 +404,70 @@ void CMainFrame::UpdateRecentFileMenus()
     }
 }
 
+// Every text of the window's own, in the language in use; the panes and the
+// document windows follow the same event themselves.
+void CMainFrame::Retranslate()
+{
+    RetranslateActions();
+    const std::pair<QMenu *, QString> titles[] = {
+        {m_fileMenuNoDoc, tr("파일(&F)")}, {m_fileMenu, tr("파일(&F)")},   {m_editMenu, tr("편집(&E)")},
+        {m_searchMenu, tr("검색(&S)")},     {m_optionMenu, tr("항목(&O)")}, {m_viewMenu, tr("보기(&V)")},
+        {m_helpMenu, tr("보조(&H)")},       {m_languageMenu, tr("언어")}};
+    for (const auto &[menu, title] : titles)
+        menu->setTitle(title);
+    for (QAction *a : m_languageMenu->actions()) {
+        const QString choice = a->data().toString();
+        a->setText(choice == Language::SYSTEM   ? tr("시스템 설정")
+                   : choice == Language::SOURCE ? tr("원문 (번역 없음)")
+                                                : Language::NativeName(choice));
+    }
+    for (QAction *ph : m_recentPlaceholder) {
+        ph->setText(tr("최근파일"));
+        ph->setStatusTip(tr("打开该文档"));
+    }
+    UpdateRecentFileMenus();
+    menuBar()->setAccessibleName(tr("메뉴"));
+    if (QTabBar *tabs = TabBar())
+        tabs->setAccessibleName(tr("문서"));
+    m_toolBar->setWindowTitle(tr("도구표"));
+    m_toolBar->setAccessibleName(tr("도구표"));
+    m_prompt->setAccessibleName(tr("상태"));
+    m_prompt->setText(IdlePrompt());
+    m_commandId->setMinimumWidth(fontMetrics().horizontalAdvance(tr("명령ID:%1").arg(4294967295u)));
+    m_commandId->setAccessibleName(tr("명령ID"));
+    m_problemCount->setAccessibleName(tr("문제 수"));
+    m_dock->setWindowTitle(tr("속성"));
+    if (m_searchDock)
+        m_searchDock->setWindowTitle(tr("찾기 결과"));
+    UpdateCommands();
+    UpdateCommandIdPane();
+    RefreshProblems();
+}
+
+void CMainFrame::ChooseLanguage(const QString &choice)
+{
+    Language::Save(m_settings, choice);
+    Language::Apply(Language::Resolve(choice));
+    CheckLanguage(choice);
+}
+
+void CMainFrame::CheckLanguage(const QString &choice)
+{
+    for (QAction *a : m_languageMenu->actions())
+        a->setChecked(a->data().toString() == choice);
+}
+
+void CMainFrame::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QMainWindow::changeEvent(event);
+}
+
 void CMainFrame::CreateToolBar()
 {
-    m_toolBar = addToolBar(QStringLiteral("도구표"));
+    m_toolBar = addToolBar(QString());
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
-    m_toolBar->setAccessibleName(QStringLiteral("도구표"));
     m_toolBar->setIconSize(QSize(16, 16));
     m_toolBar->setMovable(false);
     m_toolBar->addAction(Action(ID_FILE_NEW));
@@ -401,20 +487,16 @@ void CMainFrame::CreateToolBar()
 void CMainFrame::CreateStatusBar()
 {
     m_prompt = new QLabel(IdlePrompt(), this);
-    m_prompt->setAccessibleName(QStringLiteral("상태"));
     m_commandId = new QLabel(this);
-    m_commandId->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("명령ID:4294967295")));
-    m_commandId->setAccessibleName(QStringLiteral("명령ID"));
     statusBar()->addWidget(m_prompt, 1);
     m_problemCount = new QLabel(this);
-    m_problemCount->setAccessibleName(tr("문제 수"));
     statusBar()->addPermanentWidget(m_problemCount);
     statusBar()->addPermanentWidget(m_commandId);
 }
 
 void CMainFrame::CreateDock()
 {
-    m_dock = new QDockWidget(QStringLiteral("속성"), this);
+    m_dock = new QDockWidget(this);
     m_dock->setObjectName(QStringLiteral("PropertiesDock"));
     m_dock->setAllowedAreas(Qt::AllDockWidgetAreas);
     addDockWidget(Qt::RightDockWidgetArea, m_dock);
@@ -521,7 +603,7 @@ void CMainFrame::UpdateCommands()
         Action(id)->setEnabled(view && view->IsCommandEnabled(id));
     Action(ID_FILE_PRINT)->setEnabled(false);   // no printing in this program
     // The prompts of undo and redo name the step ("실행 취소: 삭제").
-    QString undo = QStringLiteral("실행 취소"), redo = QStringLiteral("다시 실행");
+    QString undo = tr("실행 취소"), redo = tr("다시 실행");
     if (view) {
         const EditHistory &history = view->GetDocument()->History();
         if (history.CanUndo())
@@ -635,7 +717,7 @@ CChildFrame *CMainFrame::OpenDocumentFile(const QString &path)
 
 void CMainFrame::OpenFromDialog()
 {
-    for (const QString &path : AskOpenFileNames(this, SCENARIO_FILTER))
+    for (const QString &path : AskOpenFileNames(this, ScenarioFilter()))
         OpenDocumentFile(path);
 }
 
@@ -814,7 +896,7 @@ bool CMainFrame::SaveDocumentAs(CChildFrame *child)
 {
     CPlotwrightDoc *doc = child->GetDocument();
     const QString initial = doc->GetPathName().isEmpty() ? QStringLiteral("Scenario") : doc->GetPathName();
-    const QString path = AskSaveFileName(this, SCENARIO_FILTER, QStringLiteral("eex"), initial);
+    const QString path = AskSaveFileName(this, ScenarioFilter(), QStringLiteral("eex"), initial);
     if (path.isEmpty())
         return false;
     if (doc->SaveWouldOverwritePartialSource(path)) {
@@ -845,17 +927,17 @@ void CMainFrame::ExportText(CChildFrame *child)
         QString label;
     };
     const Encoding encodings[] = {
-        {QString(), QStringLiteral("시스템 기본값 (%1)").arg(LocaleEncodingName())},
-        {QStringLiteral("windows-949"), QStringLiteral("코드 페이지 949 (한국어)")},
-        {QStringLiteral("windows-950"), QStringLiteral("코드 페이지 950 (중국어 번체)")},
+        {QString(), tr("시스템 기본값 (%1)").arg(LocaleEncodingName())},
+        {QStringLiteral("windows-949"), tr("코드 페이지 949 (한국어)")},
+        {QStringLiteral("windows-950"), tr("코드 페이지 950 (중국어 번체)")},
         {QStringLiteral("UTF-8"), QStringLiteral("UTF-8")},
     };
     QStringList labels;
     for (const Encoding &e : encodings)
         labels << e.label;
     int chosen = 0;
-    const QString path = AskSaveFileName(this, TEXT_FILTER, QStringLiteral("txt"), initial,
-                                         QStringLiteral("인코딩(&E):"), labels, &chosen);
+    const QString path = AskSaveFileName(this, TextFilter(), QStringLiteral("txt"), initial,
+                                         tr("인코딩(&E):"), labels, &chosen);
     if (path.isEmpty())
         return;
     const QString encoding = encodings[std::clamp(chosen, 0, int(std::size(encodings)) - 1)].name;
@@ -863,7 +945,7 @@ void CMainFrame::ExportText(CChildFrame *child)
     UpdateCommandIdPane();
     if (!out.ok)
         ShowMessage(this, QMessageBox::Critical,
-                    QStringLiteral("%1\n문서로 저장하지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.\n(%2)")
+                    tr("%1\n문서로 저장하지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.\n(%2)")
                         .arg(QDir::toNativeSeparators(path), out.message));
 }
 
@@ -875,7 +957,7 @@ bool CMainFrame::SaveModified(CChildFrame *child)
     m_mdi->setActiveSubWindow(child);
     const QString name = doc->GetPathName().isEmpty() ? QStringLiteral("Scenario")
                                                       : QFileInfo(doc->GetPathName()).fileName();
-    const auto answer = ShowMessage(this, QMessageBox::Question, QStringLiteral("是否保存对 %1 的更改?").arg(name),
+    const auto answer = ShowMessage(this, QMessageBox::Question, tr("是否保存对 %1 的更改?").arg(name),
                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
         return SaveDocument(child);
@@ -1060,12 +1142,12 @@ void CMainFrame::OnGameFolderChanged()
     RefreshProblems();
     QStringList missing;
     if (found.dataFile.isEmpty())
-        missing << QStringLiteral("data.e5 (인물과 물품의 이름)");
+        missing << tr("data.e5 (인물과 물품의 이름)");
     if (found.executable.isEmpty())
-        missing << QStringLiteral("ekd5.exe (병종의 이름)");
+        missing << tr("ekd5.exe (병종의 이름)");
     if (!missing.isEmpty())
         ShowMessage(this, QMessageBox::Warning,
-                    QStringLiteral("%1\n이 폴더에서 다음 파일을 찾지 못했습니다:\n%2\n\n그 이름들은 기본값으로 보입니다.")
+                    tr("%1\n이 폴더에서 다음 파일을 찾지 못했습니다:\n%2\n\n그 이름들은 기본값으로 보입니다.")
                         .arg(QDir::toNativeSeparators(Config().TolmiraPath), missing.join(u'\n')));
 }
 

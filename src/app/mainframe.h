@@ -93,6 +93,10 @@ public:
     void DocumentTitleChanged(CChildFrame *child);
     void DocumentClosed(CChildFrame *child);
 
+    // Checks the language menu's entry of a choice (Language::SYSTEM, a
+    // translation's code or Language::SOURCE).
+    void CheckLanguage(const QString &choice);
+
 public slots:
     void UpdateCommands();
 
@@ -105,9 +109,14 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void CreateActions();
+    void RetranslateActions();
+    void Retranslate();
+    // A language chosen in the menu: kept, and the window shown in it at once.
+    void ChooseLanguage(const QString &choice);
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
@@ -185,6 +194,7 @@ private:
     QMenu *m_viewMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
     QMenu *m_tabMenu = nullptr;
+    QMenu *m_languageMenu = nullptr;
     int m_menuShown = -1;   // 128 without documents, 129 with one
     QPointer<CPlotwrightView> m_connectedView;
     // The area forgets its current window while it is hidden; this one does not.

@@ -12,6 +12,7 @@
 
 #include "charlistflags.h"
 #include "editorconfig.h"
+#include "language.h"
 #include "mainframe.h"
 #include "messages.h"
 #include "recentfilelist.h"
@@ -76,8 +77,13 @@ bool CPlotwrightApp::InitInstance(const QStringList &args)
 
     ResetCharListFlags();
 
+    // The language: the one chosen in the menu before, else the system's.
+    const QString language = Language::Saved(m_settings.get());
+    Language::Apply(Language::Resolve(language));
+
     m_frame = std::make_unique<CMainFrame>(m_recent.get());
     m_frame->SetSettings(m_settings.get());
+    m_frame->CheckLanguage(language);
 
     // Files named on the command line; one that cannot be opened is reported
     // and the others still open.
@@ -96,7 +102,7 @@ void CPlotwrightApp::ExitInstance()
 {
     if (!SaveConfig())
         ShowMessage(nullptr, QMessageBox::Warning,
-                    QStringLiteral("%1\n설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.")
+                    QCoreApplication::translate("CPlotwrightApp", "%1\n설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.")
                         .arg(QDir::toNativeSeparators(ConfigFilePath())));
     m_frame.reset();
 }
