@@ -5,164 +5,166 @@
     <name>CAboutDlg</name>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>톨미라전극본파일 (*.eex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scenario files (*.eex)</translation>
     </message>
     <message>
         <source>문서파일 (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text files (*.txt)</translation>
     </message>
     <message>
         <source>打开该文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens this document</translation>
     </message>
     <message>
         <source>파일(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>편집(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>검색(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search</translation>
     </message>
     <message>
         <source>항목(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>보기(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>보조(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>시스템 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>System setting</translation>
     </message>
     <message>
         <source>원문 (번역 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Source texts (untranslated)</translation>
     </message>
     <message>
         <source>최근파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent files</translation>
     </message>
     <message>
         <source>메뉴</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>문서</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>도구표</source>
-        <translation type="unfinished"></translation>
+        <translation>Toolbar</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>명령ID:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Command ID:%1</translation>
     </message>
     <message>
         <source>명령ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Command ID</translation>
     </message>
     <message>
         <source>문제 수</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem count</translation>
     </message>
     <message>
         <source>속성</source>
-        <translation type="unfinished"></translation>
+        <translation>Properties</translation>
     </message>
     <message>
         <source>찾기 결과</source>
-        <translation type="unfinished"></translation>
+        <translation>Search results</translation>
     </message>
     <message>
         <source>실행 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>다시 실행</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>시스템 기본값 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>System default (%1)</translation>
     </message>
     <message>
         <source>코드 페이지 949 (한국어)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code page 949 (Korean)</translation>
     </message>
     <message>
         <source>코드 페이지 950 (중국어 번체)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code page 950 (Traditional Chinese)</translation>
     </message>
     <message>
         <source>인코딩(&amp;E):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encoding:</translation>
     </message>
     <message>
         <source>%1
 문서로 저장하지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+The text could not be saved. The file already there was not changed.
+(%2)</translation>
     </message>
     <message>
         <source>是否保存对 %1 的更改?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save changes to %1?</translation>
     </message>
     <message>
         <source>문제</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems</translation>
     </message>
     <message>
         <source>오류 %1, 경고 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errors %1, warnings %2</translation>
     </message>
     <message>
         <source>문제 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems (%1)</translation>
     </message>
     <message>
         <source>이곳으로 오는 도전이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No jump leads here</translation>
     </message>
     <message>
         <source>이 코드는 이제 문서에 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>This code is no longer in the document</translation>
     </message>
     <message>
         <source>data.e5 (인물과 물품의 이름)</source>
-        <translation type="unfinished"></translation>
+        <translation>data.e5 (the names of characters and items)</translation>
     </message>
     <message>
         <source>ekd5.exe (병종의 이름)</source>
-        <translation type="unfinished"></translation>
+        <translation>ekd5.exe (the names of troop types)</translation>
     </message>
     <message>
         <source>%1
@@ -170,7 +172,11 @@
 %2
 
 그 이름들은 기본값으로 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+These files were not found in this folder:
+%2
+
+Those names are shown with their defaults.</translation>
     </message>
 </context>
 <context>
@@ -178,517 +184,518 @@
     <message>
         <source>%1
 설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+The configuration could not be saved. The settings changed this time will not be kept for the next run.</translation>
     </message>
 </context>
 <context>
     <name>CProblemModel</name>
     <message>
         <source>오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>경고: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning: %1</translation>
     </message>
     <message>
         <source>문제</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems</translation>
     </message>
     <message>
         <source>문서</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>줄</source>
-        <translation type="unfinished"></translation>
+        <translation>Line</translation>
     </message>
 </context>
 <context>
     <name>CProblemsPane</name>
     <message>
         <source>문제 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem list</translation>
     </message>
     <message>
         <source>보이지 않는 문제</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems not shown</translation>
     </message>
     <message>
         <source>문제 %1개 중 %2개만 보임: 오류는 모두, 경고는 문서의 앞쪽부터</source>
-        <translation type="unfinished"></translation>
+        <translation>Showing %2 of %1 problems: every error, and the warnings from the start of each document</translation>
     </message>
 </context>
 <context>
     <name>CScenarioModel</name>
     <message>
         <source>오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>경고: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning: %1</translation>
     </message>
 </context>
 <context>
     <name>CSearchPane</name>
     <message>
         <source>찾을 내용</source>
-        <translation type="unfinished"></translation>
+        <translation>Find what</translation>
     </message>
     <message>
         <source>범위</source>
-        <translation type="unfinished"></translation>
+        <translation>Scope</translation>
     </message>
     <message>
         <source>줄 전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Whole line</translation>
     </message>
     <message>
         <source>글</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>수</source>
-        <translation type="unfinished"></translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>변량</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable</translation>
     </message>
     <message>
         <source>대소문자 구분</source>
-        <translation type="unfinished"></translation>
+        <translation>Match case</translation>
     </message>
     <message>
         <source>정규식</source>
-        <translation type="unfinished"></translation>
+        <translation>Regular expression</translation>
     </message>
     <message>
         <source>열린 문서 전체</source>
-        <translation type="unfinished"></translation>
+        <translation>All open documents</translation>
     </message>
     <message>
         <source>찾기 결과 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Search result list</translation>
     </message>
     <message>
         <source>찾는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching</translation>
     </message>
     <message>
         <source>찾기 요약</source>
-        <translation type="unfinished"></translation>
+        <translation>Search summary</translation>
     </message>
     <message>
         <source>%1개 찾음</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 found</translation>
     </message>
     <message>
         <source>찾는 중... %1개 찾음 (Esc: 중지)</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching... %1 found (Esc: stop)</translation>
     </message>
     <message>
         <source>%1개 찾음 (중지됨)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 found (stopped)</translation>
     </message>
     <message>
         <source>찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing found</translation>
     </message>
 </context>
 <context>
     <name>CSearchResultModel</name>
     <message>
         <source>삭제된 코드</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleted code</translation>
     </message>
     <message>
         <source>이 코드는 이제 문서에 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>This code is no longer in the document: %1</translation>
     </message>
     <message>
         <source>문서</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Place</translation>
     </message>
     <message>
         <source>줄</source>
-        <translation type="unfinished"></translation>
+        <translation>Line</translation>
     </message>
 </context>
 <context>
     <name>Command</name>
     <message>
         <source>신규(&amp;N)	Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New	Ctrl+N</translation>
     </message>
     <message>
         <source>建立新文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Creates a new document</translation>
     </message>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>열기(&amp;O)...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open...	Ctrl+O</translation>
     </message>
     <message>
         <source>打开一个现有文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens an existing document</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>저장(&amp;S)	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save	Ctrl+S</translation>
     </message>
     <message>
         <source>保存活动文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves the active document</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>새이름(&amp;A)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;As...</translation>
     </message>
     <message>
         <source>将活动文档以一个新文件名保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves the active document under a new name</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>문서로저장하기...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as &amp;Text...</translation>
     </message>
     <message>
         <source>극본을 문서파일(*.txt)로 저장합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves the scenario as a text file (*.txt)</translation>
     </message>
     <message>
         <source>문서로저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as Text</translation>
     </message>
     <message>
         <source>닫기(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>关闭活动文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Closes the active document</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>전부닫기(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Close A&amp;ll</translation>
     </message>
     <message>
         <source>열린 문서를 모두 닫습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Closes every open document</translation>
     </message>
     <message>
         <source>전부닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close All</translation>
     </message>
     <message>
         <source>打印(&amp;P)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print...</translation>
     </message>
     <message>
         <source>打印活动文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Prints the active document</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>종료(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>退出应用程序；提示保存文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Quits the program; asks to save the documents</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>실행 취소(&amp;Z)	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo	Ctrl+Z</translation>
     </message>
     <message>
         <source>실행 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>다시 실행(&amp;R)	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo	Ctrl+Y</translation>
     </message>
     <message>
         <source>다시 실행</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>수정(&amp;E)	Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit...	Ctrl+E</translation>
     </message>
     <message>
         <source>항목수정</source>
-        <translation type="unfinished"></translation>
+        <translation>Edits the item</translation>
     </message>
     <message>
         <source>추가(&amp;I)...	Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insert...	Ctrl+I</translation>
     </message>
     <message>
         <source>항목추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserts an item</translation>
     </message>
     <message>
         <source>자사건추가(&amp;S)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert &amp;Sub-event...</translation>
     </message>
     <message>
         <source>신규사건</source>
-        <translation type="unfinished"></translation>
+        <translation>New sub-event</translation>
     </message>
     <message>
         <source>삭제(&amp;D)	Del</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete	Del</translation>
     </message>
     <message>
         <source>항목삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletes the item</translation>
     </message>
     <message>
         <source>상승(&amp;U)	Ctrl+UP</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Move Up	Ctrl+UP</translation>
     </message>
     <message>
         <source>항목상승</source>
-        <translation type="unfinished"></translation>
+        <translation>Moves the item up</translation>
     </message>
     <message>
         <source>하락(&amp;D)	Ctrl+DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>Move Do&amp;wn	Ctrl+DOWN</translation>
     </message>
     <message>
         <source>항목하강</source>
-        <translation type="unfinished"></translation>
+        <translation>Moves the item down</translation>
     </message>
     <message>
         <source>자름(&amp;T)	Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Cu&amp;t	Ctrl+X</translation>
     </message>
     <message>
         <source>剪切被选对象并将其置于剪贴板上</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuts the selection and puts it on the clipboard</translation>
     </message>
     <message>
         <source>剪切</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut</translation>
     </message>
     <message>
         <source>복사(&amp;C)	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy	Ctrl+C</translation>
     </message>
     <message>
         <source>复制被选对象并将其置于剪贴板上</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies the selection and puts it on the clipboard</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>붙임(&amp;P)	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paste	Ctrl+V</translation>
     </message>
     <message>
         <source>插入剪贴板内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserts the clipboard&apos;s contents</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>전부펼침	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xpand All	Ctrl+P</translation>
     </message>
     <message>
         <source>항목모두펼침</source>
-        <translation type="unfinished"></translation>
+        <translation>Expands everything under the item</translation>
     </message>
     <message>
         <source>Goto..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Go to Jump Target</translation>
     </message>
     <message>
         <source>도전 코드가 가리키는 코드로 이동합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Goes to the code the jump code points at</translation>
     </message>
     <message>
         <source>찾기(&amp;F)...	Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Find...	Ctrl+F</translation>
     </message>
     <message>
         <source>寻找代码</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds a code</translation>
     </message>
     <message>
         <source>다음 찾기(&amp;N)	F3</source>
-        <translation type="unfinished"></translation>
+        <translation>Find &amp;Next	F3</translation>
     </message>
     <message>
         <source>寻找下一个符合条件的代码</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds the next code that matches</translation>
     </message>
     <message>
         <source>변량도표(&amp;L)...	Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Variab&amp;le Table...	Ctrl+L</translation>
     </message>
     <message>
         <source>列出剧本中使用的所有变量</source>
-        <translation type="unfinished"></translation>
+        <translation>Lists every variable the scenario uses</translation>
     </message>
     <message>
         <source>내용 찾기(&amp;T)...	Ctrl+Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Find in &amp;Text...	Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>글, 수, 변량을 모든 줄에서 찾습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds text, numbers and variables in every line</translation>
     </message>
     <message>
         <source>이곳으로 오는 도전(&amp;J)	Ctrl+Shift+G</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jumps to Here	Ctrl+Shift+G</translation>
     </message>
     <message>
         <source>선택한 코드로 오는 도전을 모두 찾습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds every jump to the selected code</translation>
     </message>
     <message>
         <source>다음 결과	F4</source>
-        <translation type="unfinished"></translation>
+        <translation>Next Result	F4</translation>
     </message>
     <message>
         <source>찾기 결과의 다음 줄로 갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Goes to the next line of the search results</translation>
     </message>
     <message>
         <source>이전 결과	Shift+F4</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous Result	Shift+F4</translation>
     </message>
     <message>
         <source>찾기 결과의 이전 줄로 갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Goes to the previous line of the search results</translation>
     </message>
     <message>
         <source>뒤로(&amp;B)	Alt+Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Back	Alt+Left</translation>
     </message>
     <message>
         <source>이동하기 전에 있던 코드로 돌아갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns to the code you were at before the jump</translation>
     </message>
     <message>
         <source>앞으로(&amp;O)	Alt+Right</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;orward	Alt+Right</translation>
     </message>
     <message>
         <source>뒤로 가기 전에 있던 코드로 다시 갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Goes again to the code you were at before going back</translation>
     </message>
     <message>
         <source>인물도표설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>Character Table Settings...</translation>
     </message>
     <message>
         <source>도구표(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toolbar</translation>
     </message>
     <message>
         <source>显示或隐藏工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows or hides the toolbar</translation>
     </message>
     <message>
         <source>显隐工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Show or Hide the Toolbar</translation>
     </message>
     <message>
         <source>상태란(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Status Bar</translation>
     </message>
     <message>
         <source>显示或隐藏状态栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows or hides the status bar</translation>
     </message>
     <message>
         <source>显隐状态栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Show or Hide the Status Bar</translation>
     </message>
     <message>
         <source>속성메뉴(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Properties</translation>
     </message>
     <message>
         <source>속성 창을 보입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the properties pane</translation>
     </message>
     <message>
         <source>속성</source>
-        <translation type="unfinished"></translation>
+        <translation>Properties</translation>
     </message>
     <message>
         <source>문제 목록(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem &amp;List</translation>
     </message>
     <message>
         <source>저장을 막는 문제를 모두 보입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows every problem that would stop a save</translation>
     </message>
     <message>
         <source>다음 창</source>
-        <translation type="unfinished"></translation>
+        <translation>Next Pane</translation>
     </message>
     <message>
         <source>이전 창</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous Pane</translation>
     </message>
     <message>
         <source>버전 Quillmark(&amp;A)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About Quillmark...</translation>
     </message>
     <message>
         <source>显示程序信息，版本号和版权</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the program&apos;s information, version and copyright</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready</translation>
     </message>
 </context>
 </TS>

@@ -5,164 +5,166 @@
     <name>CAboutDlg</name>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>톨미라전극본파일 (*.eex)</source>
-        <translation type="unfinished"></translation>
+        <translation>톨미라전극본파일 (*.eex)</translation>
     </message>
     <message>
         <source>문서파일 (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>문서파일 (*.txt)</translation>
     </message>
     <message>
         <source>打开该文档</source>
-        <translation type="unfinished"></translation>
+        <translation>이 문서를 엽니다</translation>
     </message>
     <message>
         <source>파일(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>파일(&amp;F)</translation>
     </message>
     <message>
         <source>편집(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>편집(&amp;E)</translation>
     </message>
     <message>
         <source>검색(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>검색(&amp;S)</translation>
     </message>
     <message>
         <source>항목(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>항목(&amp;O)</translation>
     </message>
     <message>
         <source>보기(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>보기(&amp;V)</translation>
     </message>
     <message>
         <source>보조(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>보조(&amp;H)</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
     <message>
         <source>시스템 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 설정</translation>
     </message>
     <message>
         <source>원문 (번역 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>원문 (번역 없음)</translation>
     </message>
     <message>
         <source>최근파일</source>
-        <translation type="unfinished"></translation>
+        <translation>최근파일</translation>
     </message>
     <message>
         <source>메뉴</source>
-        <translation type="unfinished"></translation>
+        <translation>메뉴</translation>
     </message>
     <message>
         <source>문서</source>
-        <translation type="unfinished"></translation>
+        <translation>문서</translation>
     </message>
     <message>
         <source>도구표</source>
-        <translation type="unfinished"></translation>
+        <translation>도구표</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>상태</translation>
     </message>
     <message>
         <source>명령ID:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>명령ID:%1</translation>
     </message>
     <message>
         <source>명령ID</source>
-        <translation type="unfinished"></translation>
+        <translation>명령ID</translation>
     </message>
     <message>
         <source>문제 수</source>
-        <translation type="unfinished"></translation>
+        <translation>문제 수</translation>
     </message>
     <message>
         <source>속성</source>
-        <translation type="unfinished"></translation>
+        <translation>속성</translation>
     </message>
     <message>
         <source>찾기 결과</source>
-        <translation type="unfinished"></translation>
+        <translation>찾기 결과</translation>
     </message>
     <message>
         <source>실행 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 취소</translation>
     </message>
     <message>
         <source>다시 실행</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 실행</translation>
     </message>
     <message>
         <source>시스템 기본값 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 기본값 (%1)</translation>
     </message>
     <message>
         <source>코드 페이지 949 (한국어)</source>
-        <translation type="unfinished"></translation>
+        <translation>코드 페이지 949 (한국어)</translation>
     </message>
     <message>
         <source>코드 페이지 950 (중국어 번체)</source>
-        <translation type="unfinished"></translation>
+        <translation>코드 페이지 950 (중국어 번체)</translation>
     </message>
     <message>
         <source>인코딩(&amp;E):</source>
-        <translation type="unfinished"></translation>
+        <translation>인코딩(&amp;E):</translation>
     </message>
     <message>
         <source>%1
 문서로 저장하지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+문서로 저장하지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.
+(%2)</translation>
     </message>
     <message>
         <source>是否保存对 %1 的更改?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 바뀐 내용을 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>문제</source>
-        <translation type="unfinished"></translation>
+        <translation>문제</translation>
     </message>
     <message>
         <source>오류 %1, 경고 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>오류 %1, 경고 %2</translation>
     </message>
     <message>
         <source>문제 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>문제 (%1)</translation>
     </message>
     <message>
         <source>이곳으로 오는 도전이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>이곳으로 오는 도전이 없습니다</translation>
     </message>
     <message>
         <source>이 코드는 이제 문서에 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>이 코드는 이제 문서에 없습니다</translation>
     </message>
     <message>
         <source>data.e5 (인물과 물품의 이름)</source>
-        <translation type="unfinished"></translation>
+        <translation>data.e5 (인물과 물품의 이름)</translation>
     </message>
     <message>
         <source>ekd5.exe (병종의 이름)</source>
-        <translation type="unfinished"></translation>
+        <translation>ekd5.exe (병종의 이름)</translation>
     </message>
     <message>
         <source>%1
@@ -170,7 +172,11 @@
 %2
 
 그 이름들은 기본값으로 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+이 폴더에서 다음 파일을 찾지 못했습니다:
+%2
+
+그 이름들은 기본값으로 보입니다.</translation>
     </message>
 </context>
 <context>
@@ -178,517 +184,518 @@
     <message>
         <source>%1
 설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</translation>
     </message>
 </context>
 <context>
     <name>CProblemModel</name>
     <message>
         <source>오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>오류: %1</translation>
     </message>
     <message>
         <source>경고: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>경고: %1</translation>
     </message>
     <message>
         <source>문제</source>
-        <translation type="unfinished"></translation>
+        <translation>문제</translation>
     </message>
     <message>
         <source>문서</source>
-        <translation type="unfinished"></translation>
+        <translation>문서</translation>
     </message>
     <message>
         <source>줄</source>
-        <translation type="unfinished"></translation>
+        <translation>줄</translation>
     </message>
 </context>
 <context>
     <name>CProblemsPane</name>
     <message>
         <source>문제 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>문제 목록</translation>
     </message>
     <message>
         <source>보이지 않는 문제</source>
-        <translation type="unfinished"></translation>
+        <translation>보이지 않는 문제</translation>
     </message>
     <message>
         <source>문제 %1개 중 %2개만 보임: 오류는 모두, 경고는 문서의 앞쪽부터</source>
-        <translation type="unfinished"></translation>
+        <translation>문제 %1개 중 %2개만 보임: 오류는 모두, 경고는 문서의 앞쪽부터</translation>
     </message>
 </context>
 <context>
     <name>CScenarioModel</name>
     <message>
         <source>오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>오류: %1</translation>
     </message>
     <message>
         <source>경고: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>경고: %1</translation>
     </message>
 </context>
 <context>
     <name>CSearchPane</name>
     <message>
         <source>찾을 내용</source>
-        <translation type="unfinished"></translation>
+        <translation>찾을 내용</translation>
     </message>
     <message>
         <source>범위</source>
-        <translation type="unfinished"></translation>
+        <translation>범위</translation>
     </message>
     <message>
         <source>줄 전체</source>
-        <translation type="unfinished"></translation>
+        <translation>줄 전체</translation>
     </message>
     <message>
         <source>글</source>
-        <translation type="unfinished"></translation>
+        <translation>글</translation>
     </message>
     <message>
         <source>수</source>
-        <translation type="unfinished"></translation>
+        <translation>수</translation>
     </message>
     <message>
         <source>변량</source>
-        <translation type="unfinished"></translation>
+        <translation>변량</translation>
     </message>
     <message>
         <source>대소문자 구분</source>
-        <translation type="unfinished"></translation>
+        <translation>대소문자 구분</translation>
     </message>
     <message>
         <source>정규식</source>
-        <translation type="unfinished"></translation>
+        <translation>정규식</translation>
     </message>
     <message>
         <source>열린 문서 전체</source>
-        <translation type="unfinished"></translation>
+        <translation>열린 문서 전체</translation>
     </message>
     <message>
         <source>찾기 결과 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>찾기 결과 목록</translation>
     </message>
     <message>
         <source>찾는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>찾는 중</translation>
     </message>
     <message>
         <source>찾기 요약</source>
-        <translation type="unfinished"></translation>
+        <translation>찾기 요약</translation>
     </message>
     <message>
         <source>%1개 찾음</source>
-        <translation type="unfinished"></translation>
+        <translation>%1개 찾음</translation>
     </message>
     <message>
         <source>찾는 중... %1개 찾음 (Esc: 중지)</source>
-        <translation type="unfinished"></translation>
+        <translation>찾는 중... %1개 찾음 (Esc: 중지)</translation>
     </message>
     <message>
         <source>%1개 찾음 (중지됨)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1개 찾음 (중지됨)</translation>
     </message>
     <message>
         <source>찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>찾지 못했습니다</translation>
     </message>
 </context>
 <context>
     <name>CSearchResultModel</name>
     <message>
         <source>삭제된 코드</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제된 코드</translation>
     </message>
     <message>
         <source>이 코드는 이제 문서에 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이 코드는 이제 문서에 없습니다: %1</translation>
     </message>
     <message>
         <source>문서</source>
-        <translation type="unfinished"></translation>
+        <translation>문서</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>위치</translation>
     </message>
     <message>
         <source>줄</source>
-        <translation type="unfinished"></translation>
+        <translation>줄</translation>
     </message>
 </context>
 <context>
     <name>Command</name>
     <message>
         <source>신규(&amp;N)	Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>신규(&amp;N)	Ctrl+N</translation>
     </message>
     <message>
         <source>建立新文档</source>
-        <translation type="unfinished"></translation>
+        <translation>새 문서를 만듭니다</translation>
     </message>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>신규</translation>
     </message>
     <message>
         <source>열기(&amp;O)...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>열기(&amp;O)...	Ctrl+O</translation>
     </message>
     <message>
         <source>打开一个现有文档</source>
-        <translation type="unfinished"></translation>
+        <translation>있는 문서를 엽니다</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>열기</translation>
     </message>
     <message>
         <source>저장(&amp;S)	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>저장(&amp;S)	Ctrl+S</translation>
     </message>
     <message>
         <source>保存活动文档</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 문서를 저장합니다</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>새이름(&amp;A)...</source>
-        <translation type="unfinished"></translation>
+        <translation>새이름(&amp;A)...</translation>
     </message>
     <message>
         <source>将活动文档以一个新文件名保存</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 문서를 새 이름으로 저장합니다</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>새이름</translation>
     </message>
     <message>
         <source>문서로저장하기...</source>
-        <translation type="unfinished"></translation>
+        <translation>문서로저장하기...</translation>
     </message>
     <message>
         <source>극본을 문서파일(*.txt)로 저장합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>극본을 문서파일(*.txt)로 저장합니다</translation>
     </message>
     <message>
         <source>문서로저장</source>
-        <translation type="unfinished"></translation>
+        <translation>문서로저장</translation>
     </message>
     <message>
         <source>닫기(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기(&amp;C)</translation>
     </message>
     <message>
         <source>关闭活动文档</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 문서를 닫습니다</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>전부닫기(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>전부닫기(&amp;L)</translation>
     </message>
     <message>
         <source>열린 문서를 모두 닫습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>열린 문서를 모두 닫습니다</translation>
     </message>
     <message>
         <source>전부닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>전부닫기</translation>
     </message>
     <message>
         <source>打印(&amp;P)...</source>
-        <translation type="unfinished"></translation>
+        <translation>인쇄(&amp;P)...</translation>
     </message>
     <message>
         <source>打印活动文档</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 문서를 인쇄합니다</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>인쇄</translation>
     </message>
     <message>
         <source>종료(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>종료(&amp;X)</translation>
     </message>
     <message>
         <source>退出应用程序；提示保存文档</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램을 끝냅니다. 문서를 저장할지 묻습니다</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>실행 취소(&amp;Z)	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 취소(&amp;Z)	Ctrl+Z</translation>
     </message>
     <message>
         <source>실행 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 취소</translation>
     </message>
     <message>
         <source>다시 실행(&amp;R)	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 실행(&amp;R)	Ctrl+Y</translation>
     </message>
     <message>
         <source>다시 실행</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 실행</translation>
     </message>
     <message>
         <source>수정(&amp;E)	Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>수정(&amp;E)	Ctrl+E</translation>
     </message>
     <message>
         <source>항목수정</source>
-        <translation type="unfinished"></translation>
+        <translation>항목수정</translation>
     </message>
     <message>
         <source>추가(&amp;I)...	Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>추가(&amp;I)...	Ctrl+I</translation>
     </message>
     <message>
         <source>항목추가</source>
-        <translation type="unfinished"></translation>
+        <translation>항목추가</translation>
     </message>
     <message>
         <source>자사건추가(&amp;S)...</source>
-        <translation type="unfinished"></translation>
+        <translation>자사건추가(&amp;S)...</translation>
     </message>
     <message>
         <source>신규사건</source>
-        <translation type="unfinished"></translation>
+        <translation>신규사건</translation>
     </message>
     <message>
         <source>삭제(&amp;D)	Del</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제(&amp;D)	Del</translation>
     </message>
     <message>
         <source>항목삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>항목삭제</translation>
     </message>
     <message>
         <source>상승(&amp;U)	Ctrl+UP</source>
-        <translation type="unfinished"></translation>
+        <translation>상승(&amp;U)	Ctrl+UP</translation>
     </message>
     <message>
         <source>항목상승</source>
-        <translation type="unfinished"></translation>
+        <translation>항목상승</translation>
     </message>
     <message>
         <source>하락(&amp;D)	Ctrl+DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>하락(&amp;W)	Ctrl+DOWN</translation>
     </message>
     <message>
         <source>항목하강</source>
-        <translation type="unfinished"></translation>
+        <translation>항목하강</translation>
     </message>
     <message>
         <source>자름(&amp;T)	Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>자름(&amp;T)	Ctrl+X</translation>
     </message>
     <message>
         <source>剪切被选对象并将其置于剪贴板上</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 항목을 잘라 클립보드에 넣습니다</translation>
     </message>
     <message>
         <source>剪切</source>
-        <translation type="unfinished"></translation>
+        <translation>자름</translation>
     </message>
     <message>
         <source>복사(&amp;C)	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>복사(&amp;C)	Ctrl+C</translation>
     </message>
     <message>
         <source>复制被选对象并将其置于剪贴板上</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 항목을 복사해 클립보드에 넣습니다</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>붙임(&amp;P)	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>붙임(&amp;P)	Ctrl+V</translation>
     </message>
     <message>
         <source>插入剪贴板内容</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드의 내용을 넣습니다</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>붙임</translation>
     </message>
     <message>
         <source>전부펼침	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>전부펼침(&amp;X)	Ctrl+P</translation>
     </message>
     <message>
         <source>항목모두펼침</source>
-        <translation type="unfinished"></translation>
+        <translation>항목모두펼침</translation>
     </message>
     <message>
         <source>Goto..</source>
-        <translation type="unfinished"></translation>
+        <translation>Goto(&amp;G)..</translation>
     </message>
     <message>
         <source>도전 코드가 가리키는 코드로 이동합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>도전 코드가 가리키는 코드로 이동합니다</translation>
     </message>
     <message>
         <source>찾기(&amp;F)...	Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>찾기(&amp;F)...	Ctrl+F</translation>
     </message>
     <message>
         <source>寻找代码</source>
-        <translation type="unfinished"></translation>
+        <translation>코드를 찾습니다</translation>
     </message>
     <message>
         <source>다음 찾기(&amp;N)	F3</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 찾기(&amp;N)	F3</translation>
     </message>
     <message>
         <source>寻找下一个符合条件的代码</source>
-        <translation type="unfinished"></translation>
+        <translation>조건에 맞는 다음 코드를 찾습니다</translation>
     </message>
     <message>
         <source>변량도표(&amp;L)...	Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>변량도표(&amp;L)...	Ctrl+L</translation>
     </message>
     <message>
         <source>列出剧本中使用的所有变量</source>
-        <translation type="unfinished"></translation>
+        <translation>극본에 쓰인 모든 변량을 보입니다</translation>
     </message>
     <message>
         <source>내용 찾기(&amp;T)...	Ctrl+Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>내용 찾기(&amp;T)...	Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>글, 수, 변량을 모든 줄에서 찾습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>글, 수, 변량을 모든 줄에서 찾습니다</translation>
     </message>
     <message>
         <source>이곳으로 오는 도전(&amp;J)	Ctrl+Shift+G</source>
-        <translation type="unfinished"></translation>
+        <translation>이곳으로 오는 도전(&amp;J)	Ctrl+Shift+G</translation>
     </message>
     <message>
         <source>선택한 코드로 오는 도전을 모두 찾습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 코드로 오는 도전을 모두 찾습니다</translation>
     </message>
     <message>
         <source>다음 결과	F4</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 결과	F4</translation>
     </message>
     <message>
         <source>찾기 결과의 다음 줄로 갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>찾기 결과의 다음 줄로 갑니다</translation>
     </message>
     <message>
         <source>이전 결과	Shift+F4</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 결과	Shift+F4</translation>
     </message>
     <message>
         <source>찾기 결과의 이전 줄로 갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>찾기 결과의 이전 줄로 갑니다</translation>
     </message>
     <message>
         <source>뒤로(&amp;B)	Alt+Left</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤로(&amp;B)	Alt+Left</translation>
     </message>
     <message>
         <source>이동하기 전에 있던 코드로 돌아갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>이동하기 전에 있던 코드로 돌아갑니다</translation>
     </message>
     <message>
         <source>앞으로(&amp;O)	Alt+Right</source>
-        <translation type="unfinished"></translation>
+        <translation>앞으로(&amp;O)	Alt+Right</translation>
     </message>
     <message>
         <source>뒤로 가기 전에 있던 코드로 다시 갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤로 가기 전에 있던 코드로 다시 갑니다</translation>
     </message>
     <message>
         <source>인물도표설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>인물도표설정...</translation>
     </message>
     <message>
         <source>도구표(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>도구표(&amp;T)</translation>
     </message>
     <message>
         <source>显示或隐藏工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>도구표를 보이거나 숨깁니다</translation>
     </message>
     <message>
         <source>显隐工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>도구표 보이기/숨기기</translation>
     </message>
     <message>
         <source>상태란(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>상태란(&amp;S)</translation>
     </message>
     <message>
         <source>显示或隐藏状态栏</source>
-        <translation type="unfinished"></translation>
+        <translation>상태란을 보이거나 숨깁니다</translation>
     </message>
     <message>
         <source>显隐状态栏</source>
-        <translation type="unfinished"></translation>
+        <translation>상태란 보이기/숨기기</translation>
     </message>
     <message>
         <source>속성메뉴(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>속성메뉴(&amp;P)</translation>
     </message>
     <message>
         <source>속성 창을 보입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>속성 창을 보입니다</translation>
     </message>
     <message>
         <source>속성</source>
-        <translation type="unfinished"></translation>
+        <translation>속성</translation>
     </message>
     <message>
         <source>문제 목록(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>문제 목록(&amp;L)</translation>
     </message>
     <message>
         <source>저장을 막는 문제를 모두 보입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>저장을 막는 문제를 모두 보입니다</translation>
     </message>
     <message>
         <source>다음 창</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 창</translation>
     </message>
     <message>
         <source>이전 창</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 창</translation>
     </message>
     <message>
         <source>버전 Quillmark(&amp;A)...</source>
-        <translation type="unfinished"></translation>
+        <translation>버전 Quillmark(&amp;A)...</translation>
     </message>
     <message>
         <source>显示程序信息，版本号和版权</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 정보, 버전과 저작권을 보입니다</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>준비</translation>
     </message>
 </context>
 </TS>

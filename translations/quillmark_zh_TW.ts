@@ -5,164 +5,166 @@
     <name>CAboutDlg</name>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>關於</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>톨미라전극본파일 (*.eex)</source>
-        <translation type="unfinished"></translation>
+        <translation>劇本檔 (*.eex)</translation>
     </message>
     <message>
         <source>문서파일 (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>文字檔 (*.txt)</translation>
     </message>
     <message>
         <source>打开该文档</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟該文件</translation>
     </message>
     <message>
         <source>파일(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案(&amp;F)</translation>
     </message>
     <message>
         <source>편집(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯(&amp;E)</translation>
     </message>
     <message>
         <source>검색(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋(&amp;S)</translation>
     </message>
     <message>
         <source>항목(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>選項(&amp;O)</translation>
     </message>
     <message>
         <source>보기(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視(&amp;V)</translation>
     </message>
     <message>
         <source>보조(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>說明(&amp;H)</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>시스템 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>系統設定</translation>
     </message>
     <message>
         <source>원문 (번역 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>原文 (不翻譯)</translation>
     </message>
     <message>
         <source>최근파일</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的檔案</translation>
     </message>
     <message>
         <source>메뉴</source>
-        <translation type="unfinished"></translation>
+        <translation>選單</translation>
     </message>
     <message>
         <source>문서</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>도구표</source>
-        <translation type="unfinished"></translation>
+        <translation>工具列</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>명령ID:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>命令ID:%1</translation>
     </message>
     <message>
         <source>명령ID</source>
-        <translation type="unfinished"></translation>
+        <translation>命令ID</translation>
     </message>
     <message>
         <source>문제 수</source>
-        <translation type="unfinished"></translation>
+        <translation>問題數</translation>
     </message>
     <message>
         <source>속성</source>
-        <translation type="unfinished"></translation>
+        <translation>屬性</translation>
     </message>
     <message>
         <source>찾기 결과</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋結果</translation>
     </message>
     <message>
         <source>실행 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>復原</translation>
     </message>
     <message>
         <source>다시 실행</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>시스템 기본값 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>系統預設 (%1)</translation>
     </message>
     <message>
         <source>코드 페이지 949 (한국어)</source>
-        <translation type="unfinished"></translation>
+        <translation>字碼頁 949 (韓文)</translation>
     </message>
     <message>
         <source>코드 페이지 950 (중국어 번체)</source>
-        <translation type="unfinished"></translation>
+        <translation>字碼頁 950 (繁體中文)</translation>
     </message>
     <message>
         <source>인코딩(&amp;E):</source>
-        <translation type="unfinished"></translation>
+        <translation>編碼(&amp;E):</translation>
     </message>
     <message>
         <source>%1
 문서로 저장하지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+無法存成文字檔。原有的檔案沒有變更。
+(%2)</translation>
     </message>
     <message>
         <source>是否保存对 %1 的更改?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否儲存對 %1 的更改?</translation>
     </message>
     <message>
         <source>문제</source>
-        <translation type="unfinished"></translation>
+        <translation>問題</translation>
     </message>
     <message>
         <source>오류 %1, 경고 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤 %1, 警告 %2</translation>
     </message>
     <message>
         <source>문제 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>問題 (%1)</translation>
     </message>
     <message>
         <source>이곳으로 오는 도전이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有跳轉指向這裡</translation>
     </message>
     <message>
         <source>이 코드는 이제 문서에 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>這個代碼已不在文件中</translation>
     </message>
     <message>
         <source>data.e5 (인물과 물품의 이름)</source>
-        <translation type="unfinished"></translation>
+        <translation>data.e5 (人物與物品的名稱)</translation>
     </message>
     <message>
         <source>ekd5.exe (병종의 이름)</source>
-        <translation type="unfinished"></translation>
+        <translation>ekd5.exe (兵種的名稱)</translation>
     </message>
     <message>
         <source>%1
@@ -170,7 +172,11 @@
 %2
 
 그 이름들은 기본값으로 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+在這個資料夾中找不到下列檔案:
+%2
+
+這些名稱將以預設值顯示。</translation>
     </message>
 </context>
 <context>
@@ -178,517 +184,518 @@
     <message>
         <source>%1
 설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+無法儲存設定。這次變更的設定不會保留到下次執行。</translation>
     </message>
 </context>
 <context>
     <name>CProblemModel</name>
     <message>
         <source>오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤: %1</translation>
     </message>
     <message>
         <source>경고: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>警告: %1</translation>
     </message>
     <message>
         <source>문제</source>
-        <translation type="unfinished"></translation>
+        <translation>問題</translation>
     </message>
     <message>
         <source>문서</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>줄</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
 </context>
 <context>
     <name>CProblemsPane</name>
     <message>
         <source>문제 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>問題清單</translation>
     </message>
     <message>
         <source>보이지 않는 문제</source>
-        <translation type="unfinished"></translation>
+        <translation>未顯示的問題</translation>
     </message>
     <message>
         <source>문제 %1개 중 %2개만 보임: 오류는 모두, 경고는 문서의 앞쪽부터</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個問題只顯示 %2 個: 全部錯誤, 以及從文件開頭起的警告</translation>
     </message>
 </context>
 <context>
     <name>CScenarioModel</name>
     <message>
         <source>오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤: %1</translation>
     </message>
     <message>
         <source>경고: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>警告: %1</translation>
     </message>
 </context>
 <context>
     <name>CSearchPane</name>
     <message>
         <source>찾을 내용</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找內容</translation>
     </message>
     <message>
         <source>범위</source>
-        <translation type="unfinished"></translation>
+        <translation>範圍</translation>
     </message>
     <message>
         <source>줄 전체</source>
-        <translation type="unfinished"></translation>
+        <translation>整行</translation>
     </message>
     <message>
         <source>글</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>수</source>
-        <translation type="unfinished"></translation>
+        <translation>數值</translation>
     </message>
     <message>
         <source>변량</source>
-        <translation type="unfinished"></translation>
+        <translation>變數</translation>
     </message>
     <message>
         <source>대소문자 구분</source>
-        <translation type="unfinished"></translation>
+        <translation>區分大小寫</translation>
     </message>
     <message>
         <source>정규식</source>
-        <translation type="unfinished"></translation>
+        <translation>規則運算式</translation>
     </message>
     <message>
         <source>열린 문서 전체</source>
-        <translation type="unfinished"></translation>
+        <translation>所有開啟的文件</translation>
     </message>
     <message>
         <source>찾기 결과 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋結果清單</translation>
     </message>
     <message>
         <source>찾는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋中</translation>
     </message>
     <message>
         <source>찾기 요약</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋摘要</translation>
     </message>
     <message>
         <source>%1개 찾음</source>
-        <translation type="unfinished"></translation>
+        <translation>找到 %1 個</translation>
     </message>
     <message>
         <source>찾는 중... %1개 찾음 (Esc: 중지)</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋中... 找到 %1 個 (Esc: 停止)</translation>
     </message>
     <message>
         <source>%1개 찾음 (중지됨)</source>
-        <translation type="unfinished"></translation>
+        <translation>找到 %1 個 (已停止)</translation>
     </message>
     <message>
         <source>찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到</translation>
     </message>
 </context>
 <context>
     <name>CSearchResultModel</name>
     <message>
         <source>삭제된 코드</source>
-        <translation type="unfinished"></translation>
+        <translation>已刪除的代碼</translation>
     </message>
     <message>
         <source>이 코드는 이제 문서에 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>這個代碼已不在文件中: %1</translation>
     </message>
     <message>
         <source>문서</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>줄</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
 </context>
 <context>
     <name>Command</name>
     <message>
         <source>신규(&amp;N)	Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>新增(&amp;N)	Ctrl+N</translation>
     </message>
     <message>
         <source>建立新文档</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新文件</translation>
     </message>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>新建</translation>
     </message>
     <message>
         <source>열기(&amp;O)...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟(&amp;O)...	Ctrl+O</translation>
     </message>
     <message>
         <source>打开一个现有文档</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟一個現有文件</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>저장(&amp;S)	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存(&amp;S)	Ctrl+S</translation>
     </message>
     <message>
         <source>保存活动文档</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存活動文件</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>새이름(&amp;A)...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存新檔(&amp;A)...</translation>
     </message>
     <message>
         <source>将活动文档以一个新文件名保存</source>
-        <translation type="unfinished"></translation>
+        <translation>將活動文件以一個新檔名儲存</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>另存為</translation>
     </message>
     <message>
         <source>문서로저장하기...</source>
-        <translation type="unfinished"></translation>
+        <translation>存成文字檔(&amp;T)...</translation>
     </message>
     <message>
         <source>극본을 문서파일(*.txt)로 저장합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>將劇本存成文字檔 (*.txt)</translation>
     </message>
     <message>
         <source>문서로저장</source>
-        <translation type="unfinished"></translation>
+        <translation>存成文字檔</translation>
     </message>
     <message>
         <source>닫기(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉(&amp;C)</translation>
     </message>
     <message>
         <source>关闭活动文档</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉活動文件</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>전부닫기(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>全部關閉(&amp;L)</translation>
     </message>
     <message>
         <source>열린 문서를 모두 닫습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉所有開啟的文件</translation>
     </message>
     <message>
         <source>전부닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>全部關閉</translation>
     </message>
     <message>
         <source>打印(&amp;P)...</source>
-        <translation type="unfinished"></translation>
+        <translation>列印(&amp;P)...</translation>
     </message>
     <message>
         <source>打印活动文档</source>
-        <translation type="unfinished"></translation>
+        <translation>列印活動文件</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>列印</translation>
     </message>
     <message>
         <source>종료(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>結束(&amp;X)</translation>
     </message>
     <message>
         <source>退出应用程序；提示保存文档</source>
-        <translation type="unfinished"></translation>
+        <translation>退出應用程式；提示儲存文件</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>실행 취소(&amp;Z)	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>復原(&amp;Z)	Ctrl+Z</translation>
     </message>
     <message>
         <source>실행 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>復原</translation>
     </message>
     <message>
         <source>다시 실행(&amp;R)	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>重做(&amp;R)	Ctrl+Y</translation>
     </message>
     <message>
         <source>다시 실행</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>수정(&amp;E)	Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>修改(&amp;E)	Ctrl+E</translation>
     </message>
     <message>
         <source>항목수정</source>
-        <translation type="unfinished"></translation>
+        <translation>修改項目</translation>
     </message>
     <message>
         <source>추가(&amp;I)...	Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>新增(&amp;I)...	Ctrl+I</translation>
     </message>
     <message>
         <source>항목추가</source>
-        <translation type="unfinished"></translation>
+        <translation>新增項目</translation>
     </message>
     <message>
         <source>자사건추가(&amp;S)...</source>
-        <translation type="unfinished"></translation>
+        <translation>新增子事件(&amp;S)...</translation>
     </message>
     <message>
         <source>신규사건</source>
-        <translation type="unfinished"></translation>
+        <translation>新事件</translation>
     </message>
     <message>
         <source>삭제(&amp;D)	Del</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除(&amp;D)	Del</translation>
     </message>
     <message>
         <source>항목삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除項目</translation>
     </message>
     <message>
         <source>상승(&amp;U)	Ctrl+UP</source>
-        <translation type="unfinished"></translation>
+        <translation>上移(&amp;U)	Ctrl+UP</translation>
     </message>
     <message>
         <source>항목상승</source>
-        <translation type="unfinished"></translation>
+        <translation>上移項目</translation>
     </message>
     <message>
         <source>하락(&amp;D)	Ctrl+DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>下移(&amp;W)	Ctrl+DOWN</translation>
     </message>
     <message>
         <source>항목하강</source>
-        <translation type="unfinished"></translation>
+        <translation>下移項目</translation>
     </message>
     <message>
         <source>자름(&amp;T)	Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下(&amp;T)	Ctrl+X</translation>
     </message>
     <message>
         <source>剪切被选对象并将其置于剪贴板上</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下選取的項目並放到剪貼簿上</translation>
     </message>
     <message>
         <source>剪切</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下</translation>
     </message>
     <message>
         <source>복사(&amp;C)	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>複製(&amp;C)	Ctrl+C</translation>
     </message>
     <message>
         <source>复制被选对象并将其置于剪贴板上</source>
-        <translation type="unfinished"></translation>
+        <translation>複製選取的項目並放到剪貼簿上</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>붙임(&amp;P)	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上(&amp;P)	Ctrl+V</translation>
     </message>
     <message>
         <source>插入剪贴板内容</source>
-        <translation type="unfinished"></translation>
+        <translation>插入剪貼簿的內容</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上</translation>
     </message>
     <message>
         <source>전부펼침	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>全部展開(&amp;X)	Ctrl+P</translation>
     </message>
     <message>
         <source>항목모두펼침</source>
-        <translation type="unfinished"></translation>
+        <translation>展開項目下的全部內容</translation>
     </message>
     <message>
         <source>Goto..</source>
-        <translation type="unfinished"></translation>
+        <translation>前往跳轉目標(&amp;G)</translation>
     </message>
     <message>
         <source>도전 코드가 가리키는 코드로 이동합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>移到跳轉代碼所指的代碼</translation>
     </message>
     <message>
         <source>찾기(&amp;F)...	Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找(&amp;F)...	Ctrl+F</translation>
     </message>
     <message>
         <source>寻找代码</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找程式碼</translation>
     </message>
     <message>
         <source>다음 찾기(&amp;N)	F3</source>
-        <translation type="unfinished"></translation>
+        <translation>找下一個(&amp;N)	F3</translation>
     </message>
     <message>
         <source>寻找下一个符合条件的代码</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找下一個符合條件的程式碼</translation>
     </message>
     <message>
         <source>변량도표(&amp;L)...	Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>變數表(&amp;L)...	Ctrl+L</translation>
     </message>
     <message>
         <source>列出剧本中使用的所有变量</source>
-        <translation type="unfinished"></translation>
+        <translation>列出劇本中使用的所有變數</translation>
     </message>
     <message>
         <source>내용 찾기(&amp;T)...	Ctrl+Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋內容(&amp;T)...	Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>글, 수, 변량을 모든 줄에서 찾습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>在所有行中搜尋文字、數值與變數</translation>
     </message>
     <message>
         <source>이곳으로 오는 도전(&amp;J)	Ctrl+Shift+G</source>
-        <translation type="unfinished"></translation>
+        <translation>指向這裡的跳轉(&amp;J)	Ctrl+Shift+G</translation>
     </message>
     <message>
         <source>선택한 코드로 오는 도전을 모두 찾습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找所有指向選取代碼的跳轉</translation>
     </message>
     <message>
         <source>다음 결과	F4</source>
-        <translation type="unfinished"></translation>
+        <translation>下一個結果	F4</translation>
     </message>
     <message>
         <source>찾기 결과의 다음 줄로 갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>移到搜尋結果的下一行</translation>
     </message>
     <message>
         <source>이전 결과	Shift+F4</source>
-        <translation type="unfinished"></translation>
+        <translation>上一個結果	Shift+F4</translation>
     </message>
     <message>
         <source>찾기 결과의 이전 줄로 갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>移到搜尋結果的上一行</translation>
     </message>
     <message>
         <source>뒤로(&amp;B)	Alt+Left</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步(&amp;B)	Alt+Left</translation>
     </message>
     <message>
         <source>이동하기 전에 있던 코드로 돌아갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>回到移動之前所在的代碼</translation>
     </message>
     <message>
         <source>앞으로(&amp;O)	Alt+Right</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步(&amp;O)	Alt+Right</translation>
     </message>
     <message>
         <source>뒤로 가기 전에 있던 코드로 다시 갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>再到返回之前所在的代碼</translation>
     </message>
     <message>
         <source>인물도표설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>人物表設定...</translation>
     </message>
     <message>
         <source>도구표(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>工具列(&amp;T)</translation>
     </message>
     <message>
         <source>显示或隐藏工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示或隱藏工具欄</translation>
     </message>
     <message>
         <source>显隐工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>顯隱工具欄</translation>
     </message>
     <message>
         <source>상태란(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態列(&amp;S)</translation>
     </message>
     <message>
         <source>显示或隐藏状态栏</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示或隱藏狀態列</translation>
     </message>
     <message>
         <source>显隐状态栏</source>
-        <translation type="unfinished"></translation>
+        <translation>顯隱狀態列</translation>
     </message>
     <message>
         <source>속성메뉴(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>屬性窗格(&amp;P)</translation>
     </message>
     <message>
         <source>속성 창을 보입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示屬性窗格</translation>
     </message>
     <message>
         <source>속성</source>
-        <translation type="unfinished"></translation>
+        <translation>屬性</translation>
     </message>
     <message>
         <source>문제 목록(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>問題清單(&amp;L)</translation>
     </message>
     <message>
         <source>저장을 막는 문제를 모두 보입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示所有會阻止儲存的問題</translation>
     </message>
     <message>
         <source>다음 창</source>
-        <translation type="unfinished"></translation>
+        <translation>下一個窗格</translation>
     </message>
     <message>
         <source>이전 창</source>
-        <translation type="unfinished"></translation>
+        <translation>上一個窗格</translation>
     </message>
     <message>
         <source>버전 Quillmark(&amp;A)...</source>
-        <translation type="unfinished"></translation>
+        <translation>關於 Quillmark(&amp;A)...</translation>
     </message>
     <message>
         <source>显示程序信息，版本号和版权</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示程式資訊，版本號和版權</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>關於</translation>
     </message>
     <message>
         <source>就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>就緒</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,230 @@
+// The window in the user's language: which translation the system's
+// settings pick, translations kept whole, and every menu of the window in
+// each language (script, mnemonics) with a switch from the menu.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+
+#include "commandids.h"
+#include "language.h"
+#include "mainframe.h"
+#include "uiapp.h"
+
+using namespace qmtest;
+
+namespace {
+
+TEST(Language, TheSystemsSettingsPickTheTranslation)
+{
+    struct Case {
+        const char *language, *lcAll, *lcMessages, *lang;
+        const char *choice;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"", "", "", "ko_KR.UTF-8", "system", "ko"},
+        {"", "", "", "en_US.UTF-8", "system", "en"},
+        {"", "", "", "zh_TW.UTF-8", "system", "zh_TW"},
+        {"", "", "", "zh_HK.UTF-8", "system", "zh_TW"},
+        {"", "", "", "zh_CN.UTF-8", "system", ""},      // no Simplified Chinese translation
+        {"", "", "", "de_DE.UTF-8", "system", ""},
+        {"", "", "", "C.UTF-8", "system", ""},
+        {"", "", "", "", "system", ""},
+        {"en:ko", "", "", "C", "system", ""},            // the C locale wins over LANGUAGE
+        {"fr:zh_TW:en", "", "", "fr_FR.UTF-8", "system", "zh_TW"},
+        {"", "POSIX", "", "ko_KR.UTF-8", "system", ""},   // LC_ALL over LANG
+        {"", "", "en_GB.UTF-8", "ko_KR.UTF-8", "system", "en"},
+        {"", "", "", "ko_KR.UTF-8@euro", "system", "ko"},
+        {"", "", "", "ko_KR.UTF-8", "en", "en"},          // chosen in the menu
+        {"", "", "", "ko_KR.UTF-8", "source", ""},
+        {"", "", "", "ko_KR.UTF-8", "klingon", ""},
+    };
+    for (const Case &c : cases) {
+        const QMap<QString, QString> env{{QStringLiteral("LANGUAGE"), QString::fromUtf8(c.language)},
+                                         {QStringLiteral("LC_ALL"), QString::fromUtf8(c.lcAll)},
+                                         {QStringLiteral("LC_MESSAGES"), QString::fromUtf8(c.lcMessages)},
+                                         {QStringLiteral("LANG"), QString::fromUtf8(c.lang)}};
+        EXPECT_EQ(Language::Resolve(QString::fromUtf8(c.choice), env), QString::fromUtf8(c.expected))
+            << c.language << " / " << c.lcAll << " / " << c.lang << " / " << c.choice;
+    }
+}
+
+// The "%1" place markers and the key after a tab, sorted.
+QStringList Markers(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("%\\d+|\\t.*$"));
+    QStringList found;
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+// Whether text has a mnemonic ("&&" is a plain ampersand).
+bool HasMnemonic(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("(^|[^&])(&&)*&[^&]"));
+    return re.match(text).hasMatch();
+}
+
+// Every entry of every translation is finished, none is left over from
+// texts the program no longer has, and each keeps its source's place
+// markers, mnemonic and key.
+TEST(Language, TranslationsAreWhole)
+{
+    const QDir dir(QStringLiteral(QUILLMARK_SOURCE_DIR "/translations"));
+    for (const QString &code : Language::Translations()) {
+        SCOPED_TRACE(code.toStdString());
+        QFile f(dir.filePath(QStringLiteral("quillmark_%1.ts").arg(code)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&f);
+        QString source, context;
+        int messages = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("TS")) {
+                EXPECT_EQ(xml.attributes().value(QLatin1String("language")).toString(), code);
+            } else if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                const QString type = xml.attributes().value(QLatin1String("type")).toString();
+                const QString text = xml.readElementText();
+                ++messages;
+                EXPECT_TRUE(type.isEmpty()) << type.toStdString() << ": " << source.toStdString();
+                EXPECT_FALSE(text.isEmpty()) << source.toStdString();
+                EXPECT_EQ(Markers(text), Markers(source))
+                    << context.toStdString() << ": " << source.toStdString() << " -> " << text.toStdString();
+                // A translation may add a mnemonic; it never drops one.
+                if (HasMnemonic(source)) {
+                    EXPECT_TRUE(HasMnemonic(text)) << source.toStdString() << " -> " << text.toStdString();
+                }
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
+        EXPECT_GT(messages, 100);
+    }
+}
+
+bool HasHangul(const QString &s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) {
+        return (c.unicode() >= 0xAC00 && c.unicode() <= 0xD7AF) || (c.unicode() >= 0x1100 && c.unicode() <= 0x11FF) ||
+               (c.unicode() >= 0x3130 && c.unicode() <= 0x318F);
+    });
+}
+
+bool HasHan(const QString &s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+}
+
+// Every menu of the window with a document open, its submenus too.
+QList<QMenu *> AllMenus(CMainFrame &frame)
+{
+    QList<QMenu *> menus = frame.MenuBarMenus();
+    menus << frame.TabMenu();
+    for (int i = 0; i < menus.size(); ++i)
+        for (QAction *a : menus[i]->actions())
+            if (a->menu() && !menus.contains(a->menu()))
+                menus << a->menu();
+    return menus;
+}
+
+// The language menu's entries name each language in itself.
+bool NamesALanguage(const QAction *a)
+{
+    return Language::Translations().contains(a->data().toString());
+}
+
+void ExpectMenusIn(CMainFrame &frame, const QString &code)
+{
+    SCOPED_TRACE(code.toStdString());
+    for (QMenu *menu : AllMenus(frame)) {
+        QMap<QChar, QStringList> byLetter;
+        QStringList items{menu->title()};
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator() && a->isVisible() && !NamesALanguage(a))
+                items << a->text() << a->statusTip();
+        for (const QString &text : items) {
+            if (code == QLatin1String("en")) {
+                EXPECT_FALSE(HasHangul(text) || HasHan(text)) << text.toStdString();
+            } else if (code == QLatin1String("ko")) {
+                EXPECT_FALSE(HasHan(text)) << text.toStdString();
+            } else {
+                EXPECT_FALSE(HasHangul(text)) << text.toStdString();
+            }
+        }
+        static const QRegularExpression mnemonic(QStringLiteral("&([^&])"));
+        for (QAction *a : menu->actions())
+            if (const auto m = mnemonic.match(a->text()); m.hasMatch() && a->isVisible())
+                byLetter[m.captured(1).at(0).toUpper()] << a->text();
+        for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
+            EXPECT_EQ(it->size(), 1) << menu->title().toStdString() << ": " << it->join(u' ').toStdString();
+    }
+    QStringList titles;
+    for (QMenu *m : frame.MenuBarMenus())
+        titles << m->title();
+    static const QRegularExpression mnemonic(QStringLiteral("&([^&])"));
+    QSet<QChar> letters;
+    for (const QString &t : titles)
+        if (const auto m = mnemonic.match(t); m.hasMatch()) {
+            const QChar letter = m.captured(1).at(0).toUpper();
+            EXPECT_FALSE(letters.contains(letter)) << t.toStdString();
+            letters.insert(letter);
+        }
+}
+
+TEST(Language, EveryMenuInEachLanguageAndASwitchFromTheMenu)
+{
+    UiApp();
+    for (const QString &code : Language::Translations()) {
+        ASSERT_TRUE(Language::Apply(code));
+        CMainFrame frame(nullptr);
+        frame.NewDocument();
+        ExpectMenusIn(frame, code);
+    }
+    // Made in English, switched to Traditional Chinese from the menu: the
+    // open window follows at once.
+    ASSERT_TRUE(Language::Apply(QStringLiteral("en")));
+    CMainFrame frame(nullptr);
+    frame.NewDocument();
+    EXPECT_EQ(frame.MenuBarMenus().first()->title(), QStringLiteral("&File"));
+    EXPECT_EQ(frame.Action(ID_FILE_SAVE)->text(), QStringLiteral("&Save\tCtrl+S"));
+    QAction *chinese = nullptr, *source = nullptr;
+    for (QMenu *m : AllMenus(frame))
+        for (QAction *a : m->actions()) {
+            if (a->data().toString() == QLatin1String("zh_TW"))
+                chinese = a;
+            if (a->data().toString() == Language::SOURCE)
+                source = a;
+        }
+    ASSERT_NE(chinese, nullptr);
+    ASSERT_NE(source, nullptr);
+    chinese->trigger();
+    QCoreApplication::processEvents();   // the change reaches the windows as a posted event
+    EXPECT_TRUE(chinese->isChecked());
+    EXPECT_EQ(Language::Current(), QStringLiteral("zh_TW"));
+    EXPECT_EQ(frame.MenuBarMenus().first()->title(), QStringLiteral("檔案(&F)"));
+    EXPECT_EQ(frame.Action(ID_FILE_SAVE)->text(), QStringLiteral("儲存(&S)\tCtrl+S"));
+    ExpectMenusIn(frame, QStringLiteral("zh_TW"));
+    // The source texts, as the program is written.
+    source->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Language::Current().isEmpty());
+    EXPECT_EQ(frame.MenuBarMenus().first()->title(), QStringLiteral("파일(&F)"));
+    EXPECT_EQ(frame.Action(ID_FILE_SAVE)->statusTip(), QStringLiteral("保存活动文档"));
+}
+
+} // namespace
