@@ -13,6 +13,127 @@
     </message>
 </context>
 <context>
+    <name>CCharListSetDlg</name>
+    <message>
+        <source>인물도표설정</source>
+        <translation>人物表設定</translation>
+    </message>
+    <message>
+        <source>인물도표</source>
+        <translation>人物表</translation>
+    </message>
+</context>
+<context>
+    <name>CCodeEditDlg</name>
+    <message>
+        <source>게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.</source>
+        <translation>這段文字不會儲存: 遊戲的字碼頁沒有字元 %1。</translation>
+    </message>
+    <message>
+        <source>변량 목록이 아니어서 저장되지 않습니다. 쉼표로 나눈 수만 쓰십시오 (예: 1,,2).</source>
+        <translation>不是變數清單, 因此不會儲存。請只寫以逗號分隔的數字 (例如 1,,2)。</translation>
+    </message>
+    <message>
+        <source>변량 목록이 아니어서 저장되지 않습니다. 쉼표 하나로 나눈 수만 쓰십시오 (예: 1,2,3).</source>
+        <translation>不是變數清單, 因此不會儲存。請只寫以單一逗號分隔的數字 (例如 1,2,3)。</translation>
+    </message>
+    <message>
+        <source>범위 0 ~ 65535 밖의 값은 빠집니다: %1</source>
+        <translation>超出 0 ~ 65535 範圍的值會被略過: %1</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>수정-</source>
+        <translation>修改-</translation>
+    </message>
+    <message>
+        <source>대입선택</source>
+        <translation>選擇指派</translation>
+    </message>
+    <message>
+        <source>true변량 </source>
+        <translation>true變數 </translation>
+    </message>
+    <message>
+        <source>false변량</source>
+        <translation>false變數</translation>
+    </message>
+    <message>
+        <source>무장 목록</source>
+        <translation>武將清單</translation>
+    </message>
+    <message>
+        <source>대입</source>
+        <translation>指派</translation>
+    </message>
+    <message>
+        <source>출전제한</source>
+        <translation>出戰限制</translation>
+    </message>
+    <message>
+        <source>인물제한</source>
+        <translation>人物限制</translation>
+    </message>
+    <message>
+        <source>강제출전</source>
+        <translation>強制出戰</translation>
+    </message>
+    <message>
+        <source>출전불가능</source>
+        <translation>不能出戰</translation>
+    </message>
+    <message>
+        <source>무장</source>
+        <translation>武將</translation>
+    </message>
+    <message>
+        <source>%1: %2
+그 문자를 지우거나 바꾼 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</source>
+        <translation>%1: %2
+請刪除或替換該字元後再按確定。按取消則不會變更任何內容。</translation>
+    </message>
+    <message>
+        <source>%1: %2
+그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</source>
+        <translation>%1: %2
+請修正該值後再按確定。按取消則不會變更任何內容。</translation>
+    </message>
+    <message>
+        <source>이 값은 저장되지 않습니다. 허용 범위: %1</source>
+        <translation>這個值不會儲存。允許的範圍: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CCodeVarList</name>
+    <message>
+        <source>결정</source>
+        <translation>決定</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>변량도표</source>
+        <translation>變數表</translation>
+    </message>
+    <message>
+        <source>변량</source>
+        <translation>變數</translation>
+    </message>
+    <message>
+        <source>용도</source>
+        <translation>用途</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>톨미라전극본파일 (*.eex)</source>
@@ -189,6 +310,13 @@
     </message>
 </context>
 <context>
+    <name>CPlotwrightView</name>
+    <message>
+        <source>명령ID:%1</source>
+        <translation>命令ID:%1</translation>
+    </message>
+</context>
+<context>
     <name>CProblemModel</name>
     <message>
         <source>오류: %1</source>
@@ -224,6 +352,29 @@
     <message>
         <source>문제 %1개 중 %2개만 보임: 오류는 모두, 경고는 문서의 앞쪽부터</source>
         <translation>%1 個問題只顯示 %2 個: 全部錯誤, 以及從文件開頭起的警告</translation>
+    </message>
+</context>
+<context>
+    <name>CPropertyGrid</name>
+    <message>
+        <source>속성</source>
+        <translation>屬性</translation>
+    </message>
+    <message>
+        <source>설명</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>%1 찾아보기</source>
+        <translation>瀏覽 %1</translation>
+    </message>
+    <message>
+        <source>찾아보기 (Enter)</source>
+        <translation>瀏覽 (Enter)</translation>
+    </message>
+    <message>
+        <source>(없음)</source>
+        <translation>(無)</translation>
     </message>
 </context>
 <context>
@@ -696,6 +847,23 @@
     <message>
         <source>就绪</source>
         <translation>就緒</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>열기</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>%1이(가) 이미 있습니다.
+바꾸시겠습니까?</source>
+        <translation>%1 已經存在。
+要取代它嗎?</translation>
     </message>
 </context>
 </TS>

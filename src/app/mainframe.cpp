@@ -1194,7 +1194,8 @@ void CMainFrame::UpdateTitle()
 void CMainFrame::UpdateCommandIdPane()
 {
     CPlotwrightView *view = ActiveView();
-    m_commandId->setText(view ? view->GetDocument()->Tree().CommandIdText(view->SelectedItem()) : QString());
+    const int record = view ? view->GetDocument()->Tree().GetRecordIndex(view->SelectedItem()) : -1;
+    m_commandId->setText(record < 0 ? QString() : tr("명령ID:%1").arg(record));
 }
 
 void CMainFrame::OnActiveChildChanged()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -85,7 +86,7 @@ FileDialogHook SetFileDialogHook(FileDialogHook hook)
 
 QStringList AskOpenFileNames(QWidget *parent, const QString &filter)
 {
-    return Run(parent, {FileDialogSeen::Open, QStringLiteral("열기"), filter, {}, {}, {}, nullptr});
+    return Run(parent, {FileDialogSeen::Open, QCoreApplication::translate("FileDialogs", "열기"), filter, {}, {}, {}, nullptr});
 }
 
 QString AskSaveFileName(QWidget *parent, const QString &filter, const QString &defaultSuffix,
@@ -100,7 +101,7 @@ QString AskSaveFileName(QWidget *parent, const QString &filter, const QString &d
 {
     QString start = initial;
     for (;;) {
-        const QStringList chosen = Run(parent, {FileDialogSeen::Save, QStringLiteral("다른 이름으로 저장"), filter,
+        const QStringList chosen = Run(parent, {FileDialogSeen::Save, QCoreApplication::translate("FileDialogs", "다른 이름으로 저장"), filter,
                                                 start, choiceLabel, choices, choice});
         if (chosen.isEmpty() || chosen.first().isEmpty())
             return {};
@@ -111,7 +112,7 @@ QString AskSaveFileName(QWidget *parent, const QString &filter, const QString &d
             return path;
         const auto answer =
             ShowMessage(parent, QMessageBox::Warning,
-                        QStringLiteral("%1이(가) 이미 있습니다.\n바꾸시겠습니까?")
+                        QCoreApplication::translate("FileDialogs", "%1이(가) 이미 있습니다.\n바꾸시겠습니까?")
                             .arg(QDir::toNativeSeparators(path)),
                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer == QMessageBox::Yes)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,7 +42,7 @@ QString UnstorableReason(const QString &text)
         return QString();
     const QString shown = c.at(0).isNull() ? QStringLiteral("U+0000")
                                            : QStringLiteral("'%1' (U+%2)").arg(c).arg(c.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
-    return QStringLiteral("게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.").arg(shown);
+    return QCoreApplication::translate("CCodeEditDlg", "게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.").arg(shown);
 }
 
 QString VarListReason(const QString &text, bool lenient)
@@ -49,13 +50,13 @@ QString VarListReason(const QString &text, bool lenient)
     std::vector<uint16_t> list;
     std::vector<qint64> dropped;
     if (!ParseVarList(text, lenient, list, &dropped))
-        return lenient ? QStringLiteral("변량 목록이 아니어서 저장되지 않습니다. 쉼표로 나눈 수만 쓰십시오 (예: 1,,2).")
-                       : QStringLiteral("변량 목록이 아니어서 저장되지 않습니다. 쉼표 하나로 나눈 수만 쓰십시오 (예: 1,2,3).");
+        return lenient ? QCoreApplication::translate("CCodeEditDlg", "변량 목록이 아니어서 저장되지 않습니다. 쉼표로 나눈 수만 쓰십시오 (예: 1,,2).")
+                       : QCoreApplication::translate("CCodeEditDlg", "변량 목록이 아니어서 저장되지 않습니다. 쉼표 하나로 나눈 수만 쓰십시오 (예: 1,2,3).");
     if (!dropped.empty()) {
         QStringList values;
         for (qint64 v : dropped)
             values << QString::number(v);
-        return QStringLiteral("범위 0 ~ 65535 밖의 값은 빠집니다: %1").arg(values.join(QLatin1Char(',')));
+        return QCoreApplication::translate("CCodeEditDlg", "범위 0 ~ 65535 밖의 값은 빠집니다: %1").arg(values.join(QLatin1Char(',')));
     }
     return QString();
 }
@@ -70,7 +71,7 @@ void Name(QLabel *label, QWidget *box, const QString &text)
 }   // namespace
 
 CCodeEditDlg::CCodeEditDlg(QWidget *parent)
-    : CAlignDlg(QStringLiteral("확인"), QStringLiteral("취소"), parent)
+    : CAlignDlg(QCoreApplication::translate("CCodeEditDlg", "확인"), QCoreApplication::translate("CCodeEditDlg", "취소"), parent)
 {
 }
 
@@ -151,7 +152,7 @@ void CCodeEditDlg::InitDialog()
     }
     NewLine();
     AlignButtons();
-    setWindowTitle(m_nCode < 256 ? QStringLiteral("수정-") + CodeNameString(m_nCode) : QStringLiteral("대입선택"));
+    setWindowTitle(m_nCode < 256 ? QCoreApplication::translate("CCodeEditDlg", "수정-") + CodeNameString(m_nCode) : QCoreApplication::translate("CCodeEditDlg", "대입선택"));
     for (QWidget *w : Created()) {
         if (w->focusPolicy() != Qt::NoFocus && !w->isHidden()) {
             w->setFocus(Qt::TabFocusReason);
@@ -315,7 +316,7 @@ void CCodeEditDlg::AddVarListGroup()
     std::vector<uint16_t> a, b;
     m_pScenario->ReadVarLists(m_nRecord, a, b);
     VarListGroup g;
-    const QString labels[2] = {QStringLiteral("true변량 "), QStringLiteral("false변량")};
+    const QString labels[2] = {QCoreApplication::translate("CCodeEditDlg", "true변량 "), QCoreApplication::translate("CCodeEditDlg", "false변량")};
     const QString texts[2] = {VarListText(a), VarListText(b)};
     for (int i = 0; i < 2; ++i) {
         g.label[i] = CAlignDlg::AddLabel(labels[i]);
@@ -368,7 +369,7 @@ int CCodeEditDlg::AddParamControl(const QString &label, int kind, int p)
 void CCodeEditDlg::AddUnitList(int chars)
 {
     m_unitList = new QListWidget;
-    m_unitList->setAccessibleName(QStringLiteral("무장 목록"));
+    m_unitList->setAccessibleName(QCoreApplication::translate("CCodeEditDlg", "무장 목록"));
     m_unitList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CAlignDlg::AddUnitList(chars, m_unitList);
     m_unitListWidth = m_unitList->width();
@@ -464,7 +465,7 @@ bool CCodeEditDlg::RowRule(int p, int &s)
 void CCodeEditDlg::BuildCodeChoice()
 {
     const KindInfo info = DescribeKind(256);
-    AddComboGroup(-1, QStringLiteral("대입"), info.width);
+    AddComboGroup(-1, QCoreApplication::translate("CCodeEditDlg", "대입"), info.width);
     CCodeEditComboBox *box = m_combos.back().box;
     // A code is found by any part of its name as well as by its number.
     box->m_bMatchInside = true;
@@ -483,22 +484,22 @@ void CCodeEditDlg::BuildUnitTable()
 {
     const bool code6 = m_nCode == 6;
     if (code6)
-        AddCheck(0, QStringLiteral("출전제한"));
+        AddCheck(0, QCoreApplication::translate("CCodeEditDlg", "출전제한"));
     const int q = code6 ? 1 : 0;
-    AddNumberGroup(q, 0x1000F, false, QStringLiteral("인물제한"));
+    AddNumberGroup(q, 0x1000F, false, QCoreApplication::translate("CCodeEditDlg", "인물제한"));
     NewLine();
     AddUnitList(10);
     EndColumn();
     SkipRight(Layout().m_nLastWidth);
     for (int i = 0; i < 10; ++i) {
-        auto *item = new QListWidgetItem(i < 5 ? QStringLiteral("강제출전") : QStringLiteral("출전불가능"));
+        auto *item = new QListWidgetItem(i < 5 ? QCoreApplication::translate("CCodeEditDlg", "강제출전") : QCoreApplication::translate("CCodeEditDlg", "출전불가능"));
         item->setData(Qt::UserRole, i);
         m_unitList->addItem(item);
     }
     m_unitList->setCurrentRow(0);
     NewLine();
     SkipRight(m_unitListWidth);
-    AddParamControl(QStringLiteral("무장"), m_pScenario->GetParamKind(m_nRecord, q + 1), q + 1);
+    AddParamControl(QCoreApplication::translate("CCodeEditDlg", "무장"), m_pScenario->GetParamKind(m_nRecord, q + 1), q + 1);
     connect(m_unitList, &QListWidget::currentRowChanged, this, &CCodeEditDlg::OnUnitListSelChange);
 }
 
@@ -890,13 +891,13 @@ QString CCodeEditDlg::StoreRefusal() const
             continue;
         const QString c = UnstorableCharacter(g.box->WindowText());
         if (!c.isEmpty())
-            return QStringLiteral("%1: %2\n그 문자를 지우거나 바꾼 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.")
+            return QCoreApplication::translate("CCodeEditDlg", "%1: %2\n그 문자를 지우거나 바꾼 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.")
                 .arg(g.label->text(), UnstorableReason(g.box->WindowText()));
     }
     // Any other field holding input that commit would drop: the user fixes
     // it or cancels, nothing is left out behind their back.
     const auto refuse = [](const QWidget *box, const QString &reason) {
-        return QStringLiteral("%1: %2\n그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.")
+        return QCoreApplication::translate("CCodeEditDlg", "%1: %2\n그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.")
             .arg(box->accessibleName(), reason);
     };
     std::vector<CCodeEditTextBox *> numbers;
@@ -908,7 +909,7 @@ QString CCodeEditDlg::StoreRefusal() const
         numbers.insert(numbers.end(), std::begin(g.box), std::end(g.box));
     for (CCodeEditTextBox *box : numbers)
         if (box->isModified() && !box->AcceptsText())
-            return refuse(box, QStringLiteral("이 값은 저장되지 않습니다. 허용 범위: %1").arg(box->RangeText()));
+            return refuse(box, QCoreApplication::translate("CCodeEditDlg", "이 값은 저장되지 않습니다. 허용 범위: %1").arg(box->RangeText()));
     for (const VarListGroup &g : m_varLists) {
         if (!g.box[0]->IsModified() && !g.box[1]->IsModified())
             continue;

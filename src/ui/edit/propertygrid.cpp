@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -134,7 +135,7 @@ CPropertyGrid::CPropertyGrid(QWidget *parent) : QWidget(parent)
     m_tree->header()->setStretchLastSection(true);
     m_tree->setColumnWidth(0, 120);
     m_tree->setItemDelegate(new CPropertyGridDelegate(this));
-    m_tree->setAccessibleName(QStringLiteral("속성"));
+    m_tree->setAccessibleName(QCoreApplication::translate("CPropertyGrid", "속성"));
     m_tree->installEventFilter(this);
     setFocusProxy(m_tree);
 
@@ -146,7 +147,7 @@ CPropertyGrid::CPropertyGrid(QWidget *parent) : QWidget(parent)
     m_descText->setWordWrap(true);
     m_descText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     auto *desc = new QWidget(this);
-    desc->setAccessibleName(QStringLiteral("설명"));
+    desc->setAccessibleName(QCoreApplication::translate("CPropertyGrid", "설명"));
     auto *descLayout = new QVBoxLayout(desc);
     descLayout->setContentsMargins(4, 4, 4, 4);
     descLayout->addWidget(m_descCaption);
@@ -293,8 +294,8 @@ void CPropertyGrid::AddButton(CPropertyGridItem *item)
     layout->addStretch(1);
     auto *button = new QToolButton(cell);
     button->setText(QStringLiteral("..."));
-    button->setAccessibleName(QStringLiteral("%1 찾아보기").arg(item->GetCaption()));
-    button->setToolTip(QStringLiteral("찾아보기 (Enter)"));
+    button->setAccessibleName(QCoreApplication::translate("CPropertyGrid", "%1 찾아보기").arg(item->GetCaption()));
+    button->setToolTip(QCoreApplication::translate("CPropertyGrid", "찾아보기 (Enter)"));
     button->setFocusPolicy(Qt::NoFocus);   // Enter on the row does the same
     button->setAutoRaise(false);
     layout->addWidget(button);
@@ -314,7 +315,7 @@ void CPropertyGrid::RefreshItem(CPropertyGridItem *item)
     row->setText(VALUE_COLUMN, item->GetValue());
     row->setData(0, Qt::AccessibleTextRole, item->GetCaption());
     row->setData(VALUE_COLUMN, Qt::AccessibleTextRole,
-                 item->GetValue().isEmpty() ? QStringLiteral("(없음)") : item->GetValue());
+                 item->GetValue().isEmpty() ? QCoreApplication::translate("CPropertyGrid", "(없음)") : item->GetValue());
     row->setData(0, Qt::AccessibleDescriptionRole, item->GetDescription());
     row->setData(VALUE_COLUMN, Qt::AccessibleDescriptionRole, item->GetDescription());
     row->setToolTip(VALUE_COLUMN, item->GetValue());

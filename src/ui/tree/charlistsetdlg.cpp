@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QListWidget>
 
 #include "paramformat.h"
 
 CCharListSetDlg::CCharListSetDlg(QWidget *parent) : CAlignDlg(QStringLiteral("OK"), QStringLiteral("Cancel"), parent)
 {
-    setWindowTitle(QStringLiteral("인물도표설정"));
+    setWindowTitle(QCoreApplication::translate("CCharListSetDlg", "인물도표설정"));
     m_listChars = new QListWidget(this);
     m_listChars->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_listChars->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_listChars->setUniformItemSizes(true);
-    m_listChars->setAccessibleName(QStringLiteral("인물도표"));
+    m_listChars->setAccessibleName(QCoreApplication::translate("CCharListSetDlg", "인물도표"));
 }
 
 CCharListSetDlg &CharListSetDialog()

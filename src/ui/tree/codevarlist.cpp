@@ -2,22 +2,23 @@
 
 #include <numeric>
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTreeWidget>
 
 #include "messages.h"
 
-CCodeVarList::CCodeVarList(QWidget *parent) : CAlignDlg(QStringLiteral("결정"), QStringLiteral("취소"), parent)
+CCodeVarList::CCodeVarList(QWidget *parent) : CAlignDlg(QCoreApplication::translate("CCodeVarList", "결정"), QCoreApplication::translate("CCodeVarList", "취소"), parent)
 {
-    setWindowTitle(QStringLiteral("변량도표"));
+    setWindowTitle(QCoreApplication::translate("CCodeVarList", "변량도표"));
     m_listVars = new QTreeWidget(this);
     m_listVars->setColumnCount(2);
-    m_listVars->setHeaderLabels({QStringLiteral("변량"), QStringLiteral("용도")});
+    m_listVars->setHeaderLabels({QCoreApplication::translate("CCodeVarList", "변량"), QCoreApplication::translate("CCodeVarList", "용도")});
     m_listVars->setRootIsDecorated(false);
     m_listVars->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listVars->setAllColumnsShowFocus(true);
     m_listVars->setUniformRowHeights(true);
-    m_listVars->setAccessibleName(QStringLiteral("변량도표"));
+    m_listVars->setAccessibleName(QCoreApplication::translate("CCodeVarList", "변량도표"));
     m_listVars->header()->setSectionsClickable(true);
     m_listVars->header()->setSectionsMovable(false);
     connect(m_listVars->header(), &QHeaderView::sectionClicked, this, &CCodeVarList::OnColumnClick);

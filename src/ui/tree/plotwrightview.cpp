@@ -280,7 +280,8 @@ void CPlotwrightView::JumpTo(TreeItem item)
 
 void CPlotwrightView::OnSelectionMoved()
 {
-    emit statusTextChanged(m_doc ? m_doc->Tree().CommandIdText(SelectedItem()) : QString());
+    const int record = m_doc ? m_doc->Tree().GetRecordIndex(SelectedItem()) : -1;
+    emit statusTextChanged(record < 0 ? QString() : tr("명령ID:%1").arg(record));
     emit commandStateChanged();
 }
 
