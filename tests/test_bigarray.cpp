@@ -70,11 +70,12 @@ TEST(BigArray, VectorKeepsItsElementsAcrossTheThreshold)
     EXPECT_EQ(std::memcmp(w.data(), v.data(), v.size() * sizeof(Item)), 0);
 }
 
-#if QUILLMARK_MAP_LARGE
 // The system is asked for large pages for a large block: its mapping carries
 // the advice (the "hg" flag), whether or not large pages are free right now.
 TEST(BigArray, LargeBlocksAreAdvisedForLargePages)
 {
+    if (!bigarray::MAPS_LARGE)
+        GTEST_SKIP() << "this build takes every block from the heap";
     if (!QDir(QStringLiteral("/sys/kernel/mm/transparent_hugepage")).exists())
         GTEST_SKIP() << "this system has no large pages for programs";
     const std::size_t bytes = 3 * bigarray::LARGE;
@@ -100,6 +101,5 @@ TEST(BigArray, LargeBlocksAreAdvisedForLargePages)
     ASSERT_TRUE(found);
     EXPECT_TRUE(advised);
 }
-#endif
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "scenario.h"
 #include "scenariobuilder.h"
 #include "scenariotree.h"
+#include "platform.h"
 #include "scenariowriter.h"
 #include "treecompare.h"
 #include "testfiles.h"
@@ -709,6 +710,10 @@ TEST_F(SaveTest, EarlyDiskFlushGoesThroughTheFolderOfTheFile)
 {
 #ifdef Q_OS_LINUX
     ASSERT_TRUE(WriteAll(Path(), QByteArray("EEX\0", 4)));
+    if (!platform::DISK_HINTS) {
+        EXPECT_FALSE(StartEarlyDiskFlush(Path()));   // the portable build gives no hint
+        return;
+    }
     EXPECT_TRUE(StartEarlyDiskFlush(Path()));                                  // the file exists
     EXPECT_TRUE(StartEarlyDiskFlush(Path(QStringLiteral("new.eex"))));         // it does not yet
     EXPECT_FALSE(StartEarlyDiskFlush(Path() + QStringLiteral("/x.eex")));      // the "folder" is a file

@@ -13,20 +13,7 @@
 #include <cstddef>
 #include <new>
 
-// Under the address sanitizer every block comes from the heap, where reads
-// past its end are caught.
-#if defined(__SANITIZE_ADDRESS__)
-#define QUILLMARK_HEAP_ONLY 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUILLMARK_HEAP_ONLY 1
-#endif
-#endif
-#if defined(__linux__) && !defined(QUILLMARK_HEAP_ONLY)
-#define QUILLMARK_MAP_LARGE 1
-#else
-#define QUILLMARK_MAP_LARGE 0
-#endif
+#include "platform.h"
 
 namespace bigarray {
 
@@ -41,7 +28,7 @@ void Free(void *p, std::size_t bytes) noexcept;
 std::size_t MappedBytes() noexcept;
 
 inline constexpr std::size_t LARGE = std::size_t(2) << 20;
-inline constexpr bool MAPS_LARGE = QUILLMARK_MAP_LARGE != 0;
+inline constexpr bool MAPS_LARGE = platform::MAPS_BLOCKS;
 
 } // namespace bigarray
 

@@ -10,16 +10,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#ifdef Q_OS_LINUX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <system_error>
-#include <thread>
-#endif
-
 #include "codetable.h"
+#include "platform.h"
 #include "scenario.h"
 
 namespace {
@@ -690,14 +682,14 @@ private:
     // fail, though, as any write.
     bool StartWriteback()
     {
-#ifdef Q_OS_LINUX
-        if (!m_file.flush()) {
-            m_why = m_file.errorString();
-            m_failed = true;
-            return false;
+        if (platform::DISK_HINTS) {
+            if (!m_file.flush()) {
+                m_why = m_file.errorString();
+                m_failed = true;
+                return false;
+            }
+            platform::StartWriteback(m_file.handle(), m_started, m_written - m_started);
         }
-        sync_file_range(m_file.handle(), m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
-#endif
         m_started = m_written;
         return true;
     }
@@ -714,41 +706,7 @@ private:
 
 bool StartEarlyDiskFlush(const QString &path)
 {
-#ifdef Q_OS_LINUX
-    // Syncing the file to be replaced flushes the disk's cache and writes
-    // nothing else, since it has no changes of its own; a file not there yet
-    // (or not a plain file) is flushed through its folder, whose changes go
-    // along. Nothing is created either way.
-    const QFileInfo info(path);
-    int fd = -1;
-    if (info.isFile() && !info.isSymLink()) {
-        fd = open(QFile::encodeName(info.absoluteFilePath()).constData(),
-                  O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-        struct stat st;
-        if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-            close(fd);
-            fd = -1;
-        }
-    }
-    if (fd < 0)
-        fd = open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    // The thread owns the descriptor; nobody waits for it.
-    try {
-        std::thread([fd] {
-            fdatasync(fd);   // a hint: whatever it gives, the commit's sync decides
-            close(fd);
-        }).detach();
-        return true;
-    } catch (const std::system_error &) {
-        close(fd);
-        return false;
-    }
-#else
-    Q_UNUSED(path);
-    return false;
-#endif
+    return platform::StartEarlyDiskFlush(path);
 }
 
 bool WriteFileAtomically(const QString &path, const FileProducer &produce, int64_t expectedSize, QString &why,

@@ -1,0 +1,53 @@
+#pragma once
+// What the program asks of the operating system beyond Qt, in one place:
+// memory blocks of their own aligned to large pages, and hints that get the
+// disk writing early. Each has a portable fallback (the heap; no hint), and a
+// build with QUILLMARK_PORTABLE (the CMake option of that name) uses the
+// fallbacks everywhere, so that a port starts from code known to work.
+
+#include <cstddef>
+#include <cstdint>
+
+class QString;
+
+// Under the address sanitizer every block comes from the heap, where reads
+// past its end are caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUILLMARK_HEAP_ONLY 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLMARK_HEAP_ONLY 1
+#endif
+#endif
+
+namespace platform {
+
+#if defined(__linux__) && !defined(QUILLMARK_PORTABLE)
+inline constexpr bool LINUX_CALLS = true;
+#else
+inline constexpr bool LINUX_CALLS = false;
+#endif
+#if defined(QUILLMARK_HEAP_ONLY)
+inline constexpr bool MAPS_BLOCKS = false;
+#else
+inline constexpr bool MAPS_BLOCKS = LINUX_CALLS;
+#endif
+// Whether the hints below do anything here.
+inline constexpr bool DISK_HINTS = LINUX_CALLS;
+
+// size bytes (a multiple of alignment, a power of two) on their own, aligned
+// to alignment and marked for large pages where the system has them; null
+// when refused, and always where !MAPS_BLOCKS.
+void *MapBlock(std::size_t size, std::size_t alignment);
+// Gives back a block from MapBlock, with its size.
+void UnmapBlock(void *p, std::size_t size) noexcept;
+
+// Asks the system to start writing bytes [offset, offset + length) of the
+// open file fd to the disk. Only a hint: the caller's sync decides.
+void StartWriteback(int fd, std::int64_t offset, std::int64_t length);
+// Flushes, in the background, the disk's cache through the file at path
+// (a plain file) or else through its folder, creating nothing; a hint as
+// well. False when nothing was started.
+bool StartEarlyDiskFlush(const QString &path);
+
+} // namespace platform
