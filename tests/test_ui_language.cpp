@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include "commandids.h"
 #include "language.h"
 #include "mainframe.h"
+#include "propertiespane.h"
 #include "uiapp.h"
 
 using namespace qmtest;
@@ -202,6 +204,16 @@ TEST(Language, EveryMenuInEachLanguageAndASwitchFromTheMenu)
     frame.NewDocument();
     EXPECT_EQ(frame.MenuBarMenus().first()->title(), QStringLiteral("&File"));
     EXPECT_EQ(frame.Action(ID_FILE_SAVE)->text(), QStringLiteral("&Save\tCtrl+S"));
+    frame.show();
+    frame.PropertiesDock()->show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(frame.PropertiesPane(), nullptr);
+    // The pane's first row: the game folder, under its category.
+    const auto folderCaption = [&frame] {
+        const std::vector<CPropertyGridItem *> items = frame.PropertiesPane()->Grid()->ShownItems();
+        return items.empty() ? QString() : items.front()->GetCaption();
+    };
+    EXPECT_EQ(folderCaption(), QStringLiteral("Game folder"));
     QAction *chinese = nullptr, *source = nullptr;
     for (QMenu *m : AllMenus(frame))
         for (QAction *a : m->actions()) {
@@ -218,6 +230,8 @@ TEST(Language, EveryMenuInEachLanguageAndASwitchFromTheMenu)
     EXPECT_EQ(Language::Current(), QStringLiteral("zh_TW"));
     EXPECT_EQ(frame.MenuBarMenus().first()->title(), QStringLiteral("檔案(&F)"));
     EXPECT_EQ(frame.Action(ID_FILE_SAVE)->text(), QStringLiteral("儲存(&S)\tCtrl+S"));
+    EXPECT_EQ(folderCaption(), QStringLiteral("遊戲資料夾"));
+    EXPECT_EQ(frame.PropertiesDock()->windowTitle(), QStringLiteral("屬性"));
     ExpectMenusIn(frame, QStringLiteral("zh_TW"));
     // The source texts, as the program is written.
     source->trigger();
@@ -225,6 +239,7 @@ TEST(Language, EveryMenuInEachLanguageAndASwitchFromTheMenu)
     EXPECT_TRUE(Language::Current().isEmpty());
     EXPECT_EQ(frame.MenuBarMenus().first()->title(), QStringLiteral("파일(&F)"));
     EXPECT_EQ(frame.Action(ID_FILE_SAVE)->statusTip(), QStringLiteral("保存活动文档"));
+    EXPECT_EQ(folderCaption(), QStringLiteral("톨미라전경로"));
 }
 
 } // namespace

@@ -355,6 +355,105 @@ The configuration could not be saved. The settings changed this time will not be
     </message>
 </context>
 <context>
+    <name>CPropertiesPane</name>
+    <message>
+        <source>현톨미라전경로선택</source>
+        <translation>Choose the Game Folder</translation>
+    </message>
+    <message>
+        <source>극본수</source>
+        <translation>Scenarios</translation>
+    </message>
+    <message>
+        <source>음악수</source>
+        <translation>Music tracks</translation>
+    </message>
+    <message>
+        <source>법술수</source>
+        <translation>Spells</translation>
+    </message>
+    <message>
+        <source>SE음향수</source>
+        <translation>SE sounds</translation>
+    </message>
+    <message>
+        <source>SE_M음향수</source>
+        <translation>SE_M sounds</translation>
+    </message>
+    <message>
+        <source>SE_E음향수</source>
+        <translation>SE_E sounds</translation>
+    </message>
+    <message>
+        <source>동화수</source>
+        <translation>Movies</translation>
+    </message>
+    <message>
+        <source>외배경수</source>
+        <translation>Outdoor backgrounds</translation>
+    </message>
+    <message>
+        <source>내배경수</source>
+        <translation>Indoor backgrounds</translation>
+    </message>
+    <message>
+        <source>지도인물형상수</source>
+        <translation>Map figures</translation>
+    </message>
+    <message>
+        <source>인물등급</source>
+        <translation>Character levels</translation>
+    </message>
+    <message>
+        <source>보물등급</source>
+        <translation>Treasure levels</translation>
+    </message>
+    <message>
+        <source>MCall법술</source>
+        <translation>MCall spells</translation>
+    </message>
+    <message>
+        <source>Logo.e5그림수</source>
+        <translation>Logo.e5 pictures</translation>
+    </message>
+    <message>
+        <source>속성 도구표</source>
+        <translation>Properties toolbar</translation>
+    </message>
+    <message>
+        <source>분류순</source>
+        <translation>Categorized</translation>
+    </message>
+    <message>
+        <source>가나다순</source>
+        <translation>Alphabetical</translation>
+    </message>
+    <message>
+        <source>속성 페이지</source>
+        <translation>Property pages</translation>
+    </message>
+    <message>
+        <source>설치</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>톨미라전경로</source>
+        <translation>Game folder</translation>
+    </message>
+    <message>
+        <source>현재설치된경로</source>
+        <translation>The folder the game is installed in</translation>
+    </message>
+    <message>
+        <source>전체변량상한</source>
+        <translation>Upper limits</translation>
+    </message>
+    <message>
+        <source>유효범위 %1~%2</source>
+        <translation>Valid range %1 to %2</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyGrid</name>
     <message>
         <source>속성</source>
@@ -864,6 +963,25 @@ The configuration could not be saved. The settings changed this time will not be
 바꾸시겠습니까?</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>예(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>아니요(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

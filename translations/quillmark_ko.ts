@@ -355,6 +355,105 @@
     </message>
 </context>
 <context>
+    <name>CPropertiesPane</name>
+    <message>
+        <source>현톨미라전경로선택</source>
+        <translation>현톨미라전경로선택</translation>
+    </message>
+    <message>
+        <source>극본수</source>
+        <translation>극본수</translation>
+    </message>
+    <message>
+        <source>음악수</source>
+        <translation>음악수</translation>
+    </message>
+    <message>
+        <source>법술수</source>
+        <translation>법술수</translation>
+    </message>
+    <message>
+        <source>SE음향수</source>
+        <translation>SE음향수</translation>
+    </message>
+    <message>
+        <source>SE_M음향수</source>
+        <translation>SE_M음향수</translation>
+    </message>
+    <message>
+        <source>SE_E음향수</source>
+        <translation>SE_E음향수</translation>
+    </message>
+    <message>
+        <source>동화수</source>
+        <translation>동화수</translation>
+    </message>
+    <message>
+        <source>외배경수</source>
+        <translation>외배경수</translation>
+    </message>
+    <message>
+        <source>내배경수</source>
+        <translation>내배경수</translation>
+    </message>
+    <message>
+        <source>지도인물형상수</source>
+        <translation>지도인물형상수</translation>
+    </message>
+    <message>
+        <source>인물등급</source>
+        <translation>인물등급</translation>
+    </message>
+    <message>
+        <source>보물등급</source>
+        <translation>보물등급</translation>
+    </message>
+    <message>
+        <source>MCall법술</source>
+        <translation>MCall법술</translation>
+    </message>
+    <message>
+        <source>Logo.e5그림수</source>
+        <translation>Logo.e5그림수</translation>
+    </message>
+    <message>
+        <source>속성 도구표</source>
+        <translation>속성 도구표</translation>
+    </message>
+    <message>
+        <source>분류순</source>
+        <translation>분류순</translation>
+    </message>
+    <message>
+        <source>가나다순</source>
+        <translation>가나다순</translation>
+    </message>
+    <message>
+        <source>속성 페이지</source>
+        <translation>속성 페이지</translation>
+    </message>
+    <message>
+        <source>설치</source>
+        <translation>설치</translation>
+    </message>
+    <message>
+        <source>톨미라전경로</source>
+        <translation>톨미라전경로</translation>
+    </message>
+    <message>
+        <source>현재설치된경로</source>
+        <translation>현재설치된경로</translation>
+    </message>
+    <message>
+        <source>전체변량상한</source>
+        <translation>전체변량상한</translation>
+    </message>
+    <message>
+        <source>유효범위 %1~%2</source>
+        <translation>유효범위 %1~%2</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyGrid</name>
     <message>
         <source>속성</source>
@@ -864,6 +963,25 @@
 바꾸시겠습니까?</source>
         <translation>%1이(가) 이미 있습니다.
 바꾸시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>예(&amp;Y)</source>
+        <translation>예(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>아니요(&amp;N)</source>
+        <translation>아니요(&amp;N)</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>확인</translation>
     </message>
 </context>
 </TS>

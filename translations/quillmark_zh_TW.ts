@@ -355,6 +355,105 @@
     </message>
 </context>
 <context>
+    <name>CPropertiesPane</name>
+    <message>
+        <source>현톨미라전경로선택</source>
+        <translation>選擇遊戲資料夾</translation>
+    </message>
+    <message>
+        <source>극본수</source>
+        <translation>劇本數</translation>
+    </message>
+    <message>
+        <source>음악수</source>
+        <translation>音樂數</translation>
+    </message>
+    <message>
+        <source>법술수</source>
+        <translation>法術數</translation>
+    </message>
+    <message>
+        <source>SE음향수</source>
+        <translation>SE音效數</translation>
+    </message>
+    <message>
+        <source>SE_M음향수</source>
+        <translation>SE_M音效數</translation>
+    </message>
+    <message>
+        <source>SE_E음향수</source>
+        <translation>SE_E音效數</translation>
+    </message>
+    <message>
+        <source>동화수</source>
+        <translation>動畫數</translation>
+    </message>
+    <message>
+        <source>외배경수</source>
+        <translation>外景數</translation>
+    </message>
+    <message>
+        <source>내배경수</source>
+        <translation>內景數</translation>
+    </message>
+    <message>
+        <source>지도인물형상수</source>
+        <translation>地圖人物形象數</translation>
+    </message>
+    <message>
+        <source>인물등급</source>
+        <translation>人物等級</translation>
+    </message>
+    <message>
+        <source>보물등급</source>
+        <translation>寶物等級</translation>
+    </message>
+    <message>
+        <source>MCall법술</source>
+        <translation>MCall法術</translation>
+    </message>
+    <message>
+        <source>Logo.e5그림수</source>
+        <translation>Logo.e5圖片數</translation>
+    </message>
+    <message>
+        <source>속성 도구표</source>
+        <translation>屬性工具列</translation>
+    </message>
+    <message>
+        <source>분류순</source>
+        <translation>依分類</translation>
+    </message>
+    <message>
+        <source>가나다순</source>
+        <translation>依名稱</translation>
+    </message>
+    <message>
+        <source>속성 페이지</source>
+        <translation>屬性頁</translation>
+    </message>
+    <message>
+        <source>설치</source>
+        <translation>安裝</translation>
+    </message>
+    <message>
+        <source>톨미라전경로</source>
+        <translation>遊戲資料夾</translation>
+    </message>
+    <message>
+        <source>현재설치된경로</source>
+        <translation>遊戲目前安裝的資料夾</translation>
+    </message>
+    <message>
+        <source>전체변량상한</source>
+        <translation>各項上限</translation>
+    </message>
+    <message>
+        <source>유효범위 %1~%2</source>
+        <translation>有效範圍 %1~%2</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyGrid</name>
     <message>
         <source>속성</source>
@@ -864,6 +963,25 @@
 바꾸시겠습니까?</source>
         <translation>%1 已經存在。
 要取代它嗎?</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>예(&amp;Y)</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>아니요(&amp;N)</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>確定</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 
 namespace {
 MessageHook &Hook()
@@ -19,17 +20,17 @@ QMessageBox::StandardButton ShowMessage(QWidget *parent, QMessageBox::Icon icon,
     if (Hook())
         return Hook()(MessageSeen{icon, text, buttons, defaultButton});
     QMessageBox box(icon, QStringLiteral("Quillmark"), text, buttons, parent);
-    // The texts name the buttons in Korean ("[예]를 누르십시오"); Qt's own
-    // names are English unless a translation happens to be installed.
-    static const std::pair<QMessageBox::StandardButton, const char16_t *> NAMES[] = {
-        {QMessageBox::Yes, u"예(&Y)"},
-        {QMessageBox::No, u"아니요(&N)"},
-        {QMessageBox::Cancel, u"취소"},
-        {QMessageBox::Ok, u"확인"},
+    // The texts name the buttons ("[예]를 누르십시오"), so the buttons carry
+    // those names, in the language in use, whatever Qt's own say.
+    static const std::pair<QMessageBox::StandardButton, const char *> NAMES[] = {
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("Messages", "예(&Y)")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("Messages", "아니요(&N)")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("Messages", "취소")},
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("Messages", "확인")},
     };
     for (const auto &[button, name] : NAMES)
         if (QAbstractButton *b = box.button(button))
-            b->setText(QString::fromUtf16(name));
+            b->setText(QCoreApplication::translate("Messages", name));
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());

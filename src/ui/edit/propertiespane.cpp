@@ -1,5 +1,8 @@
 #include "propertiespane.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <limits>
 #include <memory>
 
@@ -51,7 +54,8 @@ CCustomItemFileBox::CCustomItemFileBox(const QString &caption, QString *bound)
 
 void CCustomItemFileBox::OnInplaceButtonDown()
 {
-    const QString chosen = AskFolder(Grid(), QStringLiteral("현톨미라전경로선택"), GetValue().left(260));
+    const QString chosen =
+        AskFolder(Grid(), QCoreApplication::translate("CPropertiesPane", "현톨미라전경로선택"), GetValue().left(260));
     if (chosen.isEmpty())
         return;
     const bool changed = chosen != *m_bound;
@@ -63,25 +67,25 @@ void CCustomItemFileBox::OnInplaceButtonDown()
 
 namespace {
 struct LimitRow {
-    const char16_t *caption;
+    const char *caption;   // as written, translated where shown
     uint32_t EditorConfig::*value;
     uint32_t min, max;
 };
 const LimitRow LIMITS[] = {
-    {u"극본수", &EditorConfig::SceMax, 58, 99},
-    {u"음악수", &EditorConfig::TrackMax, 21, 255},
-    {u"법술수", &EditorConfig::MEffMax, 58, 100},
-    {u"SE음향수", &EditorConfig::SEMax, 43, 100},
-    {u"SE_M음향수", &EditorConfig::SEMMax, 37, 100},
-    {u"SE_E음향수", &EditorConfig::SEEMax, 9, 100},
-    {u"동화수", &EditorConfig::AVIMax, 4, 128},
-    {u"외배경수", &EditorConfig::MMap1Max, 40, 256},
-    {u"내배경수", &EditorConfig::MMap2Max, 74, 256},
-    {u"지도인물형상수", &EditorConfig::PMapObjMax, 206, 256},
-    {u"인물등급", &EditorConfig::CharLvMax, 50, 127},
-    {u"보물등급", &EditorConfig::ItemLvMax, 9, 16},
-    {u"MCall법술", &EditorConfig::MCallMax, 9, 100},
-    {u"Logo.e5그림수", &EditorConfig::LogoMax, 13, 1024},
+    {QT_TRANSLATE_NOOP("CPropertiesPane", "극본수"), &EditorConfig::SceMax, 58, 99},
+    {QT_TRANSLATE_NOOP("CPropertiesPane", "음악수"), &EditorConfig::TrackMax, 21, 255},
+    {QT_TRANSLATE_NOOP("CPropertiesPane", "법술수"), &EditorConfig::MEffMax, 58, 100},
+    {QT_TRANSLATE_NOOP("CPropertiesPane", "SE음향수"), &EditorConfig::SEMax, 43, 100},
+    {QT_TRANSLATE_NOOP("CPropertiesPane", "SE_M음향수"), &EditorConfig::SEMMax, 37, 100},
+    {QT_TRANSLATE_NOOP("CPropertiesPane", "SE_E음향수"), &EditorConfig::SEEMax, 9, 100},
+    {QT_TRANSLATE_NOOP("CPropertiesPane", "동화수"), &EditorConfig::AVIMax, 4, 128},
+    {QT_TRANSLATE_NOOP("CPropertiesPane", "외배경수"), &EditorConfig::MMap1Max, 40, 256},
+    {QT_TRANSLATE_NOOP("CPropertiesPane", "내배경수"), &EditorConfig::MMap2Max, 74, 256},
+    {QT_TRANSLATE_NOOP("CPropertiesPane", "지도인물형상수"), &EditorConfig::PMapObjMax, 206, 256},
+    {QT_TRANSLATE_NOOP("CPropertiesPane", "인물등급"), &EditorConfig::CharLvMax, 50, 127},
+    {QT_TRANSLATE_NOOP("CPropertiesPane", "보물등급"), &EditorConfig::ItemLvMax, 9, 16},
+    {QT_TRANSLATE_NOOP("CPropertiesPane", "MCall법술"), &EditorConfig::MCallMax, 9, 100},
+    {QT_TRANSLATE_NOOP("CPropertiesPane", "Logo.e5그림수"), &EditorConfig::LogoMax, 13, 1024},
 };
 }   // namespace
 
@@ -89,13 +93,9 @@ CPropertiesPane::CPropertiesPane(QWidget *parent) : QWidget(parent)
 {
     m_wndToolBar = new QToolBar(this);
     m_wndToolBar->setIconSize(QSize(16, 16));
-    m_wndToolBar->setAccessibleName(QStringLiteral("속성 도구표"));
-    m_sortCategorized = m_wndToolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-                                                QStringLiteral("분류순"));
-    m_sortAlphabetical = m_wndToolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogListView),
-                                                 QStringLiteral("가나다순"));
-    m_pages = m_wndToolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogInfoView),
-                                      QStringLiteral("속성 페이지"));
+    m_sortCategorized = m_wndToolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QString());
+    m_sortAlphabetical = m_wndToolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogListView), QString());
+    m_pages = m_wndToolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogInfoView), QString());
     m_sortCategorized->setData(ID_GRID_SORT_CATEGORIZED);
     m_sortAlphabetical->setData(ID_GRID_SORT_ALPHABETICAL);
     m_pages->setData(ID_GRID_PROPERTY_PAGES);
@@ -115,25 +115,48 @@ CPropertiesPane::CPropertiesPane(QWidget *parent) : QWidget(parent)
     setFocusProxy(m_wndGrid);
 
     EditorConfig &cfg = Config();
-    const int setup = m_wndGrid->AddCategory(QStringLiteral("설치"));
-    auto folder = std::make_unique<CCustomItemFileBox>(QStringLiteral("톨미라전경로"), &cfg.TolmiraPath);
-    folder->SetDescription(QStringLiteral("현재설치된경로"));
+    m_setup = m_wndGrid->AddCategory(QString());
+    auto folder = std::make_unique<CCustomItemFileBox>(QString(), &cfg.TolmiraPath);
     folder->m_onChanged = [this] { emit gameFolderChanged(); };
-    m_wndGrid->AddItem(setup, std::move(folder));
-    m_wndGrid->ExpandCategory(setup);
+    m_folder = m_wndGrid->AddItem(m_setup, std::move(folder));
+    m_wndGrid->ExpandCategory(m_setup);
 
-    const int limits = m_wndGrid->AddCategory(QStringLiteral("전체변량상한"));
+    m_limits = m_wndGrid->AddCategory(QString());
     int id = 4096;
     for (const LimitRow &row : LIMITS) {
-        auto item = std::make_unique<CCustomItemNubmer>(QString::fromUtf16(row.caption), &(cfg.*row.value));
+        auto item = std::make_unique<CCustomItemNubmer>(QString(), &(cfg.*row.value));
         item->SetID(id++);
-        item->SetDescription(QStringLiteral("유효범위 %1~%2").arg(row.min).arg(row.max));
         item->m_nMin = row.min;
         item->m_nMax = row.max;
-        m_wndGrid->AddItem(limits, std::move(item));
+        m_limitItems.push_back(m_wndGrid->AddItem(m_limits, std::move(item)));
     }
-    m_wndGrid->ExpandCategory(limits);
+    m_wndGrid->ExpandCategory(m_limits);
+    Retranslate();
     UpdateButtons();
+}
+
+void CPropertiesPane::Retranslate()
+{
+    m_wndToolBar->setAccessibleName(tr("속성 도구표"));
+    m_sortCategorized->setText(tr("분류순"));
+    m_sortAlphabetical->setText(tr("가나다순"));
+    m_pages->setText(tr("속성 페이지"));
+    m_wndGrid->SetCategoryCaption(m_setup, tr("설치"));
+    m_folder->SetCaption(tr("톨미라전경로"));
+    m_folder->SetDescription(tr("현재설치된경로"));
+    m_wndGrid->SetCategoryCaption(m_limits, tr("전체변량상한"));
+    for (size_t i = 0; i < m_limitItems.size(); ++i) {
+        m_limitItems[i]->SetCaption(QCoreApplication::translate("CPropertiesPane", LIMITS[i].caption));
+        m_limitItems[i]->SetDescription(tr("유효범위 %1~%2").arg(LIMITS[i].min).arg(LIMITS[i].max));
+    }
+    m_wndGrid->Relabel();
+}
+
+void CPropertiesPane::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(event);
 }
 
 QAction *CPropertiesPane::Action(unsigned id) const

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <QWidget>
 
@@ -66,14 +67,22 @@ signals:
     // The game folder changed: the name tables are to be read from it.
     void gameFolderChanged();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void UpdateButtons();
+    // Every text of the pane, in the language in use.
+    void Retranslate();
 
     CPropertyGrid *m_wndGrid;
     QToolBar *m_wndToolBar;
     QAction *m_sortCategorized;
     QAction *m_sortAlphabetical;
     QAction *m_pages;
+    int m_setup = -1, m_limits = -1;
+    CPropertyGridItem *m_folder = nullptr;
+    std::vector<CPropertyGridItem *> m_limitItems;   // in the order of the limits' table
 };
 
 // The leading decimal number of a typed text, as the C library reads it:

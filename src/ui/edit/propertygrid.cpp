@@ -193,6 +193,16 @@ CPropertyGridItem *CPropertyGrid::AddItem(int category, std::unique_ptr<CPropert
     return p;
 }
 
+void CPropertyGrid::SetCategoryCaption(int category, const QString &caption)
+{
+    m_categories.at(size_t(category)).caption = caption;
+}
+
+void CPropertyGrid::Relabel()
+{
+    Rebuild();
+}
+
 void CPropertyGrid::ExpandCategory(int category)
 {
     Category &c = m_categories.at(size_t(category));

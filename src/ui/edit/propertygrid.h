@@ -22,6 +22,8 @@ public:
     virtual ~CPropertyGridItem() = default;
 
     QString GetCaption() const { return m_caption; }
+    // The grid shows a new caption at its next Relabel().
+    void SetCaption(const QString &caption) { m_caption = caption; }
     QString GetValue() const { return m_value; }
     QString GetDescription() const { return m_description; }
     void SetDescription(const QString &text) { m_description = text; }
@@ -94,6 +96,10 @@ public:
 
     // Refreshes an item's row after its value changed.
     void RefreshItem(CPropertyGridItem *item);
+    void SetCategoryCaption(int category, const QString &caption);
+    // Shows the captions and descriptions as they are now (after a change
+    // of language), keeping the selection and what is expanded.
+    void Relabel();
 
 signals:
     void valueChanged(CPropertyGridItem *item);
