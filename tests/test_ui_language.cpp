@@ -17,7 +17,12 @@
 
 #include "commandids.h"
 #include "language.h"
+#include "childframe.h"
 #include "mainframe.h"
+#include "messages.h"
+#include "plotwrightdoc.h"
+#include "plotwrightview.h"
+#include "treecommands.h"
 #include "propertiespane.h"
 #include "uiapp.h"
 
@@ -240,6 +245,39 @@ TEST(Language, EveryMenuInEachLanguageAndASwitchFromTheMenu)
     EXPECT_EQ(frame.MenuBarMenus().first()->title(), QStringLiteral("파일(&F)"));
     EXPECT_EQ(frame.Action(ID_FILE_SAVE)->statusTip(), QStringLiteral("保存活动文档"));
     EXPECT_EQ(folderCaption(), QStringLiteral("톨미라전경로"));
+}
+
+// The texts of the core the window shows (a refusal) and the save prompt, in
+// the language in use.
+TEST(Language, ARefusalAndTheSavePromptAreTranslated)
+{
+    UiApp();
+    ASSERT_TRUE(Language::Apply(QStringLiteral("en")));
+    std::vector<MessageSeen> boxes;
+    const MessageHook previous = SetMessageHook([&boxes](const MessageSeen &m) {
+        boxes.push_back(m);
+        return QMessageBox::No;
+    });
+    {
+        CMainFrame frame(nullptr);
+        CChildFrame *child = frame.NewDocument();
+        CPlotwrightDoc *doc = child->GetDocument();
+        // The new document's section holds code 2: deleting it is refused.
+        const ScenarioTree &tree = doc->Tree();
+        const TreeItem code2 = tree.Child(tree.Child(tree.Child(tree.Root(), 0), 0), 0);
+        child->GetView()->SelectItem(code2);
+        frame.Action(ID_EDIT_DELETE)->trigger();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QStringLiteral("A top-level Code2 cannot be deleted"));
+        // Changed, then closed: the prompt asks in English.
+        TreeCommands(*doc).Insert(tree.Child(tree.Child(tree.Root(), 0), 0));
+        ASSERT_TRUE(doc->IsModified());
+        frame.Action(ID_FILE_CLOSE)->trigger();
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].text, QStringLiteral("Save changes to %1?").arg(doc->GetTitle().remove(QStringLiteral(" *"))));
+    }
+    SetMessageHook(previous);
+    Language::Apply(QString());
 }
 
 } // namespace

@@ -949,6 +949,329 @@ The configuration could not be saved. The settings changed this time will not be
     </message>
 </context>
 <context>
+    <name>Core</name>
+    <message>
+        <source>파일을 열 수 없습니다. 파일 이름에 이 시스템의 문자 설정으로 나타낼 수 없는 문자가 있습니다.
+파일 이름을 바꾼 뒤 다시 여십시오.</source>
+        <translation>The file cannot be opened: its name has characters this system&apos;s character set cannot show.
+Rename the file and open it again.</translation>
+    </message>
+    <message>
+        <source>파일을 열 수 없습니다. 이 이름의 파일이 없습니다.
+지워지거나 옮겨지지 않았는지 확인하십시오.</source>
+        <translation>The file cannot be opened: there is no file by this name.
+Check that it was not deleted or moved.</translation>
+    </message>
+    <message>
+        <source>폴더는 열 수 없습니다.
+폴더 안의 극본 파일(*.eex)을 골라 여십시오.</source>
+        <translation>A folder cannot be opened.
+Choose a scenario file (*.eex) in the folder.</translation>
+    </message>
+    <message>
+        <source>파일을 열 수 없습니다. 보통 파일이 아닌 장치나 파이프입니다.
+극본 파일(*.eex)을 골라 여십시오.</source>
+        <translation>The file cannot be opened: it is a device or a pipe, not a plain file.
+Choose a scenario file (*.eex).</translation>
+    </message>
+    <message>
+        <source>파일을 열 수 없습니다. 이 파일을 읽을 권한이 없습니다.
+파일의 권한을 확인하십시오.</source>
+        <translation>The file cannot be opened: you have no permission to read it.
+Check the file&apos;s permissions.</translation>
+    </message>
+    <message>
+        <source>파일을 열 수 없습니다.
+(%1)</source>
+        <translation>The file cannot be opened.
+(%1)</translation>
+    </message>
+    <message>
+        <source>극본 파일이 아닙니다. 빈 파일(0바이트)입니다.
+극본 파일(*.eex)을 골라 여십시오.</source>
+        <translation>This is not a scenario file: it is empty (0 bytes).
+Choose a scenario file (*.eex).</translation>
+    </message>
+    <message>
+        <source>극본 파일이 아닙니다. 파일 첫머리에 극본 파일 표시(EEX)가 없습니다.
+극본 파일(*.eex)을 골라 여십시오.</source>
+        <translation>This is not a scenario file: it does not begin with the scenario mark (EEX).
+Choose a scenario file (*.eex).</translation>
+    </message>
+    <message>
+        <source>파일을 읽지 못했습니다.</source>
+        <translation>The file could not be read.</translation>
+    </message>
+    <message>
+        <source>코드 %1 %2</source>
+        <translation>code %1 %2</translation>
+    </message>
+    <message>
+        <source>다른 문서에서 붙여 넣은 이동: 그 문서에서는 %1(으)로 갔으나 여기서는 %2(으)로 감</source>
+        <translation>Jump pasted from another document: it went to %1 there but goes to %2 here</translation>
+    </message>
+    <message>
+        <source>如果Scene下只有一个Section，那么这个Section下只能跟Code2와Code0</source>
+        <translation>When a Scene has only one Section, that Section may hold only Code2 and Code0</translation>
+    </message>
+    <message>
+        <source>무효인대입</source>
+        <translation>Invalid assignment</translation>
+    </message>
+    <message>
+        <source>자사건은 다음을 포함함、Code2와Code12</source>
+        <translation>A sub-event holds the following: Code2 and Code12</translation>
+    </message>
+    <message>
+        <source>무효인숫자</source>
+        <translation>Invalid number</translation>
+    </message>
+    <message>
+        <source>무효인길이</source>
+        <translation>Invalid length</translation>
+    </message>
+    <message>
+        <source>무효인결속</source>
+        <translation>Invalid end</translation>
+    </message>
+    <message>
+        <source>해석Section실패</source>
+        <translation>Could not read the Section</translation>
+    </message>
+    <message>
+        <source>무효인도전</source>
+        <translation>Invalid jump</translation>
+    </message>
+    <message>
+        <source>파일이 잘렸거나 위치·길이가 파일 밖을 가리킴</source>
+        <translation>The file is cut short, or an offset or length points outside it</translation>
+    </message>
+    <message>
+        <source>중첩된 블록이 너무 깊음</source>
+        <translation>Blocks nested too deep</translation>
+    </message>
+    <message>
+        <source>장면 목록이 같은 데이터를 너무 여러 번 가리킴</source>
+        <translation>The scene list points at the same data too many times</translation>
+    </message>
+    <message>
+        <source>미지인착오</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>명령ID:%1</source>
+        <translation>Command ID:%1</translation>
+    </message>
+    <message>
+        <source>%1
+파일을 저장하지 못했습니다. 원래 파일은 바뀌지 않았습니다.
+(%2)</source>
+        <translation>%1
+The file could not be saved. The original file was not changed.
+(%2)</translation>
+    </message>
+    <message>
+        <source>내부 오류: 파일 크기가 맞지 않아 저장하지 않았습니다 (%1 / %2 바이트)</source>
+        <translation>Internal error: the file&apos;s size did not match, so it was not saved (%1 / %2 bytes)</translation>
+    </message>
+    <message>
+        <source>수정</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>不能在这里添加代码</source>
+        <translation>A code cannot be inserted here</translation>
+    </message>
+    <message>
+        <source>Code0、1、2不能手工添加</source>
+        <translation>Code0, 1 and 2 cannot be inserted by hand</translation>
+    </message>
+    <message>
+        <source>Section下的Code2后只能跟测试代码</source>
+        <translation>After a Section&apos;s Code2 only test codes may follow</translation>
+    </message>
+    <message>
+        <source>不能在这里添加子事件</source>
+        <translation>A sub-event cannot be inserted here</translation>
+    </message>
+    <message>
+        <source>子事件后不能跟Code0、1</source>
+        <translation>Code0 and 1 cannot follow a sub-event</translation>
+    </message>
+    <message>
+        <source>子事件后只能跟测试代码、选择框和Code2</source>
+        <translation>Only test codes, choice boxes and Code2 may follow a sub-event</translation>
+    </message>
+    <message>
+        <source>자사건추가</source>
+        <translation>Insert sub-event</translation>
+    </message>
+    <message>
+        <source>事件结束代码不允许删除</source>
+        <translation>An event&apos;s end code cannot be deleted</translation>
+    </message>
+    <message>
+        <source>顶层的Code2不能删除</source>
+        <translation>A top-level Code2 cannot be deleted</translation>
+    </message>
+    <message>
+        <source>唯一的Section或Scene삭제불능</source>
+        <translation>The only Section or Scene cannot be deleted</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>하락</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>상승</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>无法移动两个含子项的节点</source>
+        <translation>Two items with children cannot be swapped</translation>
+    </message>
+    <message>
+        <source>자름</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>粘贴目标不匹配</source>
+        <translation>The paste target does not match</translation>
+    </message>
+    <message>
+        <source>不能在这里复制代码</source>
+        <translation>A code cannot be pasted here</translation>
+    </message>
+    <message>
+        <source>事件结束代码不允许复制</source>
+        <translation>An event&apos;s end code cannot be copied</translation>
+    </message>
+    <message>
+        <source>붙임</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>항수색미해결</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>항목이 가리키는 명령 기록이 없음</source>
+        <translation>The item&apos;s command record is missing</translation>
+    </message>
+    <message>
+        <source>두 항목이 같은 명령 기록을 가리킴</source>
+        <translation>Two items point at the same command record</translation>
+    </message>
+    <message>
+        <source>Scene 자리에 Scene이 아닌 항목이 있음</source>
+        <translation>An item that is not a Scene stands where a Scene belongs</translation>
+    </message>
+    <message>
+        <source>Scene에 Section이 없음: Section을 하나 이상 넣어야 함</source>
+        <translation>The Scene has no Section: it needs at least one</translation>
+    </message>
+    <message>
+        <source>한 Scene의 Section이 65535개를 넘음</source>
+        <translation>A Scene has more than 65535 Sections</translation>
+    </message>
+    <message>
+        <source>Section 자리에 Section이 아닌 항목이 있음</source>
+        <translation>An item that is not a Section stands where a Section belongs</translation>
+    </message>
+    <message>
+        <source>Section의 내용이 65535바이트를 넘음: Section을 나누어야 함</source>
+        <translation>The Section&apos;s contents exceed 65535 bytes: split the Section</translation>
+    </message>
+    <message>
+        <source>코드 자리에 Scene이나 Section이 있음</source>
+        <translation>A Scene or Section stands where a code belongs</translation>
+    </message>
+    <message>
+        <source>코드 번호가 잘못됨</source>
+        <translation>The code number is wrong</translation>
+    </message>
+    <message>
+        <source>코드의 인자 데이터가 손상됨</source>
+        <translation>The code&apos;s parameter data is damaged</translation>
+    </message>
+    <message>
+        <source>하위 블록이 65535바이트를 넘음: 블록을 나누어야 함</source>
+        <translation>The block exceeds 65535 bytes: split the block</translation>
+    </message>
+    <message>
+        <source>블록이 너무 깊게 중첩됨</source>
+        <translation>Blocks nested too deep</translation>
+    </message>
+    <message>
+        <source>이 코드는 하위 블록을 가질 수 없음</source>
+        <translation>This code cannot carry a block</translation>
+    </message>
+    <message>
+        <source>조건 코드 다음에는 하위 블록을 가진 Code0이 와야 함</source>
+        <translation>A test code must be followed by a Code0 carrying a block</translation>
+    </message>
+    <message>
+        <source>하위 블록을 가진 Code0 앞에는 조건 코드가 있어야 함</source>
+        <translation>A Code0 carrying a block must follow a test code</translation>
+    </message>
+    <message>
+        <source>자사건(Code1) 다음 코드에는 하위 블록이 있어야 함</source>
+        <translation>The code after a sub-event (Code1) must carry a block</translation>
+    </message>
+    <message>
+        <source>블록의 마지막 코드는 Code0이어야 함</source>
+        <translation>A block&apos;s last code must be Code0</translation>
+    </message>
+    <message>
+        <source>파일이 너무 커서 저장할 수 없음</source>
+        <translation>The file is too large to save</translation>
+    </message>
+    <message>
+        <source>직접도전 불능Section혹은Scene</source>
+        <translation>A jump cannot go to a Section or Scene</translation>
+    </message>
+    <message>
+        <source>변량부0</source>
+        <translation>variable set 0</translation>
+    </message>
+    <message>
+        <source>변량부1</source>
+        <translation>variable set 1</translation>
+    </message>
+    <message>
+        <source>확인true</source>
+        <translation>check true</translation>
+    </message>
+    <message>
+        <source>확인false</source>
+        <translation>check false</translation>
+    </message>
+    <message>
+        <source>剧本中没有使用变量</source>
+        <translation>The scenario uses no variables</translation>
+    </message>
+    <message>
+        <source>인자 %1</source>
+        <translation>parameter %1</translation>
+    </message>
+    <message>
+        <source>%1: 게임의 표에 %2번 이름이 없음</source>
+        <translation>%1: the game&apos;s table has no name for %2</translation>
+    </message>
+    <message>
+        <source>%1: 값 %2은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임</source>
+        <translation>%1: the value %2 is not in the list, so the code edit dialog shows the box empty</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>열기</source>

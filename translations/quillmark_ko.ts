@@ -949,6 +949,329 @@
     </message>
 </context>
 <context>
+    <name>Core</name>
+    <message>
+        <source>파일을 열 수 없습니다. 파일 이름에 이 시스템의 문자 설정으로 나타낼 수 없는 문자가 있습니다.
+파일 이름을 바꾼 뒤 다시 여십시오.</source>
+        <translation>파일을 열 수 없습니다. 파일 이름에 이 시스템의 문자 설정으로 나타낼 수 없는 문자가 있습니다.
+파일 이름을 바꾼 뒤 다시 여십시오.</translation>
+    </message>
+    <message>
+        <source>파일을 열 수 없습니다. 이 이름의 파일이 없습니다.
+지워지거나 옮겨지지 않았는지 확인하십시오.</source>
+        <translation>파일을 열 수 없습니다. 이 이름의 파일이 없습니다.
+지워지거나 옮겨지지 않았는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>폴더는 열 수 없습니다.
+폴더 안의 극본 파일(*.eex)을 골라 여십시오.</source>
+        <translation>폴더는 열 수 없습니다.
+폴더 안의 극본 파일(*.eex)을 골라 여십시오.</translation>
+    </message>
+    <message>
+        <source>파일을 열 수 없습니다. 보통 파일이 아닌 장치나 파이프입니다.
+극본 파일(*.eex)을 골라 여십시오.</source>
+        <translation>파일을 열 수 없습니다. 보통 파일이 아닌 장치나 파이프입니다.
+극본 파일(*.eex)을 골라 여십시오.</translation>
+    </message>
+    <message>
+        <source>파일을 열 수 없습니다. 이 파일을 읽을 권한이 없습니다.
+파일의 권한을 확인하십시오.</source>
+        <translation>파일을 열 수 없습니다. 이 파일을 읽을 권한이 없습니다.
+파일의 권한을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>파일을 열 수 없습니다.
+(%1)</source>
+        <translation>파일을 열 수 없습니다.
+(%1)</translation>
+    </message>
+    <message>
+        <source>극본 파일이 아닙니다. 빈 파일(0바이트)입니다.
+극본 파일(*.eex)을 골라 여십시오.</source>
+        <translation>극본 파일이 아닙니다. 빈 파일(0바이트)입니다.
+극본 파일(*.eex)을 골라 여십시오.</translation>
+    </message>
+    <message>
+        <source>극본 파일이 아닙니다. 파일 첫머리에 극본 파일 표시(EEX)가 없습니다.
+극본 파일(*.eex)을 골라 여십시오.</source>
+        <translation>극본 파일이 아닙니다. 파일 첫머리에 극본 파일 표시(EEX)가 없습니다.
+극본 파일(*.eex)을 골라 여십시오.</translation>
+    </message>
+    <message>
+        <source>파일을 읽지 못했습니다.</source>
+        <translation>파일을 읽지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>코드 %1 %2</source>
+        <translation>코드 %1 %2</translation>
+    </message>
+    <message>
+        <source>다른 문서에서 붙여 넣은 이동: 그 문서에서는 %1(으)로 갔으나 여기서는 %2(으)로 감</source>
+        <translation>다른 문서에서 붙여 넣은 이동: 그 문서에서는 %1(으)로 갔으나 여기서는 %2(으)로 감</translation>
+    </message>
+    <message>
+        <source>如果Scene下只有一个Section，那么这个Section下只能跟Code2와Code0</source>
+        <translation>Scene에 Section이 하나뿐이면 그 Section에는 Code2와 Code0만 올 수 있음</translation>
+    </message>
+    <message>
+        <source>무효인대입</source>
+        <translation>무효인대입</translation>
+    </message>
+    <message>
+        <source>자사건은 다음을 포함함、Code2와Code12</source>
+        <translation>자사건은 다음을 포함함、Code2와Code12</translation>
+    </message>
+    <message>
+        <source>무효인숫자</source>
+        <translation>무효인숫자</translation>
+    </message>
+    <message>
+        <source>무효인길이</source>
+        <translation>무효인길이</translation>
+    </message>
+    <message>
+        <source>무효인결속</source>
+        <translation>무효인결속</translation>
+    </message>
+    <message>
+        <source>해석Section실패</source>
+        <translation>해석Section실패</translation>
+    </message>
+    <message>
+        <source>무효인도전</source>
+        <translation>무효인도전</translation>
+    </message>
+    <message>
+        <source>파일이 잘렸거나 위치·길이가 파일 밖을 가리킴</source>
+        <translation>파일이 잘렸거나 위치·길이가 파일 밖을 가리킴</translation>
+    </message>
+    <message>
+        <source>중첩된 블록이 너무 깊음</source>
+        <translation>중첩된 블록이 너무 깊음</translation>
+    </message>
+    <message>
+        <source>장면 목록이 같은 데이터를 너무 여러 번 가리킴</source>
+        <translation>장면 목록이 같은 데이터를 너무 여러 번 가리킴</translation>
+    </message>
+    <message>
+        <source>미지인착오</source>
+        <translation>미지인착오</translation>
+    </message>
+    <message>
+        <source>명령ID:%1</source>
+        <translation>명령ID:%1</translation>
+    </message>
+    <message>
+        <source>%1
+파일을 저장하지 못했습니다. 원래 파일은 바뀌지 않았습니다.
+(%2)</source>
+        <translation>%1
+파일을 저장하지 못했습니다. 원래 파일은 바뀌지 않았습니다.
+(%2)</translation>
+    </message>
+    <message>
+        <source>내부 오류: 파일 크기가 맞지 않아 저장하지 않았습니다 (%1 / %2 바이트)</source>
+        <translation>내부 오류: 파일 크기가 맞지 않아 저장하지 않았습니다 (%1 / %2 바이트)</translation>
+    </message>
+    <message>
+        <source>수정</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>不能在这里添加代码</source>
+        <translation>여기에는 코드를 추가할 수 없음</translation>
+    </message>
+    <message>
+        <source>Code0、1、2不能手工添加</source>
+        <translation>Code0, 1, 2는 직접 추가할 수 없음</translation>
+    </message>
+    <message>
+        <source>Section下的Code2后只能跟测试代码</source>
+        <translation>Section의 Code2 다음에는 조건 코드만 올 수 있음</translation>
+    </message>
+    <message>
+        <source>不能在这里添加子事件</source>
+        <translation>여기에는 자사건을 추가할 수 없음</translation>
+    </message>
+    <message>
+        <source>子事件后不能跟Code0、1</source>
+        <translation>자사건 다음에는 Code0, 1이 올 수 없음</translation>
+    </message>
+    <message>
+        <source>子事件后只能跟测试代码、选择框和Code2</source>
+        <translation>자사건 다음에는 조건 코드, 선택문, Code2만 올 수 있음</translation>
+    </message>
+    <message>
+        <source>자사건추가</source>
+        <translation>자사건추가</translation>
+    </message>
+    <message>
+        <source>事件结束代码不允许删除</source>
+        <translation>사건결속 코드는 삭제할 수 없음</translation>
+    </message>
+    <message>
+        <source>顶层的Code2不能删除</source>
+        <translation>맨 위의 Code2는 삭제할 수 없음</translation>
+    </message>
+    <message>
+        <source>唯一的Section或Scene삭제불능</source>
+        <translation>하나뿐인 Section이나 Scene은 삭제할 수 없음</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>하락</source>
+        <translation>하락</translation>
+    </message>
+    <message>
+        <source>상승</source>
+        <translation>상승</translation>
+    </message>
+    <message>
+        <source>无法移动两个含子项的节点</source>
+        <translation>하위 항목이 있는 두 항목은 맞바꿀 수 없음</translation>
+    </message>
+    <message>
+        <source>자름</source>
+        <translation>자름</translation>
+    </message>
+    <message>
+        <source>粘贴目标不匹配</source>
+        <translation>붙일 자리가 맞지 않음</translation>
+    </message>
+    <message>
+        <source>不能在这里复制代码</source>
+        <translation>여기에는 코드를 붙일 수 없음</translation>
+    </message>
+    <message>
+        <source>事件结束代码不允许复制</source>
+        <translation>사건결속 코드는 복사할 수 없음</translation>
+    </message>
+    <message>
+        <source>붙임</source>
+        <translation>붙임</translation>
+    </message>
+    <message>
+        <source>항수색미해결</source>
+        <translation>항수색미해결</translation>
+    </message>
+    <message>
+        <source>항목이 가리키는 명령 기록이 없음</source>
+        <translation>항목이 가리키는 명령 기록이 없음</translation>
+    </message>
+    <message>
+        <source>두 항목이 같은 명령 기록을 가리킴</source>
+        <translation>두 항목이 같은 명령 기록을 가리킴</translation>
+    </message>
+    <message>
+        <source>Scene 자리에 Scene이 아닌 항목이 있음</source>
+        <translation>Scene 자리에 Scene이 아닌 항목이 있음</translation>
+    </message>
+    <message>
+        <source>Scene에 Section이 없음: Section을 하나 이상 넣어야 함</source>
+        <translation>Scene에 Section이 없음: Section을 하나 이상 넣어야 함</translation>
+    </message>
+    <message>
+        <source>한 Scene의 Section이 65535개를 넘음</source>
+        <translation>한 Scene의 Section이 65535개를 넘음</translation>
+    </message>
+    <message>
+        <source>Section 자리에 Section이 아닌 항목이 있음</source>
+        <translation>Section 자리에 Section이 아닌 항목이 있음</translation>
+    </message>
+    <message>
+        <source>Section의 내용이 65535바이트를 넘음: Section을 나누어야 함</source>
+        <translation>Section의 내용이 65535바이트를 넘음: Section을 나누어야 함</translation>
+    </message>
+    <message>
+        <source>코드 자리에 Scene이나 Section이 있음</source>
+        <translation>코드 자리에 Scene이나 Section이 있음</translation>
+    </message>
+    <message>
+        <source>코드 번호가 잘못됨</source>
+        <translation>코드 번호가 잘못됨</translation>
+    </message>
+    <message>
+        <source>코드의 인자 데이터가 손상됨</source>
+        <translation>코드의 인자 데이터가 손상됨</translation>
+    </message>
+    <message>
+        <source>하위 블록이 65535바이트를 넘음: 블록을 나누어야 함</source>
+        <translation>하위 블록이 65535바이트를 넘음: 블록을 나누어야 함</translation>
+    </message>
+    <message>
+        <source>블록이 너무 깊게 중첩됨</source>
+        <translation>블록이 너무 깊게 중첩됨</translation>
+    </message>
+    <message>
+        <source>이 코드는 하위 블록을 가질 수 없음</source>
+        <translation>이 코드는 하위 블록을 가질 수 없음</translation>
+    </message>
+    <message>
+        <source>조건 코드 다음에는 하위 블록을 가진 Code0이 와야 함</source>
+        <translation>조건 코드 다음에는 하위 블록을 가진 Code0이 와야 함</translation>
+    </message>
+    <message>
+        <source>하위 블록을 가진 Code0 앞에는 조건 코드가 있어야 함</source>
+        <translation>하위 블록을 가진 Code0 앞에는 조건 코드가 있어야 함</translation>
+    </message>
+    <message>
+        <source>자사건(Code1) 다음 코드에는 하위 블록이 있어야 함</source>
+        <translation>자사건(Code1) 다음 코드에는 하위 블록이 있어야 함</translation>
+    </message>
+    <message>
+        <source>블록의 마지막 코드는 Code0이어야 함</source>
+        <translation>블록의 마지막 코드는 Code0이어야 함</translation>
+    </message>
+    <message>
+        <source>파일이 너무 커서 저장할 수 없음</source>
+        <translation>파일이 너무 커서 저장할 수 없음</translation>
+    </message>
+    <message>
+        <source>직접도전 불능Section혹은Scene</source>
+        <translation>직접도전 불능Section혹은Scene</translation>
+    </message>
+    <message>
+        <source>변량부0</source>
+        <translation>변량부0</translation>
+    </message>
+    <message>
+        <source>변량부1</source>
+        <translation>변량부1</translation>
+    </message>
+    <message>
+        <source>확인true</source>
+        <translation>확인true</translation>
+    </message>
+    <message>
+        <source>확인false</source>
+        <translation>확인false</translation>
+    </message>
+    <message>
+        <source>剧本中没有使用变量</source>
+        <translation>극본에 쓰인 변량이 없음</translation>
+    </message>
+    <message>
+        <source>인자 %1</source>
+        <translation>인자 %1</translation>
+    </message>
+    <message>
+        <source>%1: 게임의 표에 %2번 이름이 없음</source>
+        <translation>%1: 게임의 표에 %2번 이름이 없음</translation>
+    </message>
+    <message>
+        <source>%1: 값 %2은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임</source>
+        <translation>%1: 값 %2은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>열기</source>

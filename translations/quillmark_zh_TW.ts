@@ -949,6 +949,329 @@
     </message>
 </context>
 <context>
+    <name>Core</name>
+    <message>
+        <source>파일을 열 수 없습니다. 파일 이름에 이 시스템의 문자 설정으로 나타낼 수 없는 문자가 있습니다.
+파일 이름을 바꾼 뒤 다시 여십시오.</source>
+        <translation>無法開啟檔案: 檔名含有此系統字元設定無法表示的字元。
+請將檔案改名後再開啟。</translation>
+    </message>
+    <message>
+        <source>파일을 열 수 없습니다. 이 이름의 파일이 없습니다.
+지워지거나 옮겨지지 않았는지 확인하십시오.</source>
+        <translation>無法開啟檔案: 沒有這個名稱的檔案。
+請確認它沒有被刪除或移動。</translation>
+    </message>
+    <message>
+        <source>폴더는 열 수 없습니다.
+폴더 안의 극본 파일(*.eex)을 골라 여십시오.</source>
+        <translation>無法開啟資料夾。
+請選擇資料夾中的劇本檔 (*.eex)。</translation>
+    </message>
+    <message>
+        <source>파일을 열 수 없습니다. 보통 파일이 아닌 장치나 파이프입니다.
+극본 파일(*.eex)을 골라 여십시오.</source>
+        <translation>無法開啟檔案: 它是裝置或管道, 不是一般檔案。
+請選擇劇本檔 (*.eex)。</translation>
+    </message>
+    <message>
+        <source>파일을 열 수 없습니다. 이 파일을 읽을 권한이 없습니다.
+파일의 권한을 확인하십시오.</source>
+        <translation>無法開啟檔案: 沒有讀取這個檔案的權限。
+請檢查檔案的權限。</translation>
+    </message>
+    <message>
+        <source>파일을 열 수 없습니다.
+(%1)</source>
+        <translation>無法開啟檔案。
+(%1)</translation>
+    </message>
+    <message>
+        <source>극본 파일이 아닙니다. 빈 파일(0바이트)입니다.
+극본 파일(*.eex)을 골라 여십시오.</source>
+        <translation>這不是劇本檔: 它是空檔案 (0 位元組)。
+請選擇劇本檔 (*.eex)。</translation>
+    </message>
+    <message>
+        <source>극본 파일이 아닙니다. 파일 첫머리에 극본 파일 표시(EEX)가 없습니다.
+극본 파일(*.eex)을 골라 여십시오.</source>
+        <translation>這不是劇本檔: 檔案開頭沒有劇本檔標記 (EEX)。
+請選擇劇本檔 (*.eex)。</translation>
+    </message>
+    <message>
+        <source>파일을 읽지 못했습니다.</source>
+        <translation>無法讀取檔案。</translation>
+    </message>
+    <message>
+        <source>코드 %1 %2</source>
+        <translation>代碼 %1 %2</translation>
+    </message>
+    <message>
+        <source>다른 문서에서 붙여 넣은 이동: 그 문서에서는 %1(으)로 갔으나 여기서는 %2(으)로 감</source>
+        <translation>從其他文件貼上的跳轉: 在那個文件中跳到 %1, 在這裡跳到 %2</translation>
+    </message>
+    <message>
+        <source>如果Scene下只有一个Section，那么这个Section下只能跟Code2와Code0</source>
+        <translation>如果Scene下只有一個Section，那麼這個Section下只能跟Code2和Code0</translation>
+    </message>
+    <message>
+        <source>무효인대입</source>
+        <translation>無效的指派</translation>
+    </message>
+    <message>
+        <source>자사건은 다음을 포함함、Code2와Code12</source>
+        <translation>子事件包含下列: Code2和Code12</translation>
+    </message>
+    <message>
+        <source>무효인숫자</source>
+        <translation>無效的數字</translation>
+    </message>
+    <message>
+        <source>무효인길이</source>
+        <translation>無效的長度</translation>
+    </message>
+    <message>
+        <source>무효인결속</source>
+        <translation>無效的結束</translation>
+    </message>
+    <message>
+        <source>해석Section실패</source>
+        <translation>解析Section失敗</translation>
+    </message>
+    <message>
+        <source>무효인도전</source>
+        <translation>無效的跳轉</translation>
+    </message>
+    <message>
+        <source>파일이 잘렸거나 위치·길이가 파일 밖을 가리킴</source>
+        <translation>檔案被截斷, 或位置、長度指向檔案之外</translation>
+    </message>
+    <message>
+        <source>중첩된 블록이 너무 깊음</source>
+        <translation>區塊巢狀太深</translation>
+    </message>
+    <message>
+        <source>장면 목록이 같은 데이터를 너무 여러 번 가리킴</source>
+        <translation>場景清單指向相同資料的次數太多</translation>
+    </message>
+    <message>
+        <source>미지인착오</source>
+        <translation>未知的錯誤</translation>
+    </message>
+    <message>
+        <source>명령ID:%1</source>
+        <translation>命令ID:%1</translation>
+    </message>
+    <message>
+        <source>%1
+파일을 저장하지 못했습니다. 원래 파일은 바뀌지 않았습니다.
+(%2)</source>
+        <translation>%1
+無法儲存檔案。原來的檔案沒有變更。
+(%2)</translation>
+    </message>
+    <message>
+        <source>내부 오류: 파일 크기가 맞지 않아 저장하지 않았습니다 (%1 / %2 바이트)</source>
+        <translation>內部錯誤: 檔案大小不符, 因此沒有儲存 (%1 / %2 位元組)</translation>
+    </message>
+    <message>
+        <source>수정</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>不能在这里添加代码</source>
+        <translation>不能在這裡新增程式碼</translation>
+    </message>
+    <message>
+        <source>Code0、1、2不能手工添加</source>
+        <translation>Code0、1、2不能手工新增</translation>
+    </message>
+    <message>
+        <source>Section下的Code2后只能跟测试代码</source>
+        <translation>Section下的Code2後只能跟測試程式碼</translation>
+    </message>
+    <message>
+        <source>不能在这里添加子事件</source>
+        <translation>不能在這裡新增子事件</translation>
+    </message>
+    <message>
+        <source>子事件后不能跟Code0、1</source>
+        <translation>子事件後不能跟Code0、1</translation>
+    </message>
+    <message>
+        <source>子事件后只能跟测试代码、选择框和Code2</source>
+        <translation>子事件後只能跟測試程式碼、選擇框和Code2</translation>
+    </message>
+    <message>
+        <source>자사건추가</source>
+        <translation>新增子事件</translation>
+    </message>
+    <message>
+        <source>事件结束代码不允许删除</source>
+        <translation>事件結束程式碼不允許刪除</translation>
+    </message>
+    <message>
+        <source>顶层的Code2不能删除</source>
+        <translation>頂層的Code2不能刪除</translation>
+    </message>
+    <message>
+        <source>唯一的Section或Scene삭제불능</source>
+        <translation>唯一的Section或Scene不能刪除</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>하락</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>상승</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>无法移动两个含子项的节点</source>
+        <translation>無法移動兩個含子項的節點</translation>
+    </message>
+    <message>
+        <source>자름</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>粘贴目标不匹配</source>
+        <translation>貼上目標不匹配</translation>
+    </message>
+    <message>
+        <source>不能在这里复制代码</source>
+        <translation>不能在這裡複製程式碼</translation>
+    </message>
+    <message>
+        <source>事件结束代码不允许复制</source>
+        <translation>事件結束程式碼不允許複製</translation>
+    </message>
+    <message>
+        <source>붙임</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>항수색미해결</source>
+        <translation>找不到</translation>
+    </message>
+    <message>
+        <source>항목이 가리키는 명령 기록이 없음</source>
+        <translation>項目指向的命令記錄不存在</translation>
+    </message>
+    <message>
+        <source>두 항목이 같은 명령 기록을 가리킴</source>
+        <translation>兩個項目指向同一個命令記錄</translation>
+    </message>
+    <message>
+        <source>Scene 자리에 Scene이 아닌 항목이 있음</source>
+        <translation>Scene的位置上有不是Scene的項目</translation>
+    </message>
+    <message>
+        <source>Scene에 Section이 없음: Section을 하나 이상 넣어야 함</source>
+        <translation>Scene中沒有Section: 至少要有一個Section</translation>
+    </message>
+    <message>
+        <source>한 Scene의 Section이 65535개를 넘음</source>
+        <translation>一個Scene的Section超過65535個</translation>
+    </message>
+    <message>
+        <source>Section 자리에 Section이 아닌 항목이 있음</source>
+        <translation>Section的位置上有不是Section的項目</translation>
+    </message>
+    <message>
+        <source>Section의 내용이 65535바이트를 넘음: Section을 나누어야 함</source>
+        <translation>Section的內容超過65535位元組: 必須分割Section</translation>
+    </message>
+    <message>
+        <source>코드 자리에 Scene이나 Section이 있음</source>
+        <translation>代碼的位置上有Scene或Section</translation>
+    </message>
+    <message>
+        <source>코드 번호가 잘못됨</source>
+        <translation>代碼編號錯誤</translation>
+    </message>
+    <message>
+        <source>코드의 인자 데이터가 손상됨</source>
+        <translation>代碼的參數資料已損壞</translation>
+    </message>
+    <message>
+        <source>하위 블록이 65535바이트를 넘음: 블록을 나누어야 함</source>
+        <translation>子區塊超過65535位元組: 必須分割區塊</translation>
+    </message>
+    <message>
+        <source>블록이 너무 깊게 중첩됨</source>
+        <translation>區塊巢狀太深</translation>
+    </message>
+    <message>
+        <source>이 코드는 하위 블록을 가질 수 없음</source>
+        <translation>這個代碼不能有子區塊</translation>
+    </message>
+    <message>
+        <source>조건 코드 다음에는 하위 블록을 가진 Code0이 와야 함</source>
+        <translation>條件代碼之後必須是帶有子區塊的Code0</translation>
+    </message>
+    <message>
+        <source>하위 블록을 가진 Code0 앞에는 조건 코드가 있어야 함</source>
+        <translation>帶有子區塊的Code0之前必須有條件代碼</translation>
+    </message>
+    <message>
+        <source>자사건(Code1) 다음 코드에는 하위 블록이 있어야 함</source>
+        <translation>子事件(Code1)之後的代碼必須有子區塊</translation>
+    </message>
+    <message>
+        <source>블록의 마지막 코드는 Code0이어야 함</source>
+        <translation>區塊的最後一個代碼必須是Code0</translation>
+    </message>
+    <message>
+        <source>파일이 너무 커서 저장할 수 없음</source>
+        <translation>檔案太大, 無法儲存</translation>
+    </message>
+    <message>
+        <source>직접도전 불능Section혹은Scene</source>
+        <translation>不能直接跳轉到Section或Scene</translation>
+    </message>
+    <message>
+        <source>변량부0</source>
+        <translation>變數設0</translation>
+    </message>
+    <message>
+        <source>변량부1</source>
+        <translation>變數設1</translation>
+    </message>
+    <message>
+        <source>확인true</source>
+        <translation>確認true</translation>
+    </message>
+    <message>
+        <source>확인false</source>
+        <translation>確認false</translation>
+    </message>
+    <message>
+        <source>剧本中没有使用变量</source>
+        <translation>劇本中沒有使用變數</translation>
+    </message>
+    <message>
+        <source>인자 %1</source>
+        <translation>參數 %1</translation>
+    </message>
+    <message>
+        <source>%1: 게임의 표에 %2번 이름이 없음</source>
+        <translation>%1: 遊戲的表中沒有 %2 號的名稱</translation>
+    </message>
+    <message>
+        <source>%1: 값 %2은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임</source>
+        <translation>%1: 值 %2 不在清單中, 在代碼編輯對話框中會顯示為空白</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>열기</source>

@@ -606,10 +606,12 @@ void CMainFrame::UpdateCommands()
     QString undo = tr("실행 취소"), redo = tr("다시 실행");
     if (view) {
         const EditHistory &history = view->GetDocument()->History();
+        // The steps are named as written in the core; shown translated.
+        const auto step = [](const QString &name) { return QCoreApplication::translate("Core", name.toUtf8().constData()); };
         if (history.CanUndo())
-            undo += QStringLiteral(": ") + history.UndoName();
+            undo += QStringLiteral(": ") + step(history.UndoName());
         if (history.CanRedo())
-            redo += QStringLiteral(": ") + history.RedoName();
+            redo += QStringLiteral(": ") + step(history.RedoName());
     }
     Action(ID_EDIT_UNDO)->setStatusTip(undo);
     Action(ID_EDIT_REDO)->setStatusTip(redo);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,31 +28,31 @@ QString CheckScenarioFile(const QString &path, bool &notScenario)
         // Names that are not valid in the system's encoding arrive with U+FFFD
         // in them and can no longer name the file.
         if (path.contains(QChar(QChar::ReplacementCharacter)))
-            return CannotOpen(path, QStringLiteral("파일을 열 수 없습니다. 파일 이름에 이 시스템의 문자 설정으로 "
+            return CannotOpen(path, QCoreApplication::translate("Core", "파일을 열 수 없습니다. 파일 이름에 이 시스템의 문자 설정으로 "
                                                    "나타낼 수 없는 문자가 있습니다.\n파일 이름을 바꾼 뒤 다시 여십시오."));
-        return CannotOpen(path, QStringLiteral("파일을 열 수 없습니다. 이 이름의 파일이 없습니다.\n"
+        return CannotOpen(path, QCoreApplication::translate("Core", "파일을 열 수 없습니다. 이 이름의 파일이 없습니다.\n"
                                                "지워지거나 옮겨지지 않았는지 확인하십시오."));
     }
     if (fi.isDir())
-        return CannotOpen(path, QStringLiteral("폴더는 열 수 없습니다.\n폴더 안의 극본 파일(*.eex)을 골라 여십시오."));
+        return CannotOpen(path, QCoreApplication::translate("Core", "폴더는 열 수 없습니다.\n폴더 안의 극본 파일(*.eex)을 골라 여십시오."));
     if (!fi.isFile())
-        return CannotOpen(path, QStringLiteral("파일을 열 수 없습니다. 보통 파일이 아닌 장치나 파이프입니다.\n"
+        return CannotOpen(path, QCoreApplication::translate("Core", "파일을 열 수 없습니다. 보통 파일이 아닌 장치나 파이프입니다.\n"
                                                "극본 파일(*.eex)을 골라 여십시오."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (file.error() == QFileDevice::PermissionsError || !fi.isReadable())
-            return CannotOpen(path, QStringLiteral("파일을 열 수 없습니다. 이 파일을 읽을 권한이 없습니다.\n"
+            return CannotOpen(path, QCoreApplication::translate("Core", "파일을 열 수 없습니다. 이 파일을 읽을 권한이 없습니다.\n"
                                                    "파일의 권한을 확인하십시오."));
-        return CannotOpen(path, QStringLiteral("파일을 열 수 없습니다.\n(%1)").arg(file.errorString()));
+        return CannotOpen(path, QCoreApplication::translate("Core", "파일을 열 수 없습니다.\n(%1)").arg(file.errorString()));
     }
     const qint64 size = fi.size();
     notScenario = true;
     if (size <= 0)
-        return CannotOpen(path, QStringLiteral("극본 파일이 아닙니다. 빈 파일(0바이트)입니다.\n"
+        return CannotOpen(path, QCoreApplication::translate("Core", "극본 파일이 아닙니다. 빈 파일(0바이트)입니다.\n"
                                                "극본 파일(*.eex)을 골라 여십시오."));
     CScenario probe;
     if (!probe.LoadFromBytes(file.peek(4)) && probe.LastLoadHadNoMagic())
-        return CannotOpen(path, QStringLiteral("극본 파일이 아닙니다. 파일 첫머리에 극본 파일 표시(EEX)가 "
+        return CannotOpen(path, QCoreApplication::translate("Core", "극본 파일이 아닙니다. 파일 첫머리에 극본 파일 표시(EEX)가 "
                                                "없습니다.\n극본 파일(*.eex)을 골라 여십시오."));
     notScenario = false;
     return QString();
@@ -104,7 +105,7 @@ CPlotwrightDoc::OpenResult CPlotwrightDoc::ReadScenario(const QString &path, CSc
     CScenario loaded;
     const bool ok = loaded.Load(path);
     if (loaded.LastLoadCouldNotOpen()) {
-        result.message = CannotOpen(path, QStringLiteral("파일을 읽지 못했습니다."));
+        result.message = CannotOpen(path, QCoreApplication::translate("Core", "파일을 읽지 못했습니다."));
         return result;
     }
     scn = std::move(loaded);

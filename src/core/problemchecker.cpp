@@ -1,5 +1,7 @@
 #include "problemchecker.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -396,10 +398,10 @@ void ProblemChecker::CheckRecord(TreeItem item, std::vector<Problem> &out, int &
     else if (const auto f = m_foreign.find(item); f != m_foreign.end() && f->second.target == target) {
         const auto code = [](uint32_t c) {
             const char16_t *name = GetCodeName(c);
-            return QStringLiteral("코드 %1 %2").arg(c).arg(name ? QString::fromUtf16(name) : QString());
+            return QCoreApplication::translate("Core", "코드 %1 %2").arg(c).arg(name ? QString::fromUtf16(name) : QString());
         };
         out.push_back({item, ProblemSeverity::Warning,
-                       QStringLiteral("다른 문서에서 붙여 넣은 이동: 그 문서에서는 %1(으)로 갔으나 여기서는 %2(으)로 감")
+                       QCoreApplication::translate("Core", "다른 문서에서 붙여 넣은 이동: 그 문서에서는 %1(으)로 갔으나 여기서는 %2(으)로 감")
                            .arg(code(f->second.wasCode), code(tcode))});
     }
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -570,29 +571,29 @@ QString CScenario::ErrorText(int err)
     case SE_NONE:
         return QString();
     case SE_SINGLE_SECTION:
-        return QStringLiteral("如果Scene下只有一个Section，那么这个Section下只能跟Code2와Code0");
+        return QCoreApplication::translate("Core", "如果Scene下只有一个Section，那么这个Section下只能跟Code2와Code0");
     case SE_BAD_CODE:
-        return QStringLiteral("무효인대입");
+        return QCoreApplication::translate("Core", "무효인대입");
     case SE_SUBEVENT:
-        return QStringLiteral("자사건은 다음을 포함함、Code2와Code12");
+        return QCoreApplication::translate("Core", "자사건은 다음을 포함함、Code2와Code12");
     case SE_BAD_NUMBER:
-        return QStringLiteral("무효인숫자");
+        return QCoreApplication::translate("Core", "무효인숫자");
     case SE_BAD_LENGTH:
-        return QStringLiteral("무효인길이");
+        return QCoreApplication::translate("Core", "무효인길이");
     case SE_BAD_END:
-        return QStringLiteral("무효인결속");
+        return QCoreApplication::translate("Core", "무효인결속");
     case SE_SECTION_PARSE:
-        return QStringLiteral("해석Section실패");
+        return QCoreApplication::translate("Core", "해석Section실패");
     case SE_BAD_JUMP:
-        return QStringLiteral("무효인도전");
+        return QCoreApplication::translate("Core", "무효인도전");
     case SE_OUT_OF_BOUNDS:
-        return QStringLiteral("파일이 잘렸거나 위치·길이가 파일 밖을 가리킴");
+        return QCoreApplication::translate("Core", "파일이 잘렸거나 위치·길이가 파일 밖을 가리킴");
     case SE_TOO_DEEP:
-        return QStringLiteral("중첩된 블록이 너무 깊음");
+        return QCoreApplication::translate("Core", "중첩된 블록이 너무 깊음");
     case SE_TOO_MUCH_SHARING:
-        return QStringLiteral("장면 목록이 같은 데이터를 너무 여러 번 가리킴");
+        return QCoreApplication::translate("Core", "장면 목록이 같은 데이터를 너무 여러 번 가리킴");
     default:
-        return QStringLiteral("미지인착오");
+        return QCoreApplication::translate("Core", "미지인착오");
     }
 }
 

@@ -1,4 +1,6 @@
 #include "scenariotree.h"
+
+#include <QCoreApplication>
 #include "treerules.h"
 
 #include <algorithm>
@@ -559,5 +561,5 @@ QString ScenarioTree::CommandIdText(TreeItem item) const
     const int record = GetRecordIndex(item);
     if (record == -1)
         return QString();
-    return QStringLiteral("명령ID:%1").arg(uint32_t(record));
+    return QCoreApplication::translate("Core", "명령ID:%1").arg(uint32_t(record));
 }

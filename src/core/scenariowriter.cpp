@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -780,7 +781,7 @@ bool WriteFileSafely(const QString &path, const FileProducer &produce, int64_t e
     QString why;
     if (WriteFileAtomically(path, produce, expectedSize, why, nullptr, wrap))
         return true;
-    error = QStringLiteral("%1\n파일을 저장하지 못했습니다. 원래 파일은 바뀌지 않았습니다.\n(%2)").arg(path, why);
+    error = QCoreApplication::translate("Core", "%1\n파일을 저장하지 못했습니다. 원래 파일은 바뀌지 않았습니다.\n(%2)").arg(path, why);
     return false;
 }
 
@@ -790,7 +791,7 @@ namespace {
 // would not load back. Nothing is written.
 QString SizeMismatch(uint64_t made, uint64_t planned)
 {
-    return QStringLiteral("내부 오류: 파일 크기가 맞지 않아 저장하지 않았습니다 (%1 / %2 바이트)").arg(made).arg(planned);
+    return QCoreApplication::translate("Core", "내부 오류: 파일 크기가 맞지 않아 저장하지 않았습니다 (%1 / %2 바이트)").arg(made).arg(planned);
 }
 
 // Everything a save does before the first byte: the jump check, the

@@ -34,10 +34,10 @@ std::vector<TreeItem> SubtreeItems(const ScenarioTree &tree, TreeItem item)
 class TreeCommands::Step
 {
 public:
-    Step(EditHistory &history, const char16_t *name) : m_history(history)
+    // name: as written, marked for the translators; the window shows it translated.
+    Step(EditHistory &history, const char *name) : m_history(history)
     {
-        m_history.BeginStep(QString::fromRawData(reinterpret_cast<const QChar *>(name),
-                                                 qsizetype(std::char_traits<char16_t>::length(name))));
+        m_history.BeginStep(QString::fromUtf8(name));
     }
     ~Step() { m_history.EndStep(m_undo, m_redo); }
     Step(const Step &) = delete;
@@ -142,7 +142,7 @@ CommandResult TreeCommands::ReplaceParams(TreeItem item, const QByteArray &param
     CodeRecord rec = m_scn.GetRecord(r);
     if (rec.params == params)
         return {item, {}};
-    Step step(m_hist, u"수정");
+    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "수정"));
     m_hist.RecordParams(item, rec.params, params);
     rec.params = params;
     m_scn.SetRecord(r, rec);
@@ -158,7 +158,7 @@ void TreeCommands::ParamsEdited(TreeItem item, const QByteArray &before)
     const QByteArray now = m_scn.GetRecord(Record(item)).params;
     if (now == before)
         return;
-    Step step(m_hist, u"수정");
+    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "수정"));
     m_hist.RecordParams(item, before, now);
     m_tree.NotifyItemChanged(item);
     step.Select(item, item);
@@ -187,7 +187,7 @@ CommandResult TreeCommands::Insert(TreeItem sel, int chosenCode)
 {
     if (!IsCodeItem(sel))
         return {};
-    Step step(m_hist, u"추가");
+    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "추가"));
     const int64_t depth = Depth(sel);
     if (depth == 0 || depth == 1) {
         const TreeItem added = depth == 0 ? InsertScene(sel) : InsertSection(sel, false);
@@ -195,13 +195,13 @@ CommandResult TreeCommands::Insert(TreeItem sel, int chosenCode)
         return {added, {}};
     }
     if (depth == 2 && Code(sel) == CODE_INNER_INFO)
-        return CommandResult::Refuse(u"不能在这里添加代码");
+        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "不能在这里添加代码"));
     if (chosenCode < 0)
         return {};   // the code choice was cancelled
     if (chosenCode <= 2)
-        return CommandResult::Refuse(u"Code0、1、2不能手工添加");
+        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "Code0、1、2不能手工添加"));
     if (depth == 2 && !IsTestCode(chosenCode))
-        return CommandResult::Refuse(u"Section下的Code2后只能跟测试代码");
+        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "Section下的Code2后只能跟测试代码"));
     const int n = m_scn.AppendNewCode(chosenCode, uint32_t(depth));
     if (n < 0)
         return {};
@@ -218,7 +218,7 @@ TreeItem TreeCommands::InsertCode(TreeItem item, int code, bool asChild)
     const int n = m_scn.AppendNewCode(code, uint32_t(Depth(item) + (asChild ? 1 : 0)));
     if (n < 0)
         return NO_ITEM;
-    Step step(m_hist, u"추가");
+    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "추가"));
     const TreeItem added = Added(PlaceNew(item, n, asChild));
     step.Select(item, added);
     return added;
@@ -228,7 +228,7 @@ TreeItem TreeCommands::InsertScene(TreeItem sceneItem)
 {
     if (!IsCodeItem(sceneItem) || Depth(sceneItem) != 0)
         return NO_ITEM;
-    Step step(m_hist, u"추가");
+    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "추가"));
     const int n = m_scn.AppendNewCode(CODE_SCENE, 0);
     const TreeItem scene = Added(m_tree.InsertBefore(sceneItem, n));
     InsertSection(scene, true);
@@ -240,7 +240,7 @@ TreeItem TreeCommands::InsertSection(TreeItem item, bool asChild)
 {
     if (!IsCodeItem(item) || Depth(item) + (asChild ? 1 : 0) != 1)
         return NO_ITEM;
-    Step step(m_hist, u"추가");
+    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "추가"));
     CodeRecord rec;
     rec.code = CODE_SECTION;
     rec.depth = 1;
@@ -260,7 +260,7 @@ CommandResult TreeCommands::CheckInsertSubEvent(TreeItem sel) const
         return {};
     const TreeItem prev = m_tree.PrevSibling(sel);
     if (Depth(sel) < 3 || (prev != NO_ITEM && Code(prev) == CODE_SUBEVENT))
-        return CommandResult::Refuse(u"不能在这里添加子事件");
+        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "不能在这里添加子事件"));
     return {sel, {}};
 }
 
@@ -272,10 +272,10 @@ CommandResult TreeCommands::InsertSubEvent(TreeItem sel, int chosenCode)
     if (chosenCode < 0)
         return {};
     if (chosenCode <= 1)
-        return CommandResult::Refuse(u"子事件后不能跟Code0、1");
+        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "子事件后不能跟Code0、1"));
     if (chosenCode != int(CODE_INNER_INFO) && chosenCode != CODE_CHOICE && !IsTestCode(chosenCode))
-        return CommandResult::Refuse(u"子事件后只能跟测试代码、选择框和Code2");
-    Step step(m_hist, u"자사건추가");
+        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "子事件后只能跟测试代码、选择框和Code2"));
+    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "자사건추가"));
     const TreeItem head = InsertCode(sel, chosenCode, false);
     if (head == NO_ITEM)
         return {};
@@ -292,14 +292,14 @@ CommandResult TreeCommands::DeleteItem(TreeItem item)
     if (!IsCodeItem(item))
         return {};
     if (Code(item) == CODE_EVENT_END)
-        return CommandResult::Refuse(u"事件结束代码不允许删除");
+        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "事件结束代码不允许删除"));
     if (Depth(item) == 2 && Code(item) == CODE_INNER_INFO)
-        return CommandResult::Refuse(u"顶层的Code2不能删除");
+        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "顶层的Code2不能删除"));
     const TreeItem next = m_tree.NextSibling(item);
     const TreeItem prev = m_tree.PrevSibling(item);
     if (prev == NO_ITEM && next == NO_ITEM)
-        return CommandResult::Refuse(u"唯一的Section或Scene삭제불능");
-    Step step(m_hist, u"삭제");
+        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "唯一的Section或Scene삭제불능"));
+    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "삭제"));
     Remove(item);
     // After redo, the item that takes the deleted one's place.
     step.Select(item, next != NO_ITEM ? next : prev);
@@ -308,7 +308,7 @@ CommandResult TreeCommands::DeleteItem(TreeItem item)
 
 TreeItem TreeCommands::ReinsertRecord(TreeItem anchor, int record, bool after)
 {
-    Step step(m_hist, u"추가");
+    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "추가"));
     const TreeItem item = Added(after ? m_tree.InsertAfter(anchor, record) : m_tree.InsertBefore(anchor, record));
     step.Select(anchor, item);
     return item;
@@ -322,7 +322,7 @@ CommandResult TreeCommands::MoveItem(TreeItem item, bool down)
     if (neighbour == NO_ITEM)
         return {};
     if (!m_tree.HasChildren(item)) {
-        Step step(m_hist, down ? u"하락" : u"상승");
+        Step step(m_hist, down ? QT_TRANSLATE_NOOP("Core", "하락") : QT_TRANSLATE_NOOP("Core", "상승"));
         const int record = Record(item);
         Remove(item);
         const TreeItem moved = ReinsertRecord(neighbour, record, down);
@@ -330,8 +330,8 @@ CommandResult TreeCommands::MoveItem(TreeItem item, bool down)
         return {moved, {}};
     }
     if (m_tree.HasChildren(neighbour))
-        return CommandResult::Refuse(u"无法移动两个含子项的节点");
-    Step step(m_hist, down ? u"하락" : u"상승");
+        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "无法移动两个含子项的节点"));
+    Step step(m_hist, down ? QT_TRANSLATE_NOOP("Core", "하락") : QT_TRANSLATE_NOOP("Core", "상승"));
     const int record = Record(neighbour);
     Remove(neighbour);
     ReinsertRecord(item, record, !down);
@@ -374,7 +374,7 @@ CommandResult TreeCommands::Cut(TreeItem item)
     clip.Clear();
     CopySubtree(item);
     clip.SetSource(&m_hist);
-    Step step(m_hist, u"자름");
+    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "자름"));
     const TreeItem next = m_tree.NextSibling(item);
     const TreeItem prev = m_tree.PrevSibling(item);
     CommandResult result = DeleteItem(item);
@@ -394,11 +394,11 @@ CommandResult TreeCommands::PasteSubtree(TreeItem target)
     const int64_t E = clip.front().depth;
     const int64_t shift = D - E;
     if (!((D >= 2 && E >= 2) || D == E))
-        return CommandResult::Refuse(u"粘贴目标不匹配");
+        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "粘贴目标不匹配"));
     if (D == 2 && Code(target) == CODE_INNER_INFO)
-        return CommandResult::Refuse(u"不能在这里复制代码");
+        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "不能在这里复制代码"));
     if (clip.front().code == CODE_EVENT_END)
-        return CommandResult::Refuse(u"事件结束代码不允许复制");
+        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "事件结束代码不允许复制"));
 
     // A copy, so that pasting from a clipboard this paste refills is safe.
     const std::vector<CodeRecord> records = clip;
@@ -411,7 +411,7 @@ CommandResult TreeCommands::PasteSubtree(TreeItem target)
         if (foreign && from.TargetCode(m) >= 0)
             foreignJumps.emplace_back(item, from.TargetCode(m));
     };
-    Step step(m_hist, u"붙임");
+    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "붙임"));
     const int first = m_scn.AppendRecord(records.front());
     m_scn.SetDepth(first, uint32_t(D));
     // The history keeps the pasted subtree by its top item.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include "scenariotree.h"
@@ -25,6 +26,9 @@ struct CommandResult {
 
     bool Refused() const { return !refusal.isNull(); }
     static CommandResult Refuse(const char16_t *text) { return {NO_ITEM, QString::fromUtf16(text)}; }
+    // A refusal written in the source language and marked for the
+    // translators (QT_TRANSLATE_NOOP("Core", ...)): the text in use.
+    static CommandResult Refuse(const char *source) { return {NO_ITEM, QCoreApplication::translate("Core", source)}; }
 };
 
 class TreeCommands

@@ -3,8 +3,8 @@
 #include "scenario.h"
 
 namespace {
-const char16_t *const NOT_FOUND = u"항수색미해결";
-const char16_t *const BAD_JUMP = u"무효인도전";
+const char *const NOT_FOUND = QT_TRANSLATE_NOOP("Core", "항수색미해결");
+const char *const BAD_JUMP = QT_TRANSLATE_NOOP("Core", "무효인도전");
 }
 
 TreeItem FindNextByCode(const ScenarioTree &tree, const CScenario &scn, TreeItem start, int code)

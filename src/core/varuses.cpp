@@ -1,5 +1,7 @@
 #include "varuses.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "scenario.h"
@@ -39,13 +41,13 @@ QString VarUsageText(int usage)
 {
     switch (usage) {
     case 0:
-        return QStringLiteral("변량부0");
+        return QCoreApplication::translate("Core", "변량부0");
     case 1:
-        return QStringLiteral("변량부1");
+        return QCoreApplication::translate("Core", "변량부1");
     case 2:
-        return QStringLiteral("확인true");
+        return QCoreApplication::translate("Core", "확인true");
     case 3:
-        return QStringLiteral("확인false");
+        return QCoreApplication::translate("Core", "확인false");
     default:
         return QString();
     }
@@ -58,7 +60,7 @@ QString VarLabel(int32_t variable)
 
 QString NoVariablesMessage()
 {
-    return QStringLiteral("剧本中没有使用变量");
+    return QCoreApplication::translate("Core", "剧本中没有使用变量");
 }
 
 bool VarUseSorter::ClickColumn(int column, const std::vector<VarUse> &uses, std::vector<int> &rowOrder)

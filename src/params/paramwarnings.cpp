@@ -1,5 +1,7 @@
 #include "paramwarnings.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 #include "codetable.h"
@@ -154,10 +156,10 @@ int Warnings(Snapshot &snap, CScenario &scn, int record, std::vector<QString> *t
             return false;
         QString label = GetParamLabel(uint32_t(kind), int(code), p);
         if (label.isEmpty())
-            label = QStringLiteral("인자 %1").arg(p + 1);
+            label = QCoreApplication::translate("Core", "인자 %1").arg(p + 1);
         texts->push_back(verdict == NO_NAME
-                             ? QStringLiteral("%1: 게임의 표에 %2번 이름이 없음").arg(label).arg(values[0])
-                             : QStringLiteral("%1: 값 %2은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임")
+                             ? QCoreApplication::translate("Core", "%1: 게임의 표에 %2번 이름이 없음").arg(label).arg(values[0])
+                             : QCoreApplication::translate("Core", "%1: 값 %2은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임")
                                    .arg(label)
                                    .arg(values[0]));
         return false;
