@@ -578,6 +578,145 @@ The configuration could not be saved. The settings changed this time will not be
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>quillmark-cli: cannot read configuration file &apos;%1&apos;</source>
+        <translation>quillmark-cli: cannot read configuration file &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot open: no such file</source>
+        <translation>cannot open: no such file</translation>
+    </message>
+    <message>
+        <source>cannot open: is a directory</source>
+        <translation>cannot open: is a directory</translation>
+    </message>
+    <message>
+        <source>cannot open: not a regular file</source>
+        <translation>cannot open: not a regular file</translation>
+    </message>
+    <message>
+        <source>cannot open: not readable</source>
+        <translation>cannot open: not readable</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli check [--problems] FILE|FOLDER...</source>
+        <translation>usage: quillmark-cli check [--problems] FILE|FOLDER...</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli dump FILE</source>
+        <translation>usage: quillmark-cli dump FILE</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli export IN OUT.txt [--encoding NAME]</source>
+        <translation>usage: quillmark-cli export IN OUT.txt [--encoding NAME]</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...</source>
+        <translation>usage: quillmark-cli grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...</translation>
+    </message>
+    <message>
+        <source>quillmark-cli grep: unknown scope (line, text, number or var)</source>
+        <translation>quillmark-cli grep: unknown scope (line, text, number or var)</translation>
+    </message>
+    <message>
+        <source>quillmark-cli grep: %1</source>
+        <translation>quillmark-cli grep: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read as a scenario</source>
+        <translation>cannot be read as a scenario</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli names</source>
+        <translation>usage: quillmark-cli names</translation>
+    </message>
+    <message>
+        <source>quillmark-cli: not saved: %1</source>
+        <translation>quillmark-cli: not saved: %1</translation>
+    </message>
+    <message>
+        <source> (item: record %1, code %2, level %3)</source>
+        <translation> (item: record %1, code %2, level %3)</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli roundtrip IN OUT</source>
+        <translation>usage: quillmark-cli roundtrip IN OUT</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli new OUT</source>
+        <translation>usage: quillmark-cli new OUT</translation>
+    </message>
+    <message>
+        <source>check [--problems] FILE|FOLDER...  load each file (a folder: each file in it) and report OK or the load error; --problems: list what would refuse a save</source>
+        <translation>check [--problems] FILE|FOLDER...  load each file (a folder: each file in it) and report OK or the load error; --problems: list what would refuse a save</translation>
+    </message>
+    <message>
+        <source>dump FILE                print every record, then the load result</source>
+        <translation>dump FILE                print every record, then the load result</translation>
+    </message>
+    <message>
+        <source>names                    print charCount, itemCount and the troop names read from the game</source>
+        <translation>names                    print charCount, itemCount and the troop names read from the game</translation>
+    </message>
+    <message>
+        <source>roundtrip IN OUT         open IN as the editor does and save it to OUT as Save does</source>
+        <translation>roundtrip IN OUT         open IN as the editor does and save it to OUT as Save does</translation>
+    </message>
+    <message>
+        <source>new OUT                  save the scenario of a new document to OUT</source>
+        <translation>new OUT                  save the scenario of a new document to OUT</translation>
+    </message>
+    <message>
+        <source>export IN OUT.txt [--encoding NAME]  write the text listing of IN (locale encoding by default)</source>
+        <translation>export IN OUT.txt [--encoding NAME]  write the text listing of IN (locale encoding by default)</translation>
+    </message>
+    <message>
+        <source>grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...  print the codes that match</source>
+        <translation>grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...  print the codes that match</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli [--config FILE] [--game-dir DIR] COMMAND [ARGS]</source>
+        <translation>usage: quillmark-cli [--config FILE] [--game-dir DIR] COMMAND [ARGS]</translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation>commands:</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>options:</translation>
+    </message>
+    <message>
+        <source>--config FILE            the configuration file to read</source>
+        <translation>--config FILE            the configuration file to read</translation>
+    </message>
+    <message>
+        <source>--game-dir DIR           the game folder (overrides the configuration)</source>
+        <translation>--game-dir DIR           the game folder (overrides the configuration)</translation>
+    </message>
+    <message>
+        <source>--help                   show this help</source>
+        <translation>--help                   show this help</translation>
+    </message>
+    <message>
+        <source>quillmark-cli: unknown or incomplete option &apos;%1&apos;</source>
+        <translation>quillmark-cli: unknown or incomplete option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>quillmark-cli: no command given</source>
+        <translation>quillmark-cli: no command given</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli %1</source>
+        <translation>usage: quillmark-cli %1</translation>
+    </message>
+    <message>
+        <source>quillmark-cli: unknown command &apos;%1&apos;</source>
+        <translation>quillmark-cli: unknown command &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>신규(&amp;N)	Ctrl+N</source>

@@ -578,6 +578,145 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>quillmark-cli: cannot read configuration file &apos;%1&apos;</source>
+        <translation>quillmark-cli: 설정 파일 &apos;%1&apos;을(를) 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>cannot open: no such file</source>
+        <translation>열 수 없음: 그런 파일이 없음</translation>
+    </message>
+    <message>
+        <source>cannot open: is a directory</source>
+        <translation>열 수 없음: 폴더임</translation>
+    </message>
+    <message>
+        <source>cannot open: not a regular file</source>
+        <translation>열 수 없음: 보통 파일이 아님</translation>
+    </message>
+    <message>
+        <source>cannot open: not readable</source>
+        <translation>열 수 없음: 읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli check [--problems] FILE|FOLDER...</source>
+        <translation>사용법: quillmark-cli check [--problems] FILE|FOLDER...</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli dump FILE</source>
+        <translation>사용법: quillmark-cli dump FILE</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli export IN OUT.txt [--encoding NAME]</source>
+        <translation>사용법: quillmark-cli export IN OUT.txt [--encoding NAME]</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...</source>
+        <translation>사용법: quillmark-cli grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...</translation>
+    </message>
+    <message>
+        <source>quillmark-cli grep: unknown scope (line, text, number or var)</source>
+        <translation>quillmark-cli grep: 알 수 없는 범위 (line, text, number, var 중 하나)</translation>
+    </message>
+    <message>
+        <source>quillmark-cli grep: %1</source>
+        <translation>quillmark-cli grep: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read as a scenario</source>
+        <translation>극본으로 읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli names</source>
+        <translation>사용법: quillmark-cli names</translation>
+    </message>
+    <message>
+        <source>quillmark-cli: not saved: %1</source>
+        <translation>quillmark-cli: 저장하지 않음: %1</translation>
+    </message>
+    <message>
+        <source> (item: record %1, code %2, level %3)</source>
+        <translation> (항목: 기록 %1, 코드 %2, 깊이 %3)</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli roundtrip IN OUT</source>
+        <translation>사용법: quillmark-cli roundtrip IN OUT</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli new OUT</source>
+        <translation>사용법: quillmark-cli new OUT</translation>
+    </message>
+    <message>
+        <source>check [--problems] FILE|FOLDER...  load each file (a folder: each file in it) and report OK or the load error; --problems: list what would refuse a save</source>
+        <translation>check [--problems] FILE|FOLDER...  각 파일(폴더면 그 안의 각 파일)을 읽고 OK나 읽기 오류를 알림; --problems: 저장을 막는 문제를 나열</translation>
+    </message>
+    <message>
+        <source>dump FILE                print every record, then the load result</source>
+        <translation>dump FILE                모든 기록을 찍은 뒤 읽기 결과를 찍음</translation>
+    </message>
+    <message>
+        <source>names                    print charCount, itemCount and the troop names read from the game</source>
+        <translation>names                    게임에서 읽은 charCount, itemCount와 병종 이름을 찍음</translation>
+    </message>
+    <message>
+        <source>roundtrip IN OUT         open IN as the editor does and save it to OUT as Save does</source>
+        <translation>roundtrip IN OUT         편집기처럼 IN을 열고 저장처럼 OUT에 저장함</translation>
+    </message>
+    <message>
+        <source>new OUT                  save the scenario of a new document to OUT</source>
+        <translation>new OUT                  새 문서의 극본을 OUT에 저장함</translation>
+    </message>
+    <message>
+        <source>export IN OUT.txt [--encoding NAME]  write the text listing of IN (locale encoding by default)</source>
+        <translation>export IN OUT.txt [--encoding NAME]  IN의 문서 목록을 씀 (기본은 로캘의 인코딩)</translation>
+    </message>
+    <message>
+        <source>grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...  print the codes that match</source>
+        <translation>grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...  맞는 코드를 찍음</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli [--config FILE] [--game-dir DIR] COMMAND [ARGS]</source>
+        <translation>사용법: quillmark-cli [--config FILE] [--game-dir DIR] COMMAND [ARGS]</translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation>명령:</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>선택 사항:</translation>
+    </message>
+    <message>
+        <source>--config FILE            the configuration file to read</source>
+        <translation>--config FILE            읽을 설정 파일</translation>
+    </message>
+    <message>
+        <source>--game-dir DIR           the game folder (overrides the configuration)</source>
+        <translation>--game-dir DIR           게임 폴더 (설정보다 우선함)</translation>
+    </message>
+    <message>
+        <source>--help                   show this help</source>
+        <translation>--help                   이 도움말을 보임</translation>
+    </message>
+    <message>
+        <source>quillmark-cli: unknown or incomplete option &apos;%1&apos;</source>
+        <translation>quillmark-cli: 알 수 없거나 덜 쓴 선택 사항 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>quillmark-cli: no command given</source>
+        <translation>quillmark-cli: 명령이 없음</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli %1</source>
+        <translation>사용법: quillmark-cli %1</translation>
+    </message>
+    <message>
+        <source>quillmark-cli: unknown command &apos;%1&apos;</source>
+        <translation>quillmark-cli: 알 수 없는 명령 &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>신규(&amp;N)	Ctrl+N</source>

@@ -578,6 +578,145 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>quillmark-cli: cannot read configuration file &apos;%1&apos;</source>
+        <translation>quillmark-cli: 無法讀取設定檔 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot open: no such file</source>
+        <translation>無法開啟: 沒有這個檔案</translation>
+    </message>
+    <message>
+        <source>cannot open: is a directory</source>
+        <translation>無法開啟: 是資料夾</translation>
+    </message>
+    <message>
+        <source>cannot open: not a regular file</source>
+        <translation>無法開啟: 不是一般檔案</translation>
+    </message>
+    <message>
+        <source>cannot open: not readable</source>
+        <translation>無法開啟: 無法讀取</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli check [--problems] FILE|FOLDER...</source>
+        <translation>用法: quillmark-cli check [--problems] FILE|FOLDER...</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli dump FILE</source>
+        <translation>用法: quillmark-cli dump FILE</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli export IN OUT.txt [--encoding NAME]</source>
+        <translation>用法: quillmark-cli export IN OUT.txt [--encoding NAME]</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...</source>
+        <translation>用法: quillmark-cli grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...</translation>
+    </message>
+    <message>
+        <source>quillmark-cli grep: unknown scope (line, text, number or var)</source>
+        <translation>quillmark-cli grep: 未知的範圍 (line, text, number 或 var)</translation>
+    </message>
+    <message>
+        <source>quillmark-cli grep: %1</source>
+        <translation>quillmark-cli grep: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read as a scenario</source>
+        <translation>無法作為劇本讀取</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli names</source>
+        <translation>用法: quillmark-cli names</translation>
+    </message>
+    <message>
+        <source>quillmark-cli: not saved: %1</source>
+        <translation>quillmark-cli: 未儲存: %1</translation>
+    </message>
+    <message>
+        <source> (item: record %1, code %2, level %3)</source>
+        <translation> (項目: 記錄 %1, 代碼 %2, 層級 %3)</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli roundtrip IN OUT</source>
+        <translation>用法: quillmark-cli roundtrip IN OUT</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli new OUT</source>
+        <translation>用法: quillmark-cli new OUT</translation>
+    </message>
+    <message>
+        <source>check [--problems] FILE|FOLDER...  load each file (a folder: each file in it) and report OK or the load error; --problems: list what would refuse a save</source>
+        <translation>check [--problems] FILE|FOLDER...  讀取每個檔案 (資料夾則為其中每個檔案) 並回報 OK 或讀取錯誤; --problems: 列出會阻止儲存的問題</translation>
+    </message>
+    <message>
+        <source>dump FILE                print every record, then the load result</source>
+        <translation>dump FILE                印出每筆記錄, 然後印出讀取結果</translation>
+    </message>
+    <message>
+        <source>names                    print charCount, itemCount and the troop names read from the game</source>
+        <translation>names                    印出從遊戲讀取的 charCount、itemCount 與兵種名稱</translation>
+    </message>
+    <message>
+        <source>roundtrip IN OUT         open IN as the editor does and save it to OUT as Save does</source>
+        <translation>roundtrip IN OUT         像編輯器一樣開啟 IN, 像儲存一樣存到 OUT</translation>
+    </message>
+    <message>
+        <source>new OUT                  save the scenario of a new document to OUT</source>
+        <translation>new OUT                  將新文件的劇本存到 OUT</translation>
+    </message>
+    <message>
+        <source>export IN OUT.txt [--encoding NAME]  write the text listing of IN (locale encoding by default)</source>
+        <translation>export IN OUT.txt [--encoding NAME]  寫出 IN 的文字清單 (預設為地區設定的編碼)</translation>
+    </message>
+    <message>
+        <source>grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...  print the codes that match</source>
+        <translation>grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...  印出符合的代碼</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli [--config FILE] [--game-dir DIR] COMMAND [ARGS]</source>
+        <translation>用法: quillmark-cli [--config FILE] [--game-dir DIR] COMMAND [ARGS]</translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation>命令:</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>選項:</translation>
+    </message>
+    <message>
+        <source>--config FILE            the configuration file to read</source>
+        <translation>--config FILE            要讀取的設定檔</translation>
+    </message>
+    <message>
+        <source>--game-dir DIR           the game folder (overrides the configuration)</source>
+        <translation>--game-dir DIR           遊戲資料夾 (優先於設定)</translation>
+    </message>
+    <message>
+        <source>--help                   show this help</source>
+        <translation>--help                   顯示這個說明</translation>
+    </message>
+    <message>
+        <source>quillmark-cli: unknown or incomplete option &apos;%1&apos;</source>
+        <translation>quillmark-cli: 未知或不完整的選項 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>quillmark-cli: no command given</source>
+        <translation>quillmark-cli: 沒有指定命令</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli %1</source>
+        <translation>用法: quillmark-cli %1</translation>
+    </message>
+    <message>
+        <source>quillmark-cli: unknown command &apos;%1&apos;</source>
+        <translation>quillmark-cli: 未知的命令 &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>신규(&amp;N)	Ctrl+N</source>

@@ -1,5 +1,7 @@
 #include "cliconfig.h"
 
+#include <QCoreApplication>
+
 #include "editorconfig.h"
 #include "gamenames.h"
 
@@ -13,7 +15,8 @@ bool LoadCliConfig(CliContext &ctx)
     EditorConfig &cfg = Config();
     const bool found = ReadConfigFile(CliConfigPath(ctx), cfg);
     if (!found && !ctx.configPath.isEmpty()) {
-        ctx.err << "quillmark-cli: cannot read configuration file '" << ctx.configPath << "'\n";
+        ctx.err << QCoreApplication::translate("Cli", "quillmark-cli: cannot read configuration file '%1'").arg(ctx.configPath)
+                << "\n";
         return false;
     }
     if (!ctx.gameDir.isEmpty())

@@ -1,9 +1,11 @@
 // check and dump: what the loader makes of a file.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include "commands.h"
+#include "language.h"
 #include "paramwarnings.h"
 #include "problemchecker.h"
 #include "scenario.h"
@@ -19,12 +21,12 @@ QString LoadResult(const CScenario &scn, bool ok, const QString &path)
     if (scn.LastLoadCouldNotOpen()) {
         const QFileInfo info(path);
         if (!info.exists())
-            return QStringLiteral("cannot open: no such file");
+            return QCoreApplication::translate("Cli", "cannot open: no such file");
         if (info.isDir())
-            return QStringLiteral("cannot open: is a directory");
+            return QCoreApplication::translate("Cli", "cannot open: is a directory");
         if (!info.isFile())
-            return QStringLiteral("cannot open: not a regular file");
-        return QStringLiteral("cannot open: not readable");
+            return QCoreApplication::translate("Cli", "cannot open: not a regular file");
+        return QCoreApplication::translate("Cli", "cannot open: not readable");
     }
     if (scn.LastLoadHadNoMagic())
         return QStringLiteral("not a scenario file (does not start with \"EEX\")");
@@ -69,7 +71,7 @@ int CmdCheck(CliContext &ctx, const QStringList &argsIn)
     QStringList args = argsIn;
     const bool problems = args.removeAll(QStringLiteral("--problems")) > 0;
     if (args.isEmpty()) {
-        ctx.err << "usage: quillmark-cli check [--problems] FILE|FOLDER...\n";
+        ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli check [--problems] FILE|FOLDER...") << "\n";
         return EXIT_USAGE;
     }
     // A folder stands for the files in it, in name order (not recursive).
@@ -99,7 +101,7 @@ int CmdCheck(CliContext &ctx, const QStringList &argsIn)
 int CmdDump(CliContext &ctx, const QStringList &args)
 {
     if (args.size() != 1) {
-        ctx.err << "usage: quillmark-cli dump FILE\n";
+        ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli dump FILE") << "\n";
         return EXIT_USAGE;
     }
     CScenario scn;
@@ -115,6 +117,8 @@ int CmdDump(CliContext &ctx, const QStringList &args)
         }
         ctx.out << HexBytes(r.params) << "\n";
     }
+    // The listing is data: its result line is in the source texts.
+    const Language::SourceTexts source;
     ctx.out << "result: " << LoadResult(scn, ok, args.first()) << "\n";
     return ok ? EXIT_OK : EXIT_FAILED;
 }

@@ -1,5 +1,6 @@
 // export: the text listing of a scenario, as the editor's export writes it.
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "cliconfig.h"
@@ -21,7 +22,7 @@ int CmdExport(CliContext &ctx, const QStringList &args)
             files << args[i];
     }
     if (usage || files.size() != 2) {
-        ctx.err << "usage: quillmark-cli export IN OUT.txt [--encoding NAME]\n";
+        ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli export IN OUT.txt [--encoding NAME]") << "\n";
         return EXIT_USAGE;
     }
     if (!LoadCliConfig(ctx))

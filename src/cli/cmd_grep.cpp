@@ -1,5 +1,6 @@
 // grep: the editor's search from the command line.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,7 +11,11 @@
 
 namespace {
 
-const char USAGE[] = "usage: quillmark-cli grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...\n";
+QString Usage()
+{
+    return QCoreApplication::translate("Cli", "usage: quillmark-cli grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...") +
+           QLatin1Char('\n');
+}
 
 bool ScopeOf(const QString &name, SearchScope &scope)
 {
@@ -43,7 +48,9 @@ int CmdGrep(CliContext &ctx, const QStringList &args)
             query.regex = true;
         } else if (options && a == QLatin1String("--scope")) {
             if (i + 1 >= args.size() || !ScopeOf(args[++i], query.scope)) {
-                ctx.err << "quillmark-cli grep: unknown scope (line, text, number or var)\n" << USAGE;
+                ctx.err << QCoreApplication::translate("Cli", "quillmark-cli grep: unknown scope (line, text, number or var)")
+                        << "\n"
+                        << Usage();
                 return EXIT_USAGE;
             }
         } else if (options && a == QLatin1String("--")) {
@@ -53,12 +60,12 @@ int CmdGrep(CliContext &ctx, const QStringList &args)
         }
     }
     if (rest.size() < 2) {
-        ctx.err << USAGE;
+        ctx.err << Usage();
         return EXIT_USAGE;
     }
     query.pattern = rest.takeFirst();
     if (const QString why = SearchQueryError(query); !why.isEmpty()) {
-        ctx.err << "quillmark-cli grep: " << why << "\n";
+        ctx.err << QCoreApplication::translate("Cli", "quillmark-cli grep: %1").arg(why) << "\n";
         return EXIT_USAGE;
     }
     // A folder stands for its scenarios, in name order.
@@ -76,7 +83,7 @@ int CmdGrep(CliContext &ctx, const QStringList &args)
     for (const QString &path : paths) {
         CScenario scn;
         if (!scn.Load(path)) {
-            ctx.err << path << ": " << (scn.GetErrorText().isEmpty() ? QStringLiteral("cannot be read as a scenario")
+            ctx.err << path << ": " << (scn.GetErrorText().isEmpty() ? QCoreApplication::translate("Cli", "cannot be read as a scenario")
                                                                        : scn.GetErrorText())
                     << "\n";
             failed = true;

@@ -4,12 +4,13 @@
 #include "editorconfig.h"
 #include "gamenames.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 int CmdNames(CliContext &ctx, const QStringList &args)
 {
     if (!args.isEmpty()) {
-        ctx.err << "usage: quillmark-cli names\n";
+        ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli names") << "\n";
         return EXIT_USAGE;
     }
     if (!LoadCliConfig(ctx))

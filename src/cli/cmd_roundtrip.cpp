@@ -1,6 +1,8 @@
 // roundtrip and new: the editor's Open and Save without a window.
 
 #include "commands.h"
+
+#include <QCoreApplication>
 #include "plotwrightdoc.h"
 
 namespace {
@@ -11,12 +13,14 @@ int Save(CliContext &ctx, CPlotwrightDoc &doc, const QString &path)
     const SaveOutcome out = doc.OnSaveDocument(path);
     if (out.ok)
         return EXIT_OK;
-    ctx.err << "quillmark-cli: not saved: " << out.message;
+    ctx.err << QCoreApplication::translate("Cli", "quillmark-cli: not saved: %1").arg(out.message);
     if (out.item != NO_ITEM) {
         const ScenarioTree &tree = doc.Tree();
         const int record = tree.GetRecordIndex(out.item);
-        ctx.err << " (item: record " << record << ", code " << doc.Scenario().GetCode(record) << ", level "
-                << tree.Level(out.item) << ")";
+        ctx.err << QCoreApplication::translate("Cli", " (item: record %1, code %2, level %3)")
+                       .arg(record)
+                       .arg(doc.Scenario().GetCode(record))
+                       .arg(tree.Level(out.item));
     }
     ctx.err << "\n";
     return EXIT_FAILED;
@@ -27,7 +31,7 @@ int Save(CliContext &ctx, CPlotwrightDoc &doc, const QString &path)
 int CmdRoundtrip(CliContext &ctx, const QStringList &args)
 {
     if (args.size() != 2) {
-        ctx.err << "usage: quillmark-cli roundtrip IN OUT\n";
+        ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli roundtrip IN OUT") << "\n";
         return EXIT_USAGE;
     }
     CPlotwrightDoc doc;
@@ -47,7 +51,7 @@ int CmdRoundtrip(CliContext &ctx, const QStringList &args)
 int CmdNew(CliContext &ctx, const QStringList &args)
 {
     if (args.size() != 1) {
-        ctx.err << "usage: quillmark-cli new OUT\n";
+        ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli new OUT") << "\n";
         return EXIT_USAGE;
     }
     CPlotwrightDoc doc;

@@ -7,28 +7,31 @@
 #include <QTextStream>
 
 #include "commands.h"
+#include "language.h"
 
 namespace {
 
 const CliCommand kCommands[] = {
-    {"check", "check [--problems] FILE|FOLDER...  load each file (a folder: each file in it) and report OK or the load error; --problems: list what would refuse a save", CmdCheck},
-    {"dump", "dump FILE                print every record, then the load result", CmdDump},
-    {"names", "names                    print charCount, itemCount and the troop names read from the game", CmdNames},
-    {"roundtrip", "roundtrip IN OUT         open IN as the editor does and save it to OUT as Save does", CmdRoundtrip},
-    {"new", "new OUT                  save the scenario of a new document to OUT", CmdNew},
-    {"export", "export IN OUT.txt [--encoding NAME]  write the text listing of IN (locale encoding by default)", CmdExport},
-    {"grep", "grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...  print the codes that match", CmdGrep},
+    {"check", QT_TRANSLATE_NOOP("Cli", "check [--problems] FILE|FOLDER...  load each file (a folder: each file in it) and report OK or the load error; --problems: list what would refuse a save"), CmdCheck},
+    {"dump", QT_TRANSLATE_NOOP("Cli", "dump FILE                print every record, then the load result"), CmdDump},
+    {"names", QT_TRANSLATE_NOOP("Cli", "names                    print charCount, itemCount and the troop names read from the game"), CmdNames},
+    {"roundtrip", QT_TRANSLATE_NOOP("Cli", "roundtrip IN OUT         open IN as the editor does and save it to OUT as Save does"), CmdRoundtrip},
+    {"new", QT_TRANSLATE_NOOP("Cli", "new OUT                  save the scenario of a new document to OUT"), CmdNew},
+    {"export", QT_TRANSLATE_NOOP("Cli", "export IN OUT.txt [--encoding NAME]  write the text listing of IN (locale encoding by default)"), CmdExport},
+    {"grep", QT_TRANSLATE_NOOP("Cli", "grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...  print the codes that match"), CmdGrep},
 };
 
 void PrintUsage(QTextStream &s)
 {
-    s << "usage: quillmark-cli [--config FILE] [--game-dir DIR] COMMAND [ARGS]\n\ncommands:\n";
+    s << QCoreApplication::translate("Cli", "usage: quillmark-cli [--config FILE] [--game-dir DIR] COMMAND [ARGS]")
+      << "\n\n"
+      << QCoreApplication::translate("Cli", "commands:") << "\n";
     for (const CliCommand &c : kCommands)
-        s << "  " << c.synopsis << "\n";
-    s << "\noptions:\n"
-         "  --config FILE            the configuration file to read\n"
-         "  --game-dir DIR           the game folder (overrides the configuration)\n"
-         "  --help                   show this help\n";
+        s << "  " << QCoreApplication::translate("Cli", c.synopsis) << "\n";
+    s << "\n" << QCoreApplication::translate("Cli", "options:") << "\n";
+    s << "  " << QCoreApplication::translate("Cli", "--config FILE            the configuration file to read") << "\n";
+    s << "  " << QCoreApplication::translate("Cli", "--game-dir DIR           the game folder (overrides the configuration)") << "\n";
+    s << "  " << QCoreApplication::translate("Cli", "--help                   show this help") << "\n";
 }
 
 } // namespace
@@ -36,6 +39,8 @@ void PrintUsage(QTextStream &s)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // Messages in the system's language; listings stay data (see the commands).
+    Language::Apply(Language::Resolve(Language::SYSTEM));
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
@@ -51,12 +56,12 @@ int main(int argc, char **argv)
             (opt == QLatin1String("--config") ? ctx.configPath : ctx.gameDir) = args.takeFirst();
             continue;
         }
-        err << "quillmark-cli: unknown or incomplete option '" << opt << "'\n";
+        err << QCoreApplication::translate("Cli", "quillmark-cli: unknown or incomplete option '%1'").arg(opt) << "\n";
         PrintUsage(err);
         return EXIT_USAGE;
     }
     if (args.isEmpty()) {
-        err << "quillmark-cli: no command given\n";
+        err << QCoreApplication::translate("Cli", "quillmark-cli: no command given") << "\n";
         PrintUsage(err);
         return EXIT_USAGE;
     }
@@ -64,13 +69,14 @@ int main(int argc, char **argv)
     for (const CliCommand &c : kCommands) {
         if (name == QLatin1String(c.name)) {
             if (args.contains(QLatin1String("--help"))) {
-                out << "usage: quillmark-cli " << c.synopsis << "\n";
+                out << QCoreApplication::translate("Cli", "usage: quillmark-cli %1").arg(QCoreApplication::translate("Cli", c.synopsis))
+                    << "\n";
                 return EXIT_OK;
             }
             return c.run(ctx, args);
         }
     }
-    err << "quillmark-cli: unknown command '" << name << "'\n";
+    err << QCoreApplication::translate("Cli", "quillmark-cli: unknown command '%1'").arg(name) << "\n";
     PrintUsage(err);
     return EXIT_USAGE;
 }

@@ -8,8 +8,16 @@ ProgramRun RunProgram(const QString &program, const QStringList &args, const QPr
                       int timeoutMs)
 {
     QProcess p;
-    if (!env.isEmpty())
+    if (!env.isEmpty()) {
         p.setProcessEnvironment(env);
+    } else {
+        // The programs' messages follow the locale; the tests read the
+        // source texts, whatever the machine's language.
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.remove(QStringLiteral("LANGUAGE"));
+        e.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        p.setProcessEnvironment(e);
+    }
     p.start(program, args);
     ProgramRun r;
     const bool finished = p.waitForFinished(timeoutMs);

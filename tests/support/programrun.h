@@ -16,7 +16,8 @@ struct ProgramRun {
 };
 
 // Starts program with args and waits for it (at most timeoutMs). env, when
-// not empty, replaces the environment the program gets.
+// not empty, replaces the environment the program gets; otherwise it runs in
+// the C.UTF-8 locale (source texts) with the rest of this one's environment.
 ProgramRun RunProgram(const QString &program, const QStringList &args,
                       const QProcessEnvironment &env = QProcessEnvironment(), int timeoutMs = 60000);
 

@@ -156,4 +156,16 @@ QString Current()
     return CurrentCode();
 }
 
+SourceTexts::SourceTexts() : m_was(Current())
+{
+    if (!m_was.isEmpty())
+        Apply(QString());
+}
+
+SourceTexts::~SourceTexts()
+{
+    if (!m_was.isEmpty())
+        Apply(m_was);
+}
+
 } // namespace Language

@@ -40,4 +40,19 @@ bool Apply(const QString &code);
 // The translation in use; empty for the source texts.
 QString Current();
 
+// While it lives, the texts are the source texts (what is data, such as a
+// listing, is written the same in every language); the translation in use
+// before comes back after.
+class SourceTexts
+{
+public:
+    SourceTexts();
+    ~SourceTexts();
+    SourceTexts(const SourceTexts &) = delete;
+    SourceTexts &operator=(const SourceTexts &) = delete;
+
+private:
+    QString m_was;
+};
+
 } // namespace Language

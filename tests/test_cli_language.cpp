@@ -1,0 +1,74 @@
+// quillmark-cli speaks the system's language in its messages; its listings
+// are data and keep the source texts.
+
+#include <gtest/gtest.h>
+
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "programrun.h"
+#include "scenariobuilder.h"
+#include "testfiles.h"
+
+using namespace qmtest;
+
+namespace {
+
+QProcessEnvironment WithLang(const QString &lang)
+{
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const char *var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        e.remove(QLatin1String(var));
+    e.insert(QStringLiteral("LANG"), lang);
+    return e;
+}
+
+TEST(CliLanguage, MessagesFollowTheLocaleListingsDoNot)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cli = QStringLiteral(QUILLMARK_CLI);
+    struct Case {
+        const char *lang;
+        const char *noCommand;
+        const char *noFile;
+    };
+    const Case cases[] = {
+        {"C.UTF-8", "quillmark-cli: no command given\n", ": cannot open: no such file\n"},
+        {"en_US.UTF-8", "quillmark-cli: no command given\n", ": cannot open: no such file\n"},
+        {"ko_KR.UTF-8", "quillmark-cli: 명령이 없음\n", ": 열 수 없음: 그런 파일이 없음\n"},
+        {"zh_TW.UTF-8", "quillmark-cli: 沒有指定命令\n", ": 無法開啟: 沒有這個檔案\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lang);
+        const QProcessEnvironment env = WithLang(QString::fromUtf8(c.lang));
+        ProgramRun r = RunProgram(cli, {}, env);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.startsWith(QByteArray(c.noCommand))) << r.err.toStdString();
+        const QString missing = dir.filePath(QStringLiteral("missing.eex"));
+        r = RunProgram(cli, {QStringLiteral("check"), missing}, env);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, missing.toUtf8() + c.noFile);
+    }
+
+    // A file cut short: check says why in the locale's language; dump's
+    // listing ends with the loader's source text in every language.
+    QByteArray bytes = File({Scene({SingleSection(Code(20, PStr("Hello")) + Code(0))})});
+    bytes.chop(3);
+    const QString cut = dir.filePath(QStringLiteral("cut.eex"));
+    ASSERT_TRUE(WriteAll(cut, bytes));
+    const ProgramRun source = RunProgram(cli, {QStringLiteral("dump"), cut});
+    const ProgramRun english = RunProgram(cli, {QStringLiteral("dump"), cut}, WithLang(QStringLiteral("en_US.UTF-8")));
+    const int at = source.out.lastIndexOf("result: ");
+    ASSERT_GE(at, 0) << source.out.toStdString();
+    const QByteArray result = source.out.mid(at);
+    EXPECT_TRUE(english.out.endsWith(result)) << english.out.toStdString();
+    EXPECT_NE(result, QByteArray("result: OK\n"));
+    const ProgramRun checked = RunProgram(cli, {QStringLiteral("check"), cut}, WithLang(QStringLiteral("en_US.UTF-8")));
+    const ProgramRun checkedSource = RunProgram(cli, {QStringLiteral("check"), cut});
+    EXPECT_EQ(checked.exitCode, 1);
+    EXPECT_NE(checked.out, checkedSource.out) << "the load error is a message: translated";
+    EXPECT_EQ(checkedSource.out.mid(cut.toUtf8().size() + 2).trimmed(), result.mid(8).trimmed());
+}
+
+} // namespace
