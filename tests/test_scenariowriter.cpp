@@ -711,18 +711,18 @@ TEST_F(SaveTest, EarlyDiskFlushGoesThroughTheFolderOfTheFile)
 #ifdef Q_OS_LINUX
     ASSERT_TRUE(WriteAll(Path(), QByteArray("EEX\0", 4)));
     if (!platform::DISK_HINTS) {
-        EXPECT_FALSE(StartEarlyDiskFlush(Path()));   // the portable build gives no hint
+        EXPECT_FALSE(platform::StartEarlyDiskFlush(Path()));   // the portable build gives no hint
         return;
     }
-    EXPECT_TRUE(StartEarlyDiskFlush(Path()));                                  // the file exists
-    EXPECT_TRUE(StartEarlyDiskFlush(Path(QStringLiteral("new.eex"))));         // it does not yet
-    EXPECT_FALSE(StartEarlyDiskFlush(Path() + QStringLiteral("/x.eex")));      // the "folder" is a file
-    EXPECT_FALSE(StartEarlyDiskFlush(Path(QStringLiteral("missing/x.eex"))));  // no such folder
+    EXPECT_TRUE(platform::StartEarlyDiskFlush(Path()));                                  // the file exists
+    EXPECT_TRUE(platform::StartEarlyDiskFlush(Path(QStringLiteral("new.eex"))));         // it does not yet
+    EXPECT_FALSE(platform::StartEarlyDiskFlush(Path() + QStringLiteral("/x.eex")));      // the "folder" is a file
+    EXPECT_FALSE(platform::StartEarlyDiskFlush(Path(QStringLiteral("missing/x.eex"))));  // no such folder
     // A pipe in the file's place is not opened (that would wait for a writer):
     // the folder serves.
     const QString pipe = Path(QStringLiteral("pipe.eex"));
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    EXPECT_TRUE(StartEarlyDiskFlush(pipe));
+    EXPECT_TRUE(platform::StartEarlyDiskFlush(pipe));
 #else
     GTEST_SKIP() << "only Linux flushes ahead";
 #endif

@@ -149,6 +149,14 @@ QList<QMenu *> AllMenus(CMainFrame &frame)
     return menus;
 }
 
+// The letter after a text's "&", upper case; null when it has none.
+QChar MnemonicLetter(const QString &text)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("&([^&])"));
+    const QRegularExpressionMatch m = mnemonic.match(text);
+    return m.hasMatch() ? m.captured(1).at(0).toUpper() : QChar();
+}
+
 // The language menu's entries name each language in itself.
 bool NamesALanguage(const QAction *a)
 {
@@ -173,21 +181,18 @@ void ExpectMenusIn(CMainFrame &frame, const QString &code)
                 EXPECT_FALSE(HasHangul(text)) << text.toStdString();
             }
         }
-        static const QRegularExpression mnemonic(QStringLiteral("&([^&])"));
         for (QAction *a : menu->actions())
-            if (const auto m = mnemonic.match(a->text()); m.hasMatch() && a->isVisible())
-                byLetter[m.captured(1).at(0).toUpper()] << a->text();
+            if (const QChar letter = MnemonicLetter(a->text()); !letter.isNull() && a->isVisible())
+                byLetter[letter] << a->text();
         for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
             EXPECT_EQ(it->size(), 1) << menu->title().toStdString() << ": " << it->join(u' ').toStdString();
     }
     QStringList titles;
     for (QMenu *m : frame.MenuBarMenus())
         titles << m->title();
-    static const QRegularExpression mnemonic(QStringLiteral("&([^&])"));
     QSet<QChar> letters;
     for (const QString &t : titles)
-        if (const auto m = mnemonic.match(t); m.hasMatch()) {
-            const QChar letter = m.captured(1).at(0).toUpper();
+        if (const QChar letter = MnemonicLetter(t); !letter.isNull()) {
             EXPECT_FALSE(letters.contains(letter)) << t.toStdString();
             letters.insert(letter);
         }

@@ -45,9 +45,14 @@ void UnmapBlock(void *p, std::size_t size) noexcept;
 // Asks the system to start writing bytes [offset, offset + length) of the
 // open file fd to the disk. Only a hint: the caller's sync decides.
 void StartWriteback(int fd, std::int64_t offset, std::int64_t length);
-// Flushes, in the background, the disk's cache through the file at path
-// (a plain file) or else through its folder, creating nothing; a hint as
-// well. False when nothing was started.
+// Starts the disk flushing its write cache, on a thread of its own, as a
+// save of path begins: what other programs left for the disk to write gets
+// there while the save checks the tree and makes its file, so that the sync
+// at the save's commit waits for the save's own bytes only. A head start and
+// nothing more: the commit syncs the file all the same, and nothing waits for
+// this flush. It goes through the file to be replaced, or its folder when that
+// is not a plain file, creating nothing. False when neither can be opened or
+// no thread is to be had, and where !DISK_HINTS.
 bool StartEarlyDiskFlush(const QString &path);
 
 } // namespace platform

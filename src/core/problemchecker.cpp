@@ -598,7 +598,7 @@ void ProblemChecker::AddProblemsOf(TreeItem item, const std::vector<Problem> &st
 {
     const size_t first = out.size();
     for (const Problem &p : stored)
-        if (p.item == item && (warnings || p.severity == ProblemSeverity::Error))
+        if (p.item == item)
             out.push_back(p);
     const int record = m_tree.GetRecordIndex(item);
     if (warnings && m_warningRule && size_t(item) < m_nodes.size() && m_nodes[size_t(item)].warnings > 0 &&
@@ -634,12 +634,7 @@ std::vector<Problem> ProblemChecker::Collect(size_t limit, bool warnings)
     const size_t total = size_t(m_errors) + size_t(m_warnings);
     if (warnings && limit < total && m_warnedItems > SORT_AT_MOST)
         return WalkProblems(limit);
-    std::unordered_map<TreeItem, std::vector<Problem>> stored;
-    for (const Group &g : Groups())
-        for (const auto &[key, list] : g.found)
-            for (const Problem &p : list)
-                if (warnings || p.severity == ProblemSeverity::Error)
-                    stored[p.item].push_back(p);
+    std::unordered_map<TreeItem, std::vector<Problem>> stored = StoredByItem(warnings);
     if (warnings && m_warnedItems > 0)
         for (size_t i = 0; i < m_nodes.size(); ++i)
             if (m_nodes[i].warnings > 0)
@@ -666,13 +661,22 @@ std::vector<Problem> ProblemChecker::Collect(size_t limit, bool warnings)
     return all;
 }
 
-std::vector<Problem> ProblemChecker::WalkProblems(size_t limit)
+// The stored findings (not the warnings of the rule) by the item they name;
+// errors alone unless warnings.
+std::unordered_map<TreeItem, std::vector<Problem>> ProblemChecker::StoredByItem(bool warnings) const
 {
     std::unordered_map<TreeItem, std::vector<Problem>> stored;
     for (const Group &g : Groups())
         for (const auto &[key, list] : g.found)
             for (const Problem &p : list)
-                stored[p.item].push_back(p);
+                if (warnings || p.severity == ProblemSeverity::Error)
+                    stored[p.item].push_back(p);
+    return stored;
+}
+
+std::vector<Problem> ProblemChecker::WalkProblems(size_t limit)
+{
+    const std::unordered_map<TreeItem, std::vector<Problem>> stored = StoredByItem(true);
     static const std::vector<Problem> none;
     std::vector<Problem> out;
     std::vector<TreeItem> stack;

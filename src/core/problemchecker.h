@@ -120,6 +120,7 @@ private:
     void AddProblemsOf(TreeItem item, const std::vector<Problem> &stored, std::vector<Problem> &out, bool warnings);
     std::vector<Problem> Collect(size_t limit, bool warnings);
     std::vector<Problem> WalkProblems(size_t limit);
+    std::unordered_map<TreeItem, std::vector<Problem>> StoredByItem(bool warnings) const;
     void CheckBlock(TreeItem parent, std::vector<Problem> &out);
     void CheckCodeBlock(TreeItem parent, int nesting, std::vector<Problem> &out);
     void CheckScene(TreeItem scene, std::vector<Problem> &out);

@@ -705,11 +705,6 @@ private:
 
 } // namespace
 
-bool StartEarlyDiskFlush(const QString &path)
-{
-    return platform::StartEarlyDiskFlush(path);
-}
-
 bool WriteFileAtomically(const QString &path, const FileProducer &produce, int64_t expectedSize, QString &why,
                          bool *couldNotCreate, const SaveDeviceWrapper &wrap)
 {
@@ -845,7 +840,7 @@ SaveOutcome SaveScenarioToBytes(ScenarioTree &tree, CScenario &scn, QByteArray &
 
 SaveOutcome SaveScenario(ScenarioTree &tree, CScenario &scn, const QString &path, const SaveDeviceWrapper &wrap)
 {
-    StartEarlyDiskFlush(path);
+    platform::StartEarlyDiskFlush(path);
     ScenarioWriter writer(tree, scn);
     uint64_t size = 0;
     SaveOutcome out = PrepareSave(tree, scn, writer, size);

@@ -80,15 +80,6 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString &
 bool WriteFileSafely(const QString &path, const FileProducer &produce, int64_t expectedSize, QString &error,
                      const SaveDeviceWrapper &wrap = {});
 
-// Starts the disk flushing its write cache, on a thread of its own, as a
-// save of path begins: what other programs left for the disk to write gets
-// there while the save checks the tree and makes its file, so that the sync
-// at the save's commit waits for the save's own bytes only. A head start and
-// nothing more: the commit syncs the file all the same, and nothing waits for
-// this flush. It goes through the file to be replaced, or its folder when that
-// is not a plain file. False when neither can be opened or no thread is to be
-// had, and on systems other than Linux.
-bool StartEarlyDiskFlush(const QString &path);
 
 // Writes the file of a tree whose records are in tree order. Layout decides
 // where every record goes and how long every block is; the file is then

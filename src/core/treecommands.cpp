@@ -406,10 +406,9 @@ CommandResult TreeCommands::PasteSubtree(TreeItem target)
     // here they name other codes, which the problems list points out.
     const CodeClipboard &from = CodeClipboard::Instance();
     const bool foreign = from.Source() != &m_hist;
-    std::vector<std::pair<TreeItem, int64_t>> foreignJumps;
     const auto noteJump = [&](size_t m, TreeItem item) {
         if (foreign && from.TargetCode(m) >= 0)
-            foreignJumps.emplace_back(item, from.TargetCode(m));
+            m_problems.NoteForeignJump(item, uint32_t(from.TargetCode(m)));
     };
     Step step(m_hist, QT_TRANSLATE_NOOP("Core", "붙임"));
     const int first = m_scn.AppendRecord(records.front());
@@ -448,8 +447,6 @@ CommandResult TreeCommands::PasteSubtree(TreeItem target)
         last = m_tree.AppendChild(parent, n);
         noteJump(m, last);
     }
-    for (const auto &[item, code] : foreignJumps)
-        m_problems.NoteForeignJump(item, uint32_t(code));
     step.Select(target, target);
     return {top, {}};
 }

@@ -48,22 +48,16 @@ QString Match(const QString &name)
     return QString();
 }
 
-std::unique_ptr<QTranslator> &Own()
-{
-    static std::unique_ptr<QTranslator> t;
-    return t;
-}
+// What is installed now: the program's translation, Qt's own, and its code.
+struct Installed {
+    std::unique_ptr<QTranslator> own, qt;
+    QString code;
+};
 
-std::unique_ptr<QTranslator> &Qts()
+Installed &Now()
 {
-    static std::unique_ptr<QTranslator> t;
-    return t;
-}
-
-QString &CurrentCode()
-{
-    static QString code;
-    return code;
+    static Installed installed;
+    return installed;
 }
 
 } // namespace
@@ -127,12 +121,13 @@ void Save(QSettings *settings, const QString &choice)
 
 bool Apply(const QString &code)
 {
-    for (std::unique_ptr<QTranslator> *t : {&Own(), &Qts()})
+    Installed &now = Now();
+    for (std::unique_ptr<QTranslator> *t : {&now.own, &now.qt})
         if (*t) {
             QCoreApplication::removeTranslator(t->get());
             t->reset();
         }
-    CurrentCode().clear();
+    now.code.clear();
     if (code.isEmpty())
         return true;   // removing a translator told the windows
     auto own = std::make_unique<QTranslator>();
@@ -143,17 +138,17 @@ bool Apply(const QString &code)
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QStringLiteral("qtbase_%1").arg(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt.get());
-        Qts() = std::move(qt);
+        now.qt = std::move(qt);
     }
     QCoreApplication::installTranslator(own.get());
-    Own() = std::move(own);
-    CurrentCode() = code;
+    now.own = std::move(own);
+    now.code = code;
     return true;
 }
 
 QString Current()
 {
-    return CurrentCode();
+    return Now().code;
 }
 
 SourceTexts::SourceTexts() : m_was(Current())

@@ -7,6 +7,7 @@
 #include "codeline.h"
 #include "scenario.h"
 #include "scenariotree.h"
+#include "platform.h"
 #include "scenariowriter.h"
 
 namespace {
@@ -66,7 +67,7 @@ ExportOutcome WriteListing(CScenario &scn, const QString &path, const QString &e
         out.message = QStringLiteral("unknown encoding '%1'").arg(encoding);
         return out;
     }
-    StartEarlyDiskFlush(path);
+    platform::StartEarlyDiskFlush(path);
     // Lines are gathered in one text buffer and encoded into one byte buffer,
     // a piece at a time, straight into the file: however long the listing,
     // memory stays at the size of a piece.
