@@ -281,10 +281,13 @@ void CPropertyGrid::Rebuild()
         for (CPropertyGridItem *it : all)
             m_tree->addTopLevelItem(NewRow(it));
     }
-    // The caption column fits the longest caption.
+    // The caption column fits the longest caption, up to a width that leaves
+    // the values and their buttons in sight in a narrow pane (a longer
+    // caption, as some languages have, is elided; its tool tip is whole).
     int captionWidth = 0;
     for (CPropertyGridItem *it : all)
         captionWidth = std::max(captionWidth, m_tree->fontMetrics().horizontalAdvance(it->GetCaption()));
+    captionWidth = std::min(captionWidth, m_tree->fontMetrics().averageCharWidth() * 16);
     m_tree->setColumnWidth(0, captionWidth + m_tree->indentation() * (m_order == Categorized ? 2 : 1) + 12);
     for (CPropertyGridItem *it : all) {
         RefreshItem(it);
@@ -322,6 +325,7 @@ void CPropertyGrid::RefreshItem(CPropertyGridItem *item)
     if (!row)
         return;
     row->setText(0, item->GetCaption());
+    row->setToolTip(0, item->GetCaption());
     row->setText(VALUE_COLUMN, item->GetValue());
     row->setData(0, Qt::AccessibleTextRole, item->GetCaption());
     row->setData(VALUE_COLUMN, Qt::AccessibleTextRole,
