@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -69,6 +70,32 @@ TEST(CliLanguage, MessagesFollowTheLocaleListingsDoNot)
     EXPECT_EQ(checked.exitCode, 1);
     EXPECT_NE(checked.out, checkedSource.out) << "the load error is a message: translated";
     EXPECT_EQ(checkedSource.out.mid(cut.toUtf8().size() + 2).trimmed(), result.mid(8).trimmed());
+}
+
+// Code names and choice texts are translated in the window only: grep and
+// export give the same lines in every language.
+TEST(CliLanguage, ListingsKeepTheSourceWords)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cli = QStringLiteral(QUILLMARK_CLI);
+    // Code 0x33 turns character 1 (no names read: the number alone), standing
+    // (motion 0), to the west (direction 3).
+    const QString path = dir.filePath(QStringLiteral("words.eex"));
+    ASSERT_TRUE(WriteAll(path, File({Scene({SingleSection(Code(51, P16(2, 1) + P16(13, 0) + P16(43, 3)) + Code(0))})})));
+    const QString wanted = QStringLiteral("33:무장방향 1: 보통 서쪽");
+    for (const char *lang : {"C.UTF-8", "en_US.UTF-8", "zh_TW.UTF-8"}) {
+        SCOPED_TRACE(lang);
+        const QProcessEnvironment env = WithLang(QString::fromUtf8(lang));
+        const ProgramRun grep = RunProgram(cli, {QStringLiteral("grep"), QStringLiteral("무장방향"), path}, env);
+        EXPECT_EQ(grep.exitCode, 0) << grep.err.toStdString();
+        EXPECT_TRUE(grep.out.contains(wanted.toUtf8())) << grep.out.toStdString();
+        const QString out = dir.filePath(QStringLiteral("%1.txt").arg(QLatin1String(lang)));
+        EXPECT_EQ(RunProgram(cli, {QStringLiteral("export"), path, out, QStringLiteral("--encoding"), QStringLiteral("UTF-8")}, env).exitCode, 0);
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(wanted)) << out.toStdString();
+    }
 }
 
 } // namespace

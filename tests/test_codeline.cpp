@@ -33,7 +33,7 @@ TEST_P(CodeLineOf, Record)
     CScenario scn;
     scn.AppendRecord(CodeRecord{{}, CODE_SCENE, 0});
     const int i = scn.AppendRecord(CodeRecord{c.params, c.code, 2});
-    EXPECT_EQ(CodeLineText(i, scn), QString::fromUtf16(c.line));
+    EXPECT_EQ(CodeLineText(i, scn, Wording::Source), QString::fromUtf16(c.line));
 }
 
 QByteArray Bytes(const char *s)
@@ -90,15 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CodeLine, NoTextForUnknownRecords)
 {
     CScenario scn;
-    EXPECT_TRUE(CodeLineText(0, scn).isNull());
+    EXPECT_TRUE(CodeLineText(0, scn, Wording::Source).isNull());
     scn.AppendRecord(CodeRecord{{}, 0, 2});
     scn.AppendRecord(CodeRecord{{}, 122, 2});
     scn.AppendRecord(CodeRecord{{}, 300, 2});
-    EXPECT_FALSE(CodeLineText(0, scn).isNull());
-    EXPECT_TRUE(CodeLineText(-1, scn).isNull());
-    EXPECT_TRUE(CodeLineText(1, scn).isNull());
-    EXPECT_TRUE(CodeLineText(2, scn).isNull());
-    EXPECT_TRUE(CodeLineText(3, scn).isNull());
+    EXPECT_FALSE(CodeLineText(0, scn, Wording::Source).isNull());
+    EXPECT_TRUE(CodeLineText(-1, scn, Wording::Source).isNull());
+    EXPECT_TRUE(CodeLineText(1, scn, Wording::Source).isNull());
+    EXPECT_TRUE(CodeLineText(2, scn, Wording::Source).isNull());
+    EXPECT_TRUE(CodeLineText(3, scn, Wording::Source).isNull());
 }
 
 TEST_F(CodeLine, NewCodesOfEveryNumberHaveALine)
@@ -107,20 +107,20 @@ TEST_F(CodeLine, NewCodesOfEveryNumberHaveALine)
     CScenario scn;
     for (int code = 0; code < CODE_COUNT; ++code) {
         const int i = scn.AppendNewCode(code, 2);
-        const QString line = CodeLineText(i, scn);
+        const QString line = CodeLineText(i, scn, Wording::Source);
         SCOPED_TRACE(line.toStdString());
-        EXPECT_TRUE(line.startsWith(CodeNameString(code)));
+        EXPECT_TRUE(line.startsWith(CodeNameString(code, Wording::Source)));
         EXPECT_FALSE(line.contains(QStringLiteral("?:")));
         // One blank before each parameter: every parameter was read.
         if (code != 5 && code != 70 && code != 71) {
-            EXPECT_EQ(line.mid(CodeNameString(code).size()).count(u' '), CodeParamCount(code));
+            EXPECT_EQ(line.mid(CodeNameString(code, Wording::Source).size()).count(u' '), CodeParamCount(code));
         }
     }
     // Its text follows the record: a new code 36 plays track 0.
     const int music = scn.AppendNewCode(36, 2);
-    EXPECT_EQ(CodeLineText(music, scn), QString::fromUtf16(u"24:CD음악 Track2"));
+    EXPECT_EQ(CodeLineText(music, scn, Wording::Source), QString::fromUtf16(u"24:CD음악 Track2"));
     ASSERT_TRUE(scn.WriteParamU16(music, 0, 255));
-    EXPECT_EQ(CodeLineText(music, scn), QString::fromUtf16(u"24:CD음악 無"));
+    EXPECT_EQ(CodeLineText(music, scn, Wording::Source), QString::fromUtf16(u"24:CD음악 無"));
 }
 
 TEST_F(CodeLine, LinesOfALoadedFile)
@@ -132,7 +132,7 @@ TEST_F(CodeLine, LinesOfALoadedFile)
     ASSERT_TRUE(scn.LoadFromBytes(File({Scene({SingleSection(body, "hi")})})));
     std::vector<QString> lines;
     for (int i = 0; i < scn.GetCount(); ++i)
-        lines.push_back(CodeLineText(i, scn));
+        lines.push_back(CodeLineText(i, scn, Wording::Source));
     const std::vector<QString> want = {
         QStringLiteral("Scene"),
         QStringLiteral("Section"),

@@ -20,19 +20,19 @@ protected:
 
 TEST_F(CodeTable, NamesAreStoredExactly)
 {
-    EXPECT_EQ(CodeNameString(0), QStringLiteral("0:사건결속"));
-    EXPECT_EQ(CodeNameString(3), QStringLiteral("3:else"));
-    EXPECT_EQ(CodeNameString(31), QStringLiteral("1f:지도시점변환"));
-    EXPECT_EQ(CodeNameString(55), QStringLiteral("37:돈,극본도전,충간확인"));
-    EXPECT_EQ(CodeNameString(106), QStringLiteral("6a:Game Over명령"));
-    EXPECT_EQ(CodeNameString(109), QStringLiteral("6d:상대부활/이동"));
-    EXPECT_EQ(CodeNameString(118), QStringLiteral("76:무조건도전"));
-    EXPECT_EQ(CodeNameString(121), QStringLiteral("79:변량설정"));
-    EXPECT_EQ(CodeNameString(256), QStringLiteral("Scene"));
-    EXPECT_EQ(CodeNameString(512), QStringLiteral("Section"));
+    EXPECT_EQ(CodeNameString(0, Wording::Source), QStringLiteral("0:사건결속"));
+    EXPECT_EQ(CodeNameString(3, Wording::Source), QStringLiteral("3:else"));
+    EXPECT_EQ(CodeNameString(31, Wording::Source), QStringLiteral("1f:지도시점변환"));
+    EXPECT_EQ(CodeNameString(55, Wording::Source), QStringLiteral("37:돈,극본도전,충간확인"));
+    EXPECT_EQ(CodeNameString(106, Wording::Source), QStringLiteral("6a:Game Over명령"));
+    EXPECT_EQ(CodeNameString(109, Wording::Source), QStringLiteral("6d:상대부활/이동"));
+    EXPECT_EQ(CodeNameString(118, Wording::Source), QStringLiteral("76:무조건도전"));
+    EXPECT_EQ(CodeNameString(121, Wording::Source), QStringLiteral("79:변량설정"));
+    EXPECT_EQ(CodeNameString(256, Wording::Source), QStringLiteral("Scene"));
+    EXPECT_EQ(CodeNameString(512, Wording::Source), QStringLiteral("Section"));
     for (int64_t none : {-1LL, 122LL, 255LL, 300LL, 511LL, 0x100000000LL}) {
         EXPECT_EQ(GetCodeName(none), nullptr) << none;
-        EXPECT_TRUE(CodeNameString(none).isNull()) << none;
+        EXPECT_TRUE(CodeNameString(none, Wording::Source).isNull()) << none;
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(CodeTable, EveryRowMatchesTheDescription)
     ASSERT_EQ(std::size(rows), size_t(CODE_COUNT));
     for (const Row &r : rows) {
         SCOPED_TRACE(r.code);
-        EXPECT_EQ(CodeNameString(r.code), QString::fromUtf16(r.name));
+        EXPECT_EQ(CodeNameString(r.code, Wording::Source), QString::fromUtf16(r.name));
         EXPECT_EQ(CodeParamCount(r.code), r.count);
         EXPECT_EQ(IsTestCode(r.code), r.test);
         std::vector<int> kinds;
@@ -193,7 +193,7 @@ TEST_F(CodeTable, EveryRowMatchesTheDescription)
 TEST_F(CodeTable, EveryNameStartsWithItsNumberInLowerCaseHex)
 {
     for (int c = 0; c < CODE_COUNT; ++c) {
-        const QString name = CodeNameString(c);
+        const QString name = CodeNameString(c, Wording::Source);
         const QString prefix = QString::number(c, 16) + QLatin1Char(':');
         EXPECT_TRUE(name.startsWith(prefix)) << c << " " << name.toStdString();
         EXPECT_GT(name.size(), prefix.size()) << c;

@@ -56,7 +56,7 @@ TEST(TextOut, PutsTheDecimalOfEveryRange)
                  {INT64_MAX, "9223372036854775807"}};
     for (const auto &c : cases) {
         std::u16string b = u"Var";
-        TextOut out(b);
+        TextOut out(b, Wording::Source);
         out.PutNumber(c.n);
         EXPECT_EQ(QString::fromStdU16String(b), QStringLiteral("Var") + QLatin1String(c.text));
     }
@@ -80,7 +80,7 @@ TEST(TextOut, PadsNumbersAsPrintfDoes)
                  {INT64_MIN, 25, u"-000009223372036854775808"}};
     for (const auto &c : cases) {
         std::u16string b = u"x";
-        TextOut out(b);
+        TextOut out(b, Wording::Source);
         out.PutNumber(c.n, c.width);
         EXPECT_EQ(QString::fromStdU16String(b), QStringLiteral("x") + QString::fromUtf16(c.text))
             << c.n << " " << c.width;

@@ -215,7 +215,7 @@ TEST_F(CodeEditDlgTest, EveryCodeBuildsItsGroupsAndAnUnchangedCommitKeepsEveryBy
         const QByteArray before = m_sc.RecordAt(r).params;
         Open(r);
         EXPECT_EQ(Built(m_dlg), ExpectedGroups(code));
-        EXPECT_EQ(m_dlg.windowTitle(), QStringLiteral("수정-") + CodeNameString(code));
+        EXPECT_EQ(m_dlg.windowTitle(), QStringLiteral("수정-") + CodeNameString(code, Wording::Source));
         EXPECT_EQ(m_dlg.m_backupParams, before);
         for (QWidget *box : Boxes(m_dlg))
             EXPECT_FALSE(box->accessibleName().isEmpty()) << box->metaObject()->className();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include "codeline.h"
 #include "commandids.h"
 #include "language.h"
 #include "childframe.h"
@@ -23,7 +25,13 @@
 #include "plotwrightdoc.h"
 #include "plotwrightview.h"
 #include "treecommands.h"
+#include "paramformat.h"
+#include "paramkinds.h"
 #include "propertiespane.h"
+#include "scenariomodel.h"
+#include "scenariosearch.h"
+#include "searchpane.h"
+#include "textexport.h"
 #include "uiapp.h"
 
 using namespace qmtest;
@@ -83,6 +91,19 @@ bool HasMnemonic(const QString &text)
     return re.match(text).hasMatch();
 }
 
+bool HasHangul(const QString &s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) {
+        return (c.unicode() >= 0xAC00 && c.unicode() <= 0xD7AF) || (c.unicode() >= 0x1100 && c.unicode() <= 0x11FF) ||
+               (c.unicode() >= 0x3130 && c.unicode() <= 0x318F);
+    });
+}
+
+bool HasHan(const QString &s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+}
+
 // Every entry of every translation is finished, none is left over from
 // texts the program no longer has, and each keeps its source's place
 // markers, mnemonic and key.
@@ -95,7 +116,7 @@ TEST(Language, TranslationsAreWhole)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&f);
         QString source, context;
-        int messages = 0;
+        int messages = 0, words = 0;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
@@ -113,6 +134,18 @@ TEST(Language, TranslationsAreWhole)
                 EXPECT_FALSE(text.isEmpty()) << source.toStdString();
                 EXPECT_EQ(Markers(text), Markers(source))
                     << context.toStdString() << ": " << source.toStdString() << " -> " << text.toStdString();
+                if (context == QLatin1String("Words")) {
+                    // The game's vocabulary in the language's own script; a
+                    // code's name keeps its number.
+                    ++words;
+                    EXPECT_FALSE(code != QLatin1String("ko") && HasHangul(text)) << text.toStdString();
+                    EXPECT_FALSE(code != QLatin1String("zh_TW") && HasHan(text)) << text.toStdString();
+                    static const QRegularExpression codeName(QStringLiteral("^[0-9a-f]+:"));
+                    const QRegularExpressionMatch number = codeName.match(source);
+                    if (number.hasMatch()) {
+                        EXPECT_TRUE(text.startsWith(number.captured())) << text.toStdString();
+                    }
+                }
                 // A translation may add a mnemonic; it never drops one.
                 if (HasMnemonic(source)) {
                     EXPECT_TRUE(HasMnemonic(text)) << source.toStdString() << " -> " << text.toStdString();
@@ -120,21 +153,9 @@ TEST(Language, TranslationsAreWhole)
             }
         }
         EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
+        EXPECT_GT(words, 400) << "code names, captions and choices";
         EXPECT_GT(messages, 100);
     }
-}
-
-bool HasHangul(const QString &s)
-{
-    return std::any_of(s.begin(), s.end(), [](QChar c) {
-        return (c.unicode() >= 0xAC00 && c.unicode() <= 0xD7AF) || (c.unicode() >= 0x1100 && c.unicode() <= 0x11FF) ||
-               (c.unicode() >= 0x3130 && c.unicode() <= 0x318F);
-    });
-}
-
-bool HasHan(const QString &s)
-{
-    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
 }
 
 // Every menu of the window with a document open, its submenus too.
@@ -283,6 +304,58 @@ TEST(Language, ARefusalAndTheSavePromptAreTranslated)
     }
     SetMessageHook(previous);
     Language::Apply(QString());
+}
+
+// Code names, captions and choices are shown in the language in use and
+// follow a switch at once; the window searches what it shows; the text
+// export is a listing and keeps the source texts.
+TEST(Language, TheGamesVocabularyIsShownTranslatedListingsKeepTheSource)
+{
+    UiApp();
+    ASSERT_TRUE(Language::Apply(QStringLiteral("en")));
+    CMainFrame frame(nullptr);
+    CChildFrame *child = frame.NewDocument();
+    CPlotwrightDoc *doc = child->GetDocument();
+    const ScenarioTree &tree = doc->Tree();
+    // The new document's first code: 2, internal info.
+    const TreeItem code2 = tree.Child(tree.Child(tree.Child(tree.Root(), 0), 0), 0);
+    const QModelIndex row = child->GetView()->ScenarioModel()->IndexOf(code2);
+    const auto shown = [&row] { return row.data().toString(); };
+    EXPECT_TRUE(shown().startsWith(QStringLiteral("2:Internal info"))) << shown().toStdString();
+    EXPECT_TRUE(row.parent().data().toString().startsWith(QStringLiteral("Section"))) << row.parent().data().toString().toStdString();
+    EXPECT_EQ(GetParamLabel(2, 51, 0), QStringLiteral("Officer"));
+    EXPECT_EQ(FormatParamValue(-1, -1, 43, 3), QStringLiteral("west"));
+    EXPECT_EQ(FormatParamValue(-1, -1, 62, 2), QStringLiteral("+2lv"));
+
+    frame.Action(ID_SEARCH_TEXT)->trigger();
+    ASSERT_NE(frame.SearchPane(), nullptr);
+    SearchQuery query = frame.SearchPane()->Query();
+    query.pattern = QStringLiteral("internal INFO");
+    const std::vector<SearchMatch> found = SearchScenario(tree, doc->Scenario(), query);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].item, code2);
+    EXPECT_EQ(found[0].line, shown());
+
+    const QString listing = ListingText(doc->Scenario());
+    EXPECT_TRUE(listing.contains(QStringLiteral("\t\t2:내부정보"))) << listing.toStdString();
+    EXPECT_FALSE(listing.contains(QStringLiteral("Internal"))) << listing.toStdString();
+    EXPECT_EQ(CodeLineText(tree.GetRecordIndex(code2), doc->Scenario(), Wording::Source),
+              CodeLineText(tree.GetRecordIndex(code2), doc->Scenario(), Wording::Shown).replace(QStringLiteral("Internal info"), QStringLiteral("내부정보")));
+
+    ASSERT_TRUE(Language::Apply(QStringLiteral("zh_TW")));
+    EXPECT_TRUE(shown().startsWith(QStringLiteral("2:內部情報"))) << shown().toStdString();
+    // The search pane follows the switch too, its summary included.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.SearchPane()->ScopeBox()->itemText(0), QStringLiteral("整行"));
+    EXPECT_EQ(frame.SearchPane()->ScopeBox()->accessibleName(), QStringLiteral("範圍"));
+    EXPECT_EQ(FormatParamValue(-1, -1, 43, 3), QStringLiteral("西"));
+    ASSERT_TRUE(Language::Apply(QStringLiteral("ko")));
+    EXPECT_EQ(FormatParamValue(-1, -1, 43, 3), QStringLiteral("서쪽"));
+    EXPECT_EQ(FormatParamValue(-1, -1, 62, 2), QStringLiteral("+2급"));
+    EXPECT_EQ(FormatParamValue(-1, -1, 23, 0xFFFF), QStringLiteral("없음"));
+    Language::Apply(QString());
+    EXPECT_TRUE(shown().startsWith(QStringLiteral("2:내부정보"))) << shown().toStdString();
+    EXPECT_EQ(FormatParamValue(-1, -1, 23, 0xFFFF), QStringLiteral("無"));
 }
 
 } // namespace

@@ -197,7 +197,7 @@ TEST_F(PlotwrightViewTest, ModelMatchesTheCoreTreeOfAGeneratedScenario)
         ASSERT_EQ(Model()->ItemAt(idx), item);
         ASSERT_EQ(view->model()->rowCount(idx), Tree().ChildCount(item));
         if (item != Tree().Root()) {
-            EXPECT_EQ(idx.data().toString(), CodeLineText(Tree().GetRecordIndex(item), Scn()));
+            EXPECT_EQ(idx.data().toString(), CodeLineText(Tree().GetRecordIndex(item), Scn(), Wording::Shown));
         }
         ++seen;
         for (int row = 0; row < Tree().ChildCount(item); ++row) {

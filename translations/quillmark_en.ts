@@ -1446,4 +1446,1687 @@ Do you want to replace it?</translation>
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>0:사건결속</source>
+        <translation>0:Event end</translation>
+    </message>
+    <message>
+        <source>1:자사건설정</source>
+        <translation>1:Sub-event</translation>
+    </message>
+    <message>
+        <source>2:내부정보</source>
+        <translation>2:Internal info</translation>
+    </message>
+    <message>
+        <source>3:else</source>
+        <translation>3:else</translation>
+    </message>
+    <message>
+        <source>4:문의확인</source>
+        <translation>4:Ask yes/no</translation>
+    </message>
+    <message>
+        <source>5:변량확인</source>
+        <translation>5:Check variables</translation>
+    </message>
+    <message>
+        <source>6:아군출전제한</source>
+        <translation>6:Limit player sortie</translation>
+    </message>
+    <message>
+        <source>7:출전설정</source>
+        <translation>7:Sortie setup</translation>
+    </message>
+    <message>
+        <source>8:메뉴처리</source>
+        <translation>8:Menu handling</translation>
+    </message>
+    <message>
+        <source>9:지연</source>
+        <translation>9:Delay</translation>
+    </message>
+    <message>
+        <source>a:임시변량초기화</source>
+        <translation>a:Reset temporary variables</translation>
+    </message>
+    <message>
+        <source>b:변량설정</source>
+        <translation>b:Set variables</translation>
+    </message>
+    <message>
+        <source>c:결속Section</source>
+        <translation>c:End Section</translation>
+    </message>
+    <message>
+        <source>d:결속Scene</source>
+        <translation>d:End Scene</translation>
+    </message>
+    <message>
+        <source>e:전투실패</source>
+        <translation>e:Battle lost</translation>
+    </message>
+    <message>
+        <source>f:결말설정</source>
+        <translation>f:Set ending</translation>
+    </message>
+    <message>
+        <source>10:허자장지도</source>
+        <translation>10:Xu Zijiang&apos;s advice</translation>
+    </message>
+    <message>
+        <source>11:극본도전</source>
+        <translation>11:Scenario jump</translation>
+    </message>
+    <message>
+        <source>12:선택문</source>
+        <translation>12:Choice</translation>
+    </message>
+    <message>
+        <source>13:case</source>
+        <translation>13:case</translation>
+    </message>
+    <message>
+        <source>14:대화</source>
+        <translation>14:Dialogue</translation>
+    </message>
+    <message>
+        <source>15:대화2</source>
+        <translation>15:Dialogue 2</translation>
+    </message>
+    <message>
+        <source>16:정보</source>
+        <translation>16:Info</translation>
+    </message>
+    <message>
+        <source>17:장소명</source>
+        <translation>17:Place name</translation>
+    </message>
+    <message>
+        <source>18:사건명칭설정</source>
+        <translation>18:Set event name</translation>
+    </message>
+    <message>
+        <source>19:승리조건</source>
+        <translation>19:Victory conditions</translation>
+    </message>
+    <message>
+        <source>1a:승리조건보기</source>
+        <translation>1a:Show victory conditions</translation>
+    </message>
+    <message>
+        <source>1b:퇴각정보표시여부설정</source>
+        <translation>1b:Show retreat messages</translation>
+    </message>
+    <message>
+        <source>1c:제도</source>
+        <translation>1c:Draw</translation>
+    </message>
+    <message>
+        <source>1d:팔레트설정</source>
+        <translation>1d:Set palette</translation>
+    </message>
+    <message>
+        <source>1e:무장동작</source>
+        <translation>1e:Officer action</translation>
+    </message>
+    <message>
+        <source>1f:지도시점변환</source>
+        <translation>1f:Move map view</translation>
+    </message>
+    <message>
+        <source>20:무장얼굴상태설정</source>
+        <translation>20:Set officer face</translation>
+    </message>
+    <message>
+        <source>21:전장물체추가</source>
+        <translation>21:Add battlefield object</translation>
+    </message>
+    <message>
+        <source>22:동화</source>
+        <translation>22:Animation</translation>
+    </message>
+    <message>
+        <source>23:음향</source>
+        <translation>23:Sound</translation>
+    </message>
+    <message>
+        <source>24:CD음악</source>
+        <translation>24:CD music</translation>
+    </message>
+    <message>
+        <source>25:무장지정지점진입확인</source>
+        <translation>25:Officer at point?</translation>
+    </message>
+    <message>
+        <source>26:무장지정구역진입확인</source>
+        <translation>26:Officer in area?</translation>
+    </message>
+    <message>
+        <source>27:배경보기</source>
+        <translation>27:Show background</translation>
+    </message>
+    <message>
+        <source>28:R자유행동설정</source>
+        <translation>28:R free action</translation>
+    </message>
+    <message>
+        <source>29:지도얼굴보기</source>
+        <translation>29:Show map face</translation>
+    </message>
+    <message>
+        <source>2a:지도얼굴이동</source>
+        <translation>2a:Move map face</translation>
+    </message>
+    <message>
+        <source>2b:지도얼굴제거</source>
+        <translation>2b:Remove map face</translation>
+    </message>
+    <message>
+        <source>2c:지도글자보기</source>
+        <translation>2c:Show map text</translation>
+    </message>
+    <message>
+        <source>2d:무장클릭확인</source>
+        <translation>2d:Officer clicked?</translation>
+    </message>
+    <message>
+        <source>2e:무장인접확인</source>
+        <translation>2e:Officers adjacent?</translation>
+    </message>
+    <message>
+        <source>2f:인물제거</source>
+        <translation>2f:Remove person</translation>
+    </message>
+    <message>
+        <source>30:무장출현</source>
+        <translation>30:Officer appears</translation>
+    </message>
+    <message>
+        <source>31:무장제거</source>
+        <translation>31:Remove officer</translation>
+    </message>
+    <message>
+        <source>32:무장이동</source>
+        <translation>32:Move officer</translation>
+    </message>
+    <message>
+        <source>33:무장방향</source>
+        <translation>33:Officer direction</translation>
+    </message>
+    <message>
+        <source>34:무장동작</source>
+        <translation>34:Officer motion</translation>
+    </message>
+    <message>
+        <source>35:무장형상변경</source>
+        <translation>35:Change officer image</translation>
+    </message>
+    <message>
+        <source>36:무장상태확인</source>
+        <translation>36:Check officer state</translation>
+    </message>
+    <message>
+        <source>37:돈,극본도전,충간확인</source>
+        <translation>37:Check money, jump, loyalty</translation>
+    </message>
+    <message>
+        <source>38:무장능력설정</source>
+        <translation>38:Set officer abilities</translation>
+    </message>
+    <message>
+        <source>39:무장등급상승</source>
+        <translation>39:Officer level up</translation>
+    </message>
+    <message>
+        <source>3a:돈,극본도전,충간설정</source>
+        <translation>3a:Set money, jump, loyalty</translation>
+    </message>
+    <message>
+        <source>3b:무장가입</source>
+        <translation>3b:Officer joins</translation>
+    </message>
+    <message>
+        <source>3c:무장가입확인</source>
+        <translation>3c:Officer joined?</translation>
+    </message>
+    <message>
+        <source>3d:물품획득</source>
+        <translation>3d:Obtain item</translation>
+    </message>
+    <message>
+        <source>3e:가입장비설정</source>
+        <translation>3e:Set joining equipment</translation>
+    </message>
+    <message>
+        <source>3f:횟수확인</source>
+        <translation>3f:Check turn</translation>
+    </message>
+    <message>
+        <source>40:행동측확인</source>
+        <translation>40:Check acting side</translation>
+    </message>
+    <message>
+        <source>41:인물숫자확인</source>
+        <translation>41:Check head count</translation>
+    </message>
+    <message>
+        <source>42:전투승리확인</source>
+        <translation>42:Battle won?</translation>
+    </message>
+    <message>
+        <source>43:전투실패확인</source>
+        <translation>43:Battle lost?</translation>
+    </message>
+    <message>
+        <source>44:전투초기화</source>
+        <translation>44:Battle setup</translation>
+    </message>
+    <message>
+        <source>45:전장전체변량</source>
+        <translation>45:Battlefield variables</translation>
+    </message>
+    <message>
+        <source>46:우군출전설정</source>
+        <translation>46:Ally sortie setup</translation>
+    </message>
+    <message>
+        <source>47:적군출전설정</source>
+        <translation>47:Enemy sortie setup</translation>
+    </message>
+    <message>
+        <source>48:적군장비설정</source>
+        <translation>48:Enemy equipment</translation>
+    </message>
+    <message>
+        <source>49:전투결속</source>
+        <translation>49:Battle end</translation>
+    </message>
+    <message>
+        <source>4a:아군출전강제설정</source>
+        <translation>4a:Force player sortie</translation>
+    </message>
+    <message>
+        <source>4b:아군출전설정</source>
+        <translation>4b:Player sortie setup</translation>
+    </message>
+    <message>
+        <source>4c:숨은무장출현</source>
+        <translation>4c:Hidden officer appears</translation>
+    </message>
+    <message>
+        <source>4d:무장상태변경</source>
+        <translation>4d:Change officer state</translation>
+    </message>
+    <message>
+        <source>4e:무장방침변경</source>
+        <translation>4e:Change officer tactic</translation>
+    </message>
+    <message>
+        <source>4f:전장방향설정</source>
+        <translation>4f:Battlefield direction</translation>
+    </message>
+    <message>
+        <source>50:전장동작설정</source>
+        <translation>50:Battlefield motion</translation>
+    </message>
+    <message>
+        <source>51:전장회복행동권</source>
+        <translation>51:Restore action</translation>
+    </message>
+    <message>
+        <source>52:병종변경</source>
+        <translation>52:Change troop type</translation>
+    </message>
+    <message>
+        <source>53:전장퇴각</source>
+        <translation>53:Battle retreat</translation>
+    </message>
+    <message>
+        <source>54:전장퇴각확인</source>
+        <translation>54:Retreated?</translation>
+    </message>
+    <message>
+        <source>55:전장부활</source>
+        <translation>55:Battle revive</translation>
+    </message>
+    <message>
+        <source>56:날씨유형설정</source>
+        <translation>56:Set weather type</translation>
+    </message>
+    <message>
+        <source>57:현재날씨설정</source>
+        <translation>57:Set current weather</translation>
+    </message>
+    <message>
+        <source>58:전장장애설정</source>
+        <translation>58:Set obstacle</translation>
+    </message>
+    <message>
+        <source>59:전리품</source>
+        <translation>59:Spoils</translation>
+    </message>
+    <message>
+        <source>5a:전장조작개시</source>
+        <translation>5a:Start battle control</translation>
+    </message>
+    <message>
+        <source>5b:전장주요구역</source>
+        <translation>5b:Key area</translation>
+    </message>
+    <message>
+        <source>5c:전장주요인물</source>
+        <translation>5c:Key person</translation>
+    </message>
+    <message>
+        <source>5d:횟수상한설정</source>
+        <translation>5d:Set turn limit</translation>
+    </message>
+    <message>
+        <source>5e:무장부동확인</source>
+        <translation>5e:Officer immobile?</translation>
+    </message>
+    <message>
+        <source>5f:일기결속</source>
+        <translation>5f:Duel end</translation>
+    </message>
+    <message>
+        <source>60:일기무장출전</source>
+        <translation>60:Duel officers</translation>
+    </message>
+    <message>
+        <source>61:일기승부표시</source>
+        <translation>61:Show duel result</translation>
+    </message>
+    <message>
+        <source>62:일기전사</source>
+        <translation>62:Duel death</translation>
+    </message>
+    <message>
+        <source>63:일기대사</source>
+        <translation>63:Duel line</translation>
+    </message>
+    <message>
+        <source>64:일기동작</source>
+        <translation>64:Duel motion</translation>
+    </message>
+    <message>
+        <source>65:일기공격1</source>
+        <translation>65:Duel attack 1</translation>
+    </message>
+    <message>
+        <source>66:일기공격2</source>
+        <translation>66:Duel attack 2</translation>
+    </message>
+    <message>
+        <source>67:장명</source>
+        <translation>67:Chapter name</translation>
+    </message>
+    <message>
+        <source>68:일기개시</source>
+        <translation>68:Duel start</translation>
+    </message>
+    <message>
+        <source>69:방백</source>
+        <translation>69:Narration</translation>
+    </message>
+    <message>
+        <source>6a:Game Over명령</source>
+        <translation>6a:Game Over</translation>
+    </message>
+    <message>
+        <source>6b:법술</source>
+        <translation>6b:Magic</translation>
+    </message>
+    <message>
+        <source>6c:무장능력복사</source>
+        <translation>6c:Copy officer abilities</translation>
+    </message>
+    <message>
+        <source>6d:상대부활/이동</source>
+        <translation>6d:Revive/move relative</translation>
+    </message>
+    <message>
+        <source>6e:확률설정</source>
+        <translation>6e:Set probability</translation>
+    </message>
+    <message>
+        <source>6f:물품파기</source>
+        <translation>6f:Discard item</translation>
+    </message>
+    <message>
+        <source>70:능력선택복사</source>
+        <translation>70:Copy chosen abilities</translation>
+    </message>
+    <message>
+        <source>71:특수요청</source>
+        <translation>71:Special request</translation>
+    </message>
+    <message>
+        <source>72:정보전송</source>
+        <translation>72:Send info</translation>
+    </message>
+    <message>
+        <source>73:인물능력치확인</source>
+        <translation>73:Check ability value</translation>
+    </message>
+    <message>
+        <source>74:저장개/폐</source>
+        <translation>74:Saving on/off</translation>
+    </message>
+    <message>
+        <source>75:S특수형상지정</source>
+        <translation>75:Set S special image</translation>
+    </message>
+    <message>
+        <source>76:무조건도전</source>
+        <translation>76:Jump</translation>
+    </message>
+    <message>
+        <source>77:변량연산</source>
+        <translation>77:Variable arithmetic</translation>
+    </message>
+    <message>
+        <source>78:정형변량대입</source>
+        <translation>78:Assign integer variable</translation>
+    </message>
+    <message>
+        <source>79:변량설정</source>
+        <translation>79:Set variables</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>無</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>해당부대</source>
+        <translation>this unit</translation>
+    </message>
+    <message>
+        <source>아군과우군</source>
+        <translation>player &amp; allies</translation>
+    </message>
+    <message>
+        <source>적군</source>
+        <translation>enemy</translation>
+    </message>
+    <message>
+        <source>아군직면인물</source>
+        <translation>facing the player</translation>
+    </message>
+    <message>
+        <source>묵인장비</source>
+        <translation>default equipment</translation>
+    </message>
+    <message>
+        <source>장비없음</source>
+        <translation>no equipment</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>부동</source>
+        <translation>immobile</translation>
+    </message>
+    <message>
+        <source>금책</source>
+        <translation>silenced</translation>
+    </message>
+    <message>
+        <source>혼란</source>
+        <translation>confused</translation>
+    </message>
+    <message>
+        <source>중독</source>
+        <translation>poisoned</translation>
+    </message>
+    <message>
+        <source>톨미라-보통</source>
+        <translation>Tolmira-normal</translation>
+    </message>
+    <message>
+        <source>톨미라-경악</source>
+        <translation>Tolmira-shocked</translation>
+    </message>
+    <message>
+        <source>톨미라-분노</source>
+        <translation>Tolmira-angry</translation>
+    </message>
+    <message>
+        <source>톨미라-환희</source>
+        <translation>Tolmira-joyful</translation>
+    </message>
+    <message>
+        <source>카무델-맹안</source>
+        <translation>Kamudel-blind</translation>
+    </message>
+    <message>
+        <source>세리온-사악</source>
+        <translation>Serion-evil</translation>
+    </message>
+    <message>
+        <source>파넬-칭제</source>
+        <translation>Panel-emperor</translation>
+    </message>
+    <message>
+        <source>카무델-독안</source>
+        <translation>Kamudel-one-eyed</translation>
+    </message>
+    <message>
+        <source>세리온-정상</source>
+        <translation>Serion-normal</translation>
+    </message>
+    <message>
+        <source>옳음</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>그름</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>미지1</source>
+        <translation>unknown1</translation>
+    </message>
+    <message>
+        <source>미지0</source>
+        <translation>unknown0</translation>
+    </message>
+    <message>
+        <source>환엽X</source>
+        <translation>no page turn</translation>
+    </message>
+    <message>
+        <source>환엽</source>
+        <translation>page turn</translation>
+    </message>
+    <message>
+        <source>환행</source>
+        <translation>line break</translation>
+    </message>
+    <message>
+        <source>환행X</source>
+        <translation>no line break</translation>
+    </message>
+    <message>
+        <source>대기</source>
+        <translation>wait</translation>
+    </message>
+    <message>
+        <source>대기X</source>
+        <translation>no wait</translation>
+    </message>
+    <message>
+        <source>인접(공격O)</source>
+        <translation>adjacent (attacks)</translation>
+    </message>
+    <message>
+        <source>인접</source>
+        <translation>adjacent</translation>
+    </message>
+    <message>
+        <source>시점변화</source>
+        <translation>move view</translation>
+    </message>
+    <message>
+        <source>시점변화X</source>
+        <translation>keep view</translation>
+    </message>
+    <message>
+        <source>은신</source>
+        <translation>hidden</translation>
+    </message>
+    <message>
+        <source>은신X</source>
+        <translation>visible</translation>
+    </message>
+    <message>
+        <source>원군</source>
+        <translation>reinforcements</translation>
+    </message>
+    <message>
+        <source>방향X</source>
+        <translation>keep direction</translation>
+    </message>
+    <message>
+        <source>방향</source>
+        <translation>direction</translation>
+    </message>
+    <message>
+        <source>동작전지연</source>
+        <translation>delay before</translation>
+    </message>
+    <message>
+        <source>지연X</source>
+        <translation>no delay</translation>
+    </message>
+    <message>
+        <source>동작후지연</source>
+        <translation>delay after</translation>
+    </message>
+    <message>
+        <source>사망</source>
+        <translation>death</translation>
+    </message>
+    <message>
+        <source>퇴각</source>
+        <translation>retreat</translation>
+    </message>
+    <message>
+        <source>결과</source>
+        <translation>result</translation>
+    </message>
+    <message>
+        <source>평시</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>전투중</source>
+        <translation>in battle</translation>
+    </message>
+    <message>
+        <source>승리조건</source>
+        <translation>victory conditions</translation>
+    </message>
+    <message>
+        <source>아군무장</source>
+        <translation>player officer</translation>
+    </message>
+    <message>
+        <source>적군무장</source>
+        <translation>enemy officer</translation>
+    </message>
+    <message>
+        <source>지연</source>
+        <translation>delay</translation>
+    </message>
+    <message>
+        <source>치명일격</source>
+        <translation>critical hit</translation>
+    </message>
+    <message>
+        <source>보통공격</source>
+        <translation>normal attack</translation>
+    </message>
+    <message>
+        <source>빗나감</source>
+        <translation>miss</translation>
+    </message>
+    <message>
+        <source>명중</source>
+        <translation>hit</translation>
+    </message>
+    <message>
+        <source>부활</source>
+        <translation>revive</translation>
+    </message>
+    <message>
+        <source>이동</source>
+        <translation>move</translation>
+    </message>
+    <message>
+        <source>무력</source>
+        <translation>strength</translation>
+    </message>
+    <message>
+        <source>지력</source>
+        <translation>intelligence</translation>
+    </message>
+    <message>
+        <source>통솔</source>
+        <translation>command</translation>
+    </message>
+    <message>
+        <source>민첩</source>
+        <translation>agility</translation>
+    </message>
+    <message>
+        <source>행운</source>
+        <translation>luck</translation>
+    </message>
+    <message>
+        <source>가능</source>
+        <translation>allowed</translation>
+    </message>
+    <message>
+        <source>불가능</source>
+        <translation>not allowed</translation>
+    </message>
+    <message>
+        <source>미지</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>소유부대</source>
+        <translation>all units</translation>
+    </message>
+    <message>
+        <source>해/해/음/해/음</source>
+        <translation>sun/sun/cloud/sun/cloud</translation>
+    </message>
+    <message>
+        <source>묵인방향</source>
+        <translation>default direction</translation>
+    </message>
+    <message>
+        <source>단신</source>
+        <translation>one unit</translation>
+    </message>
+    <message>
+        <source>구역</source>
+        <translation>area</translation>
+    </message>
+    <message>
+        <source>고급</source>
+        <translation>advanced</translation>
+    </message>
+    <message>
+        <source>보통</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>중국지도</source>
+        <translation>map of China</translation>
+    </message>
+    <message>
+        <source>묵인등급</source>
+        <translation>default level</translation>
+    </message>
+    <message>
+        <source>级</source>
+        <translation>lv</translation>
+    </message>
+    <message>
+        <source>Data가입</source>
+        <translation>join (data)</translation>
+    </message>
+    <message>
+        <source>저장가입</source>
+        <translation>join (saved)</translation>
+    </message>
+    <message>
+        <source>이별</source>
+        <translation>leave</translation>
+    </message>
+    <message>
+        <source>전투측</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>외배경</source>
+        <translation>Outer background</translation>
+    </message>
+    <message>
+        <source>동작</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>가입상태</source>
+        <translation>Joining</translation>
+    </message>
+    <message>
+        <source>지도형상</source>
+        <translation>Map image</translation>
+    </message>
+    <message>
+        <source>전장지도</source>
+        <translation>Battle map</translation>
+    </message>
+    <message>
+        <source>물품</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>변화</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>동화</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>내배경</source>
+        <translation>Inner background</translation>
+    </message>
+    <message>
+        <source>음향</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>초기날씨</source>
+        <translation>Initial weather</translation>
+    </message>
+    <message>
+        <source>속성</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>관계</source>
+        <translation>Relation</translation>
+    </message>
+    <message>
+        <source>대입</source>
+        <translation>Assign</translation>
+    </message>
+    <message>
+        <source>범위</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>배경유형</source>
+        <translation>Background type</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>무용</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <source>계산</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>극본</source>
+        <translation>Scenario</translation>
+    </message>
+    <message>
+        <source>강제출전</source>
+        <translation>Forced sortie</translation>
+    </message>
+    <message>
+        <source>출전불가능</source>
+        <translation>Barred from sortie</translation>
+    </message>
+    <message>
+        <source>무기</source>
+        <translation>Weapon</translation>
+    </message>
+    <message>
+        <source>의복</source>
+        <translation>Armor</translation>
+    </message>
+    <message>
+        <source>보조</source>
+        <translation>Accessory</translation>
+    </message>
+    <message>
+        <source>등급계산</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>무장</source>
+        <translation>Officer</translation>
+    </message>
+    <message>
+        <source>물체</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>표시여부</source>
+        <translation>Shown</translation>
+    </message>
+    <message>
+        <source>지형</source>
+        <translation>Terrain</translation>
+    </message>
+    <message>
+        <source>병종등급제한</source>
+        <translation>Troop level limit</translation>
+    </message>
+    <message>
+        <source>전장동작</source>
+        <translation>Battle motion</translation>
+    </message>
+    <message>
+        <source>날씨유형</source>
+        <translation>Weather type</translation>
+    </message>
+    <message>
+        <source>횟수단계</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>등급</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>얼굴상태</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>법술</source>
+        <translation>Magic</translation>
+    </message>
+    <message>
+        <source>일기동작</source>
+        <translation>Duel motion</translation>
+    </message>
+    <message>
+        <source>일기공격1</source>
+        <translation>Duel attack 1</translation>
+    </message>
+    <message>
+        <source>일기공격2</source>
+        <translation>Duel attack 2</translation>
+    </message>
+    <message>
+        <source>일기배경</source>
+        <translation>Duel background</translation>
+    </message>
+    <message>
+        <source>S형상</source>
+        <translation>S image</translation>
+    </message>
+    <message>
+        <source>변량유형</source>
+        <translation>Variable type</translation>
+    </message>
+    <message>
+        <source>조작</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>좌표</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>변량</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>병종</source>
+        <translation>Troop type</translation>
+    </message>
+    <message>
+        <source>아군</source>
+        <translation>player</translation>
+    </message>
+    <message>
+        <source>우군</source>
+        <translation>allies</translation>
+    </message>
+    <message>
+        <source>적군과원군</source>
+        <translation>enemy &amp; reinforcements</translation>
+    </message>
+    <message>
+        <source>피동출격</source>
+        <translation>passive</translation>
+    </message>
+    <message>
+        <source>주동출격</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>위치사수</source>
+        <translation>hold position</translation>
+    </message>
+    <message>
+        <source>공격무장</source>
+        <translation>attack officer</translation>
+    </message>
+    <message>
+        <source>지점도착</source>
+        <translation>go to point</translation>
+    </message>
+    <message>
+        <source>동행무장</source>
+        <translation>follow officer</translation>
+    </message>
+    <message>
+        <source>지정점도주</source>
+        <translation>flee to point</translation>
+    </message>
+    <message>
+        <source>앉기</source>
+        <translation>sit</translation>
+    </message>
+    <message>
+        <source>검홍</source>
+        <translation>blush</translation>
+    </message>
+    <message>
+        <source>거수</source>
+        <translation>raise hands</translation>
+    </message>
+    <message>
+        <source>곡</source>
+        <translation>cry</translation>
+    </message>
+    <message>
+        <source>신수</source>
+        <translation>reach out</translation>
+    </message>
+    <message>
+        <source>작읍</source>
+        <translation>bow</translation>
+    </message>
+    <message>
+        <source>반좌검홍</source>
+        <translation>half-sit blush</translation>
+    </message>
+    <message>
+        <source>반좌거수</source>
+        <translation>half-sit raise hands</translation>
+    </message>
+    <message>
+        <source>반좌곡</source>
+        <translation>half-sit cry</translation>
+    </message>
+    <message>
+        <source>도하</source>
+        <translation>fall down</translation>
+    </message>
+    <message>
+        <source>단슬궤지</source>
+        <translation>kneel</translation>
+    </message>
+    <message>
+        <source>포박</source>
+        <translation>tied up</translation>
+    </message>
+    <message>
+        <source>칼올려듬</source>
+        <translation>raise blade</translation>
+    </message>
+    <message>
+        <source>칼내려침</source>
+        <translation>strike down</translation>
+    </message>
+    <message>
+        <source>함정</source>
+        <translation>trap</translation>
+    </message>
+    <message>
+        <source>기신</source>
+        <translation>stand up</translation>
+    </message>
+    <message>
+        <source>한손들기</source>
+        <translation>raise one hand</translation>
+    </message>
+    <message>
+        <source>방화</source>
+        <translation>set fire</translation>
+    </message>
+    <message>
+        <source>회복</source>
+        <translation>heal</translation>
+    </message>
+    <message>
+        <source>톨미라통일</source>
+        <translation>Tolmira unifies</translation>
+    </message>
+    <message>
+        <source>파넬칭제</source>
+        <translation>Panel emperor</translation>
+    </message>
+    <message>
+        <source>마왕세리온</source>
+        <translation>demon king Serion</translation>
+    </message>
+    <message>
+        <source>하락</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>정상</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>상승</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>해</source>
+        <translation>sun</translation>
+    </message>
+    <message>
+        <source>해/해/비/음/눈</source>
+        <translation>sun/sun/rain/cloud/snow</translation>
+    </message>
+    <message>
+        <source>음/해/비/음/눈</source>
+        <translation>cloud/sun/rain/cloud/snow</translation>
+    </message>
+    <message>
+        <source>비/음/호우/눈/눈</source>
+        <translation>rain/cloud/storm/snow/snow</translation>
+    </message>
+    <message>
+        <source>호우/비/호우/눈/눈</source>
+        <translation>storm/rain/storm/snow/snow</translation>
+    </message>
+    <message>
+        <source>얼굴</source>
+        <translation>face</translation>
+    </message>
+    <message>
+        <source>돈</source>
+        <translation>money</translation>
+    </message>
+    <message>
+        <source>야심</source>
+        <translation>ambition</translation>
+    </message>
+    <message>
+        <source>북쪽</source>
+        <translation>north</translation>
+    </message>
+    <message>
+        <source>동쪽</source>
+        <translation>east</translation>
+    </message>
+    <message>
+        <source>남쪽</source>
+        <translation>south</translation>
+    </message>
+    <message>
+        <source>서쪽</source>
+        <translation>west</translation>
+    </message>
+    <message>
+        <source>전체전장</source>
+        <translation>whole battlefield</translation>
+    </message>
+    <message>
+        <source>지정구역</source>
+        <translation>given area</translation>
+    </message>
+    <message>
+        <source>불</source>
+        <translation>fire</translation>
+    </message>
+    <message>
+        <source>배</source>
+        <translation>ship</translation>
+    </message>
+    <message>
+        <source>배불냄</source>
+        <translation>ship on fire</translation>
+    </message>
+    <message>
+        <source>등장</source>
+        <translation>appear</translation>
+    </message>
+    <message>
+        <source>소실</source>
+        <translation>vanish</translation>
+    </message>
+    <message>
+        <source>평지</source>
+        <translation>plain</translation>
+    </message>
+    <message>
+        <source>초원</source>
+        <translation>grassland</translation>
+    </message>
+    <message>
+        <source>삼림</source>
+        <translation>forest</translation>
+    </message>
+    <message>
+        <source>황야</source>
+        <translation>wasteland</translation>
+    </message>
+    <message>
+        <source>산지</source>
+        <translation>mountain</translation>
+    </message>
+    <message>
+        <source>돌산</source>
+        <translation>rocky hill</translation>
+    </message>
+    <message>
+        <source>벼랑</source>
+        <translation>cliff</translation>
+    </message>
+    <message>
+        <source>설원</source>
+        <translation>snowfield</translation>
+    </message>
+    <message>
+        <source>다리</source>
+        <translation>bridge</translation>
+    </message>
+    <message>
+        <source>여울</source>
+        <translation>shallows</translation>
+    </message>
+    <message>
+        <source>습지</source>
+        <translation>marsh</translation>
+    </message>
+    <message>
+        <source>연못</source>
+        <translation>pond</translation>
+    </message>
+    <message>
+        <source>소하</source>
+        <translation>stream</translation>
+    </message>
+    <message>
+        <source>대하</source>
+        <translation>river</translation>
+    </message>
+    <message>
+        <source>울짱</source>
+        <translation>fence</translation>
+    </message>
+    <message>
+        <source>성벽</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>성내</source>
+        <translation>inside castle</translation>
+    </message>
+    <message>
+        <source>성문</source>
+        <translation>castle gate</translation>
+    </message>
+    <message>
+        <source>성지</source>
+        <translation>castle</translation>
+    </message>
+    <message>
+        <source>관문</source>
+        <translation>pass</translation>
+    </message>
+    <message>
+        <source>요새</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>마을</source>
+        <translation>village</translation>
+    </message>
+    <message>
+        <source>병영</source>
+        <translation>barracks</translation>
+    </message>
+    <message>
+        <source>가옥</source>
+        <translation>house</translation>
+    </message>
+    <message>
+        <source>보물고</source>
+        <translation>treasury</translation>
+    </message>
+    <message>
+        <source>도랑</source>
+        <translation>ditch</translation>
+    </message>
+    <message>
+        <source>제단</source>
+        <translation>altar</translation>
+    </message>
+    <message>
+        <source>지하</source>
+        <translation>underground</translation>
+    </message>
+    <message>
+        <source>초급</source>
+        <translation>basic</translation>
+    </message>
+    <message>
+        <source>중급</source>
+        <translation>intermediate</translation>
+    </message>
+    <message>
+        <source>무기들기</source>
+        <translation>raise weapon</translation>
+    </message>
+    <message>
+        <source>방어</source>
+        <translation>guard</translation>
+    </message>
+    <message>
+        <source>피격됨</source>
+        <translation>hit</translation>
+    </message>
+    <message>
+        <source>허약</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>공격준비</source>
+        <translation>ready attack</translation>
+    </message>
+    <message>
+        <source>공격</source>
+        <translation>attack</translation>
+    </message>
+    <message>
+        <source>이차공격</source>
+        <translation>second attack</translation>
+    </message>
+    <message>
+        <source>느린회전</source>
+        <translation>slow turn</translation>
+    </message>
+    <message>
+        <source>빈사</source>
+        <translation>dying</translation>
+    </message>
+    <message>
+        <source>졸도</source>
+        <translation>faint</translation>
+    </message>
+    <message>
+        <source>빠른회전</source>
+        <translation>fast turn</translation>
+    </message>
+    <message>
+        <source>보통회전</source>
+        <translation>normal turn</translation>
+    </message>
+    <message>
+        <source>청명</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>호우</source>
+        <translation>heavy rain</translation>
+    </message>
+    <message>
+        <source>소설</source>
+        <translation>light snow</translation>
+    </message>
+    <message>
+        <source>대설</source>
+        <translation>heavy snow</translation>
+    </message>
+    <message>
+        <source>아군단계</source>
+        <translation>player phase</translation>
+    </message>
+    <message>
+        <source>우군단계</source>
+        <translation>ally phase</translation>
+    </message>
+    <message>
+        <source>적군단계</source>
+        <translation>enemy phase</translation>
+    </message>
+    <message>
+        <source>전환</source>
+        <translation>turn</translation>
+    </message>
+    <message>
+        <source>전진</source>
+        <translation>advance</translation>
+    </message>
+    <message>
+        <source>소보전진</source>
+        <translation>step forward</translation>
+    </message>
+    <message>
+        <source>소보후퇴</source>
+        <translation>step back</translation>
+    </message>
+    <message>
+        <source>무도1</source>
+        <translation>dance 1</translation>
+    </message>
+    <message>
+        <source>무도2</source>
+        <translation>dance 2</translation>
+    </message>
+    <message>
+        <source>막기</source>
+        <translation>block</translation>
+    </message>
+    <message>
+        <source>밀려나기</source>
+        <translation>pushed back</translation>
+    </message>
+    <message>
+        <source>후퇴</source>
+        <translation>fall back</translation>
+    </message>
+    <message>
+        <source>일반공격</source>
+        <translation>normal attack</translation>
+    </message>
+    <message>
+        <source>이동공격</source>
+        <translation>moving attack</translation>
+    </message>
+    <message>
+        <source>서로돌진</source>
+        <translation>charge each other</translation>
+    </message>
+    <message>
+        <source>지침변량(*p)</source>
+        <translation>pointer variable (*p)</translation>
+    </message>
+    <message>
+        <source>지침변량(p)</source>
+        <translation>pointer variable (p)</translation>
+    </message>
+    <message>
+        <source>정형변량</source>
+        <translation>integer variable</translation>
+    </message>
+    <message>
+        <source>상수</source>
+        <translation>constant</translation>
+    </message>
+    <message>
+        <source>지침변량(&amp;p)</source>
+        <translation>pointer variable (&amp;p)</translation>
+    </message>
+    <message>
+        <source>정형변량(a)</source>
+        <translation>integer variable (a)</translation>
+    </message>
+    <message>
+        <source>정형변량(&amp;a)</source>
+        <translation>integer variable (&amp;a)</translation>
+    </message>
+    <message>
+        <source>R형상</source>
+        <translation>R image</translation>
+    </message>
+    <message>
+        <source>공</source>
+        <translation>Atk</translation>
+    </message>
+    <message>
+        <source>방</source>
+        <translation>Def</translation>
+    </message>
+    <message>
+        <source>정</source>
+        <translation>Spr</translation>
+    </message>
+    <message>
+        <source>민</source>
+        <translation>Cri</translation>
+    </message>
+    <message>
+        <source>사</source>
+        <translation>Mor</translation>
+    </message>
+    <message>
+        <source>무</source>
+        <translation>Str</translation>
+    </message>
+    <message>
+        <source>통</source>
+        <translation>Cmd</translation>
+    </message>
+    <message>
+        <source>지</source>
+        <translation>Int</translation>
+    </message>
+    <message>
+        <source>순</source>
+        <translation>Agi</translation>
+    </message>
+    <message>
+        <source>운</source>
+        <translation>Luck</translation>
+    </message>
+    <message>
+        <source>출전횟수</source>
+        <translation>sorties</translation>
+    </message>
+    <message>
+        <source>퇴각횟수</source>
+        <translation>retreats</translation>
+    </message>
+    <message>
+        <source>아군표식</source>
+        <translation>player flag</translation>
+    </message>
+    <message>
+        <source>인물등급</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>인물경험치</source>
+        <translation>experience</translation>
+    </message>
+    <message>
+        <source>무기등급</source>
+        <translation>weapon level</translation>
+    </message>
+    <message>
+        <source>무기경험치</source>
+        <translation>weapon experience</translation>
+    </message>
+    <message>
+        <source>의복등급</source>
+        <translation>armor level</translation>
+    </message>
+    <message>
+        <source>의복경험치</source>
+        <translation>armor experience</translation>
+    </message>
+    <message>
+        <source>전장특수형상</source>
+        <translation>battle special image</translation>
+    </message>
+    <message>
+        <source>전장번호</source>
+        <translation>battle number</translation>
+    </message>
+    <message>
+        <source>전장횡좌표</source>
+        <translation>battle X</translation>
+    </message>
+    <message>
+        <source>전장종좌표</source>
+        <translation>battle Y</translation>
+    </message>
+    <message>
+        <source>전장행동표식</source>
+        <translation>battle acted flag</translation>
+    </message>
+    <message>
+        <source>전장인물방향</source>
+        <translation>battle direction</translation>
+    </message>
+    <message>
+        <source>전장인물공격상태</source>
+        <translation>battle attack state</translation>
+    </message>
+    <message>
+        <source>전장인물방어상태</source>
+        <translation>battle defense state</translation>
+    </message>
+    <message>
+        <source>전장인물정신상태</source>
+        <translation>battle spirit state</translation>
+    </message>
+    <message>
+        <source>전장인물민첩상태</source>
+        <translation>battle agility state</translation>
+    </message>
+    <message>
+        <source>전장인물사기상태</source>
+        <translation>battle morale state</translation>
+    </message>
+    <message>
+        <source>전장인물이동상태</source>
+        <translation>battle move state</translation>
+    </message>
+    <message>
+        <source>전장인물건강상태</source>
+        <translation>battle health state</translation>
+    </message>
+    <message>
+        <source>적군주장</source>
+        <translation>Enemy leader</translation>
+    </message>
+    <message>
+        <source>아군주장</source>
+        <translation>Player leader</translation>
+    </message>
+    <message>
+        <source>승급급수</source>
+        <translation>Levels gained</translation>
+    </message>
+    <message>
+        <source>최대회합수</source>
+        <translation>Turn limit</translation>
+    </message>
+    <message>
+        <source>추가획득금액</source>
+        <translation>Extra money</translation>
+    </message>
+    <message>
+        <source>장수</source>
+        <translation>Chapter</translation>
+    </message>
+    <message>
+        <source>확률</source>
+        <translation>Probability</translation>
+    </message>
+    <message>
+        <source>특정수</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>숫자정보</source>
+        <translation>Number info</translation>
+    </message>
+    <message>
+        <source>명령ID</source>
+        <translation>Command ID</translation>
+    </message>
+    <message>
+        <source>장명</source>
+        <translation>Chapter name</translation>
+    </message>
+    <message>
+        <source>문자소식</source>
+        <translation>Text message</translation>
+    </message>
+    <message>
+        <source>문자</source>
+        <translation>Text</translation>
+    </message>
+</context>
 </TS>

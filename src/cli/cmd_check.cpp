@@ -108,7 +108,7 @@ int CmdDump(CliContext &ctx, const QStringList &args)
     const bool ok = scn.Load(args.first());
     for (int i = 0; i < scn.GetCount(); ++i) {
         const CodeRecord &r = scn.RecordAt(i);
-        QString name = CodeNameString(r.code);
+        QString name = CodeNameString(r.code, Wording::Source);
         ctx.out << i << "\t" << r.depth << "\t" << r.code << "\t" << name << "\t";
         if (r.code == CODE_JUMP) {
             int32_t target = 0;

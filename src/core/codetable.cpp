@@ -58,16 +58,16 @@ const char16_t *GetCodeName(int64_t code)
     if (IsRealCode(code))
         return kCodeDefs[code].name;
     if (code == CODE_SCENE)
-        return u"Scene";
+        return SHOWN_WORD("Words", "Scene");
     if (code == CODE_SECTION)
-        return u"Section";
+        return SHOWN_WORD("Words", "Section");
     return nullptr;
 }
 
-QString CodeNameString(int64_t code)
+QString CodeNameString(int64_t code, Wording wording)
 {
     const char16_t *name = GetCodeName(code);
-    return name ? QString::fromUtf16(name) : QString();
+    return name ? QString::fromUtf16(WordIn(wording, name)) : QString();
 }
 
 int CodeParamCount(int64_t code)

@@ -9,6 +9,8 @@
 
 namespace {
 
+const char16_t *const NONE_WORD = SHOWN_WORD("Words", "無");
+
 // Codes 70 and 71 carry hundreds of parameters: their lines show the name only.
 constexpr uint32_t CODE_ALLY_SETUP = 70;
 constexpr uint32_t CODE_ENEMY_SETUP = 71;
@@ -19,7 +21,7 @@ constexpr uint32_t CODE_ENEMY_SETUP = 71;
 class LineBuilder : public TextOut
 {
 public:
-    explicit LineBuilder(std::u16string &buffer) : TextOut(buffer) { m_b.clear(); }
+    LineBuilder(std::u16string &buffer, Wording wording) : TextOut(buffer, wording) { m_b.clear(); }
 
     using TextOut::Put;
     void PutVar(int64_t n)
@@ -42,15 +44,17 @@ void PutVarLists(LineBuilder &line, const CScenario &scn, int recordIndex)
         line.Put(u' ');
         line.PutVar(v);
     }
-    if (first.empty())
-        line.Put(u" 無");
+    if (first.empty()) {
+        line.Put(u' ');
+        line.PutWord(NONE_WORD);
+    }
     line.Put(u';');
     for (uint16_t v : second) {
         line.PutVar(v);
         line.Put(u' ');
     }
     if (second.empty())
-        line.Put(u'無');
+        line.PutWord(NONE_WORD);
 }
 
 // Puts the text of the parameter at the cursor, moving the cursor past it.
@@ -91,7 +95,7 @@ bool PutParamText(LineBuilder &line, CScenario &scn, int recordIndex, int p, int
         if (!scn.ReadS32AtCursor(a))
             return false;
         if (a == 65535)
-            line.Put(u'無');
+            line.PutWord(NONE_WORD);
         else
             line.PutNumber(a);
         return true;
@@ -165,7 +169,7 @@ bool PutCodeLine(LineBuilder &line, int recordIndex, CScenario &scenario)
     const char16_t *name = GetCodeName(code);
     if (!name)
         return false;
-    line.Put(QStringView(name));
+    line.PutWord(name);
     if (code >= uint32_t(CODE_COUNT) || scenario.ParamsAt(recordIndex).isEmpty() || code == CODE_ALLY_SETUP ||
         code == CODE_ENEMY_SETUP)
         return true;
@@ -177,9 +181,9 @@ thread_local std::u16string t_lineBuffer;
 
 } // namespace
 
-bool AppendCodeLineText(QString &line, int recordIndex, CScenario &scenario)
+bool AppendCodeLineText(QString &line, int recordIndex, CScenario &scenario, Wording wording)
 {
-    LineBuilder builder(t_lineBuffer);
+    LineBuilder builder(t_lineBuffer, wording);
     if (!PutCodeLine(builder, recordIndex, scenario))
         return false;
     line.append(builder.View());
@@ -188,17 +192,17 @@ bool AppendCodeLineText(QString &line, int recordIndex, CScenario &scenario)
 
 void AppendListingLine(QString &text, QStringView prefix, int recordIndex, CScenario &scenario, QStringView suffix)
 {
-    LineBuilder builder(t_lineBuffer);
+    LineBuilder builder(t_lineBuffer, Wording::Source);
     builder.Put(prefix);
     PutCodeLine(builder, recordIndex, scenario);
     builder.Put(suffix);
     text.append(builder.View());
 }
 
-QString CodeLineText(int recordIndex, CScenario &scenario)
+QString CodeLineText(int recordIndex, CScenario &scenario, Wording wording)
 {
     QString line;
-    if (!AppendCodeLineText(line, recordIndex, scenario))
+    if (!AppendCodeLineText(line, recordIndex, scenario, wording))
         return QString();
     return line;
 }

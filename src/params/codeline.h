@@ -1,18 +1,22 @@
 #pragma once
 // The one-line text of a record: the code's name followed by the text of each
-// parameter. Used by the tree items and the text export.
+// parameter. Used by the tree items (in the shown wording) and by the
+// listings (in the source texts).
 
 #include <QString>
+
+#include "shownwords.h"
 
 class CScenario;
 
 // A null QString when recordIndex names no record, or the record's code is
 // above 121 and neither a scene nor a section. Moves the scenario's
 // parameter cursor.
-QString CodeLineText(int recordIndex, CScenario &scenario);
+QString CodeLineText(int recordIndex, CScenario &scenario, Wording wording);
 // The same appended to line, for callers that build many lines in one
 // buffer; false (nothing appended) where CodeLineText gives a null string.
-bool AppendCodeLineText(QString &line, int recordIndex, CScenario &scenario);
-// A listing's line: prefix, the record's line text (none where CodeLineText
-// gives a null string) and suffix, appended to text in one piece.
+bool AppendCodeLineText(QString &line, int recordIndex, CScenario &scenario, Wording wording);
+// A listing's line: prefix, the record's line text in the source texts (none
+// where CodeLineText gives a null string) and suffix, appended to text in one
+// piece.
 void AppendListingLine(QString &text, QStringView prefix, int recordIndex, CScenario &scenario, QStringView suffix);

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char16_t *const NONE_TEXT = u"無";
+const char16_t *const NONE_TEXT = SHOWN_WORD("Words", "無");
 
 void PutListFallback(TextOut &out, uint32_t value)
 {
@@ -21,9 +21,9 @@ void PutListFallback(TextOut &out, uint32_t value)
 void PutChoice(TextOut &out, uint32_t value, const char16_t *noneText, const char16_t *const *texts, uint32_t n)
 {
     if (value == VALUE_NONE)
-        out.Put(noneText ? noneText : NONE_TEXT);
+        out.PutWord(noneText ? noneText : NONE_TEXT);
     else if (value < n && texts)
-        out.Put(texts[value]);
+        out.PutWord(texts[value]);
     else
         PutListFallback(out, value);
 }
@@ -40,7 +40,7 @@ void BoundedChoice(TextOut &out, uint32_t kind, uint32_t value)
 {
     const ChoiceList list = ChoiceTexts(kind);
     if (value < list.count)
-        out.Put(list.texts[value]);
+        out.PutWord(list.texts[value]);
     else
         PutListFallback(out, value);
 }
@@ -50,7 +50,7 @@ void ListEntry(TextOut &out, uint32_t kind, uint32_t value)
 {
     const ChoiceList list = ChoiceTexts(kind);
     if (value < list.count)
-        out.Put(list.texts[value]);
+        out.PutWord(list.texts[value]);
 }
 
 // prefix, the value as printf's "%0<width>d" writes it, suffix.
@@ -65,7 +65,7 @@ void CharacterText(TextOut &out, uint32_t kind, uint32_t value)
 {
     const GameNames &names = Names();
     if (value == VALUE_NONE) {
-        out.Put(NONE_TEXT);
+        out.PutWord(NONE_TEXT);
         return;
     }
     if (value < uint32_t(names.charCount) && value < uint32_t(GameNames::CHAR_SLOTS)) {
@@ -75,10 +75,10 @@ void CharacterText(TextOut &out, uint32_t kind, uint32_t value)
         return;
     }
     switch (value) {
-    case 1024: out.Put(u"해당부대"); return;
-    case 1025: out.Put(u"아군과우군"); return;
-    case 1026: out.Put(u"적군"); return;
-    case 1027: out.Put(u"아군직면인물"); return;
+    case 1024: out.PutWord(SHOWN_WORD("Words", "해당부대")); return;
+    case 1025: out.PutWord(SHOWN_WORD("Words", "아군과우군")); return;
+    case 1026: out.PutWord(SHOWN_WORD("Words", "적군")); return;
+    case 1027: out.PutWord(SHOWN_WORD("Words", "아군직면인물")); return;
     default: break;
     }
     if (value & 0x8000)
@@ -90,11 +90,11 @@ void CharacterText(TextOut &out, uint32_t kind, uint32_t value)
 void EquipmentText(TextOut &out, uint32_t kind, uint32_t value, uint32_t base)
 {
     if (value == 0 || value == VALUE_NONE) {
-        out.Put(u"묵인장비");
+        out.PutWord(SHOWN_WORD("Words", "묵인장비"));
         return;
     }
     if (value == 1) {
-        out.Put(u"장비없음");
+        out.PutWord(SHOWN_WORD("Words", "장비없음"));
         return;
     }
     const GameNames &names = Names();
@@ -111,7 +111,7 @@ void EquipmentText(TextOut &out, uint32_t kind, uint32_t value, uint32_t base)
 void StatusFlagsText(TextOut &out, uint32_t value)
 {
     if (value == VALUE_NONE) {
-        out.Put(NONE_TEXT);
+        out.PutWord(NONE_TEXT);
         return;
     }
     if (value < 2 || value > 255) {
@@ -119,18 +119,18 @@ void StatusFlagsText(TextOut &out, uint32_t value)
         return;
     }
     if (value & 0x80)
-        out.Put(u"취소");
+        out.PutWord(SHOWN_WORD("Words", "취소"));
     static const struct {
         uint32_t bit;
         const char16_t *text;
-    } kStates[] = {{0x02, u"부동"}, {0x04, u"금책"}, {0x08, u"혼란"}, {0x10, u"중독"}};
+    } kStates[] = {{0x02, SHOWN_WORD("Words", "부동")}, {0x04, SHOWN_WORD("Words", "금책")}, {0x08, SHOWN_WORD("Words", "혼란")}, {0x10, SHOWN_WORD("Words", "중독")}};
     bool first = true;
     for (const auto &st : kStates) {
         if (!(value & st.bit))
             continue;
         if (!first)
             out.Put(u'+');
-        out.Put(st.text);
+        out.PutWord(st.text);
         first = false;
     }
 }
@@ -138,15 +138,15 @@ void StatusFlagsText(TextOut &out, uint32_t value)
 void FaceStateText(TextOut &out, uint32_t value)
 {
     switch (value) {
-    case 0: out.Put(u"톨미라-보통"); return;
-    case 1: out.Put(u"톨미라-경악"); return;
-    case 2: out.Put(u"톨미라-분노"); return;
-    case 3: out.Put(u"톨미라-환희"); return;
-    case 4: out.Put(u"카무델-맹안"); return;
-    case 16: out.Put(u"세리온-사악"); return;
-    case 32: out.Put(u"파넬-칭제"); return;
-    case 128: out.Put(u"카무델-독안"); return;
-    case 255: out.Put(u"세리온-정상"); return;
+    case 0: out.PutWord(SHOWN_WORD("Words", "톨미라-보통")); return;
+    case 1: out.PutWord(SHOWN_WORD("Words", "톨미라-경악")); return;
+    case 2: out.PutWord(SHOWN_WORD("Words", "톨미라-분노")); return;
+    case 3: out.PutWord(SHOWN_WORD("Words", "톨미라-환희")); return;
+    case 4: out.PutWord(SHOWN_WORD("Words", "카무델-맹안")); return;
+    case 16: out.PutWord(SHOWN_WORD("Words", "세리온-사악")); return;
+    case 32: out.PutWord(SHOWN_WORD("Words", "파넬-칭제")); return;
+    case 128: out.PutWord(SHOWN_WORD("Words", "카무델-독안")); return;
+    case 255: out.PutWord(SHOWN_WORD("Words", "세리온-정상")); return;
     default: PutGeneralFallback(out, 74, value); return;
     }
 }
@@ -159,66 +159,66 @@ const char16_t *YesNoText(int paramIndex, int code, uint32_t value)
     const auto pick = [value](const char16_t *yes, const char16_t *no) { return value == 1 ? yes : no; };
     const int p = paramIndex;
     switch (code) {
-    case 4: return pick(u"옳음", u"그름");
+    case 4: return pick(SHOWN_WORD("Words", "옳음"), SHOWN_WORD("Words", "그름"));
     case 33:
         if (p == 2 || p == 3)
-            return pick(u"미지1", u"미지0");
+            return pick(SHOWN_WORD("Words", "미지1"), SHOWN_WORD("Words", "미지0"));
         break;
     case 44:
-        if (p == 1) return pick(u"환엽X", u"환엽");
-        if (p == 2) return pick(u"환행", u"환행X");
-        if (p == 3) return pick(u"대기", u"대기X");
+        if (p == 1) return pick(SHOWN_WORD("Words", "환엽X"), SHOWN_WORD("Words", "환엽"));
+        if (p == 2) return pick(SHOWN_WORD("Words", "환행"), SHOWN_WORD("Words", "환행X"));
+        if (p == 3) return pick(SHOWN_WORD("Words", "대기"), SHOWN_WORD("Words", "대기X"));
         break;
-    case 46: return value == 0 ? u"인접(공격O)" : u"인접";
-    case 61: return pick(u"시점변화", u"시점변화X");
+    case 46: return value == 0 ? SHOWN_WORD("Words", "인접(공격O)") : SHOWN_WORD("Words", "인접");
+    case 61: return pick(SHOWN_WORD("Words", "시점변화"), SHOWN_WORD("Words", "시점변화X"));
     case 69:
         if (p == 0 || p == 1)
-            return pick(u"미지1", u"미지0");
+            return pick(SHOWN_WORD("Words", "미지1"), SHOWN_WORD("Words", "미지0"));
         break;
     case 70:
-    case 75: return pick(u"은신", u"은신X");
+    case 75: return pick(SHOWN_WORD("Words", "은신"), SHOWN_WORD("Words", "은신X"));
     case 71:
-        if (p == 1) return pick(u"원군", u"적군");
-        if (p == 2) return pick(u"은신", u"은신X");
+        if (p == 1) return pick(SHOWN_WORD("Words", "원군"), SHOWN_WORD("Words", "적군"));
+        if (p == 2) return pick(SHOWN_WORD("Words", "은신"), SHOWN_WORD("Words", "은신X"));
         break;
     case 79:
-        if (p == 3) return pick(u"방향X", u"방향");
-        if (p == 4) return pick(u"동작전지연", u"지연X");
-        if (p == 5) return pick(u"동작후지연", u"지연X");
+        if (p == 3) return pick(SHOWN_WORD("Words", "방향X"), SHOWN_WORD("Words", "방향"));
+        if (p == 4) return pick(SHOWN_WORD("Words", "동작전지연"), SHOWN_WORD("Words", "지연X"));
+        if (p == 5) return pick(SHOWN_WORD("Words", "동작후지연"), SHOWN_WORD("Words", "지연X"));
         break;
     case 80:
-        if (p == 2) return pick(u"동작전지연", u"지연X");
-        if (p == 3) return pick(u"동작후지연", u"지연X");
+        if (p == 2) return pick(SHOWN_WORD("Words", "동작전지연"), SHOWN_WORD("Words", "지연X"));
+        if (p == 3) return pick(SHOWN_WORD("Words", "동작후지연"), SHOWN_WORD("Words", "지연X"));
         break;
-    case 83: return pick(u"사망", u"퇴각");
+    case 83: return pick(SHOWN_WORD("Words", "사망"), SHOWN_WORD("Words", "퇴각"));
     case 88:
         if (p == 4 || p == 5)
-            return pick(u"미지1", u"미지0");
+            return pick(SHOWN_WORD("Words", "미지1"), SHOWN_WORD("Words", "미지0"));
         break;
-    case 89: return pick(u"결과", u"평시");
-    case 91: return pick(u"전투중", u"승리조건");
+    case 89: return pick(SHOWN_WORD("Words", "결과"), SHOWN_WORD("Words", "평시"));
+    case 91: return pick(SHOWN_WORD("Words", "전투중"), SHOWN_WORD("Words", "승리조건"));
     case 96:
     case 100:
         if (p == 0)
-            return pick(u"아군무장", u"적군무장");
+            return pick(SHOWN_WORD("Words", "아군무장"), SHOWN_WORD("Words", "적군무장"));
         break;
-    case 98: return pick(u"적군무장", u"아군무장");
+    case 98: return pick(SHOWN_WORD("Words", "적군무장"), SHOWN_WORD("Words", "아군무장"));
     case 99:
-        return p == 0 ? pick(u"아군무장", u"적군무장") : pick(u"지연", u"지연X");
+        return p == 0 ? pick(SHOWN_WORD("Words", "아군무장"), SHOWN_WORD("Words", "적군무장")) : pick(SHOWN_WORD("Words", "지연"), SHOWN_WORD("Words", "지연X"));
     case 101:
-        return p == 0 ? pick(u"아군무장", u"적군무장") : pick(u"치명일격", u"보통공격");
+        return p == 0 ? pick(SHOWN_WORD("Words", "아군무장"), SHOWN_WORD("Words", "적군무장")) : pick(SHOWN_WORD("Words", "치명일격"), SHOWN_WORD("Words", "보통공격"));
     case 102:
-        return p == 0 ? pick(u"아군무장", u"적군무장") : pick(u"빗나감", u"명중");
-    case 107: return pick(u"미지1", u"미지0");
-    case 109: return pick(u"부활", u"이동");
+        return p == 0 ? pick(SHOWN_WORD("Words", "아군무장"), SHOWN_WORD("Words", "적군무장")) : pick(SHOWN_WORD("Words", "빗나감"), SHOWN_WORD("Words", "명중"));
+    case 107: return pick(SHOWN_WORD("Words", "미지1"), SHOWN_WORD("Words", "미지0"));
+    case 109: return pick(SHOWN_WORD("Words", "부활"), SHOWN_WORD("Words", "이동"));
     case 115: {
-        static const char16_t *const kAttr[5] = {u"무력", u"지력", u"통솔", u"민첩", u"행운"};
+        static const char16_t *const kAttr[5] = {SHOWN_WORD("Words", "무력"), SHOWN_WORD("Words", "지력"), SHOWN_WORD("Words", "통솔"), SHOWN_WORD("Words", "민첩"), SHOWN_WORD("Words", "행운")};
         if (p >= 3 && p <= 7)
             return pick(kAttr[p - 3], NONE_TEXT);
         break;
     }
-    case 116: return pick(u"가능", u"불가능");
-    default: return u"미지";
+    case 116: return pick(SHOWN_WORD("Words", "가능"), SHOWN_WORD("Words", "불가능"));
+    default: return SHOWN_WORD("Words", "미지");
     }
     return nullptr;
 }
@@ -266,7 +266,7 @@ void PutGeneralFallback(TextOut &out, uint32_t kind, uint32_t value)
 QString ChoiceText(uint32_t value, const char16_t *noneText, const char16_t *const *texts, uint32_t n)
 {
     std::u16string b;
-    TextOut out(b);
+    TextOut out(b, Wording::Source);
     PutChoice(out, value, noneText, texts, n);
     return Collected(b);
 }
@@ -274,7 +274,7 @@ QString ChoiceText(uint32_t value, const char16_t *noneText, const char16_t *con
 QString FormatParamValue(int paramIndex, int code, uint32_t kind, uint32_t value)
 {
     std::u16string b;
-    TextOut out(b);
+    TextOut out(b, Wording::Shown);
     PutParamValue(out, paramIndex, code, kind, value);
     return Collected(b);
 }
@@ -291,7 +291,7 @@ void PutParamValue(TextOut &out, int paramIndex, int code, uint32_t kind, uint32
 
     case 23:
         if (none)
-            return out.Put(NONE_TEXT);
+            return out.PutWord(NONE_TEXT);
         if (value < uint32_t(Names().itemCount) && value < uint32_t(GameNames::ITEM_SLOTS))
             return out.Put(Names().itemNames[value]);
         return PutGeneralFallback(out, kind, value);
@@ -305,18 +305,18 @@ void PutParamValue(TextOut &out, int paramIndex, int code, uint32_t kind, uint32
 
     case 256: {
         const char16_t *name = GetCodeName(value);
-        return out.Put(name ? name : NONE_TEXT);
+        return out.PutWord(name ? name : NONE_TEXT);
     }
 
-    case 3: return FromChoices(out, kind, value, u"소유부대");
-    case 34: return FromChoices(out, kind, value, u"해/해/음/해/음");
+    case 3: return FromChoices(out, kind, value, SHOWN_WORD("Words", "소유부대"));
+    case 34: return FromChoices(out, kind, value, SHOWN_WORD("Words", "해/해/음/해/음"));
     case 39: return FromChoices(out, kind, value, u"true");
-    case 43: return FromChoices(out, kind, value, u"묵인방향");
-    case 44: return FromChoices(out, kind, value, u"단신");
+    case 43: return FromChoices(out, kind, value, SHOWN_WORD("Words", "묵인방향"));
+    case 44: return FromChoices(out, kind, value, SHOWN_WORD("Words", "단신"));
     case 64: return FromChoices(out, kind, value, u"CharIndex");
-    case 65: return FromChoices(out, kind, value, u"구역");
-    case 69: return FromChoices(out, kind, value, u"고급");
-    case 71: return FromChoices(out, kind, value, u"보통");
+    case 65: return FromChoices(out, kind, value, SHOWN_WORD("Words", "구역"));
+    case 69: return FromChoices(out, kind, value, SHOWN_WORD("Words", "고급"));
+    case 71: return FromChoices(out, kind, value, SHOWN_WORD("Words", "보통"));
 
     case 13:
     case 24:
@@ -330,31 +330,31 @@ void PutParamValue(TextOut &out, int paramIndex, int code, uint32_t kind, uint32
 
     case 9:
         if (value == 255)
-            return out.Put(NONE_TEXT);
+            return out.PutWord(NONE_TEXT);
         return value < c.TrackMax ? Numbered(out, u"Track", value + 2) : PutGeneralFallback(out, kind, value);
     case 12:
         if (none)
-            return out.Put(NONE_TEXT);
+            return out.PutWord(NONE_TEXT);
         return value < c.MMap1Max ? Numbered(out, u"MMap-", value + 1) : PutGeneralFallback(out, kind, value);
     case 19:
         return value < c.PMapObjMax ? Numbered(out, u"PMapObj-", 2 * value + 1) : PutGeneralFallback(out, kind, value);
     case 21:
         if (none)
-            return out.Put(NONE_TEXT);
+            return out.PutWord(NONE_TEXT);
         return value < c.SceMax ? Numbered(out, u"HM", value, 2) : PutGeneralFallback(out, kind, value);
     case 26:
         if (none)
-            return out.Put(NONE_TEXT);
-        return value == 0 ? out.Put(u"중국지도") : PutGeneralFallback(out, kind, value);
+            return out.PutWord(NONE_TEXT);
+        return value == 0 ? out.PutWord(SHOWN_WORD("Words", "중국지도")) : PutGeneralFallback(out, kind, value);
     case 27:
         if (value <= 3)
             return ListEntry(out, kind, value);
         if (none)
-            return out.Put(NONE_TEXT);
+            return out.PutWord(NONE_TEXT);
         return Numbered(out, u"movie", value - 3, 4, u".WMV");
     case 28:
         if (none)
-            return out.Put(NONE_TEXT);
+            return out.PutWord(NONE_TEXT);
         return value < c.MMap2Max ? Numbered(out, u"MMap-", c.MMap1Max + value + 1) : PutGeneralFallback(out, kind, value);
     case 30:
         if (value < 100)
@@ -372,26 +372,28 @@ void PutParamValue(TextOut &out, int paramIndex, int code, uint32_t kind, uint32
         return Numbered(out, u"Gate-", 2 * value - 7);
     case 75:
         if (none)
-            return out.Put(NONE_TEXT);
+            return out.PutWord(NONE_TEXT);
         if (value < c.MEffMax)
             return Numbered(out, u"MEff-", value + 1);
         if (value >= 100 && value - 100 < c.MCallMax)
             return Numbered(out, u"MCall", value - 100, 2, u".e5");
         if (value == 100 + c.MCallMax)
-            return out.Put(u"미지");
+            return out.PutWord(SHOWN_WORD("Words", "미지"));
         return PutGeneralFallback(out, kind, value);
     case 79:
         return value < c.LogoMax ? Numbered(out, u"Logo-", value + 1) : PutGeneralFallback(out, kind, value);
     case 80:
-        out.Put(GetParamLabel(80, -1, -1));
+        out.PutWord(ParamLabelWord(80, -1, -1));
         return Numbered(out, u"-", value);
 
     case 62:
         if (value == 0 || none)
-            return out.Put(u"묵인등급");
+            return out.PutWord(SHOWN_WORD("Words", "묵인등급"));
         if (value <= c.CharLvMax)
-            return Numbered(out, u"+", value, 0, u"级");
-        return Numbered(out, u"-", value - c.CharLvMax, 0, u"级");
+            Numbered(out, u"+", value);
+        else
+            Numbered(out, u"-", value - c.CharLvMax);
+        return out.PutWord(SHOWN_WORD("Words", "级"));
     case 73:
         if (value == 0 || none)
             return out.Put(u"DefLv");
@@ -399,22 +401,22 @@ void PutParamValue(TextOut &out, int paramIndex, int code, uint32_t kind, uint32
 
     case 14:
         switch (value) {
-        case 0: return out.Put(u"Data가입");
-        case 1: return out.Put(u"저장가입");
-        case 255: return out.Put(u"이별");
+        case 0: return out.PutWord(SHOWN_WORD("Words", "Data가입"));
+        case 1: return out.PutWord(SHOWN_WORD("Words", "저장가입"));
+        case 255: return out.PutWord(SHOWN_WORD("Words", "이별"));
         default: return PutGeneralFallback(out, kind, value);
         }
     case 74: return FaceStateText(out, value);
     case 48: return StatusFlagsText(out, value);
     case 38: {
         const char16_t *text = YesNoText(paramIndex, code, value);
-        return text ? out.Put(text) : PutGeneralFallback(out, 38, value);
+        return text ? out.PutWord(text) : PutGeneralFallback(out, 38, value);
     }
 
     default:
         // Numbers, texts, points, areas and variables are formatted by the
         // code line itself; here they and kinds without a meaning fall back.
-        return none ? out.Put(NONE_TEXT) : PutGeneralFallback(out, kind, value);
+        return none ? out.PutWord(NONE_TEXT) : PutGeneralFallback(out, kind, value);
     }
 }
 

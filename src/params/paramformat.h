@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include "gametext.h"
+#include "shownwords.h"
 
 class CScenario;
 
@@ -18,9 +19,12 @@ class CScenario;
 class TextOut
 {
 public:
-    explicit TextOut(std::u16string &buffer) : m_b(buffer) {}
+    TextOut(std::u16string &buffer, Wording wording) : m_b(buffer), m_wording(wording) {}
 
     void Put(char16_t c) { m_b.push_back(c); }
+    // A word of the game's vocabulary (a literal marked with SHOWN_WORD), in
+    // the wording of this text.
+    void PutWord(const char16_t *word) { Put(WordIn(m_wording, word)); }
     void Put(const char16_t *s) { m_b.append(s); }
     void Put(QStringView s) { m_b.append(reinterpret_cast<const char16_t *>(s.data()), size_t(s.size())); }
     // Decimal, at least width characters with zeros after the sign, as
@@ -29,12 +33,13 @@ public:
 
 protected:
     std::u16string &m_b;
+    Wording m_wording;
 };
 
-// Text of a stored value. paramIndex and code are -1 for list entries shown
-// without a code (only kind 38 looks at them).
+// Text of a stored value, as the window shows it. paramIndex and code are -1
+// for list entries shown without a code (only kind 38 looks at them).
 QString FormatParamValue(int paramIndex, int code, uint32_t kind, uint32_t value);
-// The same text, put into out.
+// The same text, put into out in its wording.
 void PutParamValue(TextOut &out, int paramIndex, int code, uint32_t kind, uint32_t value);
 
 // A value picked from a text list: VALUE_NONE gives noneText ("無" when

@@ -21,75 +21,75 @@ struct KindRow {
 
 const KindRow kKindRows[] = {
     {2, nullptr, true, 0, 17, NO_DEFAULT, true},
-    {3, u"전투측", true, 7, 10, 6, true},
+    {3, SHOWN_WORD("Words", "전투측"), true, 7, 10, 6, true},
     {4, nullptr, false, 0, 10, NO_DEFAULT, false},
     {5, nullptr, false, 0, 10, NO_DEFAULT, false},
     {7, u"AI", true, 7, 10, 1, true},
-    {9, u"음악", true, 0, 7, NO_DEFAULT, false},
-    {12, u"외배경", true, 0, 7, NO_DEFAULT, true},
-    {13, u"동작", true, 20, 8, NO_DEFAULT, true},
-    {14, u"가입상태", true, 3, 8, NO_DEFAULT, false},
+    {9, SHOWN_WORD("Words", "음악"), true, 0, 7, NO_DEFAULT, false},
+    {12, SHOWN_WORD("Words", "외배경"), true, 0, 7, NO_DEFAULT, true},
+    {13, SHOWN_WORD("Words", "동작"), true, 20, 8, NO_DEFAULT, true},
+    {14, SHOWN_WORD("Words", "가입상태"), true, 3, 8, NO_DEFAULT, false},
     {16, nullptr, true, 2, 4, NO_DEFAULT, false},
-    {18, u"결과", true, 3, 8, NO_DEFAULT, false},
-    {19, u"지도형상", true, 0, 11, NO_DEFAULT, false},
-    {21, u"전장지도", true, 0, 4, NO_DEFAULT, true},
-    {23, u"물품", true, 0, 16, NO_DEFAULT, true},
-    {24, u"변화", true, 4, 4, NO_DEFAULT, true},
-    {26, u"중국지도", true, 2, 8, NO_DEFAULT, true},
-    {27, u"동화", true, 0, 13, NO_DEFAULT, false},
-    {28, u"내배경", true, 0, 8, NO_DEFAULT, true},
-    {30, u"음향", true, 0, 11, NO_DEFAULT, false},
-    {34, u"초기날씨", true, 6, 18, 1, true},
-    {35, u"속성", true, 16, 5, NO_DEFAULT, false},
-    {36, u"관계", true, 3, 2, NO_DEFAULT, false},
+    {18, SHOWN_WORD("Words", "결과"), true, 3, 8, NO_DEFAULT, false},
+    {19, SHOWN_WORD("Words", "지도형상"), true, 0, 11, NO_DEFAULT, false},
+    {21, SHOWN_WORD("Words", "전장지도"), true, 0, 4, NO_DEFAULT, true},
+    {23, SHOWN_WORD("Words", "물품"), true, 0, 16, NO_DEFAULT, true},
+    {24, SHOWN_WORD("Words", "변화"), true, 4, 4, NO_DEFAULT, true},
+    {26, SHOWN_WORD("Words", "중국지도"), true, 2, 8, NO_DEFAULT, true},
+    {27, SHOWN_WORD("Words", "동화"), true, 0, 13, NO_DEFAULT, false},
+    {28, SHOWN_WORD("Words", "내배경"), true, 0, 8, NO_DEFAULT, true},
+    {30, SHOWN_WORD("Words", "음향"), true, 0, 11, NO_DEFAULT, false},
+    {34, SHOWN_WORD("Words", "초기날씨"), true, 6, 18, 1, true},
+    {35, SHOWN_WORD("Words", "속성"), true, 16, 5, NO_DEFAULT, false},
+    {36, SHOWN_WORD("Words", "관계"), true, 3, 2, NO_DEFAULT, false},
     {38, nullptr, false, 0, 10, NO_DEFAULT, false},
-    {39, u"대입", true, 2, 6, 1, true},
+    {39, SHOWN_WORD("Words", "대입"), true, 2, 6, 1, true},
     {40, nullptr, true, 3, 8, NO_DEFAULT, false},
-    {43, u"방향", true, 5, 8, NO_DEFAULT, true},
-    {44, u"범위", true, 2, 4, 0, true},
-    {45, u"배경유형", true, 4, 8, NO_DEFAULT, false},
+    {43, SHOWN_WORD("Words", "방향"), true, 5, 8, NO_DEFAULT, true},
+    {44, SHOWN_WORD("Words", "범위"), true, 2, 4, 0, true},
+    {45, SHOWN_WORD("Words", "배경유형"), true, 4, 8, NO_DEFAULT, false},
     {46, u"TF", true, 2, 5, NO_DEFAULT, false},
-    {47, u"속성", true, 7, 5, NO_DEFAULT, true},
-    {48, u"상태", true, 31, 24, NO_DEFAULT, true},
-    {50, u"무용", false, 0, 10, NO_DEFAULT, false},
-    {52, u"계산", true, 3, 1, NO_DEFAULT, false},
+    {47, SHOWN_WORD("Words", "속성"), true, 7, 5, NO_DEFAULT, true},
+    {48, SHOWN_WORD("Words", "상태"), true, 31, 24, NO_DEFAULT, true},
+    {50, SHOWN_WORD("Words", "무용"), false, 0, 10, NO_DEFAULT, false},
+    {52, SHOWN_WORD("Words", "계산"), true, 3, 1, NO_DEFAULT, false},
     {54, nullptr, false, 0, 10, NO_DEFAULT, false},
-    {55, u"극본", true, 0, 8, NO_DEFAULT, false},
-    {56, u"강제출전", true, 0, 12, NO_DEFAULT, true},
-    {57, u"출전불가능", true, 0, 12, NO_DEFAULT, true},
-    {58, u"관계", true, 2, 2, NO_DEFAULT, false},
-    {59, u"무기", true, 0, 16, 0, true},
-    {60, u"의복", true, 0, 16, 0, true},
-    {61, u"보조", true, 0, 16, 0, true},
-    {62, u"등급계산", true, 0, 8, 0, true},
-    {63, u"구역", true, 2, 8, NO_DEFAULT, false},
+    {55, SHOWN_WORD("Words", "극본"), true, 0, 8, NO_DEFAULT, false},
+    {56, SHOWN_WORD("Words", "강제출전"), true, 0, 12, NO_DEFAULT, true},
+    {57, SHOWN_WORD("Words", "출전불가능"), true, 0, 12, NO_DEFAULT, true},
+    {58, SHOWN_WORD("Words", "관계"), true, 2, 2, NO_DEFAULT, false},
+    {59, SHOWN_WORD("Words", "무기"), true, 0, 16, 0, true},
+    {60, SHOWN_WORD("Words", "의복"), true, 0, 16, 0, true},
+    {61, SHOWN_WORD("Words", "보조"), true, 0, 16, 0, true},
+    {62, SHOWN_WORD("Words", "등급계산"), true, 0, 8, 0, true},
+    {63, SHOWN_WORD("Words", "구역"), true, 2, 8, NO_DEFAULT, false},
     {64, u"CharOrBF", true, 2, 9, 0, true},
-    {65, u"무장", true, 3, 9, 2, false},
-    {66, u"물체", true, 97, 8, NO_DEFAULT, false},
-    {67, u"표시여부", true, 2, 4, NO_DEFAULT, false},
-    {68, u"지형", true, 30, 6, NO_DEFAULT, false},
-    {69, u"병종등급제한", true, 3, 4, 2, true},
-    {70, u"전장동작", true, 14, 8, NO_DEFAULT, true},
-    {71, u"날씨유형", true, 5, 4, 0, true},
-    {72, u"횟수단계", true, 3, 8, NO_DEFAULT, false},
-    {73, u"등급", true, 0, 5, 0, true},
-    {74, u"얼굴상태", true, 9, 11, NO_DEFAULT, false},
-    {75, u"법술", true, 0, 10, NO_DEFAULT, false},
-    {76, u"일기동작", true, 16, 8, NO_DEFAULT, false},
-    {77, u"일기공격1", true, 5, 8, NO_DEFAULT, false},
-    {78, u"일기공격2", true, 3, 8, NO_DEFAULT, false},
-    {79, u"일기배경", true, 0, 9, NO_DEFAULT, false},
-    {80, u"S형상", false, 0, 10, NO_DEFAULT, false},
-    {81, u"변량유형", true, 3, 12, NO_DEFAULT, false},
-    {82, u"변량유형", true, 6, 12, NO_DEFAULT, false},
-    {83, u"조작", true, 6, 3, NO_DEFAULT, false},
-    {84, u"조작", true, 2, 8, NO_DEFAULT, false},
-    {85, u"속성", true, 42, 17, NO_DEFAULT, false},
-    {86, u"관계", true, 3, 2, NO_DEFAULT, false},
-    {256, u"좌표", true, 122, 25, NO_DEFAULT, false},
-    {257, u"구역", false, 0, 10, NO_DEFAULT, false},
-    {258, u"변량", false, 0, 10, NO_DEFAULT, false},
-    {259, u"병종", true, 0, 8, NO_DEFAULT, false},
+    {65, SHOWN_WORD("Words", "무장"), true, 3, 9, 2, false},
+    {66, SHOWN_WORD("Words", "물체"), true, 97, 8, NO_DEFAULT, false},
+    {67, SHOWN_WORD("Words", "표시여부"), true, 2, 4, NO_DEFAULT, false},
+    {68, SHOWN_WORD("Words", "지형"), true, 30, 6, NO_DEFAULT, false},
+    {69, SHOWN_WORD("Words", "병종등급제한"), true, 3, 4, 2, true},
+    {70, SHOWN_WORD("Words", "전장동작"), true, 14, 8, NO_DEFAULT, true},
+    {71, SHOWN_WORD("Words", "날씨유형"), true, 5, 4, 0, true},
+    {72, SHOWN_WORD("Words", "횟수단계"), true, 3, 8, NO_DEFAULT, false},
+    {73, SHOWN_WORD("Words", "등급"), true, 0, 5, 0, true},
+    {74, SHOWN_WORD("Words", "얼굴상태"), true, 9, 11, NO_DEFAULT, false},
+    {75, SHOWN_WORD("Words", "법술"), true, 0, 10, NO_DEFAULT, false},
+    {76, SHOWN_WORD("Words", "일기동작"), true, 16, 8, NO_DEFAULT, false},
+    {77, SHOWN_WORD("Words", "일기공격1"), true, 5, 8, NO_DEFAULT, false},
+    {78, SHOWN_WORD("Words", "일기공격2"), true, 3, 8, NO_DEFAULT, false},
+    {79, SHOWN_WORD("Words", "일기배경"), true, 0, 9, NO_DEFAULT, false},
+    {80, SHOWN_WORD("Words", "S형상"), false, 0, 10, NO_DEFAULT, false},
+    {81, SHOWN_WORD("Words", "변량유형"), true, 3, 12, NO_DEFAULT, false},
+    {82, SHOWN_WORD("Words", "변량유형"), true, 6, 12, NO_DEFAULT, false},
+    {83, SHOWN_WORD("Words", "조작"), true, 6, 3, NO_DEFAULT, false},
+    {84, SHOWN_WORD("Words", "조작"), true, 2, 8, NO_DEFAULT, false},
+    {85, SHOWN_WORD("Words", "속성"), true, 42, 17, NO_DEFAULT, false},
+    {86, SHOWN_WORD("Words", "관계"), true, 3, 2, NO_DEFAULT, false},
+    {256, SHOWN_WORD("Words", "좌표"), true, 122, 25, NO_DEFAULT, false},
+    {257, SHOWN_WORD("Words", "구역"), false, 0, 10, NO_DEFAULT, false},
+    {258, SHOWN_WORD("Words", "변량"), false, 0, 10, NO_DEFAULT, false},
+    {259, SHOWN_WORD("Words", "병종"), true, 0, 8, NO_DEFAULT, false},
 };
 
 const KindRow *FindRow(uint32_t kind)
@@ -100,43 +100,43 @@ const KindRow *FindRow(uint32_t kind)
     return nullptr;
 }
 
-const char16_t *const kTexts3[] = {u"아군", u"우군", u"적군", u"원군", u"아군과우군", u"적군과원군", u"소유부대"};
-const char16_t *const kTexts7[] = {u"피동출격", u"주동출격", u"위치사수", u"공격무장", u"지점도착", u"동행무장", u"지정점도주"};
-const char16_t *const kTexts13[] = {u"보통", u"앉기", u"검홍", u"거수", u"곡", u"신수", u"작읍", u"반좌검홍", u"반좌거수", u"반좌곡", u"도하", u"단슬궤지", u"포박", u"칼올려듬", u"칼내려침", u"함정", u"기신", u"한손들기", u"미지"};
-const char16_t *const kTexts16[] = {u"방화", u"회복"};
-const char16_t *const kTexts18[] = {u"톨미라통일", u"파넬칭제", u"마왕세리온"};
-const char16_t *const kTexts24[] = {u"하락", u"정상", u"상승"};
+const char16_t *const kTexts3[] = {SHOWN_WORD("Words", "아군"), SHOWN_WORD("Words", "우군"), SHOWN_WORD("Words", "적군"), SHOWN_WORD("Words", "원군"), SHOWN_WORD("Words", "아군과우군"), SHOWN_WORD("Words", "적군과원군"), SHOWN_WORD("Words", "소유부대")};
+const char16_t *const kTexts7[] = {SHOWN_WORD("Words", "피동출격"), SHOWN_WORD("Words", "주동출격"), SHOWN_WORD("Words", "위치사수"), SHOWN_WORD("Words", "공격무장"), SHOWN_WORD("Words", "지점도착"), SHOWN_WORD("Words", "동행무장"), SHOWN_WORD("Words", "지정점도주")};
+const char16_t *const kTexts13[] = {SHOWN_WORD("Words", "보통"), SHOWN_WORD("Words", "앉기"), SHOWN_WORD("Words", "검홍"), SHOWN_WORD("Words", "거수"), SHOWN_WORD("Words", "곡"), SHOWN_WORD("Words", "신수"), SHOWN_WORD("Words", "작읍"), SHOWN_WORD("Words", "반좌검홍"), SHOWN_WORD("Words", "반좌거수"), SHOWN_WORD("Words", "반좌곡"), SHOWN_WORD("Words", "도하"), SHOWN_WORD("Words", "단슬궤지"), SHOWN_WORD("Words", "포박"), SHOWN_WORD("Words", "칼올려듬"), SHOWN_WORD("Words", "칼내려침"), SHOWN_WORD("Words", "함정"), SHOWN_WORD("Words", "기신"), SHOWN_WORD("Words", "한손들기"), SHOWN_WORD("Words", "미지")};
+const char16_t *const kTexts16[] = {SHOWN_WORD("Words", "방화"), SHOWN_WORD("Words", "회복")};
+const char16_t *const kTexts18[] = {SHOWN_WORD("Words", "톨미라통일"), SHOWN_WORD("Words", "파넬칭제"), SHOWN_WORD("Words", "마왕세리온")};
+const char16_t *const kTexts24[] = {SHOWN_WORD("Words", "하락"), SHOWN_WORD("Words", "정상"), SHOWN_WORD("Words", "상승")};
 const char16_t *const kTexts27[] = {u"LOGO.AVI", u"OPEN.AVI", u"END.AVI", u"PRESS.AVI"};
-const char16_t *const kTexts34[] = {u"해", u"해/해/음/해/음", u"해/해/비/음/눈", u"음/해/비/음/눈", u"비/음/호우/눈/눈", u"호우/비/호우/눈/눈"};
-const char16_t *const kTexts35[] = {u"Att", u"Def", u"Spr", u"Cri", u"Mor", u"HP", u"MP", u"HPCur", u"MPCur", u"Lv", u"무력", u"통솔", u"지력", u"민첩", u"행운", u"얼굴"};
+const char16_t *const kTexts34[] = {SHOWN_WORD("Words", "해"), SHOWN_WORD("Words", "해/해/음/해/음"), SHOWN_WORD("Words", "해/해/비/음/눈"), SHOWN_WORD("Words", "음/해/비/음/눈"), SHOWN_WORD("Words", "비/음/호우/눈/눈"), SHOWN_WORD("Words", "호우/비/호우/눈/눈")};
+const char16_t *const kTexts35[] = {u"Att", u"Def", u"Spr", u"Cri", u"Mor", u"HP", u"MP", u"HPCur", u"MPCur", u"Lv", SHOWN_WORD("Words", "무력"), SHOWN_WORD("Words", "통솔"), SHOWN_WORD("Words", "지력"), SHOWN_WORD("Words", "민첩"), SHOWN_WORD("Words", "행운"), SHOWN_WORD("Words", "얼굴")};
 const char16_t *const kTexts36[] = {u">=", u"<", u"="};
 const char16_t *const kTexts39[] = {u"false", u"true"};
-const char16_t *const kTexts40[] = {u"돈", u"SceIndex", u"야심"};
-const char16_t *const kTexts43[] = {u"북쪽", u"동쪽", u"남쪽", u"서쪽"};
-const char16_t *const kTexts44[] = {u"단신", u"구역"};
-const char16_t *const kTexts45[] = {u"외배경", u"중국지도", u"내배경", u"전장지도"};
+const char16_t *const kTexts40[] = {SHOWN_WORD("Words", "돈"), u"SceIndex", SHOWN_WORD("Words", "야심")};
+const char16_t *const kTexts43[] = {SHOWN_WORD("Words", "북쪽"), SHOWN_WORD("Words", "동쪽"), SHOWN_WORD("Words", "남쪽"), SHOWN_WORD("Words", "서쪽")};
+const char16_t *const kTexts44[] = {SHOWN_WORD("Words", "단신"), SHOWN_WORD("Words", "구역")};
+const char16_t *const kTexts45[] = {SHOWN_WORD("Words", "외배경"), SHOWN_WORD("Words", "중국지도"), SHOWN_WORD("Words", "내배경"), SHOWN_WORD("Words", "전장지도")};
 const char16_t *const kTexts46[] = {u"false", u"true"};
 const char16_t *const kTexts47[] = {u"Att", u"Def", u"Spr", u"Cri", u"Mor", u"Speed"};
 const char16_t *const kTexts52[] = {u"=", u"+", u"-"};
 const char16_t *const kTexts58[] = {u"!=", u"="};
-const char16_t *const kTexts63[] = {u"전체전장", u"지정구역"};
+const char16_t *const kTexts63[] = {SHOWN_WORD("Words", "전체전장"), SHOWN_WORD("Words", "지정구역")};
 const char16_t *const kTexts64[] = {u"CharIndex", u"BFIndex"};
-const char16_t *const kTexts65[] = {u"CharIndex", u"BFIndex", u"구역"};
-const char16_t *const kTexts66[] = {u"불", u"배", u"배불냄", u"미지"};
-const char16_t *const kTexts67[] = {u"등장", u"소실"};
-const char16_t *const kTexts68[] = {u"평지", u"초원", u"삼림", u"황야", u"산지", u"돌산", u"벼랑", u"설원", u"다리", u"여울", u"습지", u"연못", u"소하", u"대하", u"울짱", u"성벽", u"성내", u"성문", u"성지", u"관문", u"요새", u"마을", u"병영", u"가옥", u"보물고", u"도랑", u"불", u"배", u"제단", u"지하"};
-const char16_t *const kTexts69[] = {u"초급", u"중급", u"고급"};
-const char16_t *const kTexts70[] = {u"無", u"무기들기", u"방어", u"피격됨", u"허약", u"공격준비", u"공격", u"이차공격", u"느린회전", u"빈사", u"졸도", u"빠른회전", u"보통회전"};
-const char16_t *const kTexts71[] = {u"보통", u"청명", u"호우", u"소설", u"대설"};
-const char16_t *const kTexts72[] = {u"아군단계", u"우군단계", u"적군단계"};
-const char16_t *const kTexts76[] = {u"無", u"전환", u"전진", u"소보전진", u"소보후퇴", u"무기들기", u"방어", u"피격됨", u"공격준비", u"공격", u"이차공격", u"졸도", u"빈사", u"퇴각", u"무도1", u"무도2"};
-const char16_t *const kTexts77[] = {u"명중", u"막기", u"밀려나기", u"후퇴", u"치명일격"};
-const char16_t *const kTexts78[] = {u"일반공격", u"이동공격", u"서로돌진"};
-const char16_t *const kTexts81[] = {u"지침변량(*p)", u"지침변량(p)", u"정형변량"};
-const char16_t *const kTexts82[] = {u"상수", u"지침변량(*p)", u"지침변량(p)", u"지침변량(&p)", u"정형변량(a)", u"정형변량(&a)"};
+const char16_t *const kTexts65[] = {u"CharIndex", u"BFIndex", SHOWN_WORD("Words", "구역")};
+const char16_t *const kTexts66[] = {SHOWN_WORD("Words", "불"), SHOWN_WORD("Words", "배"), SHOWN_WORD("Words", "배불냄"), SHOWN_WORD("Words", "미지")};
+const char16_t *const kTexts67[] = {SHOWN_WORD("Words", "등장"), SHOWN_WORD("Words", "소실")};
+const char16_t *const kTexts68[] = {SHOWN_WORD("Words", "평지"), SHOWN_WORD("Words", "초원"), SHOWN_WORD("Words", "삼림"), SHOWN_WORD("Words", "황야"), SHOWN_WORD("Words", "산지"), SHOWN_WORD("Words", "돌산"), SHOWN_WORD("Words", "벼랑"), SHOWN_WORD("Words", "설원"), SHOWN_WORD("Words", "다리"), SHOWN_WORD("Words", "여울"), SHOWN_WORD("Words", "습지"), SHOWN_WORD("Words", "연못"), SHOWN_WORD("Words", "소하"), SHOWN_WORD("Words", "대하"), SHOWN_WORD("Words", "울짱"), SHOWN_WORD("Words", "성벽"), SHOWN_WORD("Words", "성내"), SHOWN_WORD("Words", "성문"), SHOWN_WORD("Words", "성지"), SHOWN_WORD("Words", "관문"), SHOWN_WORD("Words", "요새"), SHOWN_WORD("Words", "마을"), SHOWN_WORD("Words", "병영"), SHOWN_WORD("Words", "가옥"), SHOWN_WORD("Words", "보물고"), SHOWN_WORD("Words", "도랑"), SHOWN_WORD("Words", "불"), SHOWN_WORD("Words", "배"), SHOWN_WORD("Words", "제단"), SHOWN_WORD("Words", "지하")};
+const char16_t *const kTexts69[] = {SHOWN_WORD("Words", "초급"), SHOWN_WORD("Words", "중급"), SHOWN_WORD("Words", "고급")};
+const char16_t *const kTexts70[] = {SHOWN_WORD("Words", "無"), SHOWN_WORD("Words", "무기들기"), SHOWN_WORD("Words", "방어"), SHOWN_WORD("Words", "피격됨"), SHOWN_WORD("Words", "허약"), SHOWN_WORD("Words", "공격준비"), SHOWN_WORD("Words", "공격"), SHOWN_WORD("Words", "이차공격"), SHOWN_WORD("Words", "느린회전"), SHOWN_WORD("Words", "빈사"), SHOWN_WORD("Words", "졸도"), SHOWN_WORD("Words", "빠른회전"), SHOWN_WORD("Words", "보통회전")};
+const char16_t *const kTexts71[] = {SHOWN_WORD("Words", "보통"), SHOWN_WORD("Words", "청명"), SHOWN_WORD("Words", "호우"), SHOWN_WORD("Words", "소설"), SHOWN_WORD("Words", "대설")};
+const char16_t *const kTexts72[] = {SHOWN_WORD("Words", "아군단계"), SHOWN_WORD("Words", "우군단계"), SHOWN_WORD("Words", "적군단계")};
+const char16_t *const kTexts76[] = {SHOWN_WORD("Words", "無"), SHOWN_WORD("Words", "전환"), SHOWN_WORD("Words", "전진"), SHOWN_WORD("Words", "소보전진"), SHOWN_WORD("Words", "소보후퇴"), SHOWN_WORD("Words", "무기들기"), SHOWN_WORD("Words", "방어"), SHOWN_WORD("Words", "피격됨"), SHOWN_WORD("Words", "공격준비"), SHOWN_WORD("Words", "공격"), SHOWN_WORD("Words", "이차공격"), SHOWN_WORD("Words", "졸도"), SHOWN_WORD("Words", "빈사"), SHOWN_WORD("Words", "퇴각"), SHOWN_WORD("Words", "무도1"), SHOWN_WORD("Words", "무도2")};
+const char16_t *const kTexts77[] = {SHOWN_WORD("Words", "명중"), SHOWN_WORD("Words", "막기"), SHOWN_WORD("Words", "밀려나기"), SHOWN_WORD("Words", "후퇴"), SHOWN_WORD("Words", "치명일격")};
+const char16_t *const kTexts78[] = {SHOWN_WORD("Words", "일반공격"), SHOWN_WORD("Words", "이동공격"), SHOWN_WORD("Words", "서로돌진")};
+const char16_t *const kTexts81[] = {SHOWN_WORD("Words", "지침변량(*p)"), SHOWN_WORD("Words", "지침변량(p)"), SHOWN_WORD("Words", "정형변량")};
+const char16_t *const kTexts82[] = {SHOWN_WORD("Words", "상수"), SHOWN_WORD("Words", "지침변량(*p)"), SHOWN_WORD("Words", "지침변량(p)"), SHOWN_WORD("Words", "지침변량(&p)"), SHOWN_WORD("Words", "정형변량(a)"), SHOWN_WORD("Words", "정형변량(&a)")};
 const char16_t *const kTexts83[] = {u"+=", u"-=", u"=", u"*=", u"/=", u"%="};
 const char16_t *const kTexts84[] = {u"<==", u"==>"};
-const char16_t *const kTexts85[] = {u"R형상", u"얼굴", u"공", u"방", u"정", u"민", u"사", u"HP", u"MP", u"무", u"통", u"지", u"순", u"운", u"출전횟수", u"퇴각횟수", u"아군표식", u"병종", u"인물등급", u"인물경험치", u"무기", u"무기등급", u"무기경험치", u"의복", u"의복등급", u"의복경험치", u"보조", u"전장특수형상", u"전장번호", u"전장횡좌표", u"전장종좌표", u"전장행동표식", u"전장인물방향", u"HpCur", u"MpCur", u"전장인물공격상태", u"전장인물방어상태", u"전장인물정신상태", u"전장인물민첩상태", u"전장인물사기상태", u"전장인물이동상태", u"전장인물건강상태"};
+const char16_t *const kTexts85[] = {SHOWN_WORD("Words", "R형상"), SHOWN_WORD("Words", "얼굴"), SHOWN_WORD("Words", "공"), SHOWN_WORD("Words", "방"), SHOWN_WORD("Words", "정"), SHOWN_WORD("Words", "민"), SHOWN_WORD("Words", "사"), u"HP", u"MP", SHOWN_WORD("Words", "무"), SHOWN_WORD("Words", "통"), SHOWN_WORD("Words", "지"), SHOWN_WORD("Words", "순"), SHOWN_WORD("Words", "운"), SHOWN_WORD("Words", "출전횟수"), SHOWN_WORD("Words", "퇴각횟수"), SHOWN_WORD("Words", "아군표식"), SHOWN_WORD("Words", "병종"), SHOWN_WORD("Words", "인물등급"), SHOWN_WORD("Words", "인물경험치"), SHOWN_WORD("Words", "무기"), SHOWN_WORD("Words", "무기등급"), SHOWN_WORD("Words", "무기경험치"), SHOWN_WORD("Words", "의복"), SHOWN_WORD("Words", "의복등급"), SHOWN_WORD("Words", "의복경험치"), SHOWN_WORD("Words", "보조"), SHOWN_WORD("Words", "전장특수형상"), SHOWN_WORD("Words", "전장번호"), SHOWN_WORD("Words", "전장횡좌표"), SHOWN_WORD("Words", "전장종좌표"), SHOWN_WORD("Words", "전장행동표식"), SHOWN_WORD("Words", "전장인물방향"), u"HpCur", u"MpCur", SHOWN_WORD("Words", "전장인물공격상태"), SHOWN_WORD("Words", "전장인물방어상태"), SHOWN_WORD("Words", "전장인물정신상태"), SHOWN_WORD("Words", "전장인물민첩상태"), SHOWN_WORD("Words", "전장인물사기상태"), SHOWN_WORD("Words", "전장인물이동상태"), SHOWN_WORD("Words", "전장인물건강상태")};
 const char16_t *const kTexts86[] = {u"==", u">=", u"<="};
 
 struct KindTexts { uint32_t kind; const char16_t *const *texts; uint32_t count; };
@@ -305,37 +305,42 @@ uint32_t InitialKindValue(uint32_t kind)
     return info.defaultIndex == NO_DEFAULT ? VALUE_NONE : info.defaultIndex;
 }
 
-QString GetParamLabel(uint32_t kind, int code, int paramIndex)
+const char16_t *ParamLabelWord(uint32_t kind, int code, int paramIndex)
 {
     if (const KindRow *r = FindRow(kind); r && r->label)
-        return QString::fromUtf16(r->label);
+        return r->label;
 
     const char16_t *label = nullptr;
     if (kind == 2) {
         if (code != 69)
-            label = u"무장";
+            label = SHOWN_WORD("Words", "무장");
         else if (paramIndex == 5)
-            label = u"적군주장";
+            label = SHOWN_WORD("Words", "적군주장");
         else if (paramIndex == 7)
-            label = u"아군주장";
+            label = SHOWN_WORD("Words", "아군주장");
     } else if (kind == 4) {
         switch (code) {
-        case 57: label = u"승급급수"; break;
-        case 69: label = u"최대회합수"; break;
-        case 89: label = u"추가획득금액"; break;
-        case 103: label = u"장수"; break;
-        case 110: label = u"확률"; break;
-        case 113: label = u"특정수"; break;
-        case 114: label = u"숫자정보"; break;
-        case 118: label = u"명령ID"; break;
-        case 120: label = u"정형변량"; break;
+        case 57: label = SHOWN_WORD("Words", "승급급수"); break;
+        case 69: label = SHOWN_WORD("Words", "최대회합수"); break;
+        case 89: label = SHOWN_WORD("Words", "추가획득금액"); break;
+        case 103: label = SHOWN_WORD("Words", "장수"); break;
+        case 110: label = SHOWN_WORD("Words", "확률"); break;
+        case 113: label = SHOWN_WORD("Words", "특정수"); break;
+        case 114: label = SHOWN_WORD("Words", "숫자정보"); break;
+        case 118: label = SHOWN_WORD("Words", "명령ID"); break;
+        case 120: label = SHOWN_WORD("Words", "정형변량"); break;
         default: break;
         }
     } else if (kind == 5) {
-        label = code == 103 ? u"장명" : code == 114 ? u"문자소식" : u"문자";
+        label = code == 103 ? SHOWN_WORD("Words", "장명") : code == 114 ? SHOWN_WORD("Words", "문자소식") : SHOWN_WORD("Words", "문자");
     }
-    if (label)
-        return QString::fromUtf16(label);
+    return label;
+}
+
+QString GetParamLabel(uint32_t kind, int code, int paramIndex)
+{
+    if (const char16_t *label = ParamLabelWord(kind, code, paramIndex))
+        return QString::fromUtf16(ShownWord(label));
     return QStringLiteral("Para%1").arg(kind);
 }
 

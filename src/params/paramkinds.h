@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "shownwords.h"
+
 // The stored 16-bit value meaning "none", or the game's default for a kind
 // that has a default entry.
 constexpr uint32_t VALUE_NONE = 0xFFFF;
@@ -32,11 +34,16 @@ uint32_t ChoiceToValue(uint32_t index, uint32_t kind);
 // its default entry (VALUE_NONE when it has none), for every other kind 0.
 uint32_t InitialKindValue(uint32_t kind);
 
-// Label of parameter paramIndex (from 0) of code number code.
+// Label of parameter paramIndex (from 0) of code number code, as the window
+// shows it: "Para<kind>" where the parameter has no caption.
 QString GetParamLabel(uint32_t kind, int code, int paramIndex);
+// The caption's word in the source texts (a SHOWN_WORD literal); nullptr
+// where there is none.
+const char16_t *ParamLabelWord(uint32_t kind, int code, int paramIndex);
 
-// The fixed text list that names the entries of a kind; count 0 for a kind
-// whose entries are named by rule (characters, items, files and the rest).
+// The fixed text list that names the entries of a kind, in the source texts
+// (SHOWN_WORD literals); count 0 for a kind whose entries are named by rule
+// (characters, items, files and the rest).
 struct ChoiceList {
     const char16_t *const *texts = nullptr;
     uint32_t count = 0;

@@ -230,7 +230,7 @@ void MatchItem(const ScenarioTree &tree, CScenario &scn, const Matcher &m, const
     if (record < 0)
         return;
     if (m.query.scope == SearchScope::Line) {
-        const QString line = CodeLineText(record, scn);
+        const QString line = CodeLineText(record, scn, m.query.wording);
         if (line.isNull())
             return;
         const auto [start, length] = m.Find(line);
@@ -241,7 +241,7 @@ void MatchItem(const ScenarioTree &tree, CScenario &scn, const Matcher &m, const
     if (filter && !filter->MayHold(scn.ParamsAt(record)))
         return;
     if (MatchesParameters(scn, record, m))
-        out.push_back({item, record, CodeLineText(record, scn), -1, 0});
+        out.push_back({item, record, CodeLineText(record, scn, m.query.wording), -1, 0});
 }
 
 bool UsesPrefilter(const SearchQuery &q)
@@ -330,7 +330,7 @@ std::vector<SearchMatch> JumpsTo(const ScenarioTree &tree, CScenario &scn, TreeI
         const int record = tree.GetRecordIndex(item);
         int32_t to = -1;
         if (record >= 0 && scn.GetCode(record) == CODE_JUMP && scn.GetJumpTarget(record, to) && to == wanted)
-            out.push_back({item, record, CodeLineText(record, scn), -1, 0});
+            out.push_back({item, record, CodeLineText(record, scn, Wording::Shown), -1, 0});
     });
     return out;
 }

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "scenariotree.h"
+#include "shownwords.h"
 
 class CScenario;
 class SearchPrefilter;
@@ -30,6 +31,9 @@ struct SearchQuery {
     SearchScope scope = SearchScope::Line;
     bool caseSensitive = false;
     bool regex = false;   // a QRegularExpression; else the plain text
+    // The words of the lines searched and given back: the window searches
+    // what it shows, a listing the source texts.
+    Wording wording = Wording::Source;
 };
 
 struct SearchMatch {

@@ -152,7 +152,7 @@ void CCodeEditDlg::InitDialog()
     }
     NewLine();
     AlignButtons();
-    setWindowTitle(m_nCode < 256 ? QCoreApplication::translate("CCodeEditDlg", "수정-") + CodeNameString(m_nCode) : QCoreApplication::translate("CCodeEditDlg", "대입선택"));
+    setWindowTitle(m_nCode < 256 ? QCoreApplication::translate("CCodeEditDlg", "수정-") + CodeNameString(m_nCode, Wording::Shown) : QCoreApplication::translate("CCodeEditDlg", "대입선택"));
     for (QWidget *w : Created()) {
         if (w->focusPolicy() != Qt::NoFocus && !w->isHidden()) {
             w->setFocus(Qt::TabFocusReason);

@@ -86,7 +86,7 @@ QVariant CProblemModel::data(const QModelIndex &index, int role) const
     const auto line = [&r]() -> QString {
         if (!r.doc || !r.doc->Tree().IsValid(r.problem.item))
             return QString();
-        return CodeLineText(r.doc->Tree().GetRecordIndex(r.problem.item), r.doc->Scenario());
+        return CodeLineText(r.doc->Tree().GetRecordIndex(r.problem.item), r.doc->Scenario(), Wording::Shown);
     };
     const bool error = r.problem.severity == ProblemSeverity::Error;
     switch (role) {
@@ -132,7 +132,6 @@ CProblemsPane::CProblemsPane(QWidget *parent) : QWidget(parent)
     m_model = new CProblemModel(this);
     m_list = new QTreeView(this);
     m_list->setModel(m_model);
-    m_list->setAccessibleName(tr("문제 목록"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
@@ -145,14 +144,29 @@ CProblemsPane::CProblemsPane(QWidget *parent) : QWidget(parent)
     m_list->installEventFilter(this);
     // Said when not every problem has a row.
     m_more = new QLabel(this);
-    m_more->setAccessibleName(tr("보이지 않는 문제"));
     m_more->hide();
+    Retranslate();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_list);
     layout->addWidget(m_more);
     connect(m_list, &QTreeView::activated, this, [this](const QModelIndex &i) { emit problemActivated(i.row()); });
     setFocusProxy(m_list);
+}
+
+void CProblemsPane::Retranslate()
+{
+    m_list->setAccessibleName(tr("문제 목록"));
+    m_more->setAccessibleName(tr("보이지 않는 문제"));
+    // The rows are worded again by the frame's refresh; the headers here.
+    emit m_model->headerDataChanged(Qt::Horizontal, 0, m_model->columnCount() - 1);
+}
+
+void CProblemsPane::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(event);
 }
 
 QIcon CProblemsPane::SeverityIcon(ProblemSeverity severity)

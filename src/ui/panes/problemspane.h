@@ -76,8 +76,11 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void Retranslate();
+
     CProblemModel *m_model;
     QTreeView *m_list;
     QLabel *m_more;

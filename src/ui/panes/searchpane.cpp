@@ -69,20 +69,17 @@ public:
 CSearchPane::CSearchPane(QWidget *parent) : QWidget(parent)
 {
     m_pattern = new QLineEdit(this);
-    m_pattern->setAccessibleName(tr("찾을 내용"));
     m_pattern->setClearButtonEnabled(true);
     m_scope = new QComboBox(this);
-    m_scope->setAccessibleName(tr("범위"));
-    m_scope->addItems({tr("줄 전체"), tr("글"), tr("수"), tr("변량")});
-    m_caseSensitive = new QCheckBox(tr("대소문자 구분"), this);
-    m_regex = new QCheckBox(tr("정규식"), this);
-    m_allDocuments = new QCheckBox(tr("열린 문서 전체"), this);
+    m_scope->addItems({QString(), QString(), QString(), QString()});
+    m_caseSensitive = new QCheckBox(this);
+    m_regex = new QCheckBox(this);
+    m_allDocuments = new QCheckBox(this);
     m_model = new CSearchResultModel(this);
     m_job = new CSearchJob(m_model, this);
     m_results = new QTreeView(this);
     m_results->setModel(m_model);
     m_results->setItemDelegateForColumn(CSearchResultModel::LineColumn, new CMatchDelegate(m_results));
-    m_results->setAccessibleName(tr("찾기 결과 목록"));
     m_results->setRootIsDecorated(false);
     m_results->setUniformRowHeights(true);
     m_results->setAllColumnsShowFocus(true);
@@ -91,13 +88,12 @@ CSearchPane::CSearchPane(QWidget *parent) : QWidget(parent)
     m_results->header()->setStretchLastSection(true);
     m_results->installEventFilter(this);
     m_progress = new QProgressBar(this);
-    m_progress->setAccessibleName(tr("찾는 중"));
     m_progress->setRange(0, 1000);
     m_progress->setTextVisible(false);
     m_progress->setMaximumHeight(m_pattern->sizeHint().height() / 2);
     m_progress->hide();
     m_summary = new QLabel(this);
-    m_summary->setAccessibleName(tr("찾기 요약"));
+    Retranslate();
 
     auto *row = new QHBoxLayout;
     row->addWidget(m_pattern, 1);
@@ -136,6 +132,7 @@ SearchQuery CSearchPane::Query() const
     q.scope = SCOPES[std::max(0, m_scope->currentIndex())];
     q.caseSensitive = m_caseSensitive->isChecked();
     q.regex = m_regex->isChecked();
+    q.wording = Wording::Shown;
     return q;
 }
 
@@ -160,7 +157,7 @@ void CSearchPane::Search(const std::vector<CSearchJob::Source> &sources)
         m_pattern->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
         m_pattern->setToolTip(why);
         m_pattern->setAccessibleDescription(why);
-        m_summary->setText(why);
+        SetSummary([why] { return why; });
         return;
     }
     ClearError();
@@ -177,7 +174,8 @@ void CSearchPane::ShowMatches(const CSearchJob::Source &source, const std::vecto
     m_model->Append(source.doc, source.name, matches);
     m_results->resizeColumnToContents(CSearchResultModel::DocumentColumn);
     m_results->resizeColumnToContents(CSearchResultModel::PlaceColumn);
-    m_summary->setText(matches.empty() ? emptyText : tr("%1개 찾음").arg(matches.size()));
+    const size_t n = matches.size();
+    SetSummary([emptyText, n] { return n == 0 ? emptyText : tr("%1개 찾음").arg(n); });
 }
 
 void CSearchPane::CancelSearch()
@@ -197,7 +195,7 @@ void CSearchPane::ShowProgress()
     const qint64 total = std::max<qint64>(1, m_job->Total());
     m_progress->setValue(int(std::min<qint64>(1000, m_job->Tested() * 1000 / total)));
     m_progress->show();
-    m_summary->setText(tr("찾는 중... %1개 찾음 (Esc: 중지)").arg(RowCount()));
+    SetSummary([this] { return tr("찾는 중... %1개 찾음 (Esc: 중지)").arg(RowCount()); });
 }
 
 void CSearchPane::SearchFinished(bool cancelled)
@@ -208,9 +206,42 @@ void CSearchPane::SearchFinished(bool cancelled)
     m_results->resizeColumnToContents(CSearchResultModel::PlaceColumn);
     const int n = RowCount();
     if (cancelled)
-        m_summary->setText(tr("%1개 찾음 (중지됨)").arg(n));
+        SetSummary([n] { return tr("%1개 찾음 (중지됨)").arg(n); });
     else
-        m_summary->setText(n == 0 ? tr("찾지 못했습니다") : tr("%1개 찾음").arg(n));
+        SetSummary([n] { return n == 0 ? tr("찾지 못했습니다") : tr("%1개 찾음").arg(n); });
+}
+
+void CSearchPane::SetSummary(std::function<QString()> text)
+{
+    m_summaryText = std::move(text);
+    m_summary->setText(m_summaryText());
+}
+
+void CSearchPane::Retranslate()
+{
+    m_pattern->setAccessibleName(tr("찾을 내용"));
+    m_scope->setAccessibleName(tr("범위"));
+    const QString scopes[] = {tr("줄 전체"), tr("글"), tr("수"), tr("변량")};
+    for (int i = 0; i < int(std::size(scopes)); ++i)
+        m_scope->setItemText(i, scopes[i]);
+    m_caseSensitive->setText(tr("대소문자 구분"));
+    m_regex->setText(tr("정규식"));
+    m_allDocuments->setText(tr("열린 문서 전체"));
+    m_results->setAccessibleName(tr("찾기 결과 목록"));
+    m_progress->setAccessibleName(tr("찾는 중"));
+    m_summary->setAccessibleName(tr("찾기 요약"));
+    if (m_summaryText)
+        m_summary->setText(m_summaryText());
+    // Headers and lines (code names, choices) are read again.
+    emit m_model->headerDataChanged(Qt::Horizontal, 0, m_model->columnCount() - 1);
+    m_results->viewport()->update();
+}
+
+void CSearchPane::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(event);
 }
 
 int CSearchPane::RowCount() const

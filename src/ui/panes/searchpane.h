@@ -4,6 +4,7 @@
 // scenario never holds the window up), the rows follow the documents'
 // edits, and the pane says when the user asks for a search or picks a row.
 
+#include <functional>
 #include <vector>
 
 #include <QWidget>
@@ -61,8 +62,12 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void Retranslate();
+    // The summary line, worded again when the language changes.
+    void SetSummary(std::function<QString()> text);
     void ShowProgress();
     void SearchFinished(bool cancelled);
     void ClearError();
@@ -77,4 +82,5 @@ private:
     CSearchJob *m_job;
     QProgressBar *m_progress;
     QLabel *m_summary;
+    std::function<QString()> m_summaryText;
 };

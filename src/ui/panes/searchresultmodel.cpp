@@ -96,7 +96,7 @@ void CSearchResultModel::Refresh(const Row &r) const
     const int record = doc->Tree().GetRecordIndex(r.item);
     if (record < 0)
         return;
-    const QString line = CodeLineText(record, doc->Scenario());
+    const QString line = CodeLineText(record, doc->Scenario(), Wording::Shown);
     if (!line.isNull())
         r.line = line;
     r.place = SearchPlaceText(doc->Tree(), r.item);

@@ -670,3 +670,14 @@ void CPlotwrightView::focusOutEvent(QFocusEvent *event)
     QTreeView::focusOutEvent(event);
     viewport()->update();
 }
+
+void CPlotwrightView::changeEvent(QEvent *event)
+{
+    QTreeView::changeEvent(event);
+    // Code names and choices are shown in the language in use: the rows in
+    // sight are read again, and the width of the lines measured again.
+    if (event->type() == QEvent::LanguageChange) {
+        updateGeometries();
+        viewport()->update();
+    }
+}

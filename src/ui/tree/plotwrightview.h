@@ -53,6 +53,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void updateGeometries() override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Scenes and their sections open, every nested block closed.

@@ -160,7 +160,7 @@ QVariant CScenarioModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole: {
         if (item == tree->Root())
             return m_doc->GetTitle();
-        return CodeLineText(tree->GetRecordIndex(item), m_doc->Scenario());
+        return CodeLineText(tree->GetRecordIndex(item), m_doc->Scenario(), Wording::Shown);
     }
     case Qt::ForegroundRole: {
         const QColor c = ColoursOf(item).text;
