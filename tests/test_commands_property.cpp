@@ -135,7 +135,8 @@ TEST(CommandSequences, SaveRefusesOrLoadsBackIntoTheSameTree)
 
 // One random command at a random item, parameter edits included: new bytes
 // are another record's bytes of the same code, or for a jump another target.
-void RandomCommand(std::mt19937 &rng, CPlotwrightDoc &doc, TreeCommands &cmd)
+// True where the command took several items.
+bool RandomCommand(std::mt19937 &rng, CPlotwrightDoc &doc, TreeCommands &cmd)
 {
     auto rand = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     const std::vector<TreeItem> items = doc.Tree().PreOrder();
@@ -143,6 +144,43 @@ void RandomCommand(std::mt19937 &rng, CPlotwrightDoc &doc, TreeCommands &cmd)
     const TreeItem it = any();
     CScenario &scn = doc.Scenario();
     const int r = doc.Tree().GetRecordIndex(it);
+    // Now and then the same commands on several siblings of it, in any
+    // order; the clipboard now and then through its byte form, as another
+    // running editor would give it.
+    if (rand(0, 3) == 0 && it != doc.Tree().Root()) {
+        const std::span<const TreeItem> kin = doc.Tree().Children(doc.Tree().Parent(it));
+        std::vector<TreeItem> some{it};
+        for (TreeItem k : kin)
+            if (k != it && rand(0, 2) == 0)
+                some.push_back(k);
+        std::shuffle(some.begin(), some.end(), rng);
+        switch (rand(0, 5)) {
+        case 0:
+            cmd.DeleteItems(some);
+            break;
+        case 1:
+            cmd.MoveItems(some, true);
+            break;
+        case 2:
+            cmd.MoveItems(some, false);
+            break;
+        case 3:
+            cmd.CutItems(some);
+            break;
+        case 4: {
+            cmd.CopyItems(some);
+            const QByteArray bytes = CodeClipboard::Instance().ToBytes();
+            if (rand(0, 1)) {
+                EXPECT_TRUE(CodeClipboard::Instance().FromBytes(bytes));
+            }
+            break;
+        }
+        default:
+            cmd.CopyItems(some);
+            break;
+        }
+        return true;
+    }
     switch (rand(0, 10)) {
     case 0:
         cmd.Insert(it, AnyCode(rng));
@@ -197,6 +235,7 @@ void RandomCommand(std::mt19937 &rng, CPlotwrightDoc &doc, TreeCommands &cmd)
         break;
     }
     }
+    return false;
 }
 
 // Undo and redo against snapshots of the tree (handles, shapes, records,
@@ -206,8 +245,8 @@ TEST(CommandSequences, UndoAndRedoGiveBackEveryStateAcrossSavesAndExports)
     QTemporaryDir dir;
     std::mt19937 rng(909);
     auto rand = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    int steps = 0, savedSteps = 0, lastSaved = 0;
-    for (int round = 0; round < 120; ++round) {
+    int steps = 0, savedSteps = 0, lastSaved = 0, severalSteps = 0;
+    for (int round = 0; round < 150; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const QString in = dir.filePath(QStringLiteral("in%1.eex").arg(round));
         ASSERT_TRUE(WriteAll(in, SmallScenario(rng)));
@@ -231,10 +270,11 @@ TEST(CommandSequences, UndoAndRedoGiveBackEveryStateAcrossSavesAndExports)
         const int count = rand(5, 25);
         for (int s = 0; s < count; ++s) {
             const int before = h.Index();
-            RandomCommand(rng, doc, cmd);
+            const bool several = RandomCommand(rng, doc, cmd);
             if (h.Index() == before)
                 continue;
             ++steps;
+            severalSteps += several;
             ASSERT_EQ(h.Index(), before + 1);
             // Undo then redo of this one step leaves everything as it was.
             const std::string snap = snapshot();
@@ -278,6 +318,7 @@ TEST(CommandSequences, UndoAndRedoGiveBackEveryStateAcrossSavesAndExports)
     }
     // Plenty of steps, of saves between them and of whole sequences saved.
     EXPECT_GT(steps, 600) << steps;
+    EXPECT_GT(severalSteps, 100) << severalSteps;
     EXPECT_GT(savedSteps, 60) << savedSteps;
     EXPECT_GT(lastSaved, 12) << lastSaved;
 }

@@ -459,3 +459,128 @@ TEST_F(TreeCommandsTest, ShapesTheFileCannotHoldAreRefusedAtSave)
 }
 
 } // namespace
+
+namespace {
+
+// Several items at once: each command is one step, refused as a whole where
+// one item alone would be, and undone in one.
+TEST_F(TreeCommandsTest, DeleteAndMoveOfSeveralSiblings)
+{
+    const std::string original = Shape();
+    const TreeItem body = Body();   // 9 1 18(0) 4 0(11 5 0(0)) 118 0
+    const auto row = [&](int n) { return Nth(body, n); };
+
+    // Refusals: each with the message the item alone gives, nothing changed.
+    EXPECT_EQ(cmd.DeleteItems({row(0), row(6)}).refusal, QStringLiteral("事件结束代码不允许删除"));
+    EXPECT_EQ(cmd.DeleteItems({Nth(Scene(1), 0), Nth(Scene(1), 1)}).refusal,
+              QStringLiteral("唯一的Section或Scene삭제불능"));
+    EXPECT_EQ(cmd.CutItems({row(3), row(4)}).refusal, QStringLiteral("事件结束代码不允许删除"));
+    EXPECT_TRUE(CodeClipboard::Instance().IsEmpty());
+    EXPECT_EQ(cmd.MoveItems({row(3), row(4)}, false).refusal, QStringLiteral("无法移动两个含子项的节点"));
+    // Not siblings, or an item twice: nothing at all.
+    EXPECT_FALSE(cmd.AreSiblings({row(0), Nth(Scene(1), 0)}));
+    EXPECT_FALSE(cmd.DeleteItems({row(0), Nth(Scene(1), 0)}).Refused());
+    EXPECT_FALSE(cmd.AreSiblings({row(0), row(0)}));
+    EXPECT_EQ(Shape(), original);
+    EXPECT_EQ(doc.History().Count(), 0);
+
+    // Given out of order, deleted as one step.
+    ASSERT_FALSE(cmd.DeleteItems({row(3), row(0)}).Refused());
+    EXPECT_EQ(Shape(), "S(s(2 0(1 18(0) 0(11 5 0(0)) 118 0))) S(s(3 0(9 0)) s(0))");
+    EXPECT_EQ(doc.History().Count(), 1);
+    EXPECT_EQ(doc.History().UndoName(), QStringLiteral("삭제"));
+    doc.History().Undo();
+    EXPECT_EQ(Shape(), original);
+
+    // Down, apart: 9 passes 1; 4 passes the block after it (a leaf goes past
+    // a parent, as one does alone).
+    const TreeItem delay = row(0);
+    CommandResult moved = cmd.MoveItems({row(3), delay}, true);
+    ASSERT_FALSE(moved.Refused());
+    EXPECT_EQ(Shape(), "S(s(2 0(1 9 18(0) 0(11 5 0(0)) 4 118 0))) S(s(3 0(9 0)) s(0))");
+    ASSERT_EQ(moved.items.size(), 2u);
+    EXPECT_EQ(moved.items[0], delay);   // moved by moving its neighbour: the same item
+    EXPECT_EQ(moved.items[1], row(4));
+    EXPECT_EQ(doc.History().Count(), 1);
+    doc.History().Undo();
+    EXPECT_EQ(Shape(), original);
+
+    // Up, as one block: 1 and 18(0) pass 9 together.
+    EXPECT_FALSE(cmd.CanMoveItems({row(0), row(1)}, false));
+    EXPECT_TRUE(cmd.CanMoveItems({row(1), row(2)}, false));
+    moved = cmd.MoveItems({row(2), row(1)}, false);
+    EXPECT_EQ(Shape(), "S(s(2 0(1 18(0) 9 4 0(11 5 0(0)) 118 0))) S(s(3 0(9 0)) s(0))");
+    EXPECT_EQ(moved.items, (std::vector<TreeItem>{row(0), row(1)}));
+    EXPECT_EQ(doc.History().UndoName(), QStringLiteral("상승"));
+    doc.History().Undo();
+    EXPECT_EQ(Shape(), original);
+}
+
+// Copy of several items, pasted in their order before the target; a jump
+// to one of the copies jumps to its copy in another document, and when the
+// copies come back from their byte form (another running editor).
+TEST_F(TreeCommandsTest, SeveralItemsPastedAndJumpsAmongThemFollowTheCopy)
+{
+    const TreeItem body = Body();
+    cmd.CopyItems({Nth(body, 2), Nth(body, 0), Nth(body, 1)});
+    ASSERT_FALSE(cmd.PasteSubtree(Nth(body, 5)).Refused());
+    EXPECT_EQ(Shape(), "S(s(2 0(9 1 18(0) 4 0(11 5 0(0)) 9 1 18(0) 118 0))) S(s(3 0(9 0)) s(0))");
+    EXPECT_EQ(doc.History().Count(), 1);
+    doc.History().Undo();
+
+    // The jump, aimed at the first code 9, copied with it.
+    const TreeItem jump = Nth(body, 5);
+    const int delay = doc.Tree().GetRecordIndex(Nth(body, 0));
+    ASSERT_FALSE(cmd.ReplaceParams(jump, P32(uint32_t(delay))).Refused());
+    int32_t target = -1;
+    ASSERT_TRUE(doc.Scenario().GetJumpTarget(doc.Tree().GetRecordIndex(jump), target));
+    ASSERT_EQ(target, delay);
+    cmd.CopyItems({jump, Nth(body, 0)});
+    EXPECT_EQ(CodeClipboard::Instance().InnerTarget(1), 0);
+
+    CPlotwrightDoc other;
+    ASSERT_TRUE(other.Scenario().LoadFromBytes(SampleFile()));
+    other.Tree().BuildTree(other.Scenario());
+    TreeCommands otherCmd(other);
+    const ScenarioTree &t = other.Tree();
+    const TreeItem where = t.Child(t.Child(t.Child(t.Root(), 1), 0), 1);   // scene 2's 0(9 0)
+    const TreeItem pasted = otherCmd.PasteSubtree(t.Child(where, 0)).item;   // 9, then 118
+    ASSERT_NE(pasted, NO_ITEM);
+    ASSERT_TRUE(other.Scenario().GetJumpTarget(t.GetRecordIndex(t.NextSibling(pasted)), target));
+    EXPECT_EQ(target, t.GetRecordIndex(pasted));
+    EXPECT_EQ(other.Problems().WarningCount(), 0);
+
+    // Through the byte form: from no document, so the same holds here too.
+    const QByteArray bytes = CodeClipboard::Instance().ToBytes();
+    CodeClipboard::Instance().Clear();
+    ASSERT_TRUE(CodeClipboard::Instance().FromBytes(bytes));
+    const TreeItem again = cmd.PasteSubtree(Nth(body, 0)).item;
+    ASSERT_TRUE(doc.Scenario().GetJumpTarget(doc.Tree().GetRecordIndex(doc.Tree().NextSibling(again)), target));
+    EXPECT_EQ(target, doc.Tree().GetRecordIndex(again));
+    EXPECT_EQ(Shape(), "S(s(2 0(9 118 9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(3 0(9 0)) s(0))");
+}
+
+// The byte form comes from outside: anything but a whole, well-formed copy
+// is refused and the clipboard stays as it was.
+TEST_F(TreeCommandsTest, DamagedClipboardBytesAreRefused)
+{
+    const TreeItem body = Body();
+    cmd.CopyItems({Nth(body, 1), Nth(body, 2), Nth(body, 5)});
+    CodeClipboard &clip = CodeClipboard::Instance();
+    const QByteArray bytes = clip.ToBytes();
+    const size_t records = clip.Records().size();
+    for (qsizetype n = 0; n < bytes.size(); ++n)
+        EXPECT_FALSE(clip.FromBytes(bytes.left(n))) << n;
+    QByteArray bad = bytes;
+    bad[0] = 'X';
+    EXPECT_FALSE(clip.FromBytes(bad));
+    bad = bytes;
+    bad[8] = char(0xFF);   // a count the bytes cannot hold
+    EXPECT_FALSE(clip.FromBytes(bad));
+    EXPECT_FALSE(clip.FromBytes(bytes + "x"));
+    EXPECT_EQ(clip.Records().size(), records);
+    EXPECT_EQ(clip.ItemStarts(), (std::vector<size_t>{0, 1, 3}));
+    EXPECT_EQ(clip.Source(), &doc.History());
+}
+
+} // namespace

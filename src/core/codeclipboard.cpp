@@ -1,9 +1,82 @@
 #include "codeclipboard.h"
 
+#include <cstring>
+
+namespace {
+
+constexpr char MAGIC[] = "QMCODES1";
+constexpr qsizetype MAGIC_SIZE = 8;
+
+void PutU32(QByteArray &out, uint32_t v)
+{
+    const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    out.append(b, 4);
+}
+
+void PutI64(QByteArray &out, int64_t v)
+{
+    const uint64_t u = uint64_t(v);
+    PutU32(out, uint32_t(u));
+    PutU32(out, uint32_t(u >> 32));
+}
+
+// Reads from a buffer it never leaves; every read fails once one has.
+class Reader
+{
+public:
+    explicit Reader(const QByteArray &b) : m_b(b) {}
+    bool Ok() const { return m_ok; }
+    bool AtEnd() const { return m_at == m_b.size(); }
+    uint32_t U32()
+    {
+        if (!Take(4))
+            return 0;
+        const auto *p = reinterpret_cast<const uint8_t *>(m_b.constData() + m_at - 4);
+        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    }
+    int64_t I64()
+    {
+        const uint64_t lo = U32();
+        const uint64_t hi = U32();
+        return int64_t(lo | hi << 32);
+    }
+    QByteArray Bytes(uint32_t n)
+    {
+        if (!Take(qsizetype(n)))
+            return {};
+        return m_b.mid(m_at - qsizetype(n), qsizetype(n));
+    }
+    bool Take(qsizetype n)
+    {
+        if (!m_ok || n < 0 || n > m_b.size() - m_at) {
+            m_ok = false;
+            return false;
+        }
+        m_at += n;
+        return true;
+    }
+
+private:
+    const QByteArray &m_b;
+    qsizetype m_at = 0;
+    bool m_ok = true;
+};
+
+} // namespace
+
 CodeClipboard &CodeClipboard::Instance()
 {
     static CodeClipboard clipboard;
     return clipboard;
+}
+
+std::vector<size_t> CodeClipboard::ItemStarts() const
+{
+    std::vector<size_t> out;
+    for (size_t i = 0; i < m_records.size(); ++i)
+        if (m_starts[i])
+            out.push_back(i);
+    return out;
 }
 
 void CodeClipboard::RemapJumps(const void *source, const std::vector<int> &newIndex)
@@ -13,4 +86,54 @@ void CodeClipboard::RemapJumps(const void *source, const std::vector<int> &newIn
     for (CodeRecord &rec : m_records)
         if (rec.code == CODE_JUMP)
             CScenario::RemapJumpParams(rec.params, newIndex, 0xFFFFFFFFu);
+}
+
+QByteArray CodeClipboard::ToBytes() const
+{
+    QByteArray out(MAGIC, MAGIC_SIZE);
+    PutU32(out, uint32_t(m_records.size()));
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        const CodeRecord &r = m_records[i];
+        PutU32(out, r.code);
+        PutU32(out, r.depth);
+        PutU32(out, m_starts[i] ? 1 : 0);
+        PutI64(out, m_targetCodes[i]);
+        PutI64(out, m_inner[i]);
+        PutU32(out, uint32_t(r.params.size()));
+        out.append(r.params);
+    }
+    return out;
+}
+
+bool CodeClipboard::FromBytes(const QByteArray &bytes)
+{
+    if (bytes.size() < MAGIC_SIZE || std::memcmp(bytes.constData(), MAGIC, MAGIC_SIZE) != 0)
+        return false;
+    Reader in(bytes);
+    in.Take(MAGIC_SIZE);
+    const uint32_t count = in.U32();
+    // Each record takes 32 bytes at least: a count the bytes cannot hold is
+    // refused before anything is reserved.
+    if (!in.Ok() || count == 0 || count > uint32_t(bytes.size() / 32))
+        return false;
+    CodeClipboard read;
+    for (uint32_t i = 0; i < count; ++i) {
+        CodeRecord r;
+        r.code = in.U32();
+        r.depth = in.U32();
+        const uint32_t starts = in.U32();
+        const int64_t targetCode = in.I64();
+        const int64_t inner = in.I64();
+        r.params = in.Bytes(in.U32());
+        // A depth the tree could hold, an inner target among the copies.
+        if (!in.Ok() || starts > 1 || r.depth > 0xFFFF || inner < -1 || inner >= int64_t(count) || targetCode < -1 ||
+            targetCode > 0xFFFFFFFFll)
+            return false;
+        read.Append(r, starts == 1, targetCode, inner);
+    }
+    if (!in.AtEnd())
+        return false;
+    *this = std::move(read);
+    m_source = nullptr;
+    return true;
 }

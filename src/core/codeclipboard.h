@@ -1,8 +1,12 @@
 #pragma once
 // The process-wide list of copied records behind Cut, Copy and Paste. Shared
-// by every open document; it never touches the system clipboard.
+// by every open document. Its byte form (ToBytes, FromBytes) is what the
+// window puts on the system clipboard, for another running editor.
 
+#include <cstdint>
 #include <vector>
+
+#include <QByteArray>
 
 #include "scenario.h"
 
@@ -16,19 +20,30 @@ public:
     {
         m_records.clear();
         m_targetCodes.clear();
+        m_inner.clear();
+        m_starts.clear();
         m_source = nullptr;
     }
     // The copy gets bytes of its own: the clipboard outlives the documents.
-    // targetCode: for a jump, the code it jumped to where it was copied (-1
-    // for none), so that a paste elsewhere can say what it jumped to.
-    void Append(const CodeRecord &rec, int64_t targetCode = -1)
+    // startsItem: the record is the top of a copied item (the records of a
+    // copied item follow its top in tree order). targetCode: for a jump, the
+    // code it jumped to where it was copied (-1 for none), so that a paste
+    // elsewhere can say what it jumped to. innerTarget: for a jump to one of
+    // the copied records, that record's position in the copy (-1 for none).
+    void Append(const CodeRecord &rec, bool startsItem, int64_t targetCode = -1, int64_t innerTarget = -1)
     {
         m_records.push_back(rec);
         m_records.back().params.detach();
         m_targetCodes.push_back(targetCode);
+        m_inner.push_back(innerTarget);
+        m_starts.push_back(startsItem || m_records.size() == 1);
     }
     const std::vector<CodeRecord> &Records() const { return m_records; }
     int64_t TargetCode(size_t i) const { return i < m_targetCodes.size() ? m_targetCodes[i] : -1; }
+    int64_t InnerTarget(size_t i) const { return i < m_inner.size() ? m_inner[i] : -1; }
+    bool StartsItem(size_t i) const { return i < m_starts.size() && m_starts[i]; }
+    // The positions where the copied items start, the first at 0.
+    std::vector<size_t> ItemStarts() const;
 
     // Who the copies came from. Jumps in the copies hold record indices of
     // that document; when it renumbers its records (save, export) it calls
@@ -46,9 +61,21 @@ public:
     }
     void RemapJumps(const void *source, const std::vector<int> &newIndex);
 
+    // The copies as bytes: "QMCODES1", the record count, then per record its
+    // code, depth, whether it starts an item, the jump's target code and its
+    // target among the copies, and its parameter bytes (little-endian,
+    // lengths before bytes).
+    QByteArray ToBytes() const;
+    // Takes copies from bytes ToBytes made, maybe in another process: false,
+    // and the clipboard as it was, for anything else. The copies come from
+    // no document here.
+    bool FromBytes(const QByteArray &bytes);
+
 private:
     CodeClipboard() = default;
     std::vector<CodeRecord> m_records;
     std::vector<int64_t> m_targetCodes;
+    std::vector<int64_t> m_inner;
+    std::vector<char> m_starts;
     const void *m_source = nullptr;
 };

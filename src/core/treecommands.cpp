@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "codeclipboard.h"
 #include "edithistory.h"
@@ -287,23 +289,68 @@ CommandResult TreeCommands::InsertSubEvent(TreeItem sel, int chosenCode)
 
 // ---- delete and move ----
 
+const char *TreeCommands::DeleteRefusal(TreeItem item) const
+{
+    if (Code(item) == CODE_EVENT_END)
+        return QT_TRANSLATE_NOOP("Core", "事件结束代码不允许删除");
+    if (Depth(item) == 2 && Code(item) == CODE_INNER_INFO)
+        return QT_TRANSLATE_NOOP("Core", "顶层的Code2不能删除");
+    if (m_tree.PrevSibling(item) == NO_ITEM && m_tree.NextSibling(item) == NO_ITEM)
+        return QT_TRANSLATE_NOOP("Core", "唯一的Section或Scene삭제불능");
+    return nullptr;
+}
+
+const char *TreeCommands::DeleteRefusal(const std::vector<TreeItem> &items) const
+{
+    for (TreeItem it : items)
+        if (const char *why = DeleteRefusal(it))
+            return why;
+    // Every sibling at once leaves none: what deleting the last alone says.
+    if (!items.empty() && int(items.size()) == m_tree.ChildCount(m_tree.Parent(items.front())))
+        return QT_TRANSLATE_NOOP("Core", "唯一的Section或Scene삭제불능");
+    return nullptr;
+}
+
 CommandResult TreeCommands::DeleteItem(TreeItem item)
 {
-    if (!IsCodeItem(item))
+    return DeleteItems({item});
+}
+
+CommandResult TreeCommands::DeleteItems(std::vector<TreeItem> items)
+{
+    if (!InRowOrder(items))
         return {};
-    if (Code(item) == CODE_EVENT_END)
-        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "事件结束代码不允许删除"));
-    if (Depth(item) == 2 && Code(item) == CODE_INNER_INFO)
-        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "顶层的Code2不能删除"));
-    const TreeItem next = m_tree.NextSibling(item);
-    const TreeItem prev = m_tree.PrevSibling(item);
-    if (prev == NO_ITEM && next == NO_ITEM)
-        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "唯一的Section或Scene삭제불능"));
+    if (const char *why = DeleteRefusal(items))
+        return CommandResult::Refuse(why);
+    const TreeItem next = m_tree.NextSibling(items.back());
+    const TreeItem prev = m_tree.PrevSibling(items.front());
     Step step(m_hist, QT_TRANSLATE_NOOP("Core", "삭제"));
-    Remove(item);
-    // After redo, the item that takes the deleted one's place.
-    step.Select(item, next != NO_ITEM ? next : prev);
+    for (TreeItem it : items)
+        Remove(it);
+    // After redo, the item that takes the deleted ones' place.
+    step.Select(items.front(), next != NO_ITEM ? next : prev);
     return {};
+}
+
+bool TreeCommands::InRowOrder(std::vector<TreeItem> &items) const
+{
+    if (items.empty())
+        return false;
+    for (TreeItem it : items)
+        if (!IsCodeItem(it))
+            return false;
+    const TreeItem parent = m_tree.Parent(items.front());
+    for (TreeItem it : items)
+        if (m_tree.Parent(it) != parent)
+            return false;
+    std::sort(items.begin(), items.end(),
+              [this](TreeItem a, TreeItem b) { return m_tree.ChildRow(a) < m_tree.ChildRow(b); });
+    return std::adjacent_find(items.begin(), items.end()) == items.end();
+}
+
+bool TreeCommands::AreSiblings(std::vector<TreeItem> items) const
+{
+    return InRowOrder(items);
 }
 
 TreeItem TreeCommands::ReinsertRecord(TreeItem anchor, int record, bool after)
@@ -339,83 +386,185 @@ CommandResult TreeCommands::MoveItem(TreeItem item, bool down)
     return {item, {}};
 }
 
+bool TreeCommands::CanMoveItems(std::vector<TreeItem> items, bool down) const
+{
+    if (!InRowOrder(items))
+        return false;
+    return (down ? m_tree.NextSibling(items.back()) : m_tree.PrevSibling(items.front())) != NO_ITEM;
+}
+
+CommandResult TreeCommands::MoveItems(std::vector<TreeItem> items, bool down)
+{
+    if (!InRowOrder(items))
+        return {};
+    if (items.size() == 1) {
+        CommandResult r = MoveItem(items.front(), down);
+        if (!r.Refused() && r.item != NO_ITEM)
+            r.items = {r.item};
+        return r;
+    }
+    if ((down ? m_tree.NextSibling(items.back()) : m_tree.PrevSibling(items.front())) == NO_ITEM)
+        return {};
+    // Runs of neighbouring items move as one block: the sibling beside the
+    // block goes to its other side, so each item moves one place. Where that
+    // sibling has children it cannot be moved alone, and the block's items
+    // go past it instead (none of them may have children then, as for one).
+    std::vector<std::vector<TreeItem>> runs;
+    for (TreeItem it : items) {
+        if (runs.empty() || m_tree.NextSibling(runs.back().back()) != it)
+            runs.emplace_back();
+        runs.back().push_back(it);
+    }
+    const auto beside = [&](const std::vector<TreeItem> &run) {
+        return down ? m_tree.NextSibling(run.back()) : m_tree.PrevSibling(run.front());
+    };
+    for (const std::vector<TreeItem> &run : runs) {
+        const TreeItem n = beside(run);
+        if (n == NO_ITEM || !m_tree.HasChildren(n))
+            continue;
+        for (TreeItem it : run)
+            if (m_tree.HasChildren(it))
+                return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "无法移动两个含子项的节点"));
+    }
+    if (down)
+        std::reverse(runs.begin(), runs.end());
+    Step step(m_hist, down ? QT_TRANSLATE_NOOP("Core", "하락") : QT_TRANSLATE_NOOP("Core", "상승"));
+    std::vector<TreeItem> moved;
+    for (const std::vector<TreeItem> &run : runs) {
+        const TreeItem n = beside(run);
+        if (n == NO_ITEM)
+            continue;   // the last block down (first up) of a selection at the end
+        if (!m_tree.HasChildren(n)) {
+            const int record = Record(n);
+            Remove(n);
+            ReinsertRecord(down ? run.front() : run.back(), record, !down);
+            moved.insert(moved.end(), run.begin(), run.end());
+            continue;
+        }
+        std::vector<TreeItem> placed;
+        if (down) {
+            for (auto it = run.rbegin(); it != run.rend(); ++it) {
+                const int record = Record(*it);
+                Remove(*it);
+                placed.insert(placed.begin(), ReinsertRecord(n, record, true));
+            }
+        } else {
+            for (TreeItem it : run) {
+                const int record = Record(it);
+                Remove(it);
+                placed.push_back(ReinsertRecord(n, record, false));
+            }
+        }
+        moved.insert(moved.end(), placed.begin(), placed.end());
+    }
+    std::sort(moved.begin(), moved.end(),
+              [this](TreeItem a, TreeItem b) { return m_tree.ChildRow(a) < m_tree.ChildRow(b); });
+    step.Select(items.front(), moved.front());
+    CommandResult result{moved.front(), {}};
+    result.items = std::move(moved);
+    return result;
+}
+
 // ---- clipboard ----
 
-void TreeCommands::CopySubtree(TreeItem item)
+void TreeCommands::CopyToClipboard(const std::vector<TreeItem> &items)
 {
-    // The root is no record: copying it would put the whole scenario under a
-    // pseudo-record on the clipboard.
-    if (!IsCodeItem(item))
-        return;
+    std::vector<TreeItem> all;
+    std::vector<char> starts;
+    for (TreeItem item : items) {
+        // The root is no record: copying it would put the whole scenario
+        // under a pseudo-record on the clipboard.
+        if (!IsCodeItem(item))
+            continue;
+        const std::vector<TreeItem> sub = SubtreeItems(m_tree, item);
+        for (size_t k = 0; k < sub.size(); ++k) {
+            all.push_back(sub[k]);
+            starts.push_back(k == 0);
+        }
+    }
+    // Where each copied record is in the copy, for jumps among them.
+    std::unordered_map<int, int64_t> position;
+    for (size_t i = 0; i < all.size(); ++i)
+        position.emplace(Record(all[i]), int64_t(i));
     CodeClipboard &clip = CodeClipboard::Instance();
-    for (TreeItem it : SubtreeItems(m_tree, item)) {
-        const int r = Record(it);
+    for (size_t i = 0; i < all.size(); ++i) {
+        const int r = Record(all[i]);
         int32_t target = -1;
         const bool jumps = m_scn.GetCode(r) == CODE_JUMP && m_scn.GetJumpTarget(r, target) && target >= 0 &&
                            target < m_scn.GetCount();
-        clip.Append(m_scn.GetRecord(r), jumps ? int64_t(m_scn.CodeAt(target)) : -1);
+        const auto inner = jumps ? position.find(target) : position.end();
+        clip.Append(m_scn.GetRecord(r), starts[i] != 0, jumps ? int64_t(m_scn.CodeAt(target)) : -1,
+                    inner != position.end() ? inner->second : -1);
     }
+}
+
+void TreeCommands::CopySubtree(TreeItem item)
+{
+    CopyToClipboard({item});
 }
 
 void TreeCommands::Copy(TreeItem item)
 {
-    if (!IsCodeItem(item))
+    CopyItems({item});
+}
+
+void TreeCommands::CopyItems(std::vector<TreeItem> items)
+{
+    if (!InRowOrder(items))
         return;
     CodeClipboard::Instance().Clear();
-    CopySubtree(item);
+    CopyToClipboard(items);
     CodeClipboard::Instance().SetSource(&m_hist);
 }
 
 CommandResult TreeCommands::Cut(TreeItem item)
 {
-    if (!IsCodeItem(item))
+    return CutItems({item});
+}
+
+CommandResult TreeCommands::CutItems(std::vector<TreeItem> items)
+{
+    if (!InRowOrder(items))
         return {};
     CodeClipboard &clip = CodeClipboard::Instance();
     clip.Clear();
-    CopySubtree(item);
+    // A refused cut leaves the clipboard empty, as it always has.
+    if (const char *why = DeleteRefusal(items))
+        return CommandResult::Refuse(why);
+    CopyToClipboard(items);
     clip.SetSource(&m_hist);
     Step step(m_hist, QT_TRANSLATE_NOOP("Core", "자름"));
-    const TreeItem next = m_tree.NextSibling(item);
-    const TreeItem prev = m_tree.PrevSibling(item);
-    CommandResult result = DeleteItem(item);
-    if (result.Refused())
-        clip.Clear();
-    else
-        step.Select(item, next != NO_ITEM ? next : prev);
-    return result;
+    const TreeItem next = m_tree.NextSibling(items.back());
+    const TreeItem prev = m_tree.PrevSibling(items.front());
+    for (TreeItem it : items)
+        Remove(it);
+    step.Select(items.front(), next != NO_ITEM ? next : prev);
+    return {};
 }
 
-CommandResult TreeCommands::PasteSubtree(TreeItem target)
-{
-    const std::vector<CodeRecord> &clip = CodeClipboard::Instance().Records();
-    if (!IsCodeItem(target) || clip.empty())
-        return {};
-    const int64_t D = Depth(target);
-    const int64_t E = clip.front().depth;
-    const int64_t shift = D - E;
-    if (!((D >= 2 && E >= 2) || D == E))
-        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "粘贴目标不匹配"));
-    if (D == 2 && Code(target) == CODE_INNER_INFO)
-        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "不能在这里复制代码"));
-    if (clip.front().code == CODE_EVENT_END)
-        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "事件结束代码不允许复制"));
+namespace {
 
-    // A copy, so that pasting from a clipboard this paste refills is safe.
-    const std::vector<CodeRecord> records = clip;
-    // Jumps copied in another document hold that document's record numbers:
-    // here they name other codes, which the problems list points out.
-    const CodeClipboard &from = CodeClipboard::Instance();
-    const bool foreign = from.Source() != &m_hist;
-    const auto noteJump = [&](size_t m, TreeItem item) {
-        if (foreign && from.TargetCode(m) >= 0)
-            m_problems.NoteForeignJump(item, uint32_t(from.TargetCode(m)));
-    };
-    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "붙임"));
-    const int first = m_scn.AppendRecord(records.front());
+// A jump's target in its parameter bytes: the 32-bit number after the tag.
+void SetJumpTargetBytes(QByteArray &params, uint32_t target)
+{
+    if (params.size() < 6)
+        return;
+    for (int b = 0; b < 4; ++b)
+        params[2 + b] = char(target >> (8 * b));
+}
+
+} // namespace
+
+TreeItem TreeCommands::PasteItem(const std::vector<CodeRecord> &records, size_t begin, size_t end, TreeItem target,
+                                 std::vector<std::pair<size_t, TreeItem>> &placed)
+{
+    const int64_t D = Depth(target);
+    const int64_t shift = D - int64_t(records[begin].depth);
+    const int first = m_scn.AppendRecord(records[begin]);
     m_scn.SetDepth(first, uint32_t(D));
     // The history keeps the pasted subtree by its top item.
     const TreeItem top = Added(m_tree.InsertBefore(target, first));
-    noteJump(0, top);
+    placed.emplace_back(begin, top);
 
     // The same stack walk that builds the tree, with every depth shifted.
     std::vector<TreeItem> stack;
@@ -423,7 +572,7 @@ CommandResult TreeCommands::PasteSubtree(TreeItem target)
     stack.push_back(top);
     int64_t d = D + 1;
     TreeItem last = top;
-    for (size_t m = 1; m < records.size(); ++m) {
+    for (size_t m = begin + 1; m < end; ++m) {
         const int64_t e = int64_t(records[m].depth) + shift;
         if (e > d) {
             if (size_t(d - D) < stack.size())
@@ -445,10 +594,61 @@ CommandResult TreeCommands::PasteSubtree(TreeItem target)
         const int n = m_scn.AppendRecord(records[m]);
         m_scn.SetDepth(n, uint32_t(m_tree.Level(parent)));
         last = m_tree.AppendChild(parent, n);
-        noteJump(m, last);
+        placed.emplace_back(m, last);
+    }
+    return top;
+}
+
+CommandResult TreeCommands::PasteSubtree(TreeItem target)
+{
+    const CodeClipboard &from = CodeClipboard::Instance();
+    if (!IsCodeItem(target) || from.IsEmpty())
+        return {};
+    const int64_t D = Depth(target);
+    const std::vector<size_t> starts = from.ItemStarts();
+    for (size_t begin : starts) {
+        const CodeRecord &top = from.Records()[begin];
+        const int64_t E = top.depth;
+        if (!((D >= 2 && E >= 2) || D == E))
+            return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "粘贴目标不匹配"));
+        if (D == 2 && Code(target) == CODE_INNER_INFO)
+            return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "不能在这里复制代码"));
+        if (top.code == CODE_EVENT_END)
+            return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "事件结束代码不允许复制"));
+    }
+
+    // A copy, so that pasting from a clipboard this paste refills is safe.
+    const std::vector<CodeRecord> records = from.Records();
+    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "붙임"));
+    std::vector<std::pair<size_t, TreeItem>> placed;
+    placed.reserve(records.size());
+    TreeItem firstTop = NO_ITEM;
+    for (size_t k = 0; k < starts.size(); ++k) {
+        const size_t end = k + 1 < starts.size() ? starts[k + 1] : records.size();
+        const TreeItem top = PasteItem(records, starts[k], end, target, placed);
+        if (firstTop == NO_ITEM)
+            firstTop = top;
+    }
+    // Jumps copied in another document hold that document's record numbers.
+    // A jump to one of the copies jumps to its copy here; any other names
+    // some code here, which the problems list points out.
+    if (from.Source() != &m_hist) {
+        std::vector<int> recordOf(records.size(), -1);
+        for (const auto &[m, item] : placed)
+            recordOf[m] = Record(item);
+        for (const auto &[m, item] : placed) {
+            const int64_t inner = from.InnerTarget(m);
+            if (inner >= 0 && recordOf[size_t(inner)] >= 0 && m_scn.IsTranslatedJump(recordOf[m])) {
+                CodeRecord rec = m_scn.GetRecord(recordOf[m]);
+                SetJumpTargetBytes(rec.params, uint32_t(recordOf[size_t(inner)]));
+                m_scn.SetRecord(recordOf[m], rec);
+            } else if (from.TargetCode(m) >= 0) {
+                m_problems.NoteForeignJump(item, uint32_t(from.TargetCode(m)));
+            }
+        }
     }
     step.Select(target, target);
-    return {top, {}};
+    return {firstTop, {}};
 }
 
 std::vector<TreeItem> TreeCommands::ExpandAllItems(TreeItem item) const

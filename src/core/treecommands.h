@@ -7,12 +7,14 @@
 // changes nothing and adds no step. Where a command needs a code number that
 // the window asks the user for, it takes it as an argument.
 
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 
+#include "scenario.h"
 #include "scenariotree.h"
 
 class CPlotwrightDoc;
@@ -23,6 +25,10 @@ class ProblemChecker;
 struct CommandResult {
     TreeItem item = NO_ITEM;   // the new item, or the item to select
     QString refusal;           // null unless the command was refused
+    std::vector<TreeItem> items;   // where a command on several items selects several
+
+    CommandResult() = default;
+    CommandResult(TreeItem selected, QString why) : item(selected), refusal(std::move(why)) {}
 
     bool Refused() const { return !refusal.isNull(); }
     static CommandResult Refuse(const char16_t *text) { return {NO_ITEM, QString::fromUtf16(text)}; }
@@ -76,8 +82,26 @@ public:
     void Copy(TreeItem item);
     void CopySubtree(TreeItem item);
     CommandResult Cut(TreeItem item);
-    // Returns the first pasted item; the selection stays on the target.
+    // Pastes every item on the clipboard before target, in their order, as
+    // one step. Returns the first pasted item; the selection stays on the
+    // target. Refused as a whole where any item would be refused alone.
     CommandResult PasteSubtree(TreeItem target);
+
+    // Several items at once: siblings of one parent, given in any order
+    // (the commands take them in row order). A list that is not such (items
+    // of different parents, the root, an item twice, none) does nothing.
+    // Each command is one step named as for one item; where any item would
+    // be refused alone, the command is refused with that item's message and
+    // nothing changes.
+    bool AreSiblings(std::vector<TreeItem> items) const;
+    CommandResult DeleteItems(std::vector<TreeItem> items);
+    void CopyItems(std::vector<TreeItem> items);
+    CommandResult CutItems(std::vector<TreeItem> items);
+    // Each item moves one place: a run of neighbouring items moves as one
+    // block. Enabled when the first item (up) or the last (down) has a
+    // sibling on that side. result.items: the moved items, to select.
+    bool CanMoveItems(std::vector<TreeItem> items, bool down) const;
+    CommandResult MoveItems(std::vector<TreeItem> items, bool down);
 
     // The item and every descendant with children, to expand.
     std::vector<TreeItem> ExpandAllItems(TreeItem item) const;
@@ -93,6 +117,17 @@ private:
     int64_t Depth(TreeItem item) const;
     int64_t Code(TreeItem item) const;
     TreeItem PlaceNew(TreeItem item, int record, bool asChild);
+    // Sorts siblings of one parent by row; false when the list is not such.
+    bool InRowOrder(std::vector<TreeItem> &items) const;
+    // Why deleting the item (the items) is refused; nullptr when it is not.
+    const char *DeleteRefusal(TreeItem item) const;
+    const char *DeleteRefusal(const std::vector<TreeItem> &items) const;
+    // The items' subtrees appended to the clipboard, in tree order.
+    void CopyToClipboard(const std::vector<TreeItem> &items);
+    // One copied item (records begin to end) pasted before target; placed
+    // gets each record's position on the clipboard and its new item.
+    TreeItem PasteItem(const std::vector<CodeRecord> &records, size_t begin, size_t end, TreeItem target,
+                       std::vector<std::pair<size_t, TreeItem>> &placed);
 
     ScenarioTree &m_tree;
     CScenario &m_scn;

@@ -120,7 +120,7 @@ std::string CheckEditInput(const QByteArray &bytes)
     for (int step = 0; step < 200 && !in.AtEnd(); ++step) {
         const std::vector<TreeItem> items = doc.Tree().PreOrder();
         const TreeItem it = items[in.Next() % items.size()];
-        const unsigned op = in.Next() % 16;
+        const unsigned op = in.Next() % 20;
         const int code = int(in.Next() % CODE_COUNT);
         CScenario &scn = doc.Scenario();
         const int r = doc.Tree().GetRecordIndex(it);
@@ -176,6 +176,32 @@ std::string CheckEditInput(const QByteArray &bytes)
         case 13:
             history.Undo();
             break;
+        case 16:
+        case 17:
+        case 18:
+        case 19: {
+            // The item and some of its siblings, picked by the bits of code.
+            if (it == doc.Tree().Root())
+                break;
+            std::vector<TreeItem> some{it};
+            const std::span<const TreeItem> kin = doc.Tree().Children(doc.Tree().Parent(it));
+            for (size_t k = 0; k < kin.size() && k < 7; ++k)
+                if (kin[k] != it && (code >> k) & 1)
+                    some.push_back(kin[k]);
+            if (op == 16)
+                cmd.DeleteItems(some);
+            else if (op == 17)
+                cmd.MoveItems(some, code % 3 == 0);
+            else if (op == 18)
+                cmd.CutItems(some);
+            else {
+                cmd.CopyItems(some);
+                // Through the byte form, as another running editor gives it.
+                if (code % 2 && !CodeClipboard::Instance().FromBytes(CodeClipboard::Instance().ToBytes()))
+                    fault = "the clipboard's bytes do not read back";
+            }
+            break;
+        }
         case 14:
             history.Redo();
             break;
