@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
@@ -33,6 +34,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QUrl>
 
 #include "aboutdlg.h"
@@ -1719,6 +1721,126 @@ TEST_F(Frame, ProblemsPaneShowsWarningsAndSaysWhatItLeftOut)
     EXPECT_TRUE(frame->ProblemsPane()->MoreLabel()->isVisible());
     EXPECT_EQ(frame->ProblemsPane()->MoreLabel()->text(),
               QStringLiteral("문제 %1개 중 %2개만 보임: 오류는 모두, 경고는 문서의 앞쪽부터").arg(total + 3).arg(5000));
+}
+
+} // namespace
+
+namespace {
+
+// A section whose body is four codes 9 (waits of 1 to 4) and its code 0.
+QByteArray FourWaits()
+{
+    return File({Scene({SingleSection(Code(9, P32(1)) + Code(9, P32(2)) + Code(9, P32(3)) + Code(9, P32(4)) + Code(0))})});
+}
+
+// Several lines with the keys, deleted and saved, undone; the selection
+// kept to one parent's children.
+TEST_F(Frame, SeveralLinesSelectedWithShiftAreDeletedAsOneStep)
+{
+    MakeFrame();
+    const QString path = Write(QStringLiteral("waits.eex"), FourWaits());
+    CChildFrame *child = Open(path);
+    ASSERT_NE(child, nullptr);
+    CPlotwrightView *view = child->GetView();
+    view->SelectItem(ItemOfRecord(4));   // the first wait
+    view->setFocus();
+    Press(QKeySequence(QStringLiteral("Shift+Down")));
+    Press(QKeySequence(QStringLiteral("Shift+Down")));
+    EXPECT_EQ(view->SelectedItems().size(), 3u);
+    const auto idPane = [this] {
+        for (QLabel *l : frame->statusBar()->findChildren<QLabel *>())
+            if (l->accessibleName() == QStringLiteral("명령ID"))
+                return l->text();
+        return QString();
+    };
+    EXPECT_EQ(idPane(), QStringLiteral("명령ID:6 (3개 선택)"));
+
+    Press(QKeySequence(QStringLiteral("Del")));
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(ReadAll(path), File({Scene({SingleSection(Code(9, P32(4)) + Code(0))})}));
+    EXPECT_EQ(child->GetDocument()->History().Count(), 1);
+    EXPECT_EQ(child->GetDocument()->History().UndoName(), QStringLiteral("삭제"));
+    Press(QKeySequence(QStringLiteral("Ctrl+Z")));
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(ReadAll(path), FourWaits());
+
+    // A line of another parent joins by Ctrl+click: the selection keeps to
+    // the siblings of the line clicked, and the status bar says so.
+    view->SelectItem(ItemOfRecord(4));
+    const QModelIndex code2 = view->ScenarioModel()->IndexOf(ItemOfRecord(2));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, view->visualRect(code2).center());
+    QApplication::processEvents();
+    EXPECT_EQ(view->SelectedItems(), std::vector<TreeItem>{ItemOfRecord(2)});
+    EXPECT_EQ(view->selectionModel()->selectedRows().size(), 1);
+    bool said = false;
+    for (QLabel *l : frame->statusBar()->findChildren<QLabel *>())
+        said = said || l->text() == QStringLiteral("여러 줄은 한 줄의 형제끼리만 함께 선택됩니다");
+    EXPECT_TRUE(said);
+}
+
+// Lines picked apart with Ctrl+click move down together, each one place.
+TEST_F(Frame, ApartLinesMoveDownTogether)
+{
+    MakeFrame();
+    const QString path = Write(QStringLiteral("waits.eex"), FourWaits());
+    CChildFrame *child = Open(path);
+    ASSERT_NE(child, nullptr);
+    CPlotwrightView *view = child->GetView();
+    view->SelectItem(ItemOfRecord(4));
+    const QModelIndex third = view->ScenarioModel()->IndexOf(ItemOfRecord(6));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, view->visualRect(third).center());
+    ASSERT_EQ(view->SelectedItems().size(), 2u);
+    view->setFocus();
+    Press(QKeySequence(QStringLiteral("Ctrl+Down")));
+    EXPECT_EQ(view->SelectedItems().size(), 2u);
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(ReadAll(path),
+              File({Scene({SingleSection(Code(9, P32(2)) + Code(9, P32(1)) + Code(9, P32(4)) + Code(9, P32(3)) + Code(0))})}));
+    EXPECT_EQ(child->GetDocument()->History().Count(), 1);
+}
+
+// Copy of three lines: the system clipboard holds them in the private type
+// and as text; pasted into another document before its selected line.
+// Items another editor put there are pasted too.
+TEST_F(Frame, SeveralLinesGoToTheSystemClipboardAndIntoAnotherDocument)
+{
+    MakeFrame();
+    CChildFrame *from = Open(Write(QStringLiteral("waits.eex"), FourWaits()));
+    ASSERT_NE(from, nullptr);
+    from->GetView()->SelectItems({ItemOfRecord(5), ItemOfRecord(4), ItemOfRecord(6)});
+    from->GetView()->setFocus();
+    Press(QKeySequence(QStringLiteral("Ctrl+C")));
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_EQ(mime->text(), QStringLiteral("9:지연 1\n9:지연 2\n9:지연 3\n"));
+    EXPECT_TRUE(mime->hasFormat(QStringLiteral("application/x-quillmark-codes")));
+
+    const QString otherPath = Write(QStringLiteral("one.eex"), File({Scene({SingleSection(Code(9, P32(7)) + Code(0))})}));
+    CChildFrame *to = Open(otherPath);
+    ASSERT_NE(to, nullptr);
+    ASSERT_NE(to, from);
+    to->GetView()->SelectItem(ItemOfRecord(4));
+    to->GetView()->setFocus();
+    Press(QKeySequence(QStringLiteral("Ctrl+V")));
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(ReadAll(otherPath), File({Scene({SingleSection(Code(9, P32(1)) + Code(9, P32(2)) + Code(9, P32(3)) +
+                                                             Code(9, P32(7)) + Code(0))})}));
+    EXPECT_EQ(to->GetDocument()->History().Count(), 1);
+
+    // Another running editor's copy: one code 9 waiting 5, written out here
+    // byte by byte (magic, count; code, depth, starts an item, target code,
+    // target among the copies, parameter length, parameters).
+    QByteArray theirs("QMCODES1");
+    theirs += U32(1) + U32(9) + U32(3) + U32(1) + U32(0xFFFFFFFF) + U32(0xFFFFFFFF) + U32(0xFFFFFFFF) +
+              U32(0xFFFFFFFF) + U32(6) + P32(5);
+    auto *foreign = new QMimeData;
+    foreign->setData(QStringLiteral("application/x-quillmark-codes"), theirs);
+    QGuiApplication::clipboard()->setMimeData(foreign);
+    to->GetView()->SelectItem(ItemOfRecord(7));   // the wait of 7, after the save's renumbering
+    Press(QKeySequence(QStringLiteral("Ctrl+V")));
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(ReadAll(otherPath), File({Scene({SingleSection(Code(9, P32(1)) + Code(9, P32(2)) + Code(9, P32(3)) +
+                                                             Code(9, P32(5)) + Code(9, P32(7)) + Code(0))})}));
 }
 
 } // namespace

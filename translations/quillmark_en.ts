@@ -315,6 +315,14 @@ The configuration could not be saved. The settings changed this time will not be
         <source>명령ID:%1</source>
         <translation>Command ID:%1</translation>
     </message>
+    <message>
+        <source>여러 줄은 한 줄의 형제끼리만 함께 선택됩니다</source>
+        <translation>Several lines can be selected together only among the children of one parent</translation>
+    </message>
+    <message>
+        <source>(%1개 선택)</source>
+        <translation>(%1 selected)</translation>
+    </message>
 </context>
 <context>
     <name>CProblemModel</name>

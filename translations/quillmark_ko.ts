@@ -315,6 +315,14 @@
         <source>명령ID:%1</source>
         <translation>명령ID:%1</translation>
     </message>
+    <message>
+        <source>여러 줄은 한 줄의 형제끼리만 함께 선택됩니다</source>
+        <translation>여러 줄은 한 줄의 형제끼리만 함께 선택됩니다</translation>
+    </message>
+    <message>
+        <source>(%1개 선택)</source>
+        <translation>(%1개 선택)</translation>
+    </message>
 </context>
 <context>
     <name>CProblemModel</name>

@@ -315,6 +315,14 @@
         <source>명령ID:%1</source>
         <translation>命令ID:%1</translation>
     </message>
+    <message>
+        <source>여러 줄은 한 줄의 형제끼리만 함께 선택됩니다</source>
+        <translation>只能同時選取同一父項下的多行</translation>
+    </message>
+    <message>
+        <source>(%1개 선택)</source>
+        <translation>(已選 %1 個)</translation>
+    </message>
 </context>
 <context>
     <name>CProblemModel</name>

@@ -1196,8 +1196,7 @@ void CMainFrame::UpdateTitle()
 void CMainFrame::UpdateCommandIdPane()
 {
     CPlotwrightView *view = ActiveView();
-    const int record = view ? view->GetDocument()->Tree().GetRecordIndex(view->SelectedItem()) : -1;
-    m_commandId->setText(record < 0 ? QString() : tr("명령ID:%1").arg(record));
+    m_commandId->setText(view ? view->CommandIdText() : QString());
 }
 
 void CMainFrame::OnActiveChildChanged()
@@ -1217,6 +1216,7 @@ void CMainFrame::OnActiveChildChanged()
             connect(view, &CPlotwrightView::commandStateChanged, this, &CMainFrame::UpdateCommands);
             connect(view->GetDocument(), &CPlotwrightDoc::historyChanged, this, &CMainFrame::UpdateCommands);
             connect(view, &CPlotwrightView::statusTextChanged, m_commandId, &QLabel::setText);
+            connect(view, &CPlotwrightView::promptRequested, m_prompt, &QLabel::setText);
             connect(view, &CPlotwrightView::contextMenuRequested, this, [this](const QPoint &pos) {
                 UpdateCommands();
                 m_editMenu->exec(pos);

@@ -49,6 +49,27 @@ private:
 
 } // namespace
 
+QString ItemsListing(const ScenarioTree &tree, CScenario &scn, const std::vector<TreeItem> &items)
+{
+    QString text;
+    for (TreeItem top : items) {
+        if (!tree.IsValid(top))
+            continue;
+        const int base = tree.Level(top);
+        std::vector<TreeItem> pending{top};
+        while (!pending.empty()) {
+            const TreeItem it = pending.back();
+            pending.pop_back();
+            const QString tabs(qsizetype(tree.Level(it) - base), u'\t');
+            AppendListingLine(text, tabs, tree.GetRecordIndex(it), scn, u"\n");
+            const std::span<const TreeItem> kids = tree.Children(it);
+            for (auto k = kids.rbegin(); k != kids.rend(); ++k)
+                pending.push_back(*k);
+        }
+    }
+    return text;
+}
+
 QString ListingText(CScenario &scn, int count)
 {
     QString text;

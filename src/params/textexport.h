@@ -3,10 +3,13 @@
 // indented with tabs by nesting, each the record's code line, ending in CR LF.
 // The editor never reads a listing back.
 
+#include <vector>
+
 #include <QString>
 
+#include "scenariotree.h"
+
 class CScenario;
-class ScenarioTree;
 
 struct ExportOutcome {
     bool ok = false;
@@ -18,6 +21,11 @@ struct ExportOutcome {
 // The listing of the first count records (all when count < 0) in their
 // present order.
 QString ListingText(CScenario &scn, int count = -1);
+
+// The lines of the items' subtrees in tree order, in the source texts as the
+// export writes them, each indented by one tab per level below the item it
+// belongs to and ending in a line feed: the plain text of copied items.
+QString ItemsListing(const ScenarioTree &tree, CScenario &scn, const std::vector<TreeItem> &items);
 
 // Writes ListingText(scn) to path in the named encoding (the locale's when
 // encoding is empty). A character the encoding cannot represent fails the

@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -20,6 +21,8 @@
 #include "messages.h"
 #include "plotwrightdoc.h"
 #include "scenariomodel.h"
+#include "systemclipboard.h"
+#include "textexport.h"
 #include "treecommands.h"
 
 namespace {
@@ -117,7 +120,9 @@ CPlotwrightView::CPlotwrightView(CPlotwrightDoc *doc, QWidget *parent)
     // Every line is one line of text: the view need not measure rows, so
     // opening and scrolling a big scenario stay cheap.
     setUniformRowHeights(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several lines at once, siblings of one parent: Shift and Ctrl with
+    // the mouse or the arrows, Ctrl+Space.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTextElideMode(Qt::ElideNone);
@@ -258,6 +263,51 @@ TreeItem CPlotwrightView::SelectedItem() const
     return m_model->ItemAt(current);
 }
 
+std::vector<TreeItem> CPlotwrightView::SelectedItems() const
+{
+    std::vector<TreeItem> out;
+    const QModelIndex current = selectionModel()->currentIndex();
+    if (!current.isValid() || !selectionModel()->isSelected(current))
+        return out;
+    std::vector<std::pair<int, TreeItem>> rows;
+    for (const QModelIndex &idx : selectionModel()->selectedRows())
+        if (idx.parent() == current.parent())
+            rows.emplace_back(idx.row(), m_model->ItemAt(idx));
+    std::sort(rows.begin(), rows.end());
+    for (const auto &[row, item] : rows)
+        out.push_back(item);
+    return out;
+}
+
+void CPlotwrightView::SelectItems(const std::vector<TreeItem> &items)
+{
+    if (items.empty())
+        return;
+    SelectItem(items.front());
+    for (size_t i = 1; i < items.size(); ++i) {
+        const QModelIndex idx = m_model->IndexOf(items[i]);
+        if (idx.isValid())
+            selectionModel()->select(idx, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+void CPlotwrightView::KeepSelectionAmongSiblings()
+{
+    if (m_trimming)
+        return;
+    const QModelIndex current = selectionModel()->currentIndex();
+    QItemSelection away;
+    for (const QModelIndex &idx : selectionModel()->selectedRows())
+        if (!current.isValid() || idx.parent() != current.parent())
+            away.select(idx, idx);
+    if (away.isEmpty())
+        return;
+    m_trimming = true;
+    selectionModel()->select(away, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    m_trimming = false;
+    emit promptRequested(tr("여러 줄은 한 줄의 형제끼리만 함께 선택됩니다"));
+}
+
 void CPlotwrightView::SelectItem(TreeItem item)
 {
     const QModelIndex idx = m_model->IndexOf(item);
@@ -280,9 +330,31 @@ void CPlotwrightView::JumpTo(TreeItem item)
 
 void CPlotwrightView::OnSelectionMoved()
 {
-    const int record = m_doc ? m_doc->Tree().GetRecordIndex(SelectedItem()) : -1;
-    emit statusTextChanged(record < 0 ? QString() : tr("명령ID:%1").arg(record));
+    // Kept to siblings once the click or key has done all it does: a click
+    // moves the current line before it selects, a key selects before it
+    // moves the current line.
+    if (!m_trimming && !m_trimPending) {
+        m_trimPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_trimPending = false;
+                KeepSelectionAmongSiblings();
+            },
+            Qt::QueuedConnection);
+    }
+    emit statusTextChanged(CommandIdText());
     emit commandStateChanged();
+}
+
+QString CPlotwrightView::CommandIdText() const
+{
+    const int record = m_doc ? m_doc->Tree().GetRecordIndex(SelectedItem()) : -1;
+    if (record < 0)
+        return QString();
+    const size_t selected = SelectedItems().size();
+    const QString id = tr("명령ID:%1").arg(record);
+    return selected > 1 ? id + QLatin1Char(' ') + tr("(%1개 선택)").arg(selected) : id;
 }
 
 void CPlotwrightView::RefreshLines()
@@ -334,13 +406,13 @@ bool CPlotwrightView::IsCommandEnabled(unsigned id) const
     case ID_EDIT_DELETE:
     case ID_EDIT_CUT:
     case ID_EDIT_COPY:
-        return cmds.CanEdit(sel);
+        return cmds.CanEdit(sel) && cmds.AreSiblings(SelectedItems());
     case ID_EDIT_MOVE_UP:
-        return cmds.CanMoveUp(sel);
+        return cmds.CanMoveItems(SelectedItems(), false);
     case ID_EDIT_MOVE_DOWN:
-        return cmds.CanMoveDown(sel);
+        return cmds.CanMoveItems(SelectedItems(), true);
     case ID_EDIT_PASTE:
-        return cmds.CanPaste(sel);
+        return cmds.CanPaste(sel) || (cmds.CanEdit(sel) && SystemClipboard::HasCodes());
     case ID_EDIT_EXPAND_ALL:
         return cmds.CanExpandAll(sel);
     case ID_SEARCH_FIND_NEXT:
@@ -533,28 +605,37 @@ void CPlotwrightView::RemoveSelected(bool cut)
     // The line after the removed one takes the selection as the tree tells
     // the model about the removal.
     TreeCommands cmds(*m_doc);
-    const CommandResult r = cut ? cmds.Cut(SelectedItem()) : cmds.DeleteItem(SelectedItem());
+    const std::vector<TreeItem> items = SelectedItems();
+    // The lines are read before the cut takes the items away.
+    const QString text = cut ? ItemsListing(m_doc->Tree(), m_doc->Scenario(), items) : QString();
+    const CommandResult r = cut ? cmds.CutItems(items) : cmds.DeleteItems(items);
     if (r.Refused())
         ShowRefusal(r.refusal);
+    else if (cut)
+        SystemClipboard::Publish(text);
 }
 
 void CPlotwrightView::CopySelected()
 {
-    TreeCommands(*m_doc).Copy(SelectedItem());
+    const std::vector<TreeItem> items = SelectedItems();
+    TreeCommands(*m_doc).CopyItems(items);
+    SystemClipboard::Publish(ItemsListing(m_doc->Tree(), m_doc->Scenario(), items));
 }
 
 void CPlotwrightView::MoveSelected(bool down)
 {
-    const CommandResult r = TreeCommands(*m_doc).MoveItem(SelectedItem(), down);
+    const CommandResult r = TreeCommands(*m_doc).MoveItems(SelectedItems(), down);
     if (r.Refused())
         ShowRefusal(r.refusal);
     else
-        SelectItem(r.item);
+        SelectItems(r.items);
 }
 
 void CPlotwrightView::PasteOnSelected()
 {
     const TreeItem target = SelectedItem();
+    // Items copied in another running editor come by the system clipboard.
+    SystemClipboard::TakeForeign();
     const CommandResult r = TreeCommands(*m_doc).PasteSubtree(target);
     if (r.Refused())
         ShowRefusal(r.refusal);
@@ -564,7 +645,11 @@ void CPlotwrightView::PasteOnSelected()
 
 void CPlotwrightView::ExpandAllUnderSelected()
 {
-    const std::vector<TreeItem> items = TreeCommands(*m_doc).ExpandAllItems(SelectedItem());
+    std::vector<TreeItem> items;
+    for (TreeItem top : SelectedItems()) {
+        const std::vector<TreeItem> under = TreeCommands(*m_doc).ExpandAllItems(top);
+        items.insert(items.end(), under.begin(), under.end());
+    }
     // One layout and one repaint for the whole subtree.
     setUpdatesEnabled(false);
     scheduleDelayedItemsLayout();

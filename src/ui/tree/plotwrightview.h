@@ -5,6 +5,7 @@
 // asks them, shows their refusals and selects what they return.
 
 #include <unordered_set>
+#include <vector>
 
 #include <QTreeView>
 
@@ -26,6 +27,14 @@ public:
     CScenarioModel *ScenarioModel() const { return m_model; }
 
     TreeItem SelectedItem() const;   // NO_ITEM when none
+    // The selected items in row order: siblings of the current item, which
+    // is among them; none when the current item is not selected.
+    std::vector<TreeItem> SelectedItems() const;
+    // Selects the items (siblings), the first of them current.
+    void SelectItems(const std::vector<TreeItem> &items);
+    // The status pane's text: the current item's record number, and how many
+    // are selected when several are.
+    QString CommandIdText() const;
     // Selects the item, expands its ancestors and scrolls it into view; the
     // keyboard focus stays where it is.
     void SelectItem(TreeItem item);
@@ -43,6 +52,8 @@ public:
 signals:
     void commandStateChanged();
     void statusTextChanged(const QString &text);
+    // A passing word for the status bar's prompt.
+    void promptRequested(const QString &text);
     void contextMenuRequested(const QPoint &globalPos);
 
 protected:
@@ -59,6 +70,8 @@ private:
     // Scenes and their sections open, every nested block closed.
     void ExpandAfterOpening();
     void OnSelectionMoved();
+    // Keeps the selection to the siblings of the current item.
+    void KeepSelectionAmongSiblings();
     void OnItemAboutToBeRemoved(TreeItem item);
     void OnRowsInserted(const QModelIndex &parent, int first, int last);
     void FitColumn();
@@ -85,6 +98,8 @@ private:
     CScenarioModel *m_model;
     int m_widestLine = 0;   // the widest line shown since the tree was built
     TreeItem m_reselect = NO_ITEM;   // to select once the removal in progress ends
+    bool m_trimming = false;          // the selection is being kept to siblings
+    bool m_trimPending = false;       // and will be, once the event in hand is done
     std::unordered_set<TreeItem> m_removedOpen;   // open lines of removed subtrees
 
 protected:
