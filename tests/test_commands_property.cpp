@@ -154,9 +154,15 @@ bool RandomCommand(std::mt19937 &rng, CPlotwrightDoc &doc, TreeCommands &cmd)
             if (k != it && rand(0, 2) == 0)
                 some.push_back(k);
         std::shuffle(some.begin(), some.end(), rng);
-        switch (rand(0, 5)) {
+        switch (rand(0, 7)) {
         case 0:
             cmd.DeleteItems(some);
+            break;
+        case 6:
+            cmd.DropMove(some, any());
+            break;
+        case 7:
+            cmd.DropCopy(any(), cmd.ItemsAsClipboard(some));
             break;
         case 1:
             cmd.MoveItems(some, true);

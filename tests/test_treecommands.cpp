@@ -584,3 +584,64 @@ TEST_F(TreeCommandsTest, DamagedClipboardBytesAreRefused)
 }
 
 } // namespace
+
+namespace {
+
+// A drop within the document moves the items in one step, and every jump to
+// a moved code follows it; undo puts back both.
+TEST_F(TreeCommandsTest, DropMoveKeepsJumpsOnTheMovedCodes)
+{
+    const std::string original = Shape();
+    const TreeItem body = Body();   // 9 1 18(0) 4 0(11 5 0(0)) 118 0
+    const TreeItem jump = Nth(body, 5);
+    ASSERT_FALSE(cmd.ReplaceParams(jump, P32(doc.Tree().GetRecordIndex(Nth(body, 0)))).Refused());   // to the 9
+    const QByteArray jumpBefore = doc.Scenario().GetRecord(doc.Tree().GetRecordIndex(jump)).params;
+    const int steps = doc.History().Count();
+
+    EXPECT_EQ(cmd.DropRefusal({Nth(body, 4)}, Nth(Nth(body, 4), 1)), QStringLiteral("항목을 그 자신 안으로 옮길 수 없습니다"));
+    EXPECT_EQ(cmd.DropMove({Nth(body, 6)}, Nth(body, 0)).refusal, QStringLiteral("事件结束代码不允许删除"));
+    EXPECT_EQ(cmd.DropMove({Nth(body, 0)}, Scene(1)).refusal, QStringLiteral("粘贴目标不匹配"));
+    EXPECT_EQ(doc.History().Count(), steps);
+
+    // The 9 goes before the jump.
+    const CommandResult r = cmd.DropMove({Nth(body, 0)}, jump);
+    ASSERT_FALSE(r.Refused());
+    EXPECT_EQ(Shape(), "S(s(2 0(1 18(0) 4 0(11 5 0(0)) 9 118 0))) S(s(3 0(9 0)) s(0))");
+    EXPECT_EQ(doc.History().Count(), steps + 1);
+    EXPECT_EQ(doc.History().UndoName(), QStringLiteral("이동"));
+    int32_t target = -1;
+    ASSERT_TRUE(doc.Scenario().GetJumpTarget(doc.Tree().GetRecordIndex(jump), target));
+    EXPECT_EQ(target, doc.Tree().GetRecordIndex(doc.Tree().PrevSibling(jump)));
+    for (const Problem &p : doc.Problems().Problems())
+        ADD_FAILURE() << p.message.toStdString();
+
+    doc.History().Undo();
+    EXPECT_EQ(Shape(), original);
+    EXPECT_EQ(doc.Scenario().GetRecord(doc.Tree().GetRecordIndex(jump)).params, jumpBefore);
+
+    // Dropped right before the item after them: nothing to do, no step.
+    EXPECT_FALSE(cmd.DropMove({Nth(body, 0)}, Nth(body, 1)).Refused());
+    EXPECT_EQ(doc.History().Count(), steps + 1);
+    EXPECT_EQ(Shape(), original);
+}
+
+// A drop from another document copies, one step there.
+TEST_F(TreeCommandsTest, DropCopyFromAnotherDocument)
+{
+    CPlotwrightDoc other;
+    ASSERT_TRUE(other.Scenario().LoadFromBytes(SampleFile()));
+    other.Tree().BuildTree(other.Scenario());
+    TreeCommands otherCmd(other);
+    const ScenarioTree &t = other.Tree();
+    const TreeItem otherBody = t.Child(t.Child(t.Child(t.Root(), 0), 0), 1);
+    const CodeClipboard dragged = otherCmd.ItemsAsClipboard({t.Child(otherBody, 3), t.Child(otherBody, 0)});
+    ASSERT_EQ(dragged.Records().size(), 2u);
+    const CommandResult r = cmd.DropCopy(Nth(Body(), 1), dragged);
+    ASSERT_FALSE(r.Refused());
+    EXPECT_EQ(Shape(), "S(s(2 0(9 9 4 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(3 0(9 0)) s(0))");
+    EXPECT_EQ(doc.History().Count(), 1);
+    EXPECT_EQ(other.History().Count(), 0);
+    EXPECT_EQ(cmd.DropCopy(Scene(1), dragged).refusal, QStringLiteral("粘贴目标不匹配"));
+}
+
+} // namespace

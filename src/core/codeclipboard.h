@@ -13,7 +13,10 @@
 class CodeClipboard
 {
 public:
+    // The clipboard of Cut, Copy and Paste; other instances carry items
+    // elsewhere (a drag).
     static CodeClipboard &Instance();
+    CodeClipboard() = default;
 
     bool IsEmpty() const { return m_records.empty(); }
     void Clear()
@@ -72,7 +75,6 @@ public:
     bool FromBytes(const QByteArray &bytes);
 
 private:
-    CodeClipboard() = default;
     std::vector<CodeRecord> m_records;
     std::vector<int64_t> m_targetCodes;
     std::vector<int64_t> m_inner;

@@ -467,7 +467,7 @@ CommandResult TreeCommands::MoveItems(std::vector<TreeItem> items, bool down)
 
 // ---- clipboard ----
 
-void TreeCommands::CopyToClipboard(const std::vector<TreeItem> &items)
+void TreeCommands::CopyToClipboard(const std::vector<TreeItem> &items, CodeClipboard &clip) const
 {
     std::vector<TreeItem> all;
     std::vector<char> starts;
@@ -486,7 +486,6 @@ void TreeCommands::CopyToClipboard(const std::vector<TreeItem> &items)
     std::unordered_map<int, int64_t> position;
     for (size_t i = 0; i < all.size(); ++i)
         position.emplace(Record(all[i]), int64_t(i));
-    CodeClipboard &clip = CodeClipboard::Instance();
     for (size_t i = 0; i < all.size(); ++i) {
         const int r = Record(all[i]);
         int32_t target = -1;
@@ -500,7 +499,7 @@ void TreeCommands::CopyToClipboard(const std::vector<TreeItem> &items)
 
 void TreeCommands::CopySubtree(TreeItem item)
 {
-    CopyToClipboard({item});
+    CopyToClipboard({item}, CodeClipboard::Instance());
 }
 
 void TreeCommands::Copy(TreeItem item)
@@ -513,7 +512,7 @@ void TreeCommands::CopyItems(std::vector<TreeItem> items)
     if (!InRowOrder(items))
         return;
     CodeClipboard::Instance().Clear();
-    CopyToClipboard(items);
+    CopyToClipboard(items, CodeClipboard::Instance());
     CodeClipboard::Instance().SetSource(&m_hist);
 }
 
@@ -531,7 +530,7 @@ CommandResult TreeCommands::CutItems(std::vector<TreeItem> items)
     // A refused cut leaves the clipboard empty, as it always has.
     if (const char *why = DeleteRefusal(items))
         return CommandResult::Refuse(why);
-    CopyToClipboard(items);
+    CopyToClipboard(items, clip);
     clip.SetSource(&m_hist);
     Step step(m_hist, QT_TRANSLATE_NOOP("Core", "자름"));
     const TreeItem next = m_tree.NextSibling(items.back());
@@ -599,27 +598,41 @@ TreeItem TreeCommands::PasteItem(const std::vector<CodeRecord> &records, size_t 
     return top;
 }
 
+const char *TreeCommands::PasteRefusal(const CodeClipboard &from, TreeItem target) const
+{
+    const int64_t D = Depth(target);
+    for (size_t begin : from.ItemStarts()) {
+        const CodeRecord &top = from.Records()[begin];
+        const int64_t E = top.depth;
+        if (!((D >= 2 && E >= 2) || D == E))
+            return QT_TRANSLATE_NOOP("Core", "粘贴目标不匹配");
+        if (D == 2 && Code(target) == CODE_INNER_INFO)
+            return QT_TRANSLATE_NOOP("Core", "不能在这里复制代码");
+        if (top.code == CODE_EVENT_END)
+            return QT_TRANSLATE_NOOP("Core", "事件结束代码不允许复制");
+    }
+    return nullptr;
+}
+
 CommandResult TreeCommands::PasteSubtree(TreeItem target)
 {
     const CodeClipboard &from = CodeClipboard::Instance();
     if (!IsCodeItem(target) || from.IsEmpty())
         return {};
-    const int64_t D = Depth(target);
-    const std::vector<size_t> starts = from.ItemStarts();
-    for (size_t begin : starts) {
-        const CodeRecord &top = from.Records()[begin];
-        const int64_t E = top.depth;
-        if (!((D >= 2 && E >= 2) || D == E))
-            return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "粘贴目标不匹配"));
-        if (D == 2 && Code(target) == CODE_INNER_INFO)
-            return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "不能在这里复制代码"));
-        if (top.code == CODE_EVENT_END)
-            return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "事件结束代码不允许复制"));
-    }
-
-    // A copy, so that pasting from a clipboard this paste refills is safe.
-    const std::vector<CodeRecord> records = from.Records();
+    if (const char *why = PasteRefusal(from, target))
+        return CommandResult::Refuse(why);
     Step step(m_hist, QT_TRANSLATE_NOOP("Core", "붙임"));
+    // A copy, so that pasting from a clipboard this paste refills is safe.
+    const CodeClipboard copy = from;
+    const CommandResult r = PasteFrom(target, copy, copy.Source() != &m_hist);
+    step.Select(target, target);
+    return r;
+}
+
+CommandResult TreeCommands::PasteFrom(TreeItem target, const CodeClipboard &from, bool innerJumps)
+{
+    const std::vector<CodeRecord> &records = from.Records();
+    const std::vector<size_t> starts = from.ItemStarts();
     std::vector<std::pair<size_t, TreeItem>> placed;
     placed.reserve(records.size());
     TreeItem firstTop = NO_ITEM;
@@ -632,23 +645,118 @@ CommandResult TreeCommands::PasteSubtree(TreeItem target)
     // Jumps copied in another document hold that document's record numbers.
     // A jump to one of the copies jumps to its copy here; any other names
     // some code here, which the problems list points out.
-    if (from.Source() != &m_hist) {
-        std::vector<int> recordOf(records.size(), -1);
-        for (const auto &[m, item] : placed)
-            recordOf[m] = Record(item);
-        for (const auto &[m, item] : placed) {
-            const int64_t inner = from.InnerTarget(m);
-            if (inner >= 0 && recordOf[size_t(inner)] >= 0 && m_scn.IsTranslatedJump(recordOf[m])) {
-                CodeRecord rec = m_scn.GetRecord(recordOf[m]);
-                SetJumpTargetBytes(rec.params, uint32_t(recordOf[size_t(inner)]));
-                m_scn.SetRecord(recordOf[m], rec);
-            } else if (from.TargetCode(m) >= 0) {
-                m_problems.NoteForeignJump(item, uint32_t(from.TargetCode(m)));
-            }
+    const bool foreign = from.Source() != &m_hist;
+    std::vector<int> recordOf(records.size(), -1);
+    for (const auto &[m, item] : placed)
+        recordOf[m] = Record(item);
+    for (const auto &[m, item] : placed) {
+        const int64_t inner = from.InnerTarget(m);
+        if (innerJumps && inner >= 0 && recordOf[size_t(inner)] >= 0 && m_scn.IsTranslatedJump(recordOf[m])) {
+            CodeRecord rec = m_scn.GetRecord(recordOf[m]);
+            SetJumpTargetBytes(rec.params, uint32_t(recordOf[size_t(inner)]));
+            m_scn.SetRecord(recordOf[m], rec);
+        } else if (foreign && from.TargetCode(m) >= 0) {
+            m_problems.NoteForeignJump(item, uint32_t(from.TargetCode(m)));
         }
     }
-    step.Select(target, target);
     return {firstTop, {}};
+}
+
+// ---- dragging ----
+
+CodeClipboard TreeCommands::ItemsAsClipboard(std::vector<TreeItem> items)
+{
+    CodeClipboard clip;
+    if (!InRowOrder(items))
+        return clip;
+    CopyToClipboard(items, clip);
+    clip.SetSource(&m_hist);
+    return clip;
+}
+
+QString TreeCommands::DropRefusal(const CodeClipboard &from, TreeItem target) const
+{
+    if (!IsCodeItem(target) || from.IsEmpty())
+        return QCoreApplication::translate("Core", "여기에는 놓을 수 없습니다");
+    if (const char *why = PasteRefusal(from, target))
+        return QCoreApplication::translate("Core", why);
+    return QString();
+}
+
+QString TreeCommands::DropRefusal(const std::vector<TreeItem> &items, TreeItem target) const
+{
+    std::vector<TreeItem> sorted = items;
+    if (!IsCodeItem(target) || !InRowOrder(sorted))
+        return QCoreApplication::translate("Core", "여기에는 놓을 수 없습니다");
+    for (TreeItem it : sorted)
+        for (TreeItem x = target; x != NO_ITEM; x = m_tree.Parent(x))
+            if (x == it)
+                return QCoreApplication::translate("Core", "항목을 그 자신 안으로 옮길 수 없습니다");
+    if (const char *why = DeleteRefusal(sorted))
+        return QCoreApplication::translate("Core", why);
+    CodeClipboard clip;
+    CopyToClipboard(sorted, clip);
+    return DropRefusal(clip, target);
+}
+
+CommandResult TreeCommands::DropCopy(TreeItem target, const CodeClipboard &from)
+{
+    if (const QString why = DropRefusal(from, target); !why.isNull())
+        return {NO_ITEM, why};
+    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "붙임"));
+    const CodeClipboard copy = from;
+    const CommandResult r = PasteFrom(target, copy, copy.Source() != &m_hist);
+    step.Select(target, r.item);
+    return r;
+}
+
+CommandResult TreeCommands::DropMove(std::vector<TreeItem> items, TreeItem target)
+{
+    if (const QString why = DropRefusal(items, target); !why.isNull())
+        return {NO_ITEM, why};
+    InRowOrder(items);
+    // Right before the item after a block of neighbours: nothing moves.
+    bool together = m_tree.NextSibling(items.back()) == target;
+    for (size_t i = 1; i < items.size(); ++i)
+        together = together && m_tree.NextSibling(items[i - 1]) == items[i];
+    if (together)
+        return {items.front(), {}};
+
+    CodeClipboard clip;
+    CopyToClipboard(items, clip);
+    clip.SetSource(&m_hist);
+    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "이동"));
+    const CommandResult r = PasteFrom(target, clip, true);
+    // Where each moved record went: the copies are in the same tree order.
+    std::vector<TreeItem> oldItems, newItems;
+    for (TreeItem it : items)
+        for (TreeItem x : SubtreeItems(m_tree, it))
+            oldItems.push_back(x);
+    for (TreeItem top = r.item; top != NO_ITEM && newItems.size() < oldItems.size(); top = m_tree.NextSibling(top))
+        for (TreeItem x : SubtreeItems(m_tree, top))
+            newItems.push_back(x);
+    std::unordered_map<int, int> movedTo;
+    for (size_t i = 0; i < oldItems.size() && i < newItems.size(); ++i)
+        movedTo.emplace(Record(oldItems[i]), Record(newItems[i]));
+    for (TreeItem it : items)
+        Remove(it);
+    // Jumps to a moved code now jump to where it went, as parameter edits of
+    // this step, so that undo points them back.
+    std::vector<std::pair<TreeItem, int>> jumps;
+    m_tree.ForEachInTreeOrder([&](TreeItem item) {
+        const int rec = Record(item);
+        int32_t to = -1;
+        if (rec >= 0 && m_scn.GetCode(rec) == CODE_JUMP && m_scn.GetJumpTarget(rec, to))
+            if (const auto m = movedTo.find(to); m != movedTo.end())
+                jumps.emplace_back(item, m->second);
+    });
+    for (const auto &[jump, to] : jumps) {
+        QByteArray params = m_scn.GetRecord(Record(jump)).params;
+        SetJumpTargetBytes(params, uint32_t(to));
+        ReplaceParams(jump, params);
+    }
+    step.Select(items.front(), r.item);
+    return r;
 }
 
 std::vector<TreeItem> TreeCommands::ExpandAllItems(TreeItem item) const

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "codeclipboard.h"
 #include "scenario.h"
 #include "scenariotree.h"
 
@@ -103,6 +104,21 @@ public:
     bool CanMoveItems(std::vector<TreeItem> items, bool down) const;
     CommandResult MoveItems(std::vector<TreeItem> items, bool down);
 
+    // Dragging. The items as a clipboard of their own, from this document.
+    CodeClipboard ItemsAsClipboard(std::vector<TreeItem> items);
+    // Items dropped before target from another document, or copied within
+    // this one: a paste of from, one step "붙임".
+    CommandResult DropCopy(TreeItem target, const CodeClipboard &from);
+    // Items of this document dropped before target: one step "이동" that
+    // puts copies before target, points every jump to a moved code at its
+    // copy, and removes the items. Refused where a cut of the items or the
+    // paste would be, and where target lies in one of them.
+    CommandResult DropMove(std::vector<TreeItem> items, TreeItem target);
+    // Why a drop of the items (this document's, a move) or of from (a copy)
+    // before target is refused; a null string when it is not.
+    QString DropRefusal(const std::vector<TreeItem> &items, TreeItem target) const;
+    QString DropRefusal(const CodeClipboard &from, TreeItem target) const;
+
     // The item and every descendant with children, to expand.
     std::vector<TreeItem> ExpandAllItems(TreeItem item) const;
 
@@ -123,7 +139,11 @@ private:
     const char *DeleteRefusal(TreeItem item) const;
     const char *DeleteRefusal(const std::vector<TreeItem> &items) const;
     // The items' subtrees appended to the clipboard, in tree order.
-    void CopyToClipboard(const std::vector<TreeItem> &items);
+    void CopyToClipboard(const std::vector<TreeItem> &items, CodeClipboard &clip) const;
+    // The paste of from before target in the step under way; innerJumps:
+    // jumps among the copies jump to the copies.
+    CommandResult PasteFrom(TreeItem target, const CodeClipboard &from, bool innerJumps);
+    const char *PasteRefusal(const CodeClipboard &from, TreeItem target) const;
     // One copied item (records begin to end) pasted before target; placed
     // gets each record's position on the clipboard and its new item.
     TreeItem PasteItem(const std::vector<CodeRecord> &records, size_t begin, size_t end, TreeItem target,

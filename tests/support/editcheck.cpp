@@ -120,7 +120,7 @@ std::string CheckEditInput(const QByteArray &bytes)
     for (int step = 0; step < 200 && !in.AtEnd(); ++step) {
         const std::vector<TreeItem> items = doc.Tree().PreOrder();
         const TreeItem it = items[in.Next() % items.size()];
-        const unsigned op = in.Next() % 20;
+        const unsigned op = in.Next() % 22;
         const int code = int(in.Next() % CODE_COUNT);
         CScenario &scn = doc.Scenario();
         const int r = doc.Tree().GetRecordIndex(it);
@@ -179,7 +179,9 @@ std::string CheckEditInput(const QByteArray &bytes)
         case 16:
         case 17:
         case 18:
-        case 19: {
+        case 19:
+        case 20:
+        case 21: {
             // The item and some of its siblings, picked by the bits of code.
             if (it == doc.Tree().Root())
                 break;
@@ -188,7 +190,12 @@ std::string CheckEditInput(const QByteArray &bytes)
             for (size_t k = 0; k < kin.size() && k < 7; ++k)
                 if (kin[k] != it && (code >> k) & 1)
                     some.push_back(kin[k]);
-            if (op == 16)
+            const TreeItem where = items[size_t(code) % items.size()];
+            if (op == 20)
+                cmd.DropMove(some, where);
+            else if (op == 21)
+                cmd.DropCopy(where, cmd.ItemsAsClipboard(some));
+            else if (op == 16)
                 cmd.DeleteItems(some);
             else if (op == 17)
                 cmd.MoveItems(some, code % 3 == 0);
