@@ -1844,3 +1844,123 @@ TEST_F(Frame, SeveralLinesGoToTheSystemClipboardAndIntoAnotherDocument)
 }
 
 } // namespace
+
+namespace {
+
+// Hands a drag to a view as the system would: enter, move and drop at the
+// centre of a line, with the keys held. The action the drop took.
+Qt::DropAction DropOn(CPlotwrightView *view, TreeItem line, QMimeData *data, Qt::DropActions actions,
+                      Qt::KeyboardModifiers keys = Qt::NoModifier)
+{
+    const QPointF at = view->visualRect(view->ScenarioModel()->IndexOf(line)).center();
+    QDragEnterEvent enter(at.toPoint(), actions, data, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(view->viewport(), &enter);
+    if (!enter.isAccepted())
+        return Qt::IgnoreAction;
+    QDragMoveEvent move(at.toPoint(), actions, data, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(view->viewport(), &move);
+    if (!move.isAccepted())
+        return Qt::IgnoreAction;
+    QDropEvent drop(at, actions, data, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(view->viewport(), &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+class Drags : public Frame
+{
+protected:
+    void TearDown() override
+    {
+        CPlotwrightView::SetDragHook({});
+        Frame::TearDown();
+    }
+    // A drag of the view's selected lines, started with the mouse on the
+    // first of them and dropped by hand where drop says.
+    void DragWithMouse(CPlotwrightView *view, TreeItem from, std::function<void(QMimeData *, Qt::DropActions)> drop)
+    {
+        bool started = false;
+        CPlotwrightView::SetDragHook([&](QMimeData *data, Qt::DropActions actions) {
+            started = true;
+            drop(data, actions);
+            return Qt::IgnoreAction;
+        });
+        const QPoint at = view->visualRect(view->ScenarioModel()->IndexOf(from)).center();
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        // The first move takes the view to dragging, the next one starts it.
+        QTest::mouseMove(view->viewport(), at + QPoint(1, 0));
+        QTest::mouseMove(view->viewport(), at + QPoint(0, 3 * QApplication::startDragDistance()));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(started);
+    }
+};
+
+// Inside one tree: two lines dragged before the last wait move there, one
+// step; a drop into themselves is refused and changes nothing.
+TEST_F(Drags, WithinOneTreeTheLinesMove)
+{
+    MakeFrame();
+    const QString path = Write(QStringLiteral("waits.eex"), FourWaits());
+    CPlotwrightView *view = Open(path)->GetView();
+    CPlotwrightDoc *doc = view->GetDocument();
+    view->SelectItems({ItemOfRecord(4), ItemOfRecord(5)});
+    const TreeItem lastWait = ItemOfRecord(7);
+    Qt::DropAction took = Qt::IgnoreAction;
+    DragWithMouse(view, ItemOfRecord(4), [&](QMimeData *data, Qt::DropActions actions) {
+        EXPECT_EQ(data->text(), QStringLiteral("9:지연 1\n9:지연 2\n"));
+        // Onto one of the dragged lines: refused, the status bar says why.
+        EXPECT_EQ(DropOn(view, ItemOfRecord(5), data, actions), Qt::IgnoreAction);
+        EXPECT_EQ(doc->History().Count(), 0);
+        bool said = false;
+        for (QLabel *l : frame->statusBar()->findChildren<QLabel *>())
+            said = said || l->text() == QStringLiteral("항목을 그 자신 안으로 옮길 수 없습니다");
+        EXPECT_TRUE(said);
+        // Files are not the tree's to take: they go on to the window.
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(path)});
+        EXPECT_EQ(DropOn(view, lastWait, &files, actions), Qt::IgnoreAction);
+        took = DropOn(view, lastWait, data, actions);
+    });
+    EXPECT_EQ(took, Qt::MoveAction);
+    EXPECT_EQ(doc->History().Count(), 1);
+    EXPECT_EQ(view->SelectedItems().size(), 2u);
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(ReadAll(path),
+              File({Scene({SingleSection(Code(9, P32(3)) + Code(9, P32(1)) + Code(9, P32(2)) + Code(9, P32(4)) + Code(0))})}));
+}
+
+// Between two documents: a copy, one step in the document dropped on and
+// none in the other; Ctrl within one tree copies too.
+TEST_F(Drags, BetweenDocumentsTheLinesAreCopied)
+{
+    MakeFrame();
+    const QString fromPath = Write(QStringLiteral("waits.eex"), FourWaits());
+    CPlotwrightView *from = Open(fromPath)->GetView();
+    const QString toPath = Write(QStringLiteral("one.eex"), File({Scene({SingleSection(Code(9, P32(7)) + Code(0))})}));
+    CPlotwrightView *to = Open(toPath)->GetView();
+    ASSERT_NE(from, to);
+    from->SelectItems({from->GetDocument()->Tree().FindItemByRecord(6)});
+    const TreeItem seven = to->GetDocument()->Tree().FindItemByRecord(4);
+    to->SelectItem(seven);   // its block open, to drop on
+    Qt::DropAction took = Qt::IgnoreAction;
+    DragWithMouse(from, from->GetDocument()->Tree().FindItemByRecord(6), [&](QMimeData *data, Qt::DropActions actions) {
+        took = DropOn(to, seven, data, actions);
+    });
+    EXPECT_EQ(took, Qt::CopyAction);
+    EXPECT_EQ(to->GetDocument()->History().Count(), 1);
+    EXPECT_EQ(from->GetDocument()->History().Count(), 0);
+    frame->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(to->parentWidget()));
+    ASSERT_TRUE(frame->ActiveView() == to);
+    Trigger(ID_FILE_SAVE);
+    EXPECT_EQ(ReadAll(toPath), File({Scene({SingleSection(Code(9, P32(3)) + Code(9, P32(7)) + Code(0))})}));
+
+    // Ctrl held in one tree: a copy before the line.
+    from->SelectItems({from->GetDocument()->Tree().FindItemByRecord(4)});
+    DragWithMouse(from, from->GetDocument()->Tree().FindItemByRecord(4), [&](QMimeData *data, Qt::DropActions actions) {
+        took = DropOn(from, from->GetDocument()->Tree().FindItemByRecord(7), data, actions, Qt::ControlModifier);
+    });
+    EXPECT_EQ(took, Qt::CopyAction);
+    EXPECT_EQ(from->GetDocument()->History().Count(), 1);
+    EXPECT_EQ(from->GetDocument()->History().UndoName(), QStringLiteral("붙임"));
+}
+
+} // namespace

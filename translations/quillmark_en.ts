@@ -323,6 +323,14 @@ The configuration could not be saved. The settings changed this time will not be
         <source>(%1개 선택)</source>
         <translation>(%1 selected)</translation>
     </message>
+    <message>
+        <source>놓으면 이 줄 앞으로 옮김 (Ctrl: 복사)</source>
+        <translation>Drop to move before this line (Ctrl: copy)</translation>
+    </message>
+    <message>
+        <source>놓으면 이 줄 앞에 복사함</source>
+        <translation>Drop to copy before this line</translation>
+    </message>
 </context>
 <context>
     <name>CProblemModel</name>
@@ -1416,6 +1424,18 @@ The file could not be saved. The original file was not changed.
     <message>
         <source>%1: 값 %2은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임</source>
         <translation>%1: the value %2 is not in the list, so the code edit dialog shows the box empty</translation>
+    </message>
+    <message>
+        <source>여기에는 놓을 수 없습니다</source>
+        <translation>Cannot drop here</translation>
+    </message>
+    <message>
+        <source>항목을 그 자신 안으로 옮길 수 없습니다</source>
+        <translation>An item cannot be moved into itself</translation>
+    </message>
+    <message>
+        <source>이동</source>
+        <translation>Move</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,14 @@
         <source>(%1개 선택)</source>
         <translation>(%1개 선택)</translation>
     </message>
+    <message>
+        <source>놓으면 이 줄 앞으로 옮김 (Ctrl: 복사)</source>
+        <translation>놓으면 이 줄 앞으로 옮김 (Ctrl: 복사)</translation>
+    </message>
+    <message>
+        <source>놓으면 이 줄 앞에 복사함</source>
+        <translation>놓으면 이 줄 앞에 복사함</translation>
+    </message>
 </context>
 <context>
     <name>CProblemModel</name>
@@ -1416,6 +1424,18 @@
     <message>
         <source>%1: 값 %2은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임</source>
         <translation>%1: 값 %2은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임</translation>
+    </message>
+    <message>
+        <source>여기에는 놓을 수 없습니다</source>
+        <translation>여기에는 놓을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>항목을 그 자신 안으로 옮길 수 없습니다</source>
+        <translation>항목을 그 자신 안으로 옮길 수 없습니다</translation>
+    </message>
+    <message>
+        <source>이동</source>
+        <translation>이동</translation>
     </message>
 </context>
 <context>

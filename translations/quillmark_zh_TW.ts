@@ -323,6 +323,14 @@
         <source>(%1개 선택)</source>
         <translation>(已選 %1 個)</translation>
     </message>
+    <message>
+        <source>놓으면 이 줄 앞으로 옮김 (Ctrl: 복사)</source>
+        <translation>放開即移到此行之前 (Ctrl: 複製)</translation>
+    </message>
+    <message>
+        <source>놓으면 이 줄 앞에 복사함</source>
+        <translation>放開即複製到此行之前</translation>
+    </message>
 </context>
 <context>
     <name>CProblemModel</name>
@@ -1416,6 +1424,18 @@
     <message>
         <source>%1: 값 %2은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임</source>
         <translation>%1: 值 %2 不在清單中, 在代碼編輯對話框中會顯示為空白</translation>
+    </message>
+    <message>
+        <source>여기에는 놓을 수 없습니다</source>
+        <translation>無法放在這裡</translation>
+    </message>
+    <message>
+        <source>항목을 그 자신 안으로 옮길 수 없습니다</source>
+        <translation>項目不能移到它自己之內</translation>
+    </message>
+    <message>
+        <source>이동</source>
+        <translation>移動</translation>
     </message>
 </context>
 <context>

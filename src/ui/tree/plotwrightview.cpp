@@ -1,6 +1,10 @@
 #include "plotwrightview.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,6 +19,7 @@
 #include <utility>
 
 #include "charlistsetdlg.h"
+#include "codeclipboard.h"
 #include "codeeditdlg.h"
 #include "codevarlist.h"
 #include "commandids.h"
@@ -123,6 +128,13 @@ CPlotwrightView::CPlotwrightView(CPlotwrightDoc *doc, QWidget *parent)
     // Several lines at once, siblings of one parent: Shift and Ctrl with
     // the mouse or the arrows, Ctrl+Space.
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Lines are dragged before another line, in this document (a move) or
+    // another (a copy); the drop line is drawn here.
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setDropIndicatorShown(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTextElideMode(Qt::ElideNone);
@@ -675,6 +687,173 @@ void CPlotwrightView::GotoFromSelected()
         ShowRefusal(r.refusal);
     else
         JumpTo(r.item);
+}
+
+// ---- dragging ----
+
+namespace {
+
+// Which view a drag comes from: this process and that view.
+const QString DRAG_SOURCE_MIME = QStringLiteral("application/x-quillmark-drag-source");
+
+CPlotwrightView::DragHook &TheDragHook()
+{
+    static CPlotwrightView::DragHook hook;
+    return hook;
+}
+
+QByteArray SourceId(const CPlotwrightView *view)
+{
+    return QByteArray::number(QCoreApplication::applicationPid()) + ':' + QByteArray::number(quintptr(view));
+}
+
+} // namespace
+
+void CPlotwrightView::SetDragHook(DragHook hook)
+{
+    TheDragHook() = std::move(hook);
+}
+
+QMimeData *CPlotwrightView::DragData() const
+{
+    const std::vector<TreeItem> items = SelectedItems();
+    TreeCommands cmds(*m_doc);
+    if (items.empty() || !cmds.AreSiblings(items) || items.front() == m_doc->Tree().Root())
+        return nullptr;
+    auto *data = new QMimeData;
+    data->setData(QString::fromLatin1(SystemClipboard::CODES_MIME), cmds.ItemsAsClipboard(items).ToBytes());
+    data->setText(ItemsListing(m_doc->Tree(), m_doc->Scenario(), items));
+    data->setData(DRAG_SOURCE_MIME, SourceId(this));
+    return data;
+}
+
+void CPlotwrightView::startDrag(Qt::DropActions)
+{
+    QMimeData *data = DragData();
+    if (!data)
+        return;
+    // A move within the document, a copy anywhere else or with Ctrl.
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    if (TheDragHook()) {
+        TheDragHook()(data, actions);
+        delete data;
+        return;
+    }
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    // The drop does the work, in its own document: nothing is left to do here.
+    drag->exec(actions, Qt::MoveAction);
+}
+
+CPlotwrightView::DropPlan CPlotwrightView::PlanDrop(const QMimeData *data, const QPoint &pos,
+                                                     Qt::KeyboardModifiers modifiers)
+{
+    DropPlan plan;
+    if (!data || !data->hasFormat(QString::fromLatin1(SystemClipboard::CODES_MIME)))
+        return plan;
+    plan.target = m_model->ItemAt(indexAt(pos));
+    const bool mine = data->data(DRAG_SOURCE_MIME) == SourceId(this);
+    TreeCommands cmds(*m_doc);
+    if (mine && !(modifiers & Qt::ControlModifier)) {
+        plan.action = Qt::MoveAction;
+        plan.refusal = cmds.DropRefusal(SelectedItems(), plan.target);
+    } else {
+        plan.action = Qt::CopyAction;
+        CodeClipboard clip;
+        if (!clip.FromBytes(data->data(QString::fromLatin1(SystemClipboard::CODES_MIME))))
+            plan.refusal = QCoreApplication::translate("Core", "여기에는 놓을 수 없습니다");
+        else
+            plan.refusal = cmds.DropRefusal(clip, plan.target);
+    }
+    return plan;
+}
+
+void CPlotwrightView::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Files go on to the window, which opens them.
+    if (!event->mimeData()->hasFormat(QString::fromLatin1(SystemClipboard::CODES_MIME))) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void CPlotwrightView::dragMoveEvent(QDragMoveEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    const DropPlan plan = PlanDrop(event->mimeData(), pos, event->modifiers());
+    const QModelIndex line = indexAt(pos);
+    if (m_dropLine != QPersistentModelIndex(line)) {
+        m_dropLine = line;
+        viewport()->update();
+    }
+    if (plan.action == Qt::IgnoreAction || !plan.refusal.isNull()) {
+        // The cursor says no; the status bar says why.
+        event->ignore(visualRect(line));
+        if (!plan.refusal.isEmpty())
+            emit promptRequested(plan.refusal);
+        return;
+    }
+    emit promptRequested(plan.action == Qt::MoveAction ? tr("놓으면 이 줄 앞으로 옮김 (Ctrl: 복사)")
+                                                       : tr("놓으면 이 줄 앞에 복사함"));
+    event->setDropAction(plan.action);
+    event->accept(visualRect(line));
+}
+
+void CPlotwrightView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    m_dropLine = QPersistentModelIndex();
+    viewport()->update();
+    QTreeView::dragLeaveEvent(event);
+}
+
+void CPlotwrightView::dropEvent(QDropEvent *event)
+{
+    m_dropLine = QPersistentModelIndex();
+    viewport()->update();
+    const DropPlan plan = PlanDrop(event->mimeData(), event->position().toPoint(), event->modifiers());
+    if (plan.action == Qt::IgnoreAction || !plan.refusal.isNull()) {
+        event->ignore();
+        return;
+    }
+    TreeCommands cmds(*m_doc);
+    CommandResult r;
+    if (plan.action == Qt::MoveAction) {
+        const std::vector<TreeItem> items = SelectedItems();
+        r = cmds.DropMove(items, plan.target);
+    } else if (event->mimeData()->data(DRAG_SOURCE_MIME) == SourceId(this)) {
+        // Copied within the document: as Paste does here.
+        r = cmds.DropCopy(plan.target, cmds.ItemsAsClipboard(SelectedItems()));
+    } else {
+        CodeClipboard clip;
+        clip.FromBytes(event->mimeData()->data(QString::fromLatin1(SystemClipboard::CODES_MIME)));
+        r = cmds.DropCopy(plan.target, clip);
+    }
+    if (r.Refused()) {
+        event->ignore();
+        ShowRefusal(r.refusal);
+        return;
+    }
+    event->setDropAction(plan.action);
+    event->accept();
+    // The dropped lines selected, as they now stand.
+    std::vector<TreeItem> dropped;
+    for (TreeItem it = r.item; it != NO_ITEM && it != plan.target; it = m_doc->Tree().NextSibling(it))
+        dropped.push_back(it);
+    SelectItems(dropped);
+    emit commandStateChanged();
+}
+
+void CPlotwrightView::paintEvent(QPaintEvent *event)
+{
+    QTreeView::paintEvent(event);
+    if (!m_dropLine.isValid())
+        return;
+    // The drop goes before the line: a bar along its top edge.
+    const QRect r = visualRect(m_dropLine);
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawLine(r.left(), r.top(), viewport()->width(), r.top());
 }
 
 // ---- mouse and keys ----

@@ -4,6 +4,7 @@
 // The rules live in the core's TreeCommands and find functions; this class
 // asks them, shows their refusals and selects what they return.
 
+#include <functional>
 #include <unordered_set>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "treefind.h"
 
 class CPlotwrightDoc;
+class QMimeData;
 class CScenarioModel;
 
 class CPlotwrightView : public QTreeView
@@ -35,6 +37,14 @@ public:
     // The status pane's text: the current item's record number, and how many
     // are selected when several are.
     QString CommandIdText() const;
+
+    // Dragging: what a drag of the selected lines carries (the items' bytes,
+    // their lines as text, and which view they come from).
+    QMimeData *DragData() const;
+    // Runs a drag instead of the system's (for tests); returns the action the
+    // drop took. A null hook restores the system's.
+    using DragHook = std::function<Qt::DropAction(QMimeData *data, Qt::DropActions actions)>;
+    static void SetDragHook(DragHook hook);
     // Selects the item, expands its ancestors and scrolls it into view; the
     // keyboard focus stays where it is.
     void SelectItem(TreeItem item);
@@ -65,11 +75,25 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void updateGeometries() override;
     void changeEvent(QEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Scenes and their sections open, every nested block closed.
     void ExpandAfterOpening();
     void OnSelectionMoved();
+    // Where a drag over the view would drop and what it would do; the
+    // refusal where it cannot.
+    struct DropPlan {
+        TreeItem target = NO_ITEM;
+        Qt::DropAction action = Qt::IgnoreAction;
+        QString refusal;
+    };
+    DropPlan PlanDrop(const QMimeData *data, const QPoint &pos, Qt::KeyboardModifiers modifiers);
     // Keeps the selection to the siblings of the current item.
     void KeepSelectionAmongSiblings();
     void OnItemAboutToBeRemoved(TreeItem item);
@@ -100,6 +124,7 @@ private:
     TreeItem m_reselect = NO_ITEM;   // to select once the removal in progress ends
     bool m_trimming = false;          // the selection is being kept to siblings
     bool m_trimPending = false;       // and will be, once the event in hand is done
+    QPersistentModelIndex m_dropLine;  // the line a drag would drop before
     std::unordered_set<TreeItem> m_removedOpen;   // open lines of removed subtrees
 
 protected:

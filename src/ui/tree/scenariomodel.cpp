@@ -100,7 +100,12 @@ bool CScenarioModel::hasChildren(const QModelIndex &parent) const
 
 Qt::ItemFlags CScenarioModel::flags(const QModelIndex &index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    // Every line but the root's can be dragged; the view decides where a
+    // drop may go.
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return index.parent().isValid() ? flags | Qt::ItemIsDragEnabled : flags;
 }
 
 int64_t CScenarioModel::CodeOf(TreeItem item) const
