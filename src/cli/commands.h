@@ -30,3 +30,6 @@ int CmdRoundtrip(CliContext &ctx, const QStringList &args);
 int CmdNew(CliContext &ctx, const QStringList &args);
 int CmdExport(CliContext &ctx, const QStringList &args);
 int CmdGrep(CliContext &ctx, const QStringList &args);
+int CmdToText(CliContext &ctx, const QStringList &args);
+int CmdFromText(CliContext &ctx, const QStringList &args);
+int CmdDiff(CliContext &ctx, const QStringList &args);

@@ -1,0 +1,37 @@
+#pragma once
+// The text form of a scenario: plain UTF-8 text that says everything a save
+// writes, one line per scene, section and code, so that a scenario can be
+// kept in version control, reviewed and compared. docs/text-form.md
+// describes it. Reading the text of a scenario back and saving it gives the
+// bytes a save of the scenario gives.
+
+#include <QByteArray>
+#include <QString>
+
+#include "scenariotree.h"
+
+class CScenario;
+
+// The first line of every text form.
+inline constexpr char TEXT_FORM_MAGIC[] = "#quillmark-text 1";
+
+// Where a text cannot be read, and what was expected there. Lines and
+// columns count from 1; a column counts characters.
+struct TextFormError {
+    int line = 0;
+    int column = 0;
+    QString message;
+    QString ToString() const;   // "line L, column C: message"
+};
+
+// The text form of what the tree shows. Moves the scenario's parameter
+// cursor.
+QByteArray ToText(const ScenarioTree &tree, CScenario &scn);
+
+// Reads a text form into scn and tree (made anew: the records in tree order,
+// the tree built from them). False with the place and reason of the first
+// fault; scn and tree are then left empty.
+bool FromText(const QByteArray &text, CScenario &scn, ScenarioTree &tree, TextFormError &error);
+
+// Whether bytes start as a text form does (for Open, which takes both kinds).
+bool LooksLikeTextForm(const QByteArray &head);
