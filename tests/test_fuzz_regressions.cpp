@@ -16,6 +16,7 @@
 #include "gamechecks.h"
 #include "gamefiles.h"
 #include "savecheck.h"
+#include "textformcheck.h"
 #include "scenario.h"
 #include "scenariobuilder.h"
 #include "scenariocheck.h"
@@ -55,6 +56,7 @@ const std::map<QString, Replay> &Replays()
         {QStringLiteral("ini"), qmtest::CheckIniInput},
         {QStringLiteral("save"), qmtest::CheckSaveInput},
         {QStringLiteral("edit"), qmtest::CheckEditInput},
+        {QStringLiteral("text"), qmtest::CheckTextFormInput},
     };
     return table;
 }

@@ -425,7 +425,7 @@ TEST_F(Frame, OpenSaveAsAndReloadGiveTheSameBytes)
     ASSERT_NE(child, nullptr);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].kind, FileDialogSeen::Open);
-    EXPECT_EQ(dialogs[0].filter, QStringLiteral("톨미라전극본파일 (*.eex)"));
+    EXPECT_EQ(dialogs[0].filter, QStringLiteral("톨미라전극본파일 (*.eex);;텍스트 극본 (*.qmt)"));
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(TabTexts(), QStringList{QStringLiteral("source.eex")});
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Quillmark - ") + src);
@@ -1961,6 +1961,55 @@ TEST_F(Drags, BetweenDocumentsTheLinesAreCopied)
     EXPECT_EQ(took, Qt::CopyAction);
     EXPECT_EQ(from->GetDocument()->History().Count(), 1);
     EXPECT_EQ(from->GetDocument()->History().UndoName(), QStringLiteral("붙임"));
+}
+
+} // namespace
+
+namespace {
+
+// A text form opens like a scenario, saves as text to its own path, and as
+// a scenario through Save As.
+TEST_F(Frame, ATextFormOpensAndSavesAsText)
+{
+    MakeFrame();
+    const QByteArray text = "#quillmark-text 1\n"
+                            "scene\n"
+                            "  section\n"
+                            "    2 [내부정보] \"\"\n"
+                            "    0 [사건결속]\n"
+                            "      9 [지연] 1\n"
+                            "      9 [지연] 2\n"
+                            "      0 [사건결속]\n";
+    const QString path = Write(QStringLiteral("waits.qmt"), text);
+    CChildFrame *child = Open(path);
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(boxes.empty());
+    CPlotwrightDoc *doc = child->GetDocument();
+    EXPECT_TRUE(doc->IsTextForm());
+    child->GetView()->SelectItem(doc->Tree().FindItemByRecord(4));   // the first wait
+    child->GetView()->setFocus();
+    Press(QKeySequence(QStringLiteral("Del")));
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(ReadAll(path), QByteArray("#quillmark-text 1\n"
+                                        "scene\n"
+                                        "  section\n"
+                                        "    2 [내부정보] \"\"\n"
+                                        "    0 [사건결속]\n"
+                                        "      9 [지연] 2\n"
+                                        "      0 [사건결속]\n"));
+    const QString binary = Path(QStringLiteral("waits.eex"));
+    chosen.push_back({binary});
+    Trigger(ID_FILE_SAVE_AS);
+    EXPECT_EQ(dialogs.back().filter, QStringLiteral("텍스트 극본 (*.qmt);;톨미라전극본파일 (*.eex)"));
+    EXPECT_EQ(ReadAll(binary), File({Scene({SingleSection(Code(9, P32(2)) + Code(0))})}));
+    EXPECT_FALSE(doc->IsTextForm());
+
+    // A fault in a text: the message names its line and column; nothing opens.
+    const QString bad = Write(QStringLiteral("bad.qmt"), "#quillmark-text 1\nscene\n  section\n    9 x\n");
+    boxes.clear();
+    Open(bad);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("4행 7열"))) << boxes[0].text.toStdString();
 }
 
 } // namespace

@@ -299,6 +299,10 @@ These files were not found in this folder:
 
 Those names are shown with their defaults.</translation>
     </message>
+    <message>
+        <source>텍스트 극본 (*.qmt)</source>
+        <translation>Text scenario (*.qmt)</translation>
+    </message>
 </context>
 <context>
     <name>CPlotwrightApp</name>
@@ -730,6 +734,38 @@ The configuration could not be saved. The settings changed this time will not be
     <message>
         <source>quillmark-cli: unknown command &apos;%1&apos;</source>
         <translation>quillmark-cli: unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>cannot open: %1</translation>
+    </message>
+    <message>
+        <source>the file did not load cleanly</source>
+        <translation>the file did not load cleanly</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli totext IN.eex OUT.qmt|-  (or totext --stdout IN.eex)</source>
+        <translation>usage: quillmark-cli totext IN.eex OUT.qmt|-  (or totext --stdout IN.eex)</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli fromtext IN.qmt|- OUT.eex|-</source>
+        <translation>usage: quillmark-cli fromtext IN.qmt|- OUT.eex|-</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli diff A.eex B.eex</source>
+        <translation>usage: quillmark-cli diff A.eex B.eex</translation>
+    </message>
+    <message>
+        <source>totext IN.eex OUT.qmt|-  write the text form of IN (--stdout IN: to standard output)</source>
+        <translation>totext IN.eex OUT.qmt|-  write the text form of IN (--stdout IN: to standard output)</translation>
+    </message>
+    <message>
+        <source>fromtext IN.qmt|- OUT.eex|-  read a text form and save the scenario it says</source>
+        <translation>fromtext IN.qmt|- OUT.eex|-  read a text form and save the scenario it says</translation>
+    </message>
+    <message>
+        <source>diff A B                 the unified diff of two scenarios&apos; text forms; exit 0 same, 1 different, 2 trouble</source>
+        <translation>diff A B                 the unified diff of two scenarios&apos; text forms; exit 0 same, 1 different, 2 trouble</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1472,164 @@ The file could not be saved. The original file was not changed.
     <message>
         <source>이동</source>
         <translation>Move</translation>
+    </message>
+    <message>
+        <source>%1
+텍스트 극본을 읽지 못했습니다: %2</source>
+        <translation>%1
+The text scenario could not be read: %2</translation>
+    </message>
+    <message>
+        <source>%1행 %2열: %3</source>
+        <translation>line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: the number is out of range</source>
+        <translation>%1: the number is out of range</translation>
+    </message>
+    <message>
+        <source>expected %1</source>
+        <translation>expected %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3 to %4</source>
+        <translation>%1: %2 is outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>expected &apos;&lt;&apos;</source>
+        <translation>expected &apos;&lt;&apos;</translation>
+    </message>
+    <message>
+        <source>expected two hexadecimal digits or &apos;&gt;&apos;</source>
+        <translation>expected two hexadecimal digits or &apos;&gt;&apos;</translation>
+    </message>
+    <message>
+        <source>expected a text in double quotes</source>
+        <translation>expected a text in double quotes</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>the line is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>the character %1 is not in the game&apos;s code page</source>
+        <translation>the character %1 is not in the game&apos;s code page</translation>
+    </message>
+    <message>
+        <source>the text is not in the game&apos;s code page</source>
+        <translation>the text is not in the game&apos;s code page</translation>
+    </message>
+    <message>
+        <source>the text has no closing double quote</source>
+        <translation>the text has no closing double quote</translation>
+    </message>
+    <message>
+        <source>expected two hexadecimal digits after \x</source>
+        <translation>expected two hexadecimal digits after \x</translation>
+    </message>
+    <message>
+        <source>a text cannot hold \x00: it ends the text in the file</source>
+        <translation>a text cannot hold \x00: it ends the text in the file</translation>
+    </message>
+    <message>
+        <source>unknown escape: use \\, \&quot;, \n, \r, \t or \xHH</source>
+        <translation>unknown escape: use \\, \&quot;, \n, \r, \t or \xHH</translation>
+    </message>
+    <message>
+        <source>unexpected text at the end of the line</source>
+        <translation>unexpected text at the end of the line</translation>
+    </message>
+    <message>
+        <source>expected a list of variables in braces, such as {3 7}</source>
+        <translation>expected a list of variables in braces, such as {3 7}</translation>
+    </message>
+    <message>
+        <source>a variable number</source>
+        <translation>a variable number</translation>
+    </message>
+    <message>
+        <source>parameter %1 (%2)</source>
+        <translation>parameter %1 (%2)</translation>
+    </message>
+    <message>
+        <source>expected the label of the line jumped to, such as @L1</source>
+        <translation>expected the label of the line jumped to, such as @L1</translation>
+    </message>
+    <message>
+        <source>a label number</source>
+        <translation>a label number</translation>
+    </message>
+    <message>
+        <source>expected %1: a variable such as v12</source>
+        <translation>expected %1: a variable such as v12</translation>
+    </message>
+    <message>
+        <source>expected %1: a point such as (3,4)</source>
+        <translation>expected %1: a point such as (3,4)</translation>
+    </message>
+    <message>
+        <source>expected %1: an area such as (1,2,3,4)</source>
+        <translation>expected %1: an area such as (1,2,3,4)</translation>
+    </message>
+    <message>
+        <source>expected &apos;,&apos;</source>
+        <translation>expected &apos;,&apos;</translation>
+    </message>
+    <message>
+        <source>expected &apos;)&apos;</source>
+        <translation>expected &apos;)&apos;</translation>
+    </message>
+    <message>
+        <source>expected the first line &apos;%1&apos;</source>
+        <translation>expected the first line &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>indent with spaces, two for each level</source>
+        <translation>indent with spaces, two for each level</translation>
+    </message>
+    <message>
+        <source>indented more than one level below the line above</source>
+        <translation>indented more than one level below the line above</translation>
+    </message>
+    <message>
+        <source>expected a label such as @L1</source>
+        <translation>expected a label such as @L1</translation>
+    </message>
+    <message>
+        <source>the label @L%1 is on an earlier line too</source>
+        <translation>the label @L%1 is on an earlier line too</translation>
+    </message>
+    <message>
+        <source>a scene stands at the left margin</source>
+        <translation>a scene stands at the left margin</translation>
+    </message>
+    <message>
+        <source>a section stands under a scene</source>
+        <translation>a section stands under a scene</translation>
+    </message>
+    <message>
+        <source>&apos;scene&apos;, &apos;section&apos; or a code number</source>
+        <translation>&apos;scene&apos;, &apos;section&apos; or a code number</translation>
+    </message>
+    <message>
+        <source>a code stands under a section</source>
+        <translation>a code stands under a section</translation>
+    </message>
+    <message>
+        <source>the code&apos;s name has no closing &apos;]&apos;</source>
+        <translation>the code&apos;s name has no closing &apos;]&apos;</translation>
+    </message>
+    <message>
+        <source>the scenario is too large</source>
+        <translation>the scenario is too large</translation>
+    </message>
+    <message>
+        <source>a scenario holds at least one scene</source>
+        <translation>a scenario holds at least one scene</translation>
+    </message>
+    <message>
+        <source>no line carries the label @L%1</source>
+        <translation>no line carries the label @L%1</translation>
     </message>
 </context>
 <context>

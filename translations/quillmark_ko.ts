@@ -299,6 +299,10 @@
 
 그 이름들은 기본값으로 보입니다.</translation>
     </message>
+    <message>
+        <source>텍스트 극본 (*.qmt)</source>
+        <translation>텍스트 극본 (*.qmt)</translation>
+    </message>
 </context>
 <context>
     <name>CPlotwrightApp</name>
@@ -730,6 +734,38 @@
     <message>
         <source>quillmark-cli: unknown command &apos;%1&apos;</source>
         <translation>quillmark-cli: 알 수 없는 명령 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>열 수 없음: %1</translation>
+    </message>
+    <message>
+        <source>the file did not load cleanly</source>
+        <translation>파일을 끝까지 읽지 못함</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli totext IN.eex OUT.qmt|-  (or totext --stdout IN.eex)</source>
+        <translation>사용법: quillmark-cli totext IN.eex OUT.qmt|-  (또는 totext --stdout IN.eex)</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli fromtext IN.qmt|- OUT.eex|-</source>
+        <translation>사용법: quillmark-cli fromtext IN.qmt|- OUT.eex|-</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli diff A.eex B.eex</source>
+        <translation>사용법: quillmark-cli diff A.eex B.eex</translation>
+    </message>
+    <message>
+        <source>totext IN.eex OUT.qmt|-  write the text form of IN (--stdout IN: to standard output)</source>
+        <translation>totext IN.eex OUT.qmt|-  IN의 텍스트 형식을 씀 (--stdout IN: 표준 출력으로)</translation>
+    </message>
+    <message>
+        <source>fromtext IN.qmt|- OUT.eex|-  read a text form and save the scenario it says</source>
+        <translation>fromtext IN.qmt|- OUT.eex|-  텍스트 형식을 읽어 그 극본을 저장함</translation>
+    </message>
+    <message>
+        <source>diff A B                 the unified diff of two scenarios&apos; text forms; exit 0 same, 1 different, 2 trouble</source>
+        <translation>diff A B                 두 극본의 텍스트 형식 차이(unified diff); 종료 코드 0 같음, 1 다름, 2 문제</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1472,164 @@
     <message>
         <source>이동</source>
         <translation>이동</translation>
+    </message>
+    <message>
+        <source>%1
+텍스트 극본을 읽지 못했습니다: %2</source>
+        <translation>%1
+텍스트 극본을 읽지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1행 %2열: %3</source>
+        <translation>%1행 %2열: %3</translation>
+    </message>
+    <message>
+        <source>%1: the number is out of range</source>
+        <translation>%1: 수가 너무 큼</translation>
+    </message>
+    <message>
+        <source>expected %1</source>
+        <translation>%1이(가) 와야 함</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3 to %4</source>
+        <translation>%1: %2은(는) %3에서 %4 사이가 아님</translation>
+    </message>
+    <message>
+        <source>expected &apos;&lt;&apos;</source>
+        <translation>&apos;&lt;&apos;이 와야 함</translation>
+    </message>
+    <message>
+        <source>expected two hexadecimal digits or &apos;&gt;&apos;</source>
+        <translation>16진수 두 자리나 &apos;&gt;&apos;가 와야 함</translation>
+    </message>
+    <message>
+        <source>expected a text in double quotes</source>
+        <translation>큰따옴표 안의 글이 와야 함</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>이 줄은 UTF-8 글이 아님</translation>
+    </message>
+    <message>
+        <source>the character %1 is not in the game&apos;s code page</source>
+        <translation>문자 %1은(는) 게임의 코드 페이지에 없음</translation>
+    </message>
+    <message>
+        <source>the text is not in the game&apos;s code page</source>
+        <translation>글이 게임의 코드 페이지에 없음</translation>
+    </message>
+    <message>
+        <source>the text has no closing double quote</source>
+        <translation>글을 닫는 큰따옴표가 없음</translation>
+    </message>
+    <message>
+        <source>expected two hexadecimal digits after \x</source>
+        <translation>\x 뒤에 16진수 두 자리가 와야 함</translation>
+    </message>
+    <message>
+        <source>a text cannot hold \x00: it ends the text in the file</source>
+        <translation>글에는 \x00을 쓸 수 없음: 파일에서 글의 끝이 됨</translation>
+    </message>
+    <message>
+        <source>unknown escape: use \\, \&quot;, \n, \r, \t or \xHH</source>
+        <translation>모르는 이스케이프: \\, \&quot;, \n, \r, \t, \xHH를 쓰십시오</translation>
+    </message>
+    <message>
+        <source>unexpected text at the end of the line</source>
+        <translation>줄 끝에 뜻밖의 글이 있음</translation>
+    </message>
+    <message>
+        <source>expected a list of variables in braces, such as {3 7}</source>
+        <translation>중괄호 안의 변량 목록이 와야 함 (예: {3 7})</translation>
+    </message>
+    <message>
+        <source>a variable number</source>
+        <translation>변량 번호</translation>
+    </message>
+    <message>
+        <source>parameter %1 (%2)</source>
+        <translation>인자 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>expected the label of the line jumped to, such as @L1</source>
+        <translation>이동할 줄의 표지가 와야 함 (예: @L1)</translation>
+    </message>
+    <message>
+        <source>a label number</source>
+        <translation>표지 번호</translation>
+    </message>
+    <message>
+        <source>expected %1: a variable such as v12</source>
+        <translation>%1이(가) 와야 함: v12 같은 변량</translation>
+    </message>
+    <message>
+        <source>expected %1: a point such as (3,4)</source>
+        <translation>%1이(가) 와야 함: (3,4) 같은 좌표</translation>
+    </message>
+    <message>
+        <source>expected %1: an area such as (1,2,3,4)</source>
+        <translation>%1이(가) 와야 함: (1,2,3,4) 같은 구역</translation>
+    </message>
+    <message>
+        <source>expected &apos;,&apos;</source>
+        <translation>&apos;,&apos;가 와야 함</translation>
+    </message>
+    <message>
+        <source>expected &apos;)&apos;</source>
+        <translation>&apos;)&apos;가 와야 함</translation>
+    </message>
+    <message>
+        <source>expected the first line &apos;%1&apos;</source>
+        <translation>첫 줄은 &apos;%1&apos;이어야 함</translation>
+    </message>
+    <message>
+        <source>indent with spaces, two for each level</source>
+        <translation>들여쓰기는 한 단계에 빈칸 두 개로 하십시오</translation>
+    </message>
+    <message>
+        <source>indented more than one level below the line above</source>
+        <translation>윗줄보다 두 단계 이상 들여 씀</translation>
+    </message>
+    <message>
+        <source>expected a label such as @L1</source>
+        <translation>@L1 같은 표지가 와야 함</translation>
+    </message>
+    <message>
+        <source>the label @L%1 is on an earlier line too</source>
+        <translation>표지 @L%1이(가) 앞 줄에도 있음</translation>
+    </message>
+    <message>
+        <source>a scene stands at the left margin</source>
+        <translation>scene은 왼쪽 끝에 씀</translation>
+    </message>
+    <message>
+        <source>a section stands under a scene</source>
+        <translation>section은 scene 아래에 씀</translation>
+    </message>
+    <message>
+        <source>&apos;scene&apos;, &apos;section&apos; or a code number</source>
+        <translation>&apos;scene&apos;, &apos;section&apos; 또는 코드 번호</translation>
+    </message>
+    <message>
+        <source>a code stands under a section</source>
+        <translation>코드는 section 아래에 씀</translation>
+    </message>
+    <message>
+        <source>the code&apos;s name has no closing &apos;]&apos;</source>
+        <translation>코드 이름을 닫는 &apos;]&apos;가 없음</translation>
+    </message>
+    <message>
+        <source>the scenario is too large</source>
+        <translation>극본이 너무 큼</translation>
+    </message>
+    <message>
+        <source>a scenario holds at least one scene</source>
+        <translation>극본에는 scene이 하나 이상 있어야 함</translation>
+    </message>
+    <message>
+        <source>no line carries the label @L%1</source>
+        <translation>표지 @L%1이(가) 붙은 줄이 없음</translation>
     </message>
 </context>
 <context>

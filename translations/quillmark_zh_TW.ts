@@ -299,6 +299,10 @@
 
 這些名稱將以預設值顯示。</translation>
     </message>
+    <message>
+        <source>텍스트 극본 (*.qmt)</source>
+        <translation>文字劇本 (*.qmt)</translation>
+    </message>
 </context>
 <context>
     <name>CPlotwrightApp</name>
@@ -730,6 +734,38 @@
     <message>
         <source>quillmark-cli: unknown command &apos;%1&apos;</source>
         <translation>quillmark-cli: 未知的命令 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>無法開啟: %1</translation>
+    </message>
+    <message>
+        <source>the file did not load cleanly</source>
+        <translation>檔案未能完整讀取</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli totext IN.eex OUT.qmt|-  (or totext --stdout IN.eex)</source>
+        <translation>用法: quillmark-cli totext IN.eex OUT.qmt|-  (或 totext --stdout IN.eex)</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli fromtext IN.qmt|- OUT.eex|-</source>
+        <translation>用法: quillmark-cli fromtext IN.qmt|- OUT.eex|-</translation>
+    </message>
+    <message>
+        <source>usage: quillmark-cli diff A.eex B.eex</source>
+        <translation>用法: quillmark-cli diff A.eex B.eex</translation>
+    </message>
+    <message>
+        <source>totext IN.eex OUT.qmt|-  write the text form of IN (--stdout IN: to standard output)</source>
+        <translation>totext IN.eex OUT.qmt|-  寫出 IN 的文字形式 (--stdout IN: 寫到標準輸出)</translation>
+    </message>
+    <message>
+        <source>fromtext IN.qmt|- OUT.eex|-  read a text form and save the scenario it says</source>
+        <translation>fromtext IN.qmt|- OUT.eex|-  讀取文字形式並儲存其劇本</translation>
+    </message>
+    <message>
+        <source>diff A B                 the unified diff of two scenarios&apos; text forms; exit 0 same, 1 different, 2 trouble</source>
+        <translation>diff A B                 兩個劇本文字形式的差異 (unified diff); 結束碼 0 相同, 1 不同, 2 出錯</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1472,164 @@
     <message>
         <source>이동</source>
         <translation>移動</translation>
+    </message>
+    <message>
+        <source>%1
+텍스트 극본을 읽지 못했습니다: %2</source>
+        <translation>%1
+無法讀取文字劇本: %2</translation>
+    </message>
+    <message>
+        <source>%1행 %2열: %3</source>
+        <translation>第 %1 行第 %2 欄: %3</translation>
+    </message>
+    <message>
+        <source>%1: the number is out of range</source>
+        <translation>%1: 數字超出範圍</translation>
+    </message>
+    <message>
+        <source>expected %1</source>
+        <translation>此處應為 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3 to %4</source>
+        <translation>%1: %2 不在 %3 到 %4 之間</translation>
+    </message>
+    <message>
+        <source>expected &apos;&lt;&apos;</source>
+        <translation>此處應為 &apos;&lt;&apos;</translation>
+    </message>
+    <message>
+        <source>expected two hexadecimal digits or &apos;&gt;&apos;</source>
+        <translation>此處應為兩位十六進位數字或 &apos;&gt;&apos;</translation>
+    </message>
+    <message>
+        <source>expected a text in double quotes</source>
+        <translation>此處應為雙引號內的文字</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>此行不是 UTF-8 文字</translation>
+    </message>
+    <message>
+        <source>the character %1 is not in the game&apos;s code page</source>
+        <translation>字元 %1 不在遊戲的字碼頁中</translation>
+    </message>
+    <message>
+        <source>the text is not in the game&apos;s code page</source>
+        <translation>文字不在遊戲的字碼頁中</translation>
+    </message>
+    <message>
+        <source>the text has no closing double quote</source>
+        <translation>文字缺少結尾的雙引號</translation>
+    </message>
+    <message>
+        <source>expected two hexadecimal digits after \x</source>
+        <translation>\x 之後應為兩位十六進位數字</translation>
+    </message>
+    <message>
+        <source>a text cannot hold \x00: it ends the text in the file</source>
+        <translation>文字不能含有 \x00: 它在檔案中代表文字結尾</translation>
+    </message>
+    <message>
+        <source>unknown escape: use \\, \&quot;, \n, \r, \t or \xHH</source>
+        <translation>未知的跳脫序列: 請用 \\, \&quot;, \n, \r, \t 或 \xHH</translation>
+    </message>
+    <message>
+        <source>unexpected text at the end of the line</source>
+        <translation>行尾有多餘的文字</translation>
+    </message>
+    <message>
+        <source>expected a list of variables in braces, such as {3 7}</source>
+        <translation>此處應為大括號內的變量列表, 例如 {3 7}</translation>
+    </message>
+    <message>
+        <source>a variable number</source>
+        <translation>變量編號</translation>
+    </message>
+    <message>
+        <source>parameter %1 (%2)</source>
+        <translation>參數 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>expected the label of the line jumped to, such as @L1</source>
+        <translation>此處應為跳轉目標行的標籤, 例如 @L1</translation>
+    </message>
+    <message>
+        <source>a label number</source>
+        <translation>標籤編號</translation>
+    </message>
+    <message>
+        <source>expected %1: a variable such as v12</source>
+        <translation>此處應為 %1: 如 v12 的變量</translation>
+    </message>
+    <message>
+        <source>expected %1: a point such as (3,4)</source>
+        <translation>此處應為 %1: 如 (3,4) 的座標</translation>
+    </message>
+    <message>
+        <source>expected %1: an area such as (1,2,3,4)</source>
+        <translation>此處應為 %1: 如 (1,2,3,4) 的區域</translation>
+    </message>
+    <message>
+        <source>expected &apos;,&apos;</source>
+        <translation>此處應為 &apos;,&apos;</translation>
+    </message>
+    <message>
+        <source>expected &apos;)&apos;</source>
+        <translation>此處應為 &apos;)&apos;</translation>
+    </message>
+    <message>
+        <source>expected the first line &apos;%1&apos;</source>
+        <translation>第一行應為 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>indent with spaces, two for each level</source>
+        <translation>縮排請用空格, 每層兩個</translation>
+    </message>
+    <message>
+        <source>indented more than one level below the line above</source>
+        <translation>比上一行多縮排了一層以上</translation>
+    </message>
+    <message>
+        <source>expected a label such as @L1</source>
+        <translation>此處應為如 @L1 的標籤</translation>
+    </message>
+    <message>
+        <source>the label @L%1 is on an earlier line too</source>
+        <translation>標籤 @L%1 在前面的行也出現過</translation>
+    </message>
+    <message>
+        <source>a scene stands at the left margin</source>
+        <translation>scene 應寫在最左邊</translation>
+    </message>
+    <message>
+        <source>a section stands under a scene</source>
+        <translation>section 應寫在 scene 之下</translation>
+    </message>
+    <message>
+        <source>&apos;scene&apos;, &apos;section&apos; or a code number</source>
+        <translation>&apos;scene&apos;、&apos;section&apos; 或代碼編號</translation>
+    </message>
+    <message>
+        <source>a code stands under a section</source>
+        <translation>代碼應寫在 section 之下</translation>
+    </message>
+    <message>
+        <source>the code&apos;s name has no closing &apos;]&apos;</source>
+        <translation>代碼名稱缺少結尾的 &apos;]&apos;</translation>
+    </message>
+    <message>
+        <source>the scenario is too large</source>
+        <translation>劇本太大</translation>
+    </message>
+    <message>
+        <source>a scenario holds at least one scene</source>
+        <translation>劇本至少要有一個 scene</translation>
+    </message>
+    <message>
+        <source>no line carries the label @L%1</source>
+        <translation>沒有任何一行帶有標籤 @L%1</translation>
     </message>
 </context>
 <context>

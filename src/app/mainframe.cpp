@@ -51,11 +51,16 @@
 #include "searchpane.h"
 #include "searchresultmodel.h"
 #include "textexport.h"
+#include "textform.h"
 
 namespace {
 QString ScenarioFilter()
 {
     return QCoreApplication::translate("CMainFrame", "톨미라전극본파일 (*.eex)");
+}
+QString TextFormFilter()
+{
+    return QCoreApplication::translate("CMainFrame", "텍스트 극본 (*.qmt)");
 }
 QString TextFilter()
 {
@@ -145,6 +150,8 @@ static void InitResources()
 CMainFrame::CMainFrame(CRecentFileList *recent, QWidget *parent) : QMainWindow(parent), m_recent(recent)
 {
     InitResources();
+    // Open and Save take the text form of scenarios too.
+    UseTextFormInDocuments();
     static const bool factoryInstalled = (QAccessible::installFactory(DocumentAreaAccessible), true);
     Q_UNUSED(factoryInstalled);
     setWindowTitle(QStringLiteral("Quillmark"));
@@ -719,7 +726,7 @@ CChildFrame *CMainFrame::OpenDocumentFile(const QString &path)
 
 void CMainFrame::OpenFromDialog()
 {
-    for (const QString &path : AskOpenFileNames(this, ScenarioFilter()))
+    for (const QString &path : AskOpenFileNames(this, ScenarioFilter() + QStringLiteral(";;") + TextFormFilter()))
         OpenDocumentFile(path);
 }
 
@@ -898,7 +905,11 @@ bool CMainFrame::SaveDocumentAs(CChildFrame *child)
 {
     CPlotwrightDoc *doc = child->GetDocument();
     const QString initial = doc->GetPathName().isEmpty() ? QStringLiteral("Scenario") : doc->GetPathName();
-    const QString path = AskSaveFileName(this, ScenarioFilter(), QStringLiteral("eex"), initial);
+    // A text form is offered its own kind first.
+    const bool text = doc->IsTextForm();
+    const QString filters = text ? TextFormFilter() + QStringLiteral(";;") + ScenarioFilter()
+                                 : ScenarioFilter() + QStringLiteral(";;") + TextFormFilter();
+    const QString path = AskSaveFileName(this, filters, text ? QStringLiteral("qmt") : QStringLiteral("eex"), initial);
     if (path.isEmpty())
         return false;
     if (doc->SaveWouldOverwritePartialSource(path)) {

@@ -63,14 +63,17 @@ bool TextOf(CliContext &ctx, const QString &path, QByteArray &text)
             return false;
         }
     } else {
-        const CPlotwrightDoc::OpenResult opened = doc.OnOpenDocument(path);
-        if (!opened.opened || doc.LoadWasPartial()) {
+        // Read as the editor opens a file; no more (no checks, no watch).
+        bool partial = false;
+        const CPlotwrightDoc::OpenResult opened = CPlotwrightDoc::ReadScenario(path, doc.Scenario(), partial);
+        if (!opened.opened || partial) {
             QString why = opened.message;
             if (why.isEmpty())
                 why = QCoreApplication::translate("Cli", "the file did not load cleanly");
             ctx.err << path << ": " << why.replace(u'\n', u' ') << "\n";
             return false;
         }
+        doc.Tree().BuildTree(doc.Scenario());
     }
     text = ToText(doc.Tree(), doc.Scenario());
     return true;

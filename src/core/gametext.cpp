@@ -58,15 +58,19 @@ bool DecodeGameTextStrict(QByteArrayView bytes, QString &text)
 
 bool EncodeGameText(const QString &text, QByteArray &out)
 {
-    QStringEncoder encoder(CodePageCodecName(g_codePage));
-    if (!encoder.isValid())
+    // One encoder per code page, kept as the decoders are.
+    thread_local std::optional<QStringEncoder> encoders[2];
+    std::optional<QStringEncoder> &encoder = encoders[g_codePage == 950 ? 1 : 0];
+    if (!encoder || encoder->hasError())
+        encoder.emplace(CodePageCodecName(g_codePage), QStringConverter::Flag::Stateless);
+    if (!encoder->isValid())
         return false;
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
+    QByteArray bytes = encoder->encode(text);
+    if (encoder->hasError())
         return false;
     // A round trip catches characters the converter silently substituted.
-    QStringDecoder decoder(CodePageCodecName(g_codePage));
-    if (decoder.decode(bytes) != text)
+    QString back;
+    if (!DecodeCodePageStrict(g_codePage, bytes, back) || back != text)
         return false;
     out = bytes;
     return true;

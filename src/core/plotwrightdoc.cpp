@@ -115,15 +115,66 @@ CPlotwrightDoc::OpenResult CPlotwrightDoc::ReadScenario(const QString &path, CSc
     return result;
 }
 
+namespace {
+
+CPlotwrightDoc::TextForm &InstalledTextForm()
+{
+    static CPlotwrightDoc::TextForm form;
+    return form;
+}
+
+constexpr char TEXT_FORM_START[] = "#quillmark-text";
+
+} // namespace
+
+void CPlotwrightDoc::InstallTextForm(TextForm form)
+{
+    InstalledTextForm() = std::move(form);
+}
+
+bool CPlotwrightDoc::IsTextFormPath(const QString &path)
+{
+    return path.endsWith(QLatin1String(".qmt"), Qt::CaseInsensitive);
+}
+
 CPlotwrightDoc::OpenResult CPlotwrightDoc::OnOpenDocument(const QString &path)
 {
     // Read and load aside, so that a file that cannot be read leaves this
     // document as it was. The stamp is taken before reading: a change made
     // while we read shows as a change afterwards.
     const DiskFileWatch::Stat before = m_watch ? DiskFileWatch::Stat::Of(path) : DiskFileWatch::Stat();
+    // Only a regular file is looked into: a pipe or a device could block.
+    if (const TextForm &form = InstalledTextForm(); form.read && QFileInfo(path).isFile()) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly) && f.peek(qsizetype(sizeof TEXT_FORM_START) - 1) == TEXT_FORM_START) {
+            OpenResult result;
+            const QByteArray text = f.readAll();
+            CScenario scn;
+            ScenarioTree tree;
+            QString why;
+            if (!form.read(text, scn, tree, why)) {
+                result.message = QCoreApplication::translate("Core", "%1\n텍스트 극본을 읽지 못했습니다: %2")
+                                     .arg(QDir::toNativeSeparators(path), why);
+                return result;
+            }
+            m_scenario = std::move(scn);
+            m_partial = false;
+            m_textForm = true;
+            m_fileGone = false;
+            m_tree.BuildTree(m_scenario);
+            SetPathName(path);
+            if (m_watch)
+                m_watch->SetRead(m_path, before, text);
+            m_history.Clear();
+            emit treeRebuilt();
+            result.opened = true;
+            return result;
+        }
+    }
     const OpenResult result = ReadScenario(path, m_scenario, m_partial);
     if (!result.opened)
         return result;
+    m_textForm = false;
     m_fileGone = false;
     m_tree.BuildTree(m_scenario);
     SetPathName(path);
@@ -136,12 +187,34 @@ CPlotwrightDoc::OpenResult CPlotwrightDoc::OnOpenDocument(const QString &path)
 
 SaveOutcome CPlotwrightDoc::OnSaveDocument(const QString &path, const SaveDeviceWrapper &wrap)
 {
-    const SaveOutcome out = SaveScenario(m_tree, m_scenario, path, wrap);
+    const TextForm &form = InstalledTextForm();
+    // A text form saves as one to its own path, whatever its name.
+    const bool asText = form.write && (IsTextFormPath(path) || (m_textForm && path == m_path));
+    SaveOutcome out;
+    if (asText) {
+        // The save's own checks and order, then the text of the tree.
+        QByteArray image;
+        out = SaveScenarioToBytes(m_tree, m_scenario, image);
+        if (out.ok) {
+            const QByteArray text = form.write(m_tree, m_scenario);
+            const FileProducer produce = [&text](ByteSink &sink, QString &) {
+                return sink.Put(text.constData(), text.size());
+            };
+            QString error;
+            if (!WriteFileSafely(path, produce, text.size(), error)) {
+                out.ok = false;
+                out.message = error;
+            }
+        }
+    } else {
+        out = SaveScenario(m_tree, m_scenario, path, wrap);
+    }
     if (out.renumbered)
         emit recordsRenumbered();
     if (!out.ok)
         return out;
     m_partial = false;
+    m_textForm = asText;
     m_fileGone = false;
     SetPathName(path);
     if (m_watch)

@@ -3,6 +3,8 @@
 // the path, the title and the modified flag. Dialogs and message boxes belong
 // to the window; the document returns the texts they show.
 
+#include <functional>
+
 #include <QObject>
 #include <QString>
 
@@ -53,8 +55,23 @@ public:
     static OpenResult ReadScenario(const QString &path, CScenario &scn, bool &partial);
 
     // Saves to path: jump check, structure check, reordering, atomic write.
-    // On success the path, title and modified flag follow the new file.
+    // On success the path, title and modified flag follow the new file. A
+    // path ending in ".qmt" gets the text form (when one is installed).
     SaveOutcome OnSaveDocument(const QString &path, const SaveDeviceWrapper &wrap = {});
+
+    // The text form of scenarios, which lives a layer above the documents:
+    // the program installs its reader and writer once. A file that starts
+    // with "#quillmark-text" then opens as a text form.
+    struct TextForm {
+        // Fills scn and tree from the text; false with why ("line, column: ...").
+        std::function<bool(const QByteArray &text, CScenario &scn, ScenarioTree &tree, QString &why)> read;
+        std::function<QByteArray(const ScenarioTree &tree, CScenario &scn)> write;
+    };
+    static void InstallTextForm(TextForm form);
+    // Whether path names a text form by its extension.
+    static bool IsTextFormPath(const QString &path);
+    // The document was read from a text form (and saves to its own path as one).
+    bool IsTextForm() const { return m_textForm; }
 
     QString GetPathName() const { return m_path; }
     QString GetTitle() const { return m_title; }
@@ -112,6 +129,7 @@ private:
     QString m_title = QStringLiteral("Scenario");
     bool m_modified = false;
     bool m_partial = false;
+    bool m_textForm = false;
     bool m_fileGone = false;
     DiskFileWatch *m_watch = nullptr;
 };

@@ -1,14 +1,20 @@
 #include "textform.h"
 
+#include <algorithm>
+#include <charconv>
 #include <optional>
+#include <cstring>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
 #include <QCoreApplication>
+#include <QStringDecoder>
 
 #include "codetable.h"
 #include "gametext.h"
 #include "paramkinds.h"
+#include "plotwrightdoc.h"
 #include "scenario.h"
 
 namespace {
@@ -17,64 +23,111 @@ constexpr int INDENT = 2;   // spaces per level below the scenes
 
 // ---- writing ----
 
-void PutHex(QString &out, uint8_t b)
+// The text under way, in UTF-8: most of it is ASCII put as it is.
+class TextOut
 {
-    static const char digits[] = "0123456789abcdef";
-    out += QLatin1Char(digits[b >> 4]);
-    out += QLatin1Char(digits[b & 15]);
-}
+public:
+    explicit TextOut(QByteArray &out) : m_o(out) {}
+    void Put(char c) { m_o.append(c); }
+    void Put(const char *s) { m_o.append(s); }
+    void Put(const QByteArray &s) { m_o.append(s); }
+    void Put(const char *s, qsizetype n) { m_o.append(s, n); }
+    void Number(int64_t v)
+    {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v);
+        m_o.append(buf, r.ptr - buf);
+    }
+    void Hex(uint8_t b)
+    {
+        static const char digits[] = "0123456789abcdef";
+        m_o.append(digits[b >> 4]);
+        m_o.append(digits[b & 15]);
+    }
+    qsizetype Size() const { return m_o.size(); }
+    void Truncate(qsizetype n) { m_o.truncate(n); }
+
+private:
+    QByteArray &m_o;
+};
 
 // Bytes the typed form cannot say: "<0a 00 ff>".
-void PutRaw(QString &out, QByteArrayView bytes)
+void PutRaw(TextOut &out, QByteArrayView bytes)
 {
-    out += QLatin1Char('<');
+    out.Put('<');
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (i)
-            out += QLatin1Char(' ');
-        PutHex(out, uint8_t(bytes[i]));
+            out.Put(' ');
+        out.Hex(uint8_t(bytes[i]));
     }
-    out += QLatin1Char('>');
+    out.Put('>');
+}
+
+// One character of a text, escaped where it must be.
+void PutTextChar(TextOut &out, char16_t c, QString &wide)
+{
+    switch (c) {
+    case u'\\': out.Put("\\\\"); return;
+    case u'"': out.Put("\\\""); return;
+    case u'\n': out.Put("\\n"); return;
+    case u'\r': out.Put("\\r"); return;
+    case u'\t': out.Put("\\t"); return;
+    default:
+        if (c < 0x20 || c == 0x7F) {
+            out.Put("\\x");
+            out.Hex(uint8_t(c));
+        } else if (c < 0x80) {
+            out.Put(char(c));
+        } else {
+            wide += QChar(c);
+        }
+    }
 }
 
 // A text in double quotes. Bytes the game's code page cannot read back as
 // they are (or control characters) are written as \xHH.
-void PutQuoted(QString &out, QByteArrayView bytes)
+void PutQuoted(TextOut &out, QByteArrayView bytes)
 {
-    out += QLatin1Char('"');
+    out.Put('"');
+    bool plain = true;
+    for (const char b : bytes) {
+        const uint8_t u = uint8_t(b);
+        plain = plain && u >= 0x20 && u < 0x7F && b != '"' && b != '\\';
+    }
+    if (plain) {
+        out.Put(QByteArray(bytes.data(), bytes.size()));
+        out.Put('"');
+        return;
+    }
     QString text;
     QByteArray back;
     const bool exact = DecodeGameTextStrict(bytes, text) && EncodeGameText(text, back) && back == bytes;
-    const auto put = [&out](char16_t c) {
-        switch (c) {
-        case u'\\': out += QStringLiteral("\\\\"); return;
-        case u'"': out += QStringLiteral("\\\""); return;
-        case u'\n': out += QStringLiteral("\\n"); return;
-        case u'\r': out += QStringLiteral("\\r"); return;
-        case u'\t': out += QStringLiteral("\\t"); return;
-        default:
-            if (c < 0x20 || c == 0x7F) {
-                out += QStringLiteral("\\x");
-                PutHex(out, uint8_t(c));
-            } else {
-                out += QChar(c);
-            }
+    QString wide;
+    const auto flushWide = [&] {
+        if (!wide.isEmpty()) {
+            out.Put(wide.toUtf8());
+            wide.clear();
         }
     };
     if (exact) {
-        for (const QChar ch : std::as_const(text))
-            put(ch.unicode());
+        for (const QChar ch : std::as_const(text)) {
+            if (ch.unicode() < 0x80)
+                flushWide();
+            PutTextChar(out, ch.unicode(), wide);
+        }
+        flushWide();
     } else {
         for (const char b : bytes) {
             const uint8_t u = uint8_t(b);
             if (u >= 0x20 && u < 0x7F) {
-                put(char16_t(u));
+                PutTextChar(out, char16_t(u), wide);
             } else {
-                out += QStringLiteral("\\x");
-                PutHex(out, u);
+                out.Put("\\x");
+                out.Hex(u);
             }
         }
     }
-    out += QLatin1Char('"');
+    out.Put('"');
 }
 
 // Reads parameter bytes in the layout the typed form writes.
@@ -123,9 +176,33 @@ private:
     qsizetype m_at = 0;
 };
 
+// The name of a fixed list's entry, in UTF-8, made once.
+const QByteArray &ChoiceName(const char16_t *word)
+{
+    static std::unordered_map<const char16_t *, QByteArray> names;
+    auto it = names.find(word);
+    if (it == names.end())
+        it = names.emplace(word, QString::fromUtf16(word).toUtf8()).first;
+    return it->second;
+}
+
+// The fixed list of a kind, looked up once per kind.
+const ChoiceList &FixedChoices(int kind)
+{
+    static const std::vector<ChoiceList> lists = [] {
+        std::vector<ChoiceList> all(KIND_TROOP + 1);
+        for (int k = 0; k <= KIND_TROOP; ++k)
+            all[size_t(k)] = ChoiceTexts(uint32_t(k));
+        return all;
+    }();
+    static const ChoiceList none;
+    return kind >= 0 && kind <= KIND_TROOP ? lists[size_t(kind)] : none;
+}
+
 // The typed parameters of a record, with the names of chosen entries; false
 // where the bytes are not in the layout the kinds give (written raw then).
-bool PutTyped(QString &out, QString &names, uint32_t code, QByteArrayView params, const std::vector<int> &label)
+bool PutTyped(TextOut &out, std::vector<const char16_t *> &names, uint32_t code, QByteArrayView params,
+              const std::vector<int> &label)
 {
     ParamReader in(params);
     if (code == CODE_VAR_CHECK) {
@@ -133,16 +210,16 @@ bool PutTyped(QString &out, QString &names, uint32_t code, QByteArrayView params
             uint16_t n = 0;
             if (!in.Tag(53) || !in.U16(n))
                 return false;
-            out += QStringLiteral(" {");
+            out.Put(" {");
             for (uint16_t k = 0; k < n; ++k) {
                 uint16_t v = 0;
                 if (!in.U16(v))
                     return false;
                 if (k)
-                    out += QLatin1Char(' ');
-                out += QString::number(v);
+                    out.Put(' ');
+                out.Number(v);
             }
-            out += QLatin1Char('}');
+            out.Put('}');
         }
         return in.AtEnd();
     }
@@ -150,37 +227,42 @@ bool PutTyped(QString &out, QString &names, uint32_t code, QByteArrayView params
     const int32_t *kinds = CodeParamKinds(code);
     for (int p = 0; p < count; ++p) {
         const int kind = kinds[p];
-        out += QLatin1Char(' ');
-        int32_t a = 0, b = 0, c = 0, d = 0;
+        out.Put(' ');
+        int32_t v[4] = {};
         switch (kind) {
         case KIND_INT32:
-            if (!in.Tag(4) || !in.S32(a))
+            if (!in.Tag(4) || !in.S32(v[0]))
                 return false;
             if (code == CODE_JUMP) {
                 // A jump names its target's line by its label.
-                if (a < 0 || size_t(a) >= label.size() || label[size_t(a)] == 0)
+                if (v[0] < 0 || size_t(v[0]) >= label.size() || label[size_t(v[0])] == 0)
                     return false;
-                out += QStringLiteral("@L") + QString::number(label[size_t(a)]);
+                out.Put("@L");
+                out.Number(label[size_t(v[0])]);
             } else {
-                out += QString::number(a);
+                out.Number(v[0]);
             }
             break;
         case KIND_VAR_INT32:
-            if (!in.Tag(4) || !in.S32(a))
+            if (!in.Tag(4) || !in.S32(v[0]))
                 return false;
-            out += QLatin1Char('v') + QString::number(a);
+            out.Put('v');
+            out.Number(v[0]);
             break;
         case KIND_POINT:
-            if (!in.Tag(4) || !in.S32(a) || !in.Tag(4) || !in.S32(b))
-                return false;
-            out += QStringLiteral("(%1,%2)").arg(a).arg(b);
+        case KIND_RECT: {
+            const int n = kind == KIND_POINT ? 2 : 4;
+            out.Put('(');
+            for (int k = 0; k < n; ++k) {
+                if (!in.Tag(4) || !in.S32(v[k]))
+                    return false;
+                if (k)
+                    out.Put(',');
+                out.Number(v[k]);
+            }
+            out.Put(')');
             break;
-        case KIND_RECT:
-            if (!in.Tag(4) || !in.S32(a) || !in.Tag(4) || !in.S32(b) || !in.Tag(4) || !in.S32(c) || !in.Tag(4) ||
-                !in.S32(d))
-                return false;
-            out += QStringLiteral("(%1,%2,%3,%4)").arg(a).arg(b).arg(c).arg(d);
-            break;
+        }
         case KIND_STRING: {
             QByteArrayView text;
             if (!in.Tag(5) || !in.Text(text))
@@ -189,16 +271,13 @@ bool PutTyped(QString &out, QString &names, uint32_t code, QByteArrayView params
             break;
         }
         default: {
-            uint16_t v = 0;
-            if (!in.Tag(KindTag(kind)) || !in.U16(v))
+            uint16_t u = 0;
+            if (!in.Tag(KindTag(kind)) || !in.U16(u))
                 return false;
-            out += QString::number(v);
-            const ChoiceList list = ChoiceTexts(uint32_t(kind));
-            if (v < list.count) {
-                if (!names.isEmpty())
-                    names += QStringLiteral(", ");
-                names += QString::fromUtf16(list.texts[v]);
-            }
+            out.Number(u);
+            const ChoiceList &list = FixedChoices(kind);
+            if (u < list.count)
+                names.push_back(list.texts[u]);
             break;
         }
         }
@@ -206,12 +285,20 @@ bool PutTyped(QString &out, QString &names, uint32_t code, QByteArrayView params
     return in.AtEnd();
 }
 
-// The name shown after a code's number, without the number the tree shows.
-QString NameOf(uint32_t code)
+// " [name]" after a code's number, without the number the tree shows, in
+// UTF-8, made once.
+const QByteArray &NameOf(uint32_t code)
 {
-    const QString name = CodeNameString(code, Wording::Source);
-    const qsizetype colon = name.indexOf(QLatin1Char(':'));
-    return colon >= 0 ? name.mid(colon + 1) : name;
+    static const std::vector<QByteArray> names = [] {
+        std::vector<QByteArray> all;
+        for (int c = 0; c < CODE_COUNT; ++c) {
+            const QString name = CodeNameString(c, Wording::Source);
+            const qsizetype colon = name.indexOf(QLatin1Char(':'));
+            all.push_back(" [" + (colon >= 0 ? name.mid(colon + 1) : name).toUtf8() + "]");
+        }
+        return all;
+    }();
+    return names[code];
 }
 
 } // namespace
@@ -225,224 +312,292 @@ QByteArray ToText(const ScenarioTree &tree, CScenario &scn)
 {
     InitCodeTables();
     const int count = scn.GetCount();
+    // The shown records in tree order, with their levels.
+    struct Line {
+        int record;
+        int level;
+    };
+    std::vector<Line> lines;
+    lines.reserve(size_t(count));
+    if (tree.IsValid(tree.Root())) {
+        std::vector<Line> stack;
+        for (auto k = tree.Children(tree.Root()).rbegin(); k != tree.Children(tree.Root()).rend(); ++k)
+            stack.push_back({int(*k), 1});
+        while (!stack.empty()) {
+            const Line top = stack.back();
+            stack.pop_back();
+            const TreeItem item = TreeItem(top.record);
+            const int r = tree.GetRecordIndex(item);
+            if (r >= 0 && r < count)
+                lines.push_back({r, top.level});
+            const std::span<const TreeItem> kids = tree.Children(item);
+            for (auto k = kids.rbegin(); k != kids.rend(); ++k)
+                stack.push_back({int(*k), top.level + 1});
+        }
+    }
     // The codes jumped to, labelled in tree order.
-    std::vector<char> shown(size_t(count), 0), target(size_t(count), 0);
-    tree.ForEachInTreeOrder([&](TreeItem item) {
-        const int r = tree.GetRecordIndex(item);
-        if (r >= 0 && r < count)
-            shown[size_t(r)] = 1;
-    });
-    tree.ForEachInTreeOrder([&](TreeItem item) {
-        const int r = tree.GetRecordIndex(item);
-        int32_t to = -1;
-        if (r >= 0 && r < count && scn.CodeAt(r) == CODE_JUMP && scn.GetJumpTarget(r, to) && to >= 0 && to < count &&
-            shown[size_t(to)])
-            target[size_t(to)] = 1;
-    });
+    std::vector<char> shown(size_t(count), 0);
+    for (const Line &l : lines)
+        shown[size_t(l.record)] = 1;
     std::vector<int> label(size_t(count), 0);
+    for (const Line &l : lines) {
+        int32_t to = -1;
+        if (scn.CodeAt(l.record) == CODE_JUMP && scn.GetJumpTarget(l.record, to) && to >= 0 && to < count &&
+            shown[size_t(to)])
+            label[size_t(to)] = -1;
+    }
     int next = 1;
-    tree.ForEachInTreeOrder([&](TreeItem item) {
-        const int r = tree.GetRecordIndex(item);
-        if (r >= 0 && r < count && target[size_t(r)])
-            label[size_t(r)] = next++;
-    });
+    for (const Line &l : lines)
+        if (label[size_t(l.record)])
+            label[size_t(l.record)] = next++;
 
-    QString out = QString::fromLatin1(TEXT_FORM_MAGIC) + QLatin1Char('\n');
-    QString names;
-    tree.ForEachInTreeOrder([&](TreeItem item) {
-        const int r = tree.GetRecordIndex(item);
-        if (r < 0 || r >= count)
-            return;
-        out += QString(qsizetype(INDENT * (tree.Level(item) - 1)), QLatin1Char(' '));
-        if (label[size_t(r)])
-            out += QStringLiteral("@L%1 ").arg(label[size_t(r)]);
+    // Made once as large as it will about be: regrowing a text of many
+    // megabytes costs more than writing it.
+    qsizetype estimate = 64;
+    for (const Line &l : lines)
+        estimate += 2 * l.level + 24 + scn.ParamsAt(l.record).size() * 3 / 2;
+    QByteArray text;
+    text.reserve(estimate);
+    TextOut out(text);
+    out.Put(TEXT_FORM_MAGIC);
+    out.Put('\n');
+    static const QByteArray spaces(256, ' ');
+    std::vector<const char16_t *> names;
+    for (const Line &l : lines) {
+        for (int left = INDENT * (l.level - 1); left > 0; left -= 256)
+            out.Put(spaces.constData(), std::min(left, 256));
+        const int r = l.record;
+        if (label[size_t(r)]) {
+            out.Put("@L");
+            out.Number(label[size_t(r)]);
+            out.Put(' ');
+        }
         const uint32_t code = scn.CodeAt(r);
         const QByteArrayView params = scn.ParamsAt(r);
         if (code == CODE_SCENE || code == CODE_SECTION) {
-            out += code == CODE_SCENE ? QStringLiteral("scene") : QStringLiteral("section");
+            out.Put(code == CODE_SCENE ? "scene" : "section");
             if (!params.isEmpty()) {
-                out += QLatin1Char(' ');
+                out.Put(' ');
                 PutRaw(out, params);
             }
-            out += QLatin1Char('\n');
-            return;
+            out.Put('\n');
+            continue;
         }
-        out += QString::number(code) + QStringLiteral(" [") + NameOf(code) + QLatin1Char(']');
-        const qsizetype before = out.size();
+        out.Number(code);
+        out.Put(NameOf(code));
+        const qsizetype before = out.Size();
         names.clear();
         if (!PutTyped(out, names, code, params, label)) {
-            out.truncate(before);
+            out.Truncate(before);
             names.clear();
-            out += QLatin1Char(' ');
+            out.Put(' ');
             PutRaw(out, params);
         }
-        if (!names.isEmpty())
-            out += QStringLiteral("  # ") + names;
-        out += QLatin1Char('\n');
-    });
-    return out.toUtf8();
+        for (size_t k = 0; k < names.size(); ++k) {
+            out.Put(k == 0 ? "  # " : ", ");
+            out.Put(ChoiceName(names[k]));
+        }
+        out.Put('\n');
+    }
+    return text;
 }
 
 // ---- reading ----
 
 namespace {
 
-QString Tr(const char *text)
+// UTF-8 bytes to text; false for bytes that are not UTF-8.
+bool FromUtf8(QByteArrayView bytes, QString &text)
 {
-    return QCoreApplication::translate("Core", text);
+    thread_local std::optional<QStringDecoder> decoder;
+    if (!decoder || decoder->hasError())
+        decoder.emplace(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    text = decoder->decode(bytes);
+    return !decoder->hasError();
 }
 
-// One line, read from left to right.
+// One line, read from left to right in its UTF-8 bytes; columns count
+// characters.
 class LineReader
 {
 public:
-    LineReader(const QString &line, int lineNumber, TextFormError &error)
+    LineReader(QByteArrayView line, int lineNumber, TextFormError &error)
         : m_s(line), m_line(lineNumber), m_error(error)
     {
     }
 
     qsizetype Pos() const { return m_at; }
     bool AtEnd() const { return m_at >= m_s.size(); }
-    QChar Peek() const { return AtEnd() ? QChar() : m_s[m_at]; }
+    char Peek() const { return AtEnd() ? '\0' : m_s[m_at]; }
     void SkipSpaces()
     {
-        while (!AtEnd() && m_s[m_at] == QLatin1Char(' '))
+        while (!AtEnd() && m_s[m_at] == ' ')
             ++m_at;
     }
-    bool Take(QChar c)
+    bool Take(char c)
     {
-        if (Peek() != c)
+        if (Peek() != c || AtEnd())
             return false;
         ++m_at;
         return true;
     }
+    void Skip() { ++m_at; }
+    // The column of a byte of the line, counting characters from 1.
+    int Column(qsizetype at) const
+    {
+        const qsizetype upTo = std::min(at, m_s.size());
+        int column = 1;
+        for (qsizetype i = 0; i < upTo; ++i)
+            column += (uint8_t(m_s[i]) & 0xC0) != 0x80;   // a character starts at each lead byte
+        return column;
+    }
     bool Fail(const QString &message, qsizetype at = -1)
     {
         m_error.line = m_line;
-        m_error.column = int((at < 0 ? m_at : at) + 1);
+        m_error.column = Column(at < 0 ? m_at : at);
         m_error.message = message;
         return false;
     }
-    bool Word(const QString &w)
+    bool Word(const char *w)
     {
-        if (QStringView(m_s).mid(m_at).startsWith(w) &&
-            (m_at + w.size() == m_s.size() || m_s[m_at + w.size()] == QLatin1Char(' '))) {
-            m_at += w.size();
+        const qsizetype n = qsizetype(std::strlen(w));
+        if (m_s.sliced(m_at).startsWith(QByteArrayView(w, n)) && (m_at + n == m_s.size() || m_s[m_at + n] == ' ')) {
+            m_at += n;
             return true;
         }
         return false;
     }
     // A decimal number in [lo, hi].
-    bool Number(int64_t lo, int64_t hi, int64_t &v, const QString &what)
+    bool Number(int64_t lo, int64_t hi, int64_t &v, const std::function<QString()> &what)
     {
         const qsizetype start = m_at;
-        bool negative = Take(QLatin1Char('-'));
+        const bool negative = Take('-');
         const qsizetype digits = m_at;
         int64_t n = 0;
-        while (!AtEnd() && Peek().isDigit() && Peek().unicode() < 128) {
-            n = n * 10 + (Peek().unicode() - '0');
+        while (!AtEnd() && Peek() >= '0' && Peek() <= '9') {
+            n = n * 10 + (Peek() - '0');
             if (n > (int64_t(1) << 40))
-                return Fail(Tr("%1: the number is out of range").arg(what), start);
+                return Fail(QCoreApplication::translate("Core", "%1: the number is out of range").arg(what()), start);
             ++m_at;
         }
         if (m_at == digits)
-            return Fail(Tr("expected %1").arg(what), start);
+            return Fail(QCoreApplication::translate("Core", "expected %1").arg(what()), start);
         v = negative ? -n : n;
         if (v < lo || v > hi)
-            return Fail(Tr("%1: %2 is outside %3 to %4").arg(what).arg(v).arg(lo).arg(hi), start);
+            return Fail(QCoreApplication::translate("Core", "%1: %2 is outside %3 to %4").arg(what()).arg(v).arg(lo).arg(hi), start);
         return true;
     }
     // "<hh hh ...>".
     bool Raw(QByteArray &bytes)
     {
-        if (!Take(QLatin1Char('<')))
-            return Fail(Tr("expected '<'"));
+        if (!Take('<'))
+            return Fail(QCoreApplication::translate("Core", "expected '<'"));
         while (true) {
             SkipSpaces();
-            if (Take(QLatin1Char('>')))
+            if (Take('>'))
                 return true;
             int hi = 0, lo = 0;
             if (!HexDigit(hi) || !HexDigit(lo))
-                return Fail(Tr("expected two hexadecimal digits or '>'"));
+                return Fail(QCoreApplication::translate("Core", "expected two hexadecimal digits or '>'"));
             bytes.append(char(hi << 4 | lo));
         }
     }
     // A text in double quotes, in the game's code page.
     bool Quoted(QByteArray &bytes)
     {
-        if (!Take(QLatin1Char('"')))
-            return Fail(Tr("expected a text in double quotes"));
-        QString run;
-        const auto flush = [&]() {
-            if (run.isEmpty())
+        const qsizetype opening = m_at;
+        if (!Take('"'))
+            return Fail(QCoreApplication::translate("Core", "expected a text in double quotes"));
+        qsizetype runStart = m_at;
+        // Characters written as themselves, from runStart to here.
+        const auto flush = [&](qsizetype end) {
+            if (end == runStart)
                 return true;
+            const QByteArrayView run = m_s.sliced(runStart, end - runStart);
+            bool ascii = true;
+            for (const char b : run)
+                ascii = ascii && uint8_t(b) < 0x80;
+            if (ascii) {
+                bytes.append(run.data(), run.size());
+                return true;
+            }
+            QString text;
             QByteArray encoded;
-            if (!EncodeGameText(run, encoded))
-                return false;
-            bytes += encoded;
-            run.clear();
-            return true;
+            if (FromUtf8(run, text) && EncodeGameText(text, encoded)) {
+                bytes += encoded;
+                return true;
+            }
+            // Which character: the first one that does not go alone.
+            for (qsizetype i = runStart; i < end;) {
+                qsizetype j = i + 1;
+                while (j < end && (uint8_t(m_s[j]) & 0xC0) == 0x80)
+                    ++j;
+                QString one;
+                QByteArray probe;
+                if (!FromUtf8(m_s.sliced(i, j - i), one))
+                    return Fail(QCoreApplication::translate("Core", "the line is not UTF-8 text"), i);
+                if (!EncodeGameText(one, probe))
+                    return Fail(QCoreApplication::translate("Core", "the character %1 is not in the game's code page").arg(one), i);
+                i = j;
+            }
+            return Fail(QCoreApplication::translate("Core", "the text is not in the game's code page"), runStart);
         };
-        const qsizetype opening = m_at - 1;
         while (true) {
             if (AtEnd())
-                return Fail(Tr("the text has no closing double quote"), opening);
-            const qsizetype at = m_at;
-            const QChar c = m_s[m_at++];
-            if (c == QLatin1Char('"'))
-                break;
-            if (c != QLatin1Char('\\')) {
-                // One character, a surrogate pair included.
-                QString one(c);
-                if (c.isHighSurrogate() && !AtEnd() && Peek().isLowSurrogate())
-                    one += m_s[m_at++];
-                QByteArray probe;
-                if (!EncodeGameText(one, probe))
-                    return Fail(Tr("the character %1 is not in the game's code page").arg(one), at);
-                run += one;
+                return Fail(QCoreApplication::translate("Core", "the text has no closing double quote"), opening);
+            const char c = m_s[m_at];
+            if (c == '"') {
+                if (!flush(m_at))
+                    return false;
+                ++m_at;
+                return true;
+            }
+            if (c != '\\') {
+                ++m_at;
                 continue;
             }
-            const QChar e = Peek();
-            ++m_at;
-            switch (e.unicode()) {
-            case '\\': run += QLatin1Char('\\'); break;
-            case '"': run += QLatin1Char('"'); break;
-            case 'n': run += QLatin1Char('\n'); break;
-            case 'r': run += QLatin1Char('\r'); break;
-            case 't': run += QLatin1Char('\t'); break;
+            if (!flush(m_at))
+                return false;
+            const qsizetype at = m_at;
+            m_at += 1;
+            const char e = Peek();
+            m_at += 1;
+            switch (e) {
+            case '\\': bytes.append('\\'); break;
+            case '"': bytes.append('"'); break;
+            case 'n': bytes.append('\n'); break;
+            case 'r': bytes.append('\r'); break;
+            case 't': bytes.append('\t'); break;
             case 'x': {
                 int hi = 0, lo = 0;
                 if (!HexDigit(hi) || !HexDigit(lo))
-                    return Fail(Tr("expected two hexadecimal digits after \\x"), at);
+                    return Fail(QCoreApplication::translate("Core", "expected two hexadecimal digits after \\x"), at);
                 if (hi == 0 && lo == 0)
-                    return Fail(Tr("a text cannot hold \\x00: it ends the text in the file"), at);
-                if (!flush())
-                    return Fail(Tr("the text is not in the game's code page"), at);
+                    return Fail(QCoreApplication::translate("Core", "a text cannot hold \\x00: it ends the text in the file"), at);
                 bytes.append(char(hi << 4 | lo));
                 break;
             }
             default:
-                return Fail(Tr("unknown escape: use \\\\, \\\", \\n, \\r, \\t or \\xHH"), at);
+                return Fail(QCoreApplication::translate("Core", "unknown escape: use \\\\, \\\", \\n, \\r, \\t or \\xHH"), at);
             }
+            runStart = m_at;
         }
-        if (!flush())
-            return Fail(Tr("the text is not in the game's code page"));
-        return true;
     }
     // The rest of the line: nothing, or a comment.
     bool End()
     {
         SkipSpaces();
-        if (AtEnd() || Peek() == QLatin1Char('#'))
+        if (AtEnd() || Peek() == '#')
             return true;
-        return Fail(Tr("unexpected text at the end of the line"));
+        return Fail(QCoreApplication::translate("Core", "unexpected text at the end of the line"));
     }
 
 private:
     bool HexDigit(int &v)
     {
-        const QChar c = Peek();
-        const char16_t u = c.unicode();
+        if (AtEnd())
+            return false;
+        const char u = Peek();
         if (u >= '0' && u <= '9')
             v = u - '0';
         else if (u >= 'a' && u <= 'f')
@@ -455,7 +610,7 @@ private:
         return true;
     }
 
-    const QString &m_s;
+    QByteArrayView m_s;
     qsizetype m_at = 0;
     int m_line;
     TextFormError &m_error;
@@ -463,15 +618,15 @@ private:
 
 void PutU16(QByteArray &b, uint32_t v)
 {
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
+    const char bytes[2] = {char(v & 0xFF), char((v >> 8) & 0xFF)};
+    b.append(bytes, 2);
 }
 
 void PutS32(QByteArray &b, int64_t v)
 {
     const uint32_t u = uint32_t(int32_t(v));
-    for (int k = 0; k < 4; ++k)
-        b.append(char((u >> (8 * k)) & 0xFF));
+    const char bytes[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF), char((u >> 24) & 0xFF)};
+    b.append(bytes, 4);
 }
 
 struct PendingJump {
@@ -481,13 +636,6 @@ struct PendingJump {
     int column;
 };
 
-// What a parameter of this kind is called in messages.
-QString ParamWhat(int code, int p, int kind)
-{
-    QString caption = GetParamLabel(uint32_t(kind), code, p);
-    return Tr("parameter %1 (%2)").arg(p + 1).arg(caption);
-}
-
 // The typed parameters of a code, after its number and name.
 bool ReadTyped(LineReader &in, uint32_t code, QByteArray &params, std::vector<PendingJump> &jumps, size_t record,
                int lineNumber)
@@ -496,14 +644,14 @@ bool ReadTyped(LineReader &in, uint32_t code, QByteArray &params, std::vector<Pe
     if (code == CODE_VAR_CHECK) {
         for (int list = 0; list < 2; ++list) {
             in.SkipSpaces();
-            if (!in.Take(QLatin1Char('{')))
-                return in.Fail(Tr("expected a list of variables in braces, such as {3 7}"));
+            if (!in.Take('{'))
+                return in.Fail(QCoreApplication::translate("Core", "expected a list of variables in braces, such as {3 7}"));
             std::vector<uint16_t> vars;
             while (true) {
                 in.SkipSpaces();
-                if (in.Take(QLatin1Char('}')))
+                if (in.Take('}'))
                     break;
-                if (!in.Number(0, 0xFFFF, v, Tr("a variable number")))
+                if (!in.Number(0, 0xFFFF, v, [] { return QCoreApplication::translate("Core", "a variable number"); }))
                     return false;
                 vars.push_back(uint16_t(v));
             }
@@ -516,22 +664,27 @@ bool ReadTyped(LineReader &in, uint32_t code, QByteArray &params, std::vector<Pe
     }
     const int count = CodeParamCount(code);
     const int32_t *kinds = CodeParamKinds(code);
+    // One allocation for the bytes of the fixed parameters (texts may add).
+    params.reserve(std::max(16, MinParamSize(code) + 16));
     for (int p = 0; p < count; ++p) {
         const int kind = kinds[p];
-        const QString what = ParamWhat(int(code), p, kind);
+        // What the parameter is called in messages, made only for one.
+        const auto what = [code, p, kind] {
+            return QCoreApplication::translate("Core", "parameter %1 (%2)").arg(p + 1).arg(GetParamLabel(uint32_t(kind), int(code), p));
+        };
         in.SkipSpaces();
-        if (in.AtEnd() || in.Peek() == QLatin1Char('#'))
-            return in.Fail(Tr("expected %1").arg(what));
+        if (in.AtEnd() || in.Peek() == '#')
+            return in.Fail(QCoreApplication::translate("Core", "expected %1").arg(what()));
         switch (kind) {
         case KIND_INT32:
             PutU16(params, 4);
             if (code == CODE_JUMP) {
                 const qsizetype at = in.Pos();
-                if (!in.Take(QLatin1Char('@')) || !in.Take(QLatin1Char('L')))
-                    return in.Fail(Tr("expected the label of the line jumped to, such as @L1"));
-                if (!in.Number(1, INT32_MAX, v, Tr("a label number")))
+                if (!in.Take('@') || !in.Take('L'))
+                    return in.Fail(QCoreApplication::translate("Core", "expected the label of the line jumped to, such as @L1"));
+                if (!in.Number(1, INT32_MAX, v, [] { return QCoreApplication::translate("Core", "a label number"); }))
                     return false;
-                jumps.push_back({record, int(v), lineNumber, int(at + 1)});
+                jumps.push_back({record, int(v), lineNumber, in.Column(at)});
                 PutS32(params, 0);
             } else {
                 if (!in.Number(INT32_MIN, INT32_MAX, v, what))
@@ -540,8 +693,8 @@ bool ReadTyped(LineReader &in, uint32_t code, QByteArray &params, std::vector<Pe
             }
             break;
         case KIND_VAR_INT32:
-            if (!in.Take(QLatin1Char('v')))
-                return in.Fail(Tr("expected %1: a variable such as v12").arg(what));
+            if (!in.Take('v'))
+                return in.Fail(QCoreApplication::translate("Core", "expected %1: a variable such as v12").arg(what()));
             if (!in.Number(INT32_MIN, INT32_MAX, v, what))
                 return false;
             PutU16(params, 4);
@@ -550,19 +703,19 @@ bool ReadTyped(LineReader &in, uint32_t code, QByteArray &params, std::vector<Pe
         case KIND_POINT:
         case KIND_RECT: {
             const int n = kind == KIND_POINT ? 2 : 4;
-            if (!in.Take(QLatin1Char('(')))
-                return in.Fail(kind == KIND_POINT ? Tr("expected %1: a point such as (3,4)").arg(what)
-                                                  : Tr("expected %1: an area such as (1,2,3,4)").arg(what));
+            if (!in.Take('('))
+                return in.Fail(kind == KIND_POINT ? QCoreApplication::translate("Core", "expected %1: a point such as (3,4)").arg(what())
+                                                  : QCoreApplication::translate("Core", "expected %1: an area such as (1,2,3,4)").arg(what()));
             for (int k = 0; k < n; ++k) {
-                if (k && !in.Take(QLatin1Char(',')))
-                    return in.Fail(Tr("expected ','"));
+                if (k && !in.Take(','))
+                    return in.Fail(QCoreApplication::translate("Core", "expected ','"));
                 if (!in.Number(INT32_MIN, INT32_MAX, v, what))
                     return false;
                 PutU16(params, 4);
                 PutS32(params, v);
             }
-            if (!in.Take(QLatin1Char(')')))
-                return in.Fail(Tr("expected ')'"));
+            if (!in.Take(')'))
+                return in.Fail(QCoreApplication::translate("Core", "expected ')'"));
             break;
         }
         case KIND_STRING: {
@@ -592,6 +745,20 @@ bool LooksLikeTextForm(const QByteArray &head)
     return head.startsWith(TEXT_FORM_MAGIC);
 }
 
+void UseTextFormInDocuments()
+{
+    CPlotwrightDoc::TextForm form;
+    form.read = [](const QByteArray &text, CScenario &scn, ScenarioTree &tree, QString &why) {
+        TextFormError error;
+        if (FromText(text, scn, tree, error))
+            return true;
+        why = error.ToString();
+        return false;
+    };
+    form.write = [](const ScenarioTree &tree, CScenario &scn) { return ToText(tree, scn); };
+    CPlotwrightDoc::InstallTextForm(std::move(form));
+}
+
 bool FromText(const QByteArray &text, CScenario &scn, ScenarioTree &tree, TextFormError &error)
 {
     InitCodeTables();
@@ -604,111 +771,108 @@ bool FromText(const QByteArray &text, CScenario &scn, ScenarioTree &tree, TextFo
         error.message = message;
         return false;
     };
-    std::vector<CodeRecord> records;
+    CScenario made;
     std::vector<PendingJump> jumps;
     std::unordered_map<int, size_t> labels;   // label -> record
+    size_t records = 0;
     int lineNumber = 0;
     int lastLevel = 0;
     qsizetype at = 0;
-    while (at < text.size()) {
+    const QByteArrayView all(text);
+    while (at < all.size()) {
         qsizetype end = text.indexOf('\n', at);
         if (end < 0)
-            end = text.size();
-        QByteArrayView raw = QByteArrayView(text).sliced(at, end - at);
+            end = all.size();
+        QByteArrayView line = all.sliced(at, end - at);
         at = end + 1;
         ++lineNumber;
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        const QString line = QString::fromUtf8(raw);
-        if (line.toUtf8() != raw)
-            return fail(lineNumber, 1, Tr("the line is not UTF-8 text"));
+        if (line.endsWith('\r'))
+            line.chop(1);
         if (lineNumber == 1) {
-            if (line != QLatin1String(TEXT_FORM_MAGIC))
-                return fail(1, 1, Tr("expected the first line '%1'").arg(QLatin1String(TEXT_FORM_MAGIC)));
+            if (line != QByteArrayView(TEXT_FORM_MAGIC))
+                return fail(1, 1, QCoreApplication::translate("Core", "expected the first line '%1'").arg(QLatin1String(TEXT_FORM_MAGIC)));
             continue;
         }
         LineReader in(line, lineNumber, error);
         in.SkipSpaces();
-        if (in.AtEnd() || in.Peek() == QLatin1Char('#'))
+        if (in.AtEnd() || in.Peek() == '#')
             continue;   // empty lines and comments
         const qsizetype spaces = in.Pos();
-        if (in.Peek() == QLatin1Char('\t'))
-            return in.Fail(Tr("indent with spaces, two for each level"));
+        if (in.Peek() == '\t')
+            return in.Fail(QCoreApplication::translate("Core", "indent with spaces, two for each level"));
         if (spaces % INDENT)
-            return in.Fail(Tr("indent with spaces, two for each level"), 0);
+            return in.Fail(QCoreApplication::translate("Core", "indent with spaces, two for each level"), 0);
         const int level = int(spaces / INDENT) + 1;
         if (level > lastLevel + 1)
-            return in.Fail(Tr("indented more than one level below the line above"), 0);
-        int label = 0;
+            return in.Fail(QCoreApplication::translate("Core", "indented more than one level below the line above"), 0);
         const qsizetype labelAt = in.Pos();
-        if (in.Take(QLatin1Char('@'))) {
+        if (in.Take('@')) {
             int64_t n = 0;
-            if (!in.Take(QLatin1Char('L')) || !in.Number(1, INT32_MAX, n, Tr("a label number")))
-                return in.Fail(Tr("expected a label such as @L1"), labelAt);
-            label = int(n);
-            if (labels.count(label))
-                return in.Fail(Tr("the label @L%1 is on an earlier line too").arg(label), labelAt);
-            labels.emplace(label, records.size());
+            if (!in.Take('L') || !in.Number(1, INT32_MAX, n, [] { return QCoreApplication::translate("Core", "a label number"); }))
+                return in.Fail(QCoreApplication::translate("Core", "expected a label such as @L1"), labelAt);
+            if (labels.count(int(n)))
+                return in.Fail(QCoreApplication::translate("Core", "the label @L%1 is on an earlier line too").arg(n), labelAt);
+            labels.emplace(int(n), records);
             in.SkipSpaces();
         }
         CodeRecord rec;
         const qsizetype what = in.Pos();
-        if (in.Word(QStringLiteral("scene")) || in.Word(QStringLiteral("section"))) {
-            const bool scene = line.mid(what).startsWith(QLatin1String("scene"));
+        const bool scene = in.Word("scene");
+        if (scene || in.Word("section")) {
             if (scene ? level != 1 : level != 2)
-                return in.Fail(scene ? Tr("a scene stands at the left margin") : Tr("a section stands under a scene"),
+                return in.Fail(scene ? QCoreApplication::translate("Core", "a scene stands at the left margin") : QCoreApplication::translate("Core", "a section stands under a scene"),
                                what);
             rec.code = scene ? CODE_SCENE : CODE_SECTION;
             rec.depth = scene ? 0 : 1;
             in.SkipSpaces();
-            if (in.Peek() == QLatin1Char('<') && !in.Raw(rec.params))
+            if (in.Peek() == '<' && !in.Raw(rec.params))
                 return false;
         } else {
             int64_t code = 0;
-            if (!in.Number(0, CODE_COUNT - 1, code, Tr("'scene', 'section' or a code number")))
+            if (!in.Number(0, CODE_COUNT - 1, code, [] { return QCoreApplication::translate("Core", "'scene', 'section' or a code number"); }))
                 return false;
             if (level < 3)
-                return in.Fail(Tr("a code stands under a section"), what);
+                return in.Fail(QCoreApplication::translate("Core", "a code stands under a section"), what);
             rec.code = uint32_t(code);
             rec.depth = uint32_t(level - 1);
             in.SkipSpaces();
             // The name in brackets is for the reader: the number decides.
-            if (in.Take(QLatin1Char('['))) {
-                while (!in.AtEnd() && in.Peek() != QLatin1Char(']'))
-                    in.Take(in.Peek());
-                if (!in.Take(QLatin1Char(']')))
-                    return in.Fail(Tr("the code's name has no closing ']'"));
+            if (in.Take('[')) {
+                while (!in.AtEnd() && in.Peek() != ']')
+                    in.Skip();
+                if (!in.Take(']'))
+                    return in.Fail(QCoreApplication::translate("Core", "the code's name has no closing ']'"));
             }
             in.SkipSpaces();
-            if (in.Peek() == QLatin1Char('<')) {
+            if (in.Peek() == '<') {
                 if (!in.Raw(rec.params))
                     return false;
-            } else if (!ReadTyped(in, rec.code, rec.params, jumps, records.size(), lineNumber)) {
-                return false;
+            } else {
+                if (!ReadTyped(in, rec.code, rec.params, jumps, records, lineNumber))
+                    return false;
             }
         }
         if (!in.End())
             return false;
         lastLevel = level;
-        records.push_back(std::move(rec));
+        if (made.AppendRecord(rec) < 0)
+            return fail(lineNumber, 1, QCoreApplication::translate("Core", "the scenario is too large"));
+        ++records;
     }
     if (lineNumber == 0)
-        return fail(1, 1, Tr("expected the first line '%1'").arg(QLatin1String(TEXT_FORM_MAGIC)));
-    if (records.empty() || records.front().code != CODE_SCENE)
-        return fail(lineNumber + 1, 1, Tr("a scenario holds at least one scene"));
+        return fail(1, 1, QCoreApplication::translate("Core", "expected the first line '%1'").arg(QLatin1String(TEXT_FORM_MAGIC)));
+    if (records == 0 || made.CodeAt(0) != CODE_SCENE)
+        return fail(lineNumber + 1, 1, QCoreApplication::translate("Core", "a scenario holds at least one scene"));
     for (const PendingJump &j : jumps) {
         const auto to = labels.find(j.label);
         if (to == labels.end())
-            return fail(j.line, j.column, Tr("no line carries the label @L%1").arg(j.label));
-        QByteArray &p = records[j.record].params;
+            return fail(j.line, j.column, QCoreApplication::translate("Core", "no line carries the label @L%1").arg(j.label));
+        CodeRecord rec = made.GetRecord(int(j.record));
         const uint32_t target = uint32_t(to->second);
         for (int k = 0; k < 4; ++k)
-            p[2 + k] = char((target >> (8 * k)) & 0xFF);
+            rec.params[2 + k] = char((target >> (8 * k)) & 0xFF);
+        made.SetRecord(int(j.record), rec);
     }
-    CScenario made;
-    for (const CodeRecord &r : records)
-        if (made.AppendRecord(r) < 0)
-            return fail(lineNumber, 1, Tr("the scenario is too large"));
     scn = std::move(made);
     tree.BuildTree(scn);
     return true;

@@ -35,3 +35,6 @@ bool FromText(const QByteArray &text, CScenario &scn, ScenarioTree &tree, TextFo
 
 // Whether bytes start as a text form does (for Open, which takes both kinds).
 bool LooksLikeTextForm(const QByteArray &head);
+
+// Lets the documents open and save text forms (CPlotwrightDoc::InstallTextForm).
+void UseTextFormInDocuments();
