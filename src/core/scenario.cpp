@@ -889,6 +889,14 @@ void CScenario::RetargetJumps(const std::vector<int> *newIndex)
     }
 }
 
+void CScenario::SetJumpTargetParams(QByteArray &params, uint32_t target)
+{
+    if (params.size() < 6)
+        return;
+    for (int b = 0; b < 4; ++b)
+        params[2 + b] = char(target >> (8 * b));
+}
+
 void CScenario::RemapJumpParams(QByteArray &params, const std::vector<int> &newIndex, uint32_t fallback)
 {
     if (params.size() < 6)

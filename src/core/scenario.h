@@ -90,6 +90,9 @@ public:
     // old record indices to new ones (-1: dropped); a dropped target becomes
     // fallback. Bytes that hold no record index are left alone.
     static void RemapJumpParams(QByteArray &params, const std::vector<int> &newIndex, uint32_t fallback);
+    // Points a jump's parameter bytes at a record index (the 32-bit number
+    // after the tag); bytes too short to hold one are left alone.
+    static void SetJumpTargetParams(QByteArray &params, uint32_t target);
 
     // Direct read access for walks that must not copy (the writer, export);
     // i must be in range. A loaded record's bytes are a view of the file

@@ -532,27 +532,14 @@ CommandResult TreeCommands::CutItems(std::vector<TreeItem> items)
         return CommandResult::Refuse(why);
     CopyToClipboard(items, clip);
     clip.SetSource(&m_hist);
+    // The delete joins this step, which takes the name and the selection.
     Step step(m_hist, QT_TRANSLATE_NOOP("Core", "자름"));
     const TreeItem next = m_tree.NextSibling(items.back());
     const TreeItem prev = m_tree.PrevSibling(items.front());
-    for (TreeItem it : items)
-        Remove(it);
+    DeleteItems(items);
     step.Select(items.front(), next != NO_ITEM ? next : prev);
     return {};
 }
-
-namespace {
-
-// A jump's target in its parameter bytes: the 32-bit number after the tag.
-void SetJumpTargetBytes(QByteArray &params, uint32_t target)
-{
-    if (params.size() < 6)
-        return;
-    for (int b = 0; b < 4; ++b)
-        params[2 + b] = char(target >> (8 * b));
-}
-
-} // namespace
 
 TreeItem TreeCommands::PasteItem(const std::vector<CodeRecord> &records, size_t begin, size_t end, TreeItem target,
                                  std::vector<std::pair<size_t, TreeItem>> &placed)
@@ -653,7 +640,7 @@ CommandResult TreeCommands::PasteFrom(TreeItem target, const CodeClipboard &from
         const int64_t inner = from.InnerTarget(m);
         if (innerJumps && inner >= 0 && recordOf[size_t(inner)] >= 0 && m_scn.IsTranslatedJump(recordOf[m])) {
             CodeRecord rec = m_scn.GetRecord(recordOf[m]);
-            SetJumpTargetBytes(rec.params, uint32_t(recordOf[size_t(inner)]));
+            CScenario::SetJumpTargetParams(rec.params, uint32_t(recordOf[size_t(inner)]));
             m_scn.SetRecord(recordOf[m], rec);
         } else if (foreign && from.TargetCode(m) >= 0) {
             m_problems.NoteForeignJump(item, uint32_t(from.TargetCode(m)));
@@ -752,7 +739,7 @@ CommandResult TreeCommands::DropMove(std::vector<TreeItem> items, TreeItem targe
     });
     for (const auto &[jump, to] : jumps) {
         QByteArray params = m_scn.GetRecord(Record(jump)).params;
-        SetJumpTargetBytes(params, uint32_t(to));
+        CScenario::SetJumpTargetParams(params, uint32_t(to));
         ReplaceParams(jump, params);
     }
     step.Select(items.front(), r.item);

@@ -320,19 +320,17 @@ QByteArray ToText(const ScenarioTree &tree, CScenario &scn)
     std::vector<Line> lines;
     lines.reserve(size_t(count));
     if (tree.IsValid(tree.Root())) {
-        std::vector<Line> stack;
-        for (auto k = tree.Children(tree.Root()).rbegin(); k != tree.Children(tree.Root()).rend(); ++k)
-            stack.push_back({int(*k), 1});
+        // Pre-order with each item's level, without asking the tree for it.
+        std::vector<std::pair<TreeItem, int>> stack{{tree.Root(), 0}};
         while (!stack.empty()) {
-            const Line top = stack.back();
+            const auto [item, level] = stack.back();
             stack.pop_back();
-            const TreeItem item = TreeItem(top.record);
             const int r = tree.GetRecordIndex(item);
-            if (r >= 0 && r < count)
-                lines.push_back({r, top.level});
+            if (level > 0 && r >= 0 && r < count)
+                lines.push_back({r, level});
             const std::span<const TreeItem> kids = tree.Children(item);
             for (auto k = kids.rbegin(); k != kids.rend(); ++k)
-                stack.push_back({int(*k), top.level + 1});
+                stack.emplace_back(*k, level + 1);
         }
     }
     // The codes jumped to, labelled in tree order.
@@ -868,9 +866,7 @@ bool FromText(const QByteArray &text, CScenario &scn, ScenarioTree &tree, TextFo
         if (to == labels.end())
             return fail(j.line, j.column, QCoreApplication::translate("Core", "no line carries the label @L%1").arg(j.label));
         CodeRecord rec = made.GetRecord(int(j.record));
-        const uint32_t target = uint32_t(to->second);
-        for (int k = 0; k < 4; ++k)
-            rec.params[2 + k] = char((target >> (8 * k)) & 0xFF);
+        CScenario::SetJumpTargetParams(rec.params, uint32_t(to->second));
         made.SetRecord(int(j.record), rec);
     }
     scn = std::move(made);
