@@ -1,8 +1,13 @@
 // The text form of generated scenarios of 10 and 100 MB: ToText of a loaded
-// scenario, and FromText of that text with the save to bytes after it. The
-// goal: each within twice the text export's time (bench_export).
+// scenario, and FromText of that text with the save to bytes after it, in
+// memory; then file to file as quillmark-cli totext and fromtext do it (the
+// text export's benchmark writes its file too). The goal: each within twice
+// the text export's time (bench_export).
 
 #include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "benchscenario.h"
 #include "scenario.h"
@@ -33,6 +38,23 @@ void BM_ToText(benchmark::State &state)
 }
 BENCHMARK(BM_ToText)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// What quillmark-cli totext does: the text of a file as read, without a tree.
+void BM_ToTextAsRead(benchmark::State &state)
+{
+    const QByteArray &bytes = BenchScenario(int(state.range(0)));
+    CScenario scn;
+    if (bytes.isEmpty() || !scn.LoadFromBytes(bytes)) {
+        state.SkipWithError("cannot prepare the scenario");
+        return;
+    }
+    for (auto _ : state) {
+        const QByteArray text = ToTextAsRead(scn);
+        benchmark::DoNotOptimize(text.constData());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_ToTextAsRead)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
 void BM_FromTextAndSave(benchmark::State &state)
 {
     const QByteArray &bytes = BenchScenario(int(state.range(0)));
@@ -62,6 +84,63 @@ void BM_FromTextAndSave(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
 BENCHMARK(BM_FromTextAndSave)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// quillmark-cli totext: the file's text written to a file in pieces.
+void BM_ToTextFile(benchmark::State &state)
+{
+    const QByteArray &bytes = BenchScenario(int(state.range(0)));
+    CScenario scn;
+    QTemporaryDir dir;
+    if (bytes.isEmpty() || !scn.LoadFromBytes(bytes) || !dir.isValid()) {
+        state.SkipWithError("cannot prepare the scenario");
+        return;
+    }
+    const QString path = dir.filePath(QStringLiteral("out.qmt"));
+    for (auto _ : state) {
+        QString why;
+        if (!WriteFileAtomically(path, [&](ByteSink &sink, QString &) { return WriteTextAsRead(scn, sink); }, -1, why)) {
+            state.SkipWithError(qPrintable(why));
+            return;
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_ToTextFile)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// quillmark-cli fromtext: a text file read in pieces, saved to a file.
+void BM_FromTextFile(benchmark::State &state)
+{
+    const QByteArray &bytes = BenchScenario(int(state.range(0)));
+    CScenario loaded;
+    QTemporaryDir dir;
+    if (bytes.isEmpty() || !loaded.LoadFromBytes(bytes) || !dir.isValid()) {
+        state.SkipWithError("cannot prepare the scenario");
+        return;
+    }
+    const QString textPath = dir.filePath(QStringLiteral("in.qmt"));
+    const QString outPath = dir.filePath(QStringLiteral("out.eex"));
+    QString why;
+    if (!WriteFileAtomically(textPath, ToTextAsRead(loaded), why)) {
+        state.SkipWithError(qPrintable(why));
+        return;
+    }
+    for (auto _ : state) {
+        QFile in(textPath);
+        CScenario scn;
+        ScenarioTree tree;
+        TextFormError error;
+        if (!in.open(QIODevice::ReadOnly) || !FromText(in, scn, tree, error)) {
+            state.SkipWithError(qPrintable(error.ToString()));
+            return;
+        }
+        if (!SaveScenario(tree, scn, outPath).ok) {
+            state.SkipWithError("the save refused the scenario");
+            return;
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_FromTextFile)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 
@@ -23,11 +24,13 @@ using namespace qmtest;
 
 // The bytes a save of the file gives, read as the editor opens it; empty
 // when it does not load cleanly or the save refuses it.
-QByteArray Roundtrip(const QByteArray &file, QByteArray *text = nullptr)
+QByteArray Roundtrip(const QByteArray &file, QByteArray *text = nullptr, QByteArray *textAsRead = nullptr)
 {
     CPlotwrightDoc doc;
     if (!doc.Scenario().LoadFromBytes(file))
         return {};
+    if (textAsRead)
+        *textAsRead = ToTextAsRead(doc.Scenario());
     doc.Tree().BuildTree(doc.Scenario());
     if (text)
         *text = ToText(doc.Tree(), doc.Scenario());
@@ -51,7 +54,8 @@ QByteArray SavedFromText(const QByteArray &text, TextFormError *error = nullptr)
 
 // Generated scenarios of every shape, the demo and files with parameters in
 // layouts the kinds do not give: each one that loads and saves comes back
-// from its text, and the text of that is the same text again.
+// from its text, and the text of that is the same text again. The text of
+// a file as read (no tree) is the text of its tree.
 TEST(TextForm, EveryScenarioComesBackFromItsText)
 {
     std::vector<QByteArray> files;
@@ -75,11 +79,12 @@ TEST(TextForm, EveryScenarioComesBackFromItsText)
     int compared = 0;
     for (size_t f = 0; f < files.size(); ++f) {
         SCOPED_TRACE("file " + std::to_string(f));
-        QByteArray text;
-        const QByteArray saved = Roundtrip(files[f], &text);
+        QByteArray text, textAsRead;
+        const QByteArray saved = Roundtrip(files[f], &text, &textAsRead);
         if (saved.isEmpty())
             continue;
         ++compared;
+        EXPECT_EQ(textAsRead, text);
         TextFormError error;
         const QByteArray again = SavedFromText(text, &error);
         ASSERT_EQ(again, saved) << error.ToString().toStdString() << "\n" << text.toStdString();
@@ -88,6 +93,27 @@ TEST(TextForm, EveryScenarioComesBackFromItsText)
         EXPECT_EQ(text2, text);
     }
     EXPECT_GT(compared, 250);
+}
+
+// Records whose depths climb by more than one level sit one level below the
+// record before in the tree; the text of the records as read says the same.
+TEST(TextForm, TextAsReadFollowsTheTreesLevels)
+{
+    CScenario scn;
+    for (const uint32_t depth : {0u, 1u, 2u, 5u, 6u, 3u, 2u}) {
+        CodeRecord rec;
+        rec.code = depth == 0 ? CODE_SCENE : depth == 1 ? CODE_SECTION : 9u;
+        rec.depth = depth;
+        if (rec.code == 9)
+            rec.params = QByteArray("\x04\x00\x01\x00\x00\x00", 6);
+        ASSERT_GE(scn.AppendRecord(rec), 0);
+    }
+    ScenarioTree tree;
+    tree.BuildTree(scn);
+    const QByteArray fromTree = ToText(tree, scn);
+    EXPECT_EQ(ToTextAsRead(scn), fromTree);
+    EXPECT_TRUE(fromTree.contains("\n      9 [지연] 1\n        9 [지연] 1\n      9 [지연] 1\n    9 [지연] 1\n"))
+        << fromTree.toStdString();
 }
 
 // The text of a small scenario, written out by hand: the format itself.
@@ -108,6 +134,79 @@ TEST(TextForm, TheTextOfAScenario)
                                "      118 [무조건도전] @L1\n"
                                "      @L1 20 [대화] \"a\\nb\"\n"
                                "      0 [사건결속]\n"));
+}
+
+// A text of several megabytes leaves in pieces, a line longer than a piece
+// among them; it reads back; a sink that fails stops the writing.
+TEST(TextForm, LargeTextsComeInPieces)
+{
+    // Scenes of a thousand codes and a text of bytes written as \x01 each
+    // (a line of 64,000 characters), about 80 KB of text per scene.
+    const QByteArray longText(16000, '\x01');
+    QByteArray longLine;
+    for (int k = 0; k < 16000; ++k)
+        longLine += "\\x01";
+    std::vector<QByteArray> scenes;
+    QByteArray expected = "#quillmark-text 1\n";
+    for (int scene = 0; scene < 60; ++scene) {
+        QByteArray body;
+        expected += "scene\n  section\n    2 [내부정보] \"\"\n    0 [사건결속]\n";
+        for (int i = 0; i < 1000; ++i) {
+            body += Code(9, P32(scene * 1000 + i));
+            expected += "      9 [지연] " + QByteArray::number(scene * 1000 + i) + "\n";
+            if (i == 500) {
+                body += Code(20, PStr(longText));
+                expected += "      20 [대화] \"" + longLine + "\"\n";
+            }
+        }
+        expected += "      0 [사건결속]\n";
+        scenes.push_back(Scene({SingleSection(body + Code(0))}));
+    }
+    const QByteArray file = File(scenes);
+    QByteArray text;
+    const QByteArray saved = Roundtrip(file, &text);
+    ASSERT_FALSE(saved.isEmpty());
+    ASSERT_EQ(text.size(), expected.size());
+    EXPECT_TRUE(text == expected);
+
+    struct Pieces : ByteSink {
+        int count = 0;
+        int failAt = -1;
+        QByteArray all;
+        bool Put(const char *data, qsizetype n) override
+        {
+            if (count++ == failAt)
+                return false;
+            all.append(data, n);
+            return true;
+        }
+    };
+    CScenario scn;
+    ASSERT_TRUE(scn.LoadFromBytes(file));
+    Pieces pieces;
+    ASSERT_TRUE(WriteTextAsRead(scn, pieces));
+    EXPECT_GT(pieces.count, 3);
+    EXPECT_TRUE(pieces.all == expected);
+    Pieces failing;
+    failing.failAt = 1;
+    EXPECT_FALSE(WriteTextAsRead(scn, failing));
+    EXPECT_EQ(failing.count, 2);   // nothing is offered after the refusal
+
+    EXPECT_TRUE(SavedFromText(text) == saved);
+
+    // Read from a device a megabyte at a time: lines across the pieces, a
+    // comment longer than a piece, no line break at the end.
+    QByteArray fromDevice = text;
+    fromDevice.insert(fromDevice.indexOf('\n') + 1, "# " + QByteArray(3 << 20, 'c') + "\n");
+    fromDevice.chop(1);
+    QBuffer buffer(&fromDevice);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    CPlotwrightDoc doc;
+    TextFormError error;
+    ASSERT_TRUE(FromText(buffer, doc.Scenario(), doc.Tree(), error)) << error.ToString().toStdString();
+    QByteArray image;
+    ASSERT_TRUE(SaveScenarioToBytes(doc.Tree(), doc.Scenario(), image).ok);
+    EXPECT_TRUE(image == saved);
 }
 
 // Hand-written texts: what reads, with every escape, and each fault at its

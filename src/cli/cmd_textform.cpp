@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include <QCoreApplication>
@@ -29,22 +30,57 @@ bool WriteOut(CliContext &ctx, const QString &path, const QByteArray &bytes)
     return true;
 }
 
-bool ReadIn(CliContext &ctx, const QString &path, QByteArray &bytes)
+// Writes what write hands on, in pieces, to path (atomically) or to the
+// standard output for "-".
+bool WriteOutInPieces(CliContext &ctx, const QString &path, const std::function<bool(ByteSink &)> &write)
 {
-    QFile f;
-    const bool opened = path == QLatin1String("-") ? f.open(stdin, QIODevice::ReadOnly) : (f.setFileName(path), f.open(QIODevice::ReadOnly));
-    if (!opened) {
-        ctx.err << path << ": " << QCoreApplication::translate("Cli", "cannot open: %1").arg(f.errorString()) << "\n";
+    if (path == QLatin1String("-")) {
+        ctx.out.flush();
+        struct Stdout : ByteSink {
+            bool Put(const char *data, qsizetype n) override
+            {
+                return std::fwrite(data, 1, size_t(n), stdout) == size_t(n);
+            }
+        } sink;
+        return write(sink) && std::fflush(stdout) == 0;
+    }
+    QString why;
+    const FileProducer produce = [&](ByteSink &sink, QString &) { return write(sink); };
+    if (!WriteFileAtomically(path, produce, -1, why)) {
+        ctx.err << path << ": " << why << "\n";
         return false;
     }
-    bytes = f.readAll();
     return true;
 }
 
-// The text form of a file: a scenario opened as the editor opens it, or a
-// text form read and written again. False (with the reason printed) when
-// the file cannot be read whole.
-bool TextOf(CliContext &ctx, const QString &path, QByteArray &text)
+// Opens a file, or the standard input for "-", to be read.
+bool OpenIn(CliContext &ctx, const QString &path, QFile &f)
+{
+    const bool opened = path == QLatin1String("-") ? f.open(stdin, QIODevice::ReadOnly) : (f.setFileName(path), f.open(QIODevice::ReadOnly));
+    if (!opened)
+        ctx.err << path << ": " << QCoreApplication::translate("Cli", "cannot open: %1").arg(f.errorString()) << "\n";
+    return opened;
+}
+
+// Reads a text form in pieces into doc; false with the place and reason printed.
+bool ReadTextForm(CliContext &ctx, const QString &path, CPlotwrightDoc &doc)
+{
+    QFile f;
+    if (!OpenIn(ctx, path, f))
+        return false;
+    TextFormError error;
+    if (!FromText(f, doc.Scenario(), doc.Tree(), error)) {
+        ctx.err << path << ":" << error.line << ":" << error.column << ": " << error.message << "\n";
+        return false;
+    }
+    return true;
+}
+
+enum class Read { Failed, Scenario, TextForm };
+
+// A scenario file read into scn as the editor opens it, no more (no checks,
+// no watch); a text form is only recognised. Failed with the reason printed.
+Read ReadAsRead(CliContext &ctx, const QString &path, CScenario &scn)
 {
     QByteArray head;
     {
@@ -52,29 +88,37 @@ bool TextOf(CliContext &ctx, const QString &path, QByteArray &text)
         if (f.open(QIODevice::ReadOnly))
             head = f.read(64);
     }
-    CPlotwrightDoc doc;
-    if (LooksLikeTextForm(head)) {
-        QByteArray bytes;
-        if (!ReadIn(ctx, path, bytes))
-            return false;
-        TextFormError error;
-        if (!FromText(bytes, doc.Scenario(), doc.Tree(), error)) {
-            ctx.err << path << ":" << error.line << ":" << error.column << ": " << error.message << "\n";
-            return false;
-        }
-    } else {
-        // Read as the editor opens a file; no more (no checks, no watch).
-        bool partial = false;
-        const CPlotwrightDoc::OpenResult opened = CPlotwrightDoc::ReadScenario(path, doc.Scenario(), partial);
-        if (!opened.opened || partial) {
-            QString why = opened.message;
-            if (why.isEmpty())
-                why = QCoreApplication::translate("Cli", "the file did not load cleanly");
-            ctx.err << path << ": " << why.replace(u'\n', u' ') << "\n";
-            return false;
-        }
-        doc.Tree().BuildTree(doc.Scenario());
+    if (LooksLikeTextForm(head))
+        return Read::TextForm;
+    bool partial = false;
+    const CPlotwrightDoc::OpenResult opened = CPlotwrightDoc::ReadScenario(path, scn, partial);
+    if (!opened.opened || partial) {
+        QString why = opened.message;
+        if (why.isEmpty())
+            why = QCoreApplication::translate("Cli", "the file did not load cleanly");
+        ctx.err << path << ": " << why.replace(u'\n', u' ') << "\n";
+        return Read::Failed;
     }
+    return Read::Scenario;
+}
+
+// The text form of a file: a scenario opened as the editor opens it, or a
+// text form read and written again. False (with the reason printed) when
+// the file cannot be read whole.
+bool TextOf(CliContext &ctx, const QString &path, QByteArray &text)
+{
+    CPlotwrightDoc doc;
+    switch (ReadAsRead(ctx, path, doc.Scenario())) {
+    case Read::Failed:
+        return false;
+    case Read::Scenario:
+        text = ToTextAsRead(doc.Scenario());
+        return true;
+    case Read::TextForm:
+        break;
+    }
+    if (!ReadTextForm(ctx, path, doc))
+        return false;
     text = ToText(doc.Tree(), doc.Scenario());
     return true;
 }
@@ -269,10 +313,22 @@ int CmdToText(CliContext &ctx, const QStringList &args)
         ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli totext IN.eex OUT.qmt|-  (or totext --stdout IN.eex)") << "\n";
         return EXIT_USAGE;
     }
+    const QString out = toStdout ? QStringLiteral("-") : files[1];
+    CScenario scn;
+    switch (ReadAsRead(ctx, files[0], scn)) {
+    case Read::Failed:
+        return EXIT_FAILED;
+    case Read::Scenario:
+        // A large text goes out as it is made, never whole in memory.
+        return WriteOutInPieces(ctx, out, [&](ByteSink &sink) { return WriteTextAsRead(scn, sink); }) ? EXIT_OK
+                                                                                                      : EXIT_FAILED;
+    case Read::TextForm:
+        break;
+    }
     QByteArray text;
     if (!TextOf(ctx, files[0], text))
         return EXIT_FAILED;
-    return WriteOut(ctx, toStdout ? QStringLiteral("-") : files[1], text) ? EXIT_OK : EXIT_FAILED;
+    return WriteOut(ctx, out, text) ? EXIT_OK : EXIT_FAILED;
 }
 
 int CmdFromText(CliContext &ctx, const QStringList &args)
@@ -281,14 +337,17 @@ int CmdFromText(CliContext &ctx, const QStringList &args)
         ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli fromtext IN.qmt|- OUT.eex|-") << "\n";
         return EXIT_USAGE;
     }
-    QByteArray bytes;
-    if (!ReadIn(ctx, args[0], bytes))
-        return EXIT_FAILED;
     CPlotwrightDoc doc;
-    TextFormError error;
-    if (!FromText(bytes, doc.Scenario(), doc.Tree(), error)) {
-        ctx.err << args[0] << ":" << error.line << ":" << error.column << ": " << error.message << "\n";
+    if (!ReadTextForm(ctx, args[0], doc))
         return EXIT_FAILED;
+    if (args[1] != QLatin1String("-")) {
+        // Written as the editor saves: checked, then straight to the file.
+        const SaveOutcome saved = SaveScenario(doc.Tree(), doc.Scenario(), args[1]);
+        if (!saved.ok) {
+            ctx.err << QCoreApplication::translate("Cli", "quillmark-cli: not saved: %1").arg(saved.message) << "\n";
+            return EXIT_FAILED;
+        }
+        return EXIT_OK;
     }
     QByteArray image;
     const SaveOutcome saved = SaveScenarioToBytes(doc.Tree(), doc.Scenario(), image);

@@ -1,8 +1,11 @@
 #include "bigarray.h"
 
 #include <atomic>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+
+#include <QFile>
 
 
 namespace bigarray {
@@ -51,6 +54,25 @@ void Free(void *p, std::size_t bytes) noexcept
         return;
     }
     std::free(p);
+}
+
+std::shared_ptr<char> ReadRest(QFile &file, qint64 &got)
+{
+    got = 0;
+    const qint64 size = std::max<qint64>(0, file.size() - file.pos());
+    const std::size_t bytes = std::size_t(size);
+    std::shared_ptr<char> block(static_cast<char *>(Allocate(bytes)), [bytes](char *p) { Free(p, bytes); });
+    if (!block)
+        return nullptr;
+    while (got < size) {
+        const qint64 n = file.read(block.get() + got, size - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    if (file.error() != QFileDevice::NoError)
+        return nullptr;
+    return block;
 }
 
 std::size_t MappedBytes() noexcept

@@ -11,9 +11,14 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <new>
 
+#include <QtGlobal>
+
 #include "platform.h"
+
+class QFile;
 
 namespace bigarray {
 
@@ -26,6 +31,12 @@ void Free(void *p, std::size_t bytes) noexcept;
 // Bytes asked for in the blocks mapped now, as the heap counts what it hands
 // out (its own counters do not see these blocks).
 std::size_t MappedBytes() noexcept;
+
+// The rest of an open file, read into a block of its own that the pointer
+// gives back when the last one lets go. got receives the bytes read (fewer
+// than the file's size when it shrank meanwhile). Null when there is no
+// memory for it or reading failed.
+std::shared_ptr<char> ReadRest(QFile &file, qint64 &got);
 
 inline constexpr std::size_t LARGE = std::size_t(2) << 20;
 inline constexpr bool MAPS_LARGE = platform::MAPS_BLOCKS;

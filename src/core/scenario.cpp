@@ -493,22 +493,9 @@ bool CScenario::Load(const QString &path)
     // The whole file in a block of its own, in large pages where the system
     // has them (a file read into the heap costs a page fault every 4 KiB),
     // shared by this scenario and its copies.
-    const qint64 size = file.size();
-    const size_t bytes = size > 0 ? size_t(size) : 0;
-    std::shared_ptr<char> block(static_cast<char *>(bigarray::Allocate(bytes)),
-                                [bytes](char *p) { bigarray::Free(p, bytes); });
-    if (!block) {
-        m_couldNotOpen = true;
-        return false;
-    }
     qint64 got = 0;
-    while (got < size) {
-        const qint64 n = file.read(block.get() + got, size - got);
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    if (file.error() != QFileDevice::NoError) {
+    std::shared_ptr<char> block = bigarray::ReadRest(file, got);
+    if (!block) {
         m_couldNotOpen = true;
         return false;
     }
@@ -732,6 +719,30 @@ int CScenario::AppendRecord(const CodeRecord &rec)
         return -1;
     m_records.push_back(r);
     return GetCount() - 1;
+}
+
+bool CScenario::TakeRecords(const QByteArray &block, std::span<const RecordInBlock> records,
+                            std::shared_ptr<const char> owner)
+{
+    Clear();
+    m_records.reserve(records.size());
+    for (const RecordInBlock &in : records) {
+        if (in.code > CODE_MASK || in.depth > MAX_DEPTH || in.size > uint32_t(MAX_PARAM_BYTES) ||
+            uint64_t(in.where) + in.size > uint64_t(block.size())) {
+            Clear();
+            return false;
+        }
+        Stored r;
+        r.where = in.where;
+        r.sizeAndOwn = in.size;
+        r.codeAndDepth = CodeAndDepth(in.code, in.depth);
+        m_records.push_back(r);
+    }
+    m_image = block;
+    m_imageOwner = std::move(owner);
+    if (!m_imageOwner && !m_image.data_ptr().d_ptr())
+        m_image.detach();   // bytes of the caller's, not shared: copied once
+    return true;
 }
 
 int CScenario::AppendNewCode(int64_t code, uint32_t depth)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <QByteArray>
@@ -79,6 +80,22 @@ public:
     bool SetRecord(int i, const CodeRecord &rec);
     // -1 for a code above 1023 or a depth above 4,194,303, which no record has.
     int AppendRecord(const CodeRecord &rec);
+    // Records made elsewhere whose parameter bytes lie one after another in
+    // one block, each after its code's two bytes, as in a file (the text
+    // form's reader builds them so): the scenario becomes exactly these
+    // records, pointing into the block (shared, not copied) as a loaded
+    // file's records point into the file. False, and the scenario empty,
+    // when an entry lies outside the block or holds an impossible code,
+    // depth or size. owner, when given, holds the bytes block shows without
+    // owning them (fromRawData).
+    struct RecordInBlock {
+        uint32_t where;   // offset of the parameters in the block
+        uint32_t size;
+        uint32_t code;
+        uint32_t depth;
+    };
+    bool TakeRecords(const QByteArray &block, std::span<const RecordInBlock> records,
+                     std::shared_ptr<const char> owner = {});
     int AppendNewCode(int64_t code, uint32_t depth);
     // Puts the records in order (order[new] = old index; records left out are
     // dropped) and retargets the jumps. False, with nothing changed, when order

@@ -606,32 +606,13 @@ bool ScenarioWriter::Emit(ByteSink &sink)
     return out.Flush();
 }
 
-namespace {
-
-// Appends to one buffer made as large as the whole file beforehand.
-class BufferSink : public ByteSink
-{
-public:
-    explicit BufferSink(QByteArray &buf) : m_buf(buf) {}
-    bool Put(const char *data, qsizetype n) override
-    {
-        m_buf.append(data, n);
-        return true;
-    }
-
-private:
-    QByteArray &m_buf;
-};
-
-} // namespace
-
 QByteArray ScenarioWriter::Write()
 {
     Layout();
     QByteArray file;
     if (m_size <= uint64_t(std::numeric_limits<int32_t>::max()))
         file.reserve(qsizetype(m_size));
-    BufferSink sink(file);
+    ArraySink sink(file);
     Emit(sink);
     return file;
 }
@@ -827,7 +808,7 @@ SaveOutcome SaveScenarioToBytes(ScenarioTree &tree, CScenario &scn, QByteArray &
         return out;
     QByteArray bytes;
     bytes.reserve(qsizetype(size));
-    BufferSink sink(bytes);
+    ArraySink sink(bytes);
     writer.Emit(sink);
     if (uint64_t(bytes.size()) != size) {
         out.ok = false;

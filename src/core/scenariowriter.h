@@ -59,6 +59,22 @@ public:
     virtual bool Put(const char *data, qsizetype n) = 0;
 };
 
+// Appends the pieces to one array (made large enough beforehand, where the
+// size is known, so that it does not regrow).
+class ArraySink : public ByteSink
+{
+public:
+    explicit ArraySink(QByteArray &out) : m_out(out) {}
+    bool Put(const char *data, qsizetype n) override
+    {
+        m_out.append(data, n);
+        return true;
+    }
+
+private:
+    QByteArray &m_out;
+};
+
 // Feeds a whole file into a sink. False when it could not; why (when the sink
 // did not fail) says what went wrong.
 using FileProducer = std::function<bool(ByteSink &sink, QString &why)>;

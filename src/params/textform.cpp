@@ -5,17 +5,21 @@
 #include <optional>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QStringDecoder>
 
+#include "bigarray.h"
 #include "codetable.h"
 #include "gametext.h"
 #include "paramkinds.h"
 #include "plotwrightdoc.h"
 #include "scenario.h"
+#include "scenariowriter.h"
 
 namespace {
 
@@ -23,32 +27,78 @@ constexpr int INDENT = 2;   // spaces per level below the scenes
 
 // ---- writing ----
 
-// The text under way, in UTF-8: most of it is ASCII put as it is.
+// The text under way, in UTF-8: most of it is ASCII put as it is. It is
+// made in a buffer of its own and handed on in pieces of about a megabyte
+// at the ends of lines, so that a large text never lies in memory whole and
+// a line can still be taken back while it is written.
 class TextOut
 {
 public:
-    explicit TextOut(QByteArray &out) : m_o(out) {}
-    void Put(char c) { m_o.append(c); }
-    void Put(const char *s) { m_o.append(s); }
-    void Put(const QByteArray &s) { m_o.append(s); }
-    void Put(const char *s, qsizetype n) { m_o.append(s, n); }
+    explicit TextOut(ByteSink &sink) : m_sink(sink) { Grow(PIECE + 4096); }
+    void Put(char c)
+    {
+        Room(1);
+        *m_p++ = c;
+    }
+    void Put(const char *s) { Put(s, qsizetype(std::strlen(s))); }
+    void Put(const QByteArray &s) { Put(s.constData(), s.size()); }
+    void Put(const char *s, qsizetype n)
+    {
+        Room(n);
+        std::memcpy(m_p, s, size_t(n));
+        m_p += n;
+    }
     void Number(int64_t v)
     {
-        char buf[24];
-        const auto r = std::to_chars(buf, buf + sizeof buf, v);
-        m_o.append(buf, r.ptr - buf);
+        Room(24);
+        m_p = std::to_chars(m_p, m_p + 24, v).ptr;
     }
     void Hex(uint8_t b)
     {
         static const char digits[] = "0123456789abcdef";
-        m_o.append(digits[b >> 4]);
-        m_o.append(digits[b & 15]);
+        Room(2);
+        m_p[0] = digits[b >> 4];
+        m_p[1] = digits[b & 15];
+        m_p += 2;
     }
-    qsizetype Size() const { return m_o.size(); }
-    void Truncate(qsizetype n) { m_o.truncate(n); }
+    // Bytes of the current piece: a place to come back to within a line.
+    qsizetype Size() const { return m_p - m_buf.get(); }
+    void Truncate(qsizetype n) { m_p = m_buf.get() + n; }
+    // At the end of a line: hands the piece on once it is large enough.
+    bool LineDone() { return Size() < PIECE || Flush(); }
+    bool Flush()
+    {
+        const qsizetype n = Size();
+        m_p = m_buf.get();
+        m_ok = m_ok && (n == 0 || m_sink.Put(m_buf.get(), n));
+        return m_ok;
+    }
+    bool Ok() const { return m_ok; }
 
 private:
-    QByteArray &m_o;
+    static constexpr qsizetype PIECE = qsizetype(1) << 20;
+    void Room(qsizetype n)
+    {
+        if (m_end - m_p < n)
+            Grow(n);
+    }
+    void Grow(qsizetype n)
+    {
+        const qsizetype used = m_buf ? Size() : 0;
+        const qsizetype size = std::max<qsizetype>(2 * (m_end - m_buf.get()), used + n + 4096);
+        std::unique_ptr<char[]> bigger(new char[size_t(size)]);
+        if (used)
+            std::memcpy(bigger.get(), m_buf.get(), size_t(used));
+        m_buf = std::move(bigger);
+        m_p = m_buf.get() + used;
+        m_end = m_buf.get() + size;
+    }
+
+    ByteSink &m_sink;
+    std::unique_ptr<char[]> m_buf;
+    char *m_p = nullptr;
+    char *m_end = nullptr;
+    bool m_ok = true;
 };
 
 // Bytes the typed form cannot say: "<0a 00 ff>".
@@ -95,7 +145,7 @@ void PutQuoted(TextOut &out, QByteArrayView bytes)
         plain = plain && u >= 0x20 && u < 0x7F && b != '"' && b != '\\';
     }
     if (plain) {
-        out.Put(QByteArray(bytes.data(), bytes.size()));
+        out.Put(bytes.data(), bytes.size());
         out.Put('"');
         return;
     }
@@ -308,15 +358,45 @@ QString TextFormError::ToString() const
     return QCoreApplication::translate("Core", "%1행 %2열: %3").arg(line).arg(column).arg(message);
 }
 
+namespace {
+
+// A shown record and its level in the tree (scenes 1).
+struct Line {
+    int record;
+    int level;
+};
+
+bool WriteLines(const std::vector<Line> &lines, CScenario &scn, ByteSink &sink);
+
+// The text in one array, made about as large as it will be at once (a text
+// is about one and a half times its file's bytes): regrowing an array of
+// many megabytes costs more than writing it.
+QByteArray InOneArray(const CScenario &scn, const std::function<bool(ByteSink &)> &write)
+{
+    QByteArray text;
+    text.reserve(scn.Image().size() / 2 * 3 + 4096);
+    ArraySink sink(text);
+    write(sink);
+    return text;
+}
+
+} // namespace
+
 QByteArray ToText(const ScenarioTree &tree, CScenario &scn)
+{
+    return InOneArray(scn, [&](ByteSink &sink) { return WriteText(tree, scn, sink); });
+}
+
+QByteArray ToTextAsRead(CScenario &scn)
+{
+    return InOneArray(scn, [&](ByteSink &sink) { return WriteTextAsRead(scn, sink); });
+}
+
+bool WriteText(const ScenarioTree &tree, CScenario &scn, ByteSink &sink)
 {
     InitCodeTables();
     const int count = scn.GetCount();
     // The shown records in tree order, with their levels.
-    struct Line {
-        int record;
-        int level;
-    };
     std::vector<Line> lines;
     lines.reserve(size_t(count));
     if (tree.IsValid(tree.Root())) {
@@ -333,6 +413,30 @@ QByteArray ToText(const ScenarioTree &tree, CScenario &scn)
                 stack.emplace_back(*k, level + 1);
         }
     }
+    return WriteLines(lines, scn, sink);
+}
+
+bool WriteTextAsRead(CScenario &scn, ByteSink &sink)
+{
+    InitCodeTables();
+    // Every record in file order, at the level the tree built from the file
+    // gives it: one below the record before at most, else its own depth's.
+    const int count = scn.GetCount();
+    std::vector<Line> lines(size_t(count), Line{0, 0});
+    int64_t level = 1;
+    for (int i = 0; i < count; ++i) {
+        const int64_t own = int64_t(scn.DepthAt(i)) + 1;
+        level = own > level ? level + 1 : own;
+        lines[size_t(i)] = {i, int(level)};
+    }
+    return WriteLines(lines, scn, sink);
+}
+
+namespace {
+
+bool WriteLines(const std::vector<Line> &lines, CScenario &scn, ByteSink &sink)
+{
+    const int count = scn.GetCount();
     // The codes jumped to, labelled in tree order.
     std::vector<char> shown(size_t(count), 0);
     for (const Line &l : lines)
@@ -349,14 +453,7 @@ QByteArray ToText(const ScenarioTree &tree, CScenario &scn)
         if (label[size_t(l.record)])
             label[size_t(l.record)] = next++;
 
-    // Made once as large as it will about be: regrowing a text of many
-    // megabytes costs more than writing it.
-    qsizetype estimate = 64;
-    for (const Line &l : lines)
-        estimate += 2 * l.level + 24 + scn.ParamsAt(l.record).size() * 3 / 2;
-    QByteArray text;
-    text.reserve(estimate);
-    TextOut out(text);
+    TextOut out(sink);
     out.Put(TEXT_FORM_MAGIC);
     out.Put('\n');
     static const QByteArray spaces(256, ' ');
@@ -379,6 +476,8 @@ QByteArray ToText(const ScenarioTree &tree, CScenario &scn)
                 PutRaw(out, params);
             }
             out.Put('\n');
+            if (!out.LineDone())
+                return false;
             continue;
         }
         out.Number(code);
@@ -396,9 +495,13 @@ QByteArray ToText(const ScenarioTree &tree, CScenario &scn)
             out.Put(ChoiceName(names[k]));
         }
         out.Put('\n');
+        if (!out.LineDone())
+            return false;
     }
-    return text;
+    return out.Flush();
 }
+
+} // namespace
 
 // ---- reading ----
 
@@ -413,6 +516,71 @@ bool FromUtf8(QByteArrayView bytes, QString &text)
     text = decoder->decode(bytes);
     return !decoder->hasError();
 }
+
+// The records' bytes as the reader makes them, one after another in one
+// block taken as a file's bytes are (in large pages where the system has
+// them); the scenario then keeps the block as it keeps a file it read.
+class Block
+{
+public:
+    explicit Block(qsizetype expected) { Grow(std::max<qsizetype>(expected, 4096)); }
+    ~Block() { bigarray::Free(m_p, size_t(m_capacity)); }
+    Block(const Block &) = delete;
+    Block &operator=(const Block &) = delete;
+
+    void append(char c)
+    {
+        Room(1);
+        m_p[m_size++] = c;
+    }
+    void append(const char *s, qsizetype n)
+    {
+        Room(n);
+        std::memcpy(m_p + m_size, s, size_t(n));
+        m_size += n;
+    }
+    Block &operator+=(const QByteArray &bytes)
+    {
+        append(bytes.constData(), bytes.size());
+        return *this;
+    }
+    qsizetype size() const { return m_size; }
+    char &operator[](qsizetype i) { return m_p[i]; }
+    // Hands the block over: the owner, and its bytes as an array that does
+    // not copy them.
+    std::shared_ptr<const char> Release(QByteArray &bytes)
+    {
+        bytes = QByteArray::fromRawData(m_p, m_size);
+        std::shared_ptr<const char> owner(m_p, [capacity = m_capacity](const char *p) {
+            bigarray::Free(const_cast<char *>(p), size_t(capacity));
+        });
+        m_p = nullptr;
+        m_capacity = m_size = 0;
+        return owner;
+    }
+
+private:
+    void Room(qsizetype n)
+    {
+        if (m_capacity - m_size < n)
+            Grow(std::max(2 * m_capacity, m_size + n));
+    }
+    void Grow(qsizetype capacity)
+    {
+        char *bigger = static_cast<char *>(bigarray::Allocate(size_t(capacity)));
+        if (!bigger)
+            throw std::bad_alloc();
+        if (m_size)
+            std::memcpy(bigger, m_p, size_t(m_size));
+        bigarray::Free(m_p, size_t(m_capacity));
+        m_p = bigger;
+        m_capacity = capacity;
+    }
+
+    char *m_p = nullptr;
+    qsizetype m_capacity = 0;
+    qsizetype m_size = 0;
+};
 
 // One line, read from left to right in its UTF-8 bytes; columns count
 // characters.
@@ -486,7 +654,7 @@ public:
         return true;
     }
     // "<hh hh ...>".
-    bool Raw(QByteArray &bytes)
+    bool Raw(Block &bytes)
     {
         if (!Take('<'))
             return Fail(QCoreApplication::translate("Core", "expected '<'"));
@@ -501,7 +669,7 @@ public:
         }
     }
     // A text in double quotes, in the game's code page.
-    bool Quoted(QByteArray &bytes)
+    bool Quoted(Block &bytes)
     {
         const qsizetype opening = m_at;
         if (!Take('"'))
@@ -614,13 +782,13 @@ private:
     TextFormError &m_error;
 };
 
-void PutU16(QByteArray &b, uint32_t v)
+void PutU16(Block &b, uint32_t v)
 {
     const char bytes[2] = {char(v & 0xFF), char((v >> 8) & 0xFF)};
     b.append(bytes, 2);
 }
 
-void PutS32(QByteArray &b, int64_t v)
+void PutS32(Block &b, int64_t v)
 {
     const uint32_t u = uint32_t(int32_t(v));
     const char bytes[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF), char((u >> 24) & 0xFF)};
@@ -628,14 +796,14 @@ void PutS32(QByteArray &b, int64_t v)
 }
 
 struct PendingJump {
-    size_t record;
+    qsizetype params;   // where the jump's parameters start in the block
     int label;
     int line;
     int column;
 };
 
 // The typed parameters of a code, after its number and name.
-bool ReadTyped(LineReader &in, uint32_t code, QByteArray &params, std::vector<PendingJump> &jumps, size_t record,
+bool ReadTyped(LineReader &in, uint32_t code, Block &params, std::vector<PendingJump> &jumps, qsizetype start,
                int lineNumber)
 {
     int64_t v = 0;
@@ -662,8 +830,6 @@ bool ReadTyped(LineReader &in, uint32_t code, QByteArray &params, std::vector<Pe
     }
     const int count = CodeParamCount(code);
     const int32_t *kinds = CodeParamKinds(code);
-    // One allocation for the bytes of the fixed parameters (texts may add).
-    params.reserve(std::max(16, MinParamSize(code) + 16));
     for (int p = 0; p < count; ++p) {
         const int kind = kinds[p];
         // What the parameter is called in messages, made only for one.
@@ -682,7 +848,7 @@ bool ReadTyped(LineReader &in, uint32_t code, QByteArray &params, std::vector<Pe
                     return in.Fail(QCoreApplication::translate("Core", "expected the label of the line jumped to, such as @L1"));
                 if (!in.Number(1, INT32_MAX, v, [] { return QCoreApplication::translate("Core", "a label number"); }))
                     return false;
-                jumps.push_back({record, int(v), lineNumber, in.Column(at)});
+                jumps.push_back({start, int(v), lineNumber, in.Column(at)});
                 PutS32(params, 0);
             } else {
                 if (!in.Number(INT32_MIN, INT32_MAX, v, what))
@@ -717,11 +883,9 @@ bool ReadTyped(LineReader &in, uint32_t code, QByteArray &params, std::vector<Pe
             break;
         }
         case KIND_STRING: {
-            QByteArray text;
-            if (!in.Quoted(text))
-                return false;
             PutU16(params, 5);
-            params += text;
+            if (!in.Quoted(params))
+                return false;
             params.append('\0');
             break;
         }
@@ -757,7 +921,116 @@ void UseTextFormInDocuments()
     CPlotwrightDoc::InstallTextForm(std::move(form));
 }
 
+namespace {
+
+// Where the reader takes its lines from, each without its '\n'; a line is
+// valid until the next is taken.
+class LineSource
+{
+public:
+    virtual ~LineSource() = default;
+    // False at the end.
+    virtual bool Next(QByteArrayView &line) = 0;
+    // About how many bytes there are, to make room for the records once.
+    virtual qsizetype SizeHint() const = 0;
+    // Why reading stopped early; null when it did not.
+    virtual QString Failure() const { return {}; }
+};
+
+class ArrayLines : public LineSource
+{
+public:
+    explicit ArrayLines(QByteArrayView all) : m_all(all) {}
+    bool Next(QByteArrayView &line) override
+    {
+        if (m_at >= m_all.size())
+            return false;
+        const void *nl = std::memchr(m_all.data() + m_at, '\n', size_t(m_all.size() - m_at));
+        const qsizetype end = nl ? static_cast<const char *>(nl) - m_all.data() : m_all.size();
+        line = m_all.sliced(m_at, end - m_at);
+        m_at = end + 1;
+        return true;
+    }
+    qsizetype SizeHint() const override { return m_all.size(); }
+
+private:
+    QByteArrayView m_all;
+    qsizetype m_at = 0;
+};
+
+// A device read a megabyte at a time: a text of any size costs no more
+// memory than its longest line.
+class DeviceLines : public LineSource
+{
+public:
+    explicit DeviceLines(QIODevice &device) : m_device(device) {}
+    bool Next(QByteArrayView &line) override
+    {
+        while (true) {
+            const char *from = m_buf.constData() + m_begin;
+            if (const void *nl = std::memchr(from, '\n', size_t(m_end - m_begin))) {
+                const qsizetype n = static_cast<const char *>(nl) - from;
+                line = QByteArrayView(from, n);
+                m_begin += n + 1;
+                return true;
+            }
+            if (m_atEnd) {
+                if (m_begin == m_end)
+                    return false;
+                line = QByteArrayView(from, m_end - m_begin);
+                m_begin = m_end;
+                return true;
+            }
+            // Keep the start of the line and read more after it.
+            if (m_begin > 0) {
+                std::memmove(m_buf.data(), m_buf.constData() + m_begin, size_t(m_end - m_begin));
+                m_end -= m_begin;
+                m_begin = 0;
+            }
+            if (m_end == m_buf.size())
+                m_buf.resize(std::max<qsizetype>(PIECE, 2 * m_buf.size()));
+            const qint64 got = m_device.read(m_buf.data() + m_end, m_buf.size() - m_end);
+            if (got < 0) {
+                m_failure = m_device.errorString();
+                m_atEnd = true;
+            } else if (got == 0) {
+                m_atEnd = m_device.atEnd() || !m_device.waitForReadyRead(-1);
+            }
+            m_end += qMax<qint64>(got, 0);
+        }
+    }
+    qsizetype SizeHint() const override { return m_device.isSequential() ? PIECE : qsizetype(m_device.size()); }
+    QString Failure() const override { return m_failure; }
+
+private:
+    static constexpr qsizetype PIECE = qsizetype(1) << 20;
+    QIODevice &m_device;
+    QByteArray m_buf;
+    qsizetype m_begin = 0;
+    qsizetype m_end = 0;
+    bool m_atEnd = false;
+    QString m_failure;
+};
+
+bool ReadText(LineSource &lines, CScenario &scn, ScenarioTree &tree, TextFormError &error);
+
+} // namespace
+
 bool FromText(const QByteArray &text, CScenario &scn, ScenarioTree &tree, TextFormError &error)
+{
+    ArrayLines lines(text);
+    return ReadText(lines, scn, tree, error);
+}
+
+bool FromText(QIODevice &device, CScenario &scn, ScenarioTree &tree, TextFormError &error)
+{
+    DeviceLines lines(device);
+    return ReadText(lines, scn, tree, error);
+}
+
+namespace {
+
+bool ReadText(LineSource &source, CScenario &scn, ScenarioTree &tree, TextFormError &error)
 {
     InitCodeTables();
     scn = CScenario();
@@ -769,20 +1042,17 @@ bool FromText(const QByteArray &text, CScenario &scn, ScenarioTree &tree, TextFo
         error.message = message;
         return false;
     };
-    CScenario made;
+    // The records' bytes go into one block, each after its code, as in a
+    // file; the scenario then points into it instead of keeping the bytes of
+    // every record apart.
+    Block block(source.SizeHint() + 4096);
+    std::vector<CScenario::RecordInBlock, BigArrayAllocator<CScenario::RecordInBlock>> records;
     std::vector<PendingJump> jumps;
     std::unordered_map<int, size_t> labels;   // label -> record
-    size_t records = 0;
     int lineNumber = 0;
     int lastLevel = 0;
-    qsizetype at = 0;
-    const QByteArrayView all(text);
-    while (at < all.size()) {
-        qsizetype end = text.indexOf('\n', at);
-        if (end < 0)
-            end = all.size();
-        QByteArrayView line = all.sliced(at, end - at);
-        at = end + 1;
+    QByteArrayView line;
+    while (source.Next(line)) {
         ++lineNumber;
         if (line.endsWith('\r'))
             line.chop(1);
@@ -810,10 +1080,12 @@ bool FromText(const QByteArray &text, CScenario &scn, ScenarioTree &tree, TextFo
                 return in.Fail(QCoreApplication::translate("Core", "expected a label such as @L1"), labelAt);
             if (labels.count(int(n)))
                 return in.Fail(QCoreApplication::translate("Core", "the label @L%1 is on an earlier line too").arg(n), labelAt);
-            labels.emplace(int(n), records);
+            labels.emplace(int(n), records.size());
             in.SkipSpaces();
         }
-        CodeRecord rec;
+        CScenario::RecordInBlock rec{};
+        PutU16(block, 0);   // the code, once it is known
+        const qsizetype start = block.size();
         const qsizetype what = in.Pos();
         const bool scene = in.Word("scene");
         if (scene || in.Word("section")) {
@@ -823,7 +1095,7 @@ bool FromText(const QByteArray &text, CScenario &scn, ScenarioTree &tree, TextFo
             rec.code = scene ? CODE_SCENE : CODE_SECTION;
             rec.depth = scene ? 0 : 1;
             in.SkipSpaces();
-            if (in.Peek() == '<' && !in.Raw(rec.params))
+            if (in.Peek() == '<' && !in.Raw(block))
                 return false;
         } else {
             int64_t code = 0;
@@ -843,33 +1115,44 @@ bool FromText(const QByteArray &text, CScenario &scn, ScenarioTree &tree, TextFo
             }
             in.SkipSpaces();
             if (in.Peek() == '<') {
-                if (!in.Raw(rec.params))
+                if (!in.Raw(block))
                     return false;
             } else {
-                if (!ReadTyped(in, rec.code, rec.params, jumps, records, lineNumber))
+                if (!ReadTyped(in, rec.code, block, jumps, start, lineNumber))
                     return false;
             }
         }
         if (!in.End())
             return false;
         lastLevel = level;
-        if (made.AppendRecord(rec) < 0)
+        if (block.size() > qsizetype(UINT32_MAX) || records.size() >= size_t(INT32_MAX))
             return fail(lineNumber, 1, QCoreApplication::translate("Core", "the scenario is too large"));
-        ++records;
+        block[start - 2] = char(rec.code & 0xFF);
+        block[start - 1] = char(rec.code >> 8);
+        rec.where = uint32_t(start);
+        rec.size = uint32_t(block.size() - start);
+        records.push_back(rec);
     }
+    if (const QString why = source.Failure(); !why.isNull())
+        return fail(lineNumber + 1, 1, QCoreApplication::translate("Core", "the text could not be read: %1").arg(why));
     if (lineNumber == 0)
         return fail(1, 1, QCoreApplication::translate("Core", "expected the first line '%1'").arg(QLatin1String(TEXT_FORM_MAGIC)));
-    if (records == 0 || made.CodeAt(0) != CODE_SCENE)
+    if (records.empty() || records.front().code != CODE_SCENE)
         return fail(lineNumber + 1, 1, QCoreApplication::translate("Core", "a scenario holds at least one scene"));
     for (const PendingJump &j : jumps) {
         const auto to = labels.find(j.label);
         if (to == labels.end())
             return fail(j.line, j.column, QCoreApplication::translate("Core", "no line carries the label @L%1").arg(j.label));
-        CodeRecord rec = made.GetRecord(int(j.record));
-        CScenario::SetJumpTargetParams(rec.params, uint32_t(to->second));
-        made.SetRecord(int(j.record), rec);
+        const uint32_t target = uint32_t(to->second);
+        for (int b = 0; b < 4; ++b)
+            block[j.params + 2 + b] = char(target >> (8 * b));
     }
-    scn = std::move(made);
+    QByteArray bytes;
+    std::shared_ptr<const char> owner = block.Release(bytes);
+    if (!scn.TakeRecords(bytes, records, std::move(owner)))
+        return fail(lineNumber, 1, QCoreApplication::translate("Core", "the scenario is too large"));
     tree.BuildTree(scn);
     return true;
 }
+
+} // namespace

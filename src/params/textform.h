@@ -10,7 +10,9 @@
 
 #include "scenariotree.h"
 
+class ByteSink;
 class CScenario;
+class QIODevice;
 
 // The first line of every text form.
 inline constexpr char TEXT_FORM_MAGIC[] = "#quillmark-text 1";
@@ -27,11 +29,20 @@ struct TextFormError {
 // The text form of what the tree shows. Moves the scenario's parameter
 // cursor.
 QByteArray ToText(const ScenarioTree &tree, CScenario &scn);
+// The same for a scenario as read from a file, whose tree (were it built)
+// shows every record in file order: no tree is needed.
+QByteArray ToTextAsRead(CScenario &scn);
+// The same two handed to a sink in pieces (a large text is never held
+// whole); false when the sink refused a piece.
+bool WriteText(const ScenarioTree &tree, CScenario &scn, ByteSink &sink);
+bool WriteTextAsRead(CScenario &scn, ByteSink &sink);
 
 // Reads a text form into scn and tree (made anew: the records in tree order,
 // the tree built from them). False with the place and reason of the first
 // fault; scn and tree are then left empty.
 bool FromText(const QByteArray &text, CScenario &scn, ScenarioTree &tree, TextFormError &error);
+// The same from an open device, read in pieces to its end.
+bool FromText(QIODevice &device, CScenario &scn, ScenarioTree &tree, TextFormError &error);
 
 // Whether bytes start as a text form does (for Open, which takes both kinds).
 bool LooksLikeTextForm(const QByteArray &head);
