@@ -45,6 +45,7 @@
 #include "plotwrightview.h"
 #include "propertiespane.h"
 #include "recentfilelist.h"
+#include "recoverydlg.h"
 #include "scenariosearch.h"
 #include "paramwarnings.h"
 #include "problemspane.h"
@@ -651,6 +652,8 @@ CChildFrame *CMainFrame::AddChild(CPlotwrightDoc *doc)
 {
     auto *child = new CChildFrame(this, doc);
     child->GetView()->installEventFilter(this);
+    if (m_journals)
+        m_journals->Watch(doc);
     doc->Problems().SetWarningRule(MakeParamWarningRule());
     // Tied to the window, not to the frame: the frame drops its connections
     // to a document when another one becomes active.
@@ -721,6 +724,39 @@ CChildFrame *CMainFrame::OpenDocumentFile(const QString &path)
     // The load error; the document shows what could be read.
     if (!r.message.isEmpty())
         ShowMessage(this, QMessageBox::NoIcon, r.message);
+    return child;
+}
+
+void CMainFrame::SetJournals(RecoveryJournals *journals)
+{
+    m_journals = journals;
+    if (!journals)
+        return;
+    for (CChildFrame *child : Children())
+        journals->Watch(child->GetDocument());
+    // A journal that cannot be written is said once, where the user looks.
+    connect(journals, &RecoveryJournals::journalFailed, this, [this](const QString &why) {
+        m_prompt->setText(tr("복구 파일을 쓰지 못했습니다: %1").arg(why));
+    });
+}
+
+CChildFrame *CMainFrame::RecoverDocument(const RecoveryJournals::Found &found)
+{
+    const JournalInfo &info = found.contents.info;
+    auto *doc = new CPlotwrightDoc;
+    doc->SetWatchDiskFile(true);
+    QString why;
+    if (!doc->OnRecoverDocument(found.text, info.path, info.textForm, info.stat, info.hash, why)) {
+        delete doc;
+        ShowMessage(this, QMessageBox::Warning, tr("%1\n복구하지 못했습니다: %2").arg(CRecoveryDlg::FileText(found), why));
+        return nullptr;
+    }
+    CChildFrame *child = AddChild(doc);
+    // The journal it came from goes once the document has one of its own.
+    if (m_journals && m_journals->WriteNow(doc))
+        m_journals->Discard(found);
+    // A file changed since it was read is asked about now, not at the save.
+    doc->PollDiskFile();
     return child;
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "recoveryjournal.h"
 #include "scenariotree.h"
 #include "searchjob.h"
 
@@ -50,6 +51,13 @@ public:
     // Opens a file (or activates its window when it is open already). A file
     // that cannot be read is reported in a message box; returns null then.
     CChildFrame *OpenDocumentFile(const QString &path);
+    // Opens what a journal kept of a document that was never saved: modified,
+    // with its own path as title. Null, with the reason shown, when it does
+    // not read.
+    CChildFrame *RecoverDocument(const RecoveryJournals::Found &found);
+    // Every document from now on keeps a recovery journal while modified
+    // (null: none do).
+    void SetJournals(RecoveryJournals *journals);
     CChildFrame *ActiveChild() const;
     CPlotwrightView *ActiveView() const;
     // The open document windows in the order they were opened.
@@ -170,6 +178,7 @@ private:
     static constexpr int WINDOW_STATE_VERSION = 1;
     CRecentFileList *m_recent;
     QSettings *m_settings = nullptr;
+    RecoveryJournals *m_journals = nullptr;
     QHash<unsigned, QAction *> m_actions;
     QList<QKeySequence> m_viewCommandKeys;   // the keys of the view's commands
     QList<QAction *> m_recentActions[2];   // in the two File menus

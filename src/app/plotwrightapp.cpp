@@ -16,6 +16,8 @@
 #include "mainframe.h"
 #include "messages.h"
 #include "recentfilelist.h"
+#include "recoverydlg.h"
+#include "recoveryjournal.h"
 
 CPlotwrightApp::CPlotwrightApp(const QString &settingsFile) : m_settingsFile(settingsFile) {}
 
@@ -85,10 +87,25 @@ bool CPlotwrightApp::InitInstance(const QStringList &args)
     m_frame->SetSettings(m_settings.get());
     m_frame->CheckLanguage(language);
 
+    // Recovery first, before anything else opens: the edits left unsaved by
+    // editors that are no longer running; then a journal for every document.
+    int recovered = 0;
+    m_journals = std::make_unique<RecoveryJournals>(RecoveryJournals::DefaultFolder());
+    QString why;
+    if (m_journals->Start(why)) {
+        m_frame->SetJournals(m_journals.get());
+        recovered = OfferRecovery();
+    } else {
+        m_journals.reset();
+        ShowMessage(nullptr, QMessageBox::Warning,
+                    QCoreApplication::translate("CPlotwrightApp", "%1\n저장하지 않은 수정은 이번에는 복구 파일에 남지 않습니다.").arg(why));
+    }
+
     // Files named on the command line; one that cannot be opened is reported
     // and the others still open.
     if (files.isEmpty()) {
-        m_frame->NewDocument();
+        if (recovered == 0)
+            m_frame->NewDocument();
     } else {
         for (const QString &f : files)
             if (!m_frame->OpenDocumentFile(f))
@@ -96,6 +113,30 @@ bool CPlotwrightApp::InitInstance(const QStringList &args)
     }
     m_frame->show();
     return true;
+}
+
+int CPlotwrightApp::OfferRecovery()
+{
+    const std::vector<RecoveryJournals::Found> found = m_journals->FindOrphans();
+    int recovered = 0;
+    if (!found.empty()) {
+        CRecoveryDlg dlg(found);
+        dlg.exec();
+        for (size_t i = 0; i < found.size(); ++i) {
+            switch (dlg.Choices()[i]) {
+            case CRecoveryDlg::Recover:
+                recovered += m_frame->RecoverDocument(found[i]) != nullptr;
+                break;
+            case CRecoveryDlg::Discard:
+                m_journals->Discard(found[i]);
+                break;
+            case CRecoveryDlg::Later:
+                break;
+            }
+        }
+    }
+    m_journals->FinishFound();
+    return recovered;
 }
 
 void CPlotwrightApp::ExitInstance()

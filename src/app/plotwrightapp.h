@@ -11,6 +11,7 @@
 class CMainFrame;
 class CRecentFileList;
 class QSettings;
+class RecoveryJournals;
 
 class CPlotwrightApp
 {
@@ -33,12 +34,20 @@ public:
     CRecentFileList *RecentFiles() const { return m_recent.get(); }
     // Files named on the command line that could not be opened.
     QStringList FailedFiles() const { return m_failed; }
+    // The recovery journals of this editor's documents (null when the state
+    // folder cannot be used).
+    RecoveryJournals *Journals() const { return m_journals.get(); }
 
 private:
+    // Offers what editors that are no longer running left unsaved; returns
+    // how many documents were recovered.
+    int OfferRecovery();
+
     bool m_bLocaleSet = false;
     QString m_settingsFile;
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<CRecentFileList> m_recent;
+    std::unique_ptr<RecoveryJournals> m_journals;   // outlives the frame's documents
     std::unique_ptr<CMainFrame> m_frame;
     QStringList m_failed;
 };

@@ -76,6 +76,11 @@ void DiskFileWatch::SetRead(const QString &path, const Stat &before, const QByte
     Reset(path, before, HashOf(bytes));
 }
 
+void DiskFileWatch::SetKnown(const QString &path, const Stat &stat, const QByteArray &hash)
+{
+    Reset(path, stat, hash);
+}
+
 void DiskFileWatch::SetWritten(const QString &path)
 {
     const Stat now = Stat::Of(path);

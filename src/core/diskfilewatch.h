@@ -52,6 +52,13 @@ public:
     void SetWritten(const QString &path);
     // No file: a new document.
     void Clear();
+    // The file as last read or written: its stat and the hash of its bytes.
+    Stat KnownStat() const { return m_stat; }
+    QByteArray KnownHash() const { return m_hash; }
+    // The document holds what was read from path when it had this stat and
+    // hash (edits kept from an earlier run): a file that differs now is a
+    // change the user is asked about.
+    void SetKnown(const QString &path, const Stat &stat, const QByteArray &hash);
     QString Path() const { return m_path; }
 
     // The file now against the stamp. A change of times alone renews the stamp.

@@ -291,3 +291,12 @@ void EditHistory::OnRecordsReordered(const std::vector<int> &newIndex)
     }
     CodeClipboard::Instance().RemapJumps(this, newIndex);
 }
+
+QStringList EditHistory::NamesSinceClean() const
+{
+    QStringList names;
+    const int from = m_clean >= 0 && m_clean <= m_index ? m_clean : 0;
+    for (int i = from; i < m_index; ++i)
+        names << m_steps[size_t(i)].name;
+    return names;
+}

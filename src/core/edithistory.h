@@ -34,6 +34,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "scenariotree.h"
 
@@ -65,6 +66,9 @@ public:
     void Clear();
     bool IsClean() const { return m_clean == m_index; }
     void SetClean();
+    // The names of the steps between the clean state and now, oldest first
+    // (of every step done when the clean state is gone or lies ahead).
+    QStringList NamesSinceClean() const;
     // Bytes the steps take (what they hold, not the kept items and records).
     size_t MemoryBytes() const;
 

@@ -70,7 +70,7 @@ CPlotwrightDoc::CPlotwrightDoc(QObject *parent) : QObject(parent)
 
 void CPlotwrightDoc::UpdateModified()
 {
-    SetModifiedFlag(!m_history.IsClean() || m_fileGone);
+    SetModifiedFlag(!m_history.IsClean() || m_fileGone || m_recovered);
     SetTitle();
 }
 
@@ -88,6 +88,7 @@ bool CPlotwrightDoc::OnNewDocument()
     m_tree.BuildTree(m_scenario);
     m_partial = false;
     m_fileGone = false;
+    m_recovered = false;
     SetPathName(QString());
     if (m_watch)
         m_watch->Clear();
@@ -161,6 +162,7 @@ CPlotwrightDoc::OpenResult CPlotwrightDoc::OnOpenDocument(const QString &path)
             m_partial = false;
             m_textForm = true;
             m_fileGone = false;
+            m_recovered = false;
             m_tree.BuildTree(m_scenario);
             SetPathName(path);
             if (m_watch)
@@ -176,6 +178,7 @@ CPlotwrightDoc::OpenResult CPlotwrightDoc::OnOpenDocument(const QString &path)
         return result;
     m_textForm = false;
     m_fileGone = false;
+    m_recovered = false;
     m_tree.BuildTree(m_scenario);
     SetPathName(path);
     if (m_watch)
@@ -183,6 +186,37 @@ CPlotwrightDoc::OpenResult CPlotwrightDoc::OnOpenDocument(const QString &path)
     m_history.Clear();
     emit treeRebuilt();
     return result;
+}
+
+bool CPlotwrightDoc::OnRecoverDocument(const QByteArray &text, const QString &path, bool textForm,
+                                       const DiskFileWatch::Stat &stat, const QByteArray &hash, QString &why)
+{
+    const TextForm &form = InstalledTextForm();
+    CScenario scn;
+    ScenarioTree tree;
+    if (!form.read) {
+        why = QStringLiteral("no text form is installed");
+        return false;
+    }
+    if (!form.read(text, scn, tree, why))
+        return false;
+    m_scenario = std::move(scn);
+    m_partial = false;
+    m_textForm = textForm && !path.isEmpty();
+    m_fileGone = false;
+    m_recovered = true;
+    m_tree.BuildTree(m_scenario);
+    SetPathName(path);
+    if (m_watch) {
+        if (path.isEmpty())
+            m_watch->Clear();
+        else
+            m_watch->SetKnown(path, stat, hash);
+    }
+    m_history.Clear();
+    UpdateModified();
+    emit treeRebuilt();
+    return true;
 }
 
 SaveOutcome CPlotwrightDoc::OnSaveDocument(const QString &path, const SaveDeviceWrapper &wrap)
@@ -216,6 +250,7 @@ SaveOutcome CPlotwrightDoc::OnSaveDocument(const QString &path, const SaveDevice
     m_partial = false;
     m_textForm = asText;
     m_fileGone = false;
+    m_recovered = false;
     SetPathName(path);
     if (m_watch)
         m_watch->SetWritten(m_path);

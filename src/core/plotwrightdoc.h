@@ -68,6 +68,18 @@ public:
         std::function<QByteArray(const ScenarioTree &tree, CScenario &scn)> write;
     };
     static void InstallTextForm(TextForm form);
+
+    // Edits kept from a run that ended without saving them: the scenario read
+    // from its text form, with the path and kind it had (an empty path: a new
+    // document). The document counts as modified until it is saved; the disk
+    // watch knows the file as it was read then (its stat and hash), so a file
+    // changed since is asked about before a save. False, with why and this
+    // document as it was, when the text does not read.
+    bool OnRecoverDocument(const QByteArray &text, const QString &path, bool textForm,
+                           const DiskFileWatch::Stat &stat, const QByteArray &hash, QString &why);
+    // The file as it was read or last saved (for the recovery journal).
+    DiskFileWatch::Stat KnownStat() const { return m_watch ? m_watch->KnownStat() : DiskFileWatch::Stat(); }
+    QByteArray KnownHash() const { return m_watch ? m_watch->KnownHash() : QByteArray(); }
     // Whether path names a text form by its extension.
     static bool IsTextFormPath(const QString &path);
     // The document was read from a text form (and saves to its own path as one).
@@ -131,5 +143,6 @@ private:
     bool m_partial = false;
     bool m_textForm = false;
     bool m_fileGone = false;
+    bool m_recovered = false;   // holds recovered edits that were never saved
     DiskFileWatch *m_watch = nullptr;
 };

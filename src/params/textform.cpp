@@ -229,7 +229,7 @@ private:
 // The name of a fixed list's entry, in UTF-8, made once.
 const QByteArray &ChoiceName(const char16_t *word)
 {
-    static std::unordered_map<const char16_t *, QByteArray> names;
+    thread_local std::unordered_map<const char16_t *, QByteArray> names;   // journals are written on other threads
     auto it = names.find(word);
     if (it == names.end())
         it = names.emplace(word, QString::fromUtf16(word).toUtf8()).first;
