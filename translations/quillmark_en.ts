@@ -303,6 +303,16 @@ Those names are shown with their defaults.</translation>
         <source>텍스트 극본 (*.qmt)</source>
         <translation>Text scenario (*.qmt)</translation>
     </message>
+    <message>
+        <source>복구 파일을 쓰지 못했습니다: %1</source>
+        <translation>Could not write the recovery file: %1</translation>
+    </message>
+    <message>
+        <source>%1
+복구하지 못했습니다: %2</source>
+        <translation>%1
+Could not recover it: %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlotwrightApp</name>
@@ -311,6 +321,12 @@ Those names are shown with their defaults.</translation>
 설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</source>
         <translation>%1
 The configuration could not be saved. The settings changed this time will not be kept for the next run.</translation>
+    </message>
+    <message>
+        <source>%1
+저장하지 않은 수정은 이번에는 복구 파일에 남지 않습니다.</source>
+        <translation>%1
+Unsaved edits will not be kept in recovery files this time.</translation>
     </message>
 </context>
 <context>
@@ -494,6 +510,73 @@ The configuration could not be saved. The settings changed this time will not be
     <message>
         <source>(없음)</source>
         <translation>(none)</translation>
+    </message>
+</context>
+<context>
+    <name>CRecoveryDlg</name>
+    <message>
+        <source>새 문서 (저장한 적 없음)</source>
+        <translation>New document (never saved)</translation>
+    </message>
+    <message>
+        <source>복구</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>편집기가 저장하지 않은 채 끝났습니다. 다음 문서의 수정을 되살릴 수 있습니다.</source>
+        <translation>The editor ended without saving. The edits of these documents can be brought back.</translation>
+    </message>
+    <message>
+        <source>복구할 문서</source>
+        <translation>Documents to recover</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>마지막 수정</source>
+        <translation>Last edit</translation>
+    </message>
+    <message>
+        <source>바뀐 것</source>
+        <translation>What changed</translation>
+    </message>
+    <message>
+        <source>버리기</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>나중에</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>고른 문서를 수정된 채로 엽니다</source>
+        <translation>Opens the chosen documents with their edits</translation>
+    </message>
+    <message>
+        <source>고른 문서의 수정을 버립니다</source>
+        <translation>Throws away the edits of the chosen documents</translation>
+    </message>
+    <message>
+        <source>고른 문서를 다음에 시작할 때 다시 묻습니다</source>
+        <translation>Asks again about the chosen documents at the next start</translation>
+    </message>
+    <message>
+        <source>단추는 목록의 모든 문서에 적용됩니다.</source>
+        <translation>The buttons apply to every document in the list.</translation>
+    </message>
+    <message>
+        <source>단추는 고른 %1개 문서에 적용됩니다.</source>
+        <translation>The buttons apply to the %1 chosen documents.</translation>
+    </message>
+    <message>
+        <source>고른 복구 파일의 상태</source>
+        <translation>State of the chosen recovery file</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1713,54 @@ The text scenario could not be read: %2</translation>
     <message>
         <source>no line carries the label @L%1</source>
         <translation>no line carries the label @L%1</translation>
+    </message>
+    <message>
+        <source>the text could not be read: %1</source>
+        <translation>the text could not be read: %1</translation>
+    </message>
+    <message>
+        <source>저장하지 않은 내용</source>
+        <translation>unsaved contents</translation>
+    </message>
+    <message>
+        <source>그 밖에 %1가지</source>
+        <translation>%1 more</translation>
+    </message>
+    <message>
+        <source>복구 폴더 %1을(를) 만들 수 없습니다.</source>
+        <translation>The recovery folder %1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>복구 폴더 %1에 잠금 파일을 만들 수 없습니다.</source>
+        <translation>No lock file can be made in the recovery folder %1.</translation>
+    </message>
+    <message>
+        <source>복구 파일을 읽을 수 없습니다: %1</source>
+        <translation>The recovery file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>다른 판의 편집기가 남긴 복구 파일이라 읽을 수 없습니다.</source>
+        <translation>The recovery file was left by another version of the editor and cannot be read.</translation>
+    </message>
+    <message>
+        <source>복구 파일이 아닙니다.</source>
+        <translation>This is not a recovery file.</translation>
+    </message>
+    <message>
+        <source>복구 파일의 내용을 읽을 수 없습니다: %1</source>
+        <translation>The contents of the recovery file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>복구 파일이 온전하지 않아 복구할 수 있는 내용이 없습니다.</source>
+        <translation>The recovery file is incomplete; nothing in it can be recovered.</translation>
+    </message>
+    <message>
+        <source>복구 파일이 온전하지 않습니다(끝이 잘렸거나 손상됨). 앞의 %1줄만 복구할 수 있습니다.</source>
+        <translation>The recovery file is incomplete (cut short or damaged). Only its first %1 lines can be recovered.</translation>
+    </message>
+    <message>
+        <source>원래 파일이 없습니다. 복구한 뒤 저장하면 다시 만들어집니다.</source>
+        <translation>The original file is gone. Saving after recovery makes it again.</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,16 @@
         <source>텍스트 극본 (*.qmt)</source>
         <translation>텍스트 극본 (*.qmt)</translation>
     </message>
+    <message>
+        <source>복구 파일을 쓰지 못했습니다: %1</source>
+        <translation>복구 파일을 쓰지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>%1
+복구하지 못했습니다: %2</source>
+        <translation>%1
+복구하지 못했습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlotwrightApp</name>
@@ -311,6 +321,12 @@
 설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</source>
         <translation>%1
 설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1
+저장하지 않은 수정은 이번에는 복구 파일에 남지 않습니다.</source>
+        <translation>%1
+저장하지 않은 수정은 이번에는 복구 파일에 남지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -494,6 +510,73 @@
     <message>
         <source>(없음)</source>
         <translation>(없음)</translation>
+    </message>
+</context>
+<context>
+    <name>CRecoveryDlg</name>
+    <message>
+        <source>새 문서 (저장한 적 없음)</source>
+        <translation>새 문서 (저장한 적 없음)</translation>
+    </message>
+    <message>
+        <source>복구</source>
+        <translation>복구</translation>
+    </message>
+    <message>
+        <source>편집기가 저장하지 않은 채 끝났습니다. 다음 문서의 수정을 되살릴 수 있습니다.</source>
+        <translation>편집기가 저장하지 않은 채 끝났습니다. 다음 문서의 수정을 되살릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>복구할 문서</source>
+        <translation>복구할 문서</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>마지막 수정</source>
+        <translation>마지막 수정</translation>
+    </message>
+    <message>
+        <source>바뀐 것</source>
+        <translation>바뀐 것</translation>
+    </message>
+    <message>
+        <source>버리기</source>
+        <translation>버리기</translation>
+    </message>
+    <message>
+        <source>나중에</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>고른 문서를 수정된 채로 엽니다</source>
+        <translation>고른 문서를 수정된 채로 엽니다</translation>
+    </message>
+    <message>
+        <source>고른 문서의 수정을 버립니다</source>
+        <translation>고른 문서의 수정을 버립니다</translation>
+    </message>
+    <message>
+        <source>고른 문서를 다음에 시작할 때 다시 묻습니다</source>
+        <translation>고른 문서를 다음에 시작할 때 다시 묻습니다</translation>
+    </message>
+    <message>
+        <source>단추는 목록의 모든 문서에 적용됩니다.</source>
+        <translation>단추는 목록의 모든 문서에 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>단추는 고른 %1개 문서에 적용됩니다.</source>
+        <translation>단추는 고른 %1개 문서에 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>고른 복구 파일의 상태</source>
+        <translation>고른 복구 파일의 상태</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1713,54 @@
     <message>
         <source>no line carries the label @L%1</source>
         <translation>표지 @L%1이(가) 붙은 줄이 없음</translation>
+    </message>
+    <message>
+        <source>the text could not be read: %1</source>
+        <translation>텍스트를 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>저장하지 않은 내용</source>
+        <translation>저장하지 않은 내용</translation>
+    </message>
+    <message>
+        <source>그 밖에 %1가지</source>
+        <translation>그 밖에 %1가지</translation>
+    </message>
+    <message>
+        <source>복구 폴더 %1을(를) 만들 수 없습니다.</source>
+        <translation>복구 폴더 %1을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>복구 폴더 %1에 잠금 파일을 만들 수 없습니다.</source>
+        <translation>복구 폴더 %1에 잠금 파일을 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>복구 파일을 읽을 수 없습니다: %1</source>
+        <translation>복구 파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>다른 판의 편집기가 남긴 복구 파일이라 읽을 수 없습니다.</source>
+        <translation>다른 판의 편집기가 남긴 복구 파일이라 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>복구 파일이 아닙니다.</source>
+        <translation>복구 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>복구 파일의 내용을 읽을 수 없습니다: %1</source>
+        <translation>복구 파일의 내용을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>복구 파일이 온전하지 않아 복구할 수 있는 내용이 없습니다.</source>
+        <translation>복구 파일이 온전하지 않아 복구할 수 있는 내용이 없습니다.</translation>
+    </message>
+    <message>
+        <source>복구 파일이 온전하지 않습니다(끝이 잘렸거나 손상됨). 앞의 %1줄만 복구할 수 있습니다.</source>
+        <translation>복구 파일이 온전하지 않습니다(끝이 잘렸거나 손상됨). 앞의 %1줄만 복구할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>원래 파일이 없습니다. 복구한 뒤 저장하면 다시 만들어집니다.</source>
+        <translation>원래 파일이 없습니다. 복구한 뒤 저장하면 다시 만들어집니다.</translation>
     </message>
 </context>
 <context>

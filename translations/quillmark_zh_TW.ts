@@ -303,6 +303,16 @@
         <source>텍스트 극본 (*.qmt)</source>
         <translation>文字劇本 (*.qmt)</translation>
     </message>
+    <message>
+        <source>복구 파일을 쓰지 못했습니다: %1</source>
+        <translation>無法寫入復原檔：%1</translation>
+    </message>
+    <message>
+        <source>%1
+복구하지 못했습니다: %2</source>
+        <translation>%1
+無法復原：%2</translation>
+    </message>
 </context>
 <context>
     <name>CPlotwrightApp</name>
@@ -311,6 +321,12 @@
 설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</source>
         <translation>%1
 無法儲存設定。這次變更的設定不會保留到下次執行。</translation>
+    </message>
+    <message>
+        <source>%1
+저장하지 않은 수정은 이번에는 복구 파일에 남지 않습니다.</source>
+        <translation>%1
+這次未儲存的修改不會保留在復原檔中。</translation>
     </message>
 </context>
 <context>
@@ -494,6 +510,73 @@
     <message>
         <source>(없음)</source>
         <translation>(無)</translation>
+    </message>
+</context>
+<context>
+    <name>CRecoveryDlg</name>
+    <message>
+        <source>새 문서 (저장한 적 없음)</source>
+        <translation>新文件（從未儲存）</translation>
+    </message>
+    <message>
+        <source>복구</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>편집기가 저장하지 않은 채 끝났습니다. 다음 문서의 수정을 되살릴 수 있습니다.</source>
+        <translation>編輯器未儲存就結束了。以下文件的修改可以找回。</translation>
+    </message>
+    <message>
+        <source>복구할 문서</source>
+        <translation>要復原的文件</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>마지막 수정</source>
+        <translation>最後修改</translation>
+    </message>
+    <message>
+        <source>바뀐 것</source>
+        <translation>變更內容</translation>
+    </message>
+    <message>
+        <source>버리기</source>
+        <translation>捨棄</translation>
+    </message>
+    <message>
+        <source>나중에</source>
+        <translation>稍後</translation>
+    </message>
+    <message>
+        <source>고른 문서를 수정된 채로 엽니다</source>
+        <translation>開啟所選文件並保留其修改</translation>
+    </message>
+    <message>
+        <source>고른 문서의 수정을 버립니다</source>
+        <translation>捨棄所選文件的修改</translation>
+    </message>
+    <message>
+        <source>고른 문서를 다음에 시작할 때 다시 묻습니다</source>
+        <translation>下次啟動時再詢問所選文件</translation>
+    </message>
+    <message>
+        <source>단추는 목록의 모든 문서에 적용됩니다.</source>
+        <translation>按鈕會套用到清單中的所有文件。</translation>
+    </message>
+    <message>
+        <source>단추는 고른 %1개 문서에 적용됩니다.</source>
+        <translation>按鈕會套用到所選的 %1 個文件。</translation>
+    </message>
+    <message>
+        <source>고른 복구 파일의 상태</source>
+        <translation>所選復原檔的狀態</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1713,54 @@
     <message>
         <source>no line carries the label @L%1</source>
         <translation>沒有任何一行帶有標籤 @L%1</translation>
+    </message>
+    <message>
+        <source>the text could not be read: %1</source>
+        <translation>無法讀取文字：%1</translation>
+    </message>
+    <message>
+        <source>저장하지 않은 내용</source>
+        <translation>未儲存的內容</translation>
+    </message>
+    <message>
+        <source>그 밖에 %1가지</source>
+        <translation>另有 %1 種</translation>
+    </message>
+    <message>
+        <source>복구 폴더 %1을(를) 만들 수 없습니다.</source>
+        <translation>無法建立復原資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>복구 폴더 %1에 잠금 파일을 만들 수 없습니다.</source>
+        <translation>無法在復原資料夾 %1 中建立鎖定檔。</translation>
+    </message>
+    <message>
+        <source>복구 파일을 읽을 수 없습니다: %1</source>
+        <translation>無法讀取復原檔：%1</translation>
+    </message>
+    <message>
+        <source>다른 판의 편집기가 남긴 복구 파일이라 읽을 수 없습니다.</source>
+        <translation>此復原檔由其他版本的編輯器留下，無法讀取。</translation>
+    </message>
+    <message>
+        <source>복구 파일이 아닙니다.</source>
+        <translation>這不是復原檔。</translation>
+    </message>
+    <message>
+        <source>복구 파일의 내용을 읽을 수 없습니다: %1</source>
+        <translation>無法讀取復原檔的內容：%1</translation>
+    </message>
+    <message>
+        <source>복구 파일이 온전하지 않아 복구할 수 있는 내용이 없습니다.</source>
+        <translation>復原檔不完整，沒有可以復原的內容。</translation>
+    </message>
+    <message>
+        <source>복구 파일이 온전하지 않습니다(끝이 잘렸거나 손상됨). 앞의 %1줄만 복구할 수 있습니다.</source>
+        <translation>復原檔不完整（結尾被截斷或已損壞）。只能復原前 %1 行。</translation>
+    </message>
+    <message>
+        <source>원래 파일이 없습니다. 복구한 뒤 저장하면 다시 만들어집니다.</source>
+        <translation>原始檔案已不存在。復原後儲存即可重新建立。</translation>
     </message>
 </context>
 <context>

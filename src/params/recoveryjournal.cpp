@@ -112,11 +112,6 @@ private:
     qint64 m_count = 0;
 };
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("Core", text);
-}
-
 } // namespace
 
 bool WriteJournal(ByteSink &sink, const JournalInfo &info, const std::function<bool(ByteSink &)> &writeText)
@@ -184,7 +179,7 @@ JournalContents ReadJournal(const QByteArray &bytes)
 QString StepsInFewWords(const QStringList &steps)
 {
     if (steps.isEmpty())
-        return Tr("저장하지 않은 내용");
+        return QCoreApplication::translate("Core", "저장하지 않은 내용");
     QStringList order;
     QHash<QString, int> count;
     for (const QString &s : steps)
@@ -197,7 +192,7 @@ QString StepsInFewWords(const QStringList &steps)
     if (parts.size() > SHOWN) {
         const qsizetype more = parts.size() - SHOWN;
         parts = parts.mid(0, SHOWN);
-        parts << Tr("그 밖에 %1가지").arg(more);
+        parts << QCoreApplication::translate("Core", "그 밖에 %1가지").arg(more);
     }
     return parts.join(QStringLiteral(", "));
 }
@@ -208,7 +203,7 @@ struct RecoveryJournals::Entry {
     CPlotwrightDoc *doc = nullptr;
     QString file;
     QTimer timer;
-    QDateTime lastEdit;
+    qint64 lastEdit = -1;     // ms since the epoch
     quint64 generation = 0;   // moves when the journal is to be gone
     bool writing = false;
     bool pending = false;     // edited while a write was under way
@@ -251,7 +246,7 @@ bool RecoveryJournals::Start(QString &why)
     if (m_lock)
         return true;
     if (!QDir().mkpath(m_folder)) {
-        why = Tr("복구 폴더 %1을(를) 만들 수 없습니다.").arg(QDir::toNativeSeparators(m_folder));
+        why = QCoreApplication::translate("Core", "복구 폴더 %1을(를) 만들 수 없습니다.").arg(QDir::toNativeSeparators(m_folder));
         return false;
     }
     QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -259,7 +254,7 @@ bool RecoveryJournals::Start(QString &why)
     auto lock = std::make_unique<QLockFile>(QDir(m_folder).filePath(m_session + QStringLiteral(".lock")));
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) {
-        why = Tr("복구 폴더 %1에 잠금 파일을 만들 수 없습니다.").arg(QDir::toNativeSeparators(m_folder));
+        why = QCoreApplication::translate("Core", "복구 폴더 %1에 잠금 파일을 만들 수 없습니다.").arg(QDir::toNativeSeparators(m_folder));
         return false;
     }
     m_lock = std::move(lock);
@@ -297,7 +292,7 @@ std::vector<RecoveryJournals::Found> RecoveryJournals::FindOrphans()
         f.written = fi.lastModified();
         QFile in(f.file);
         if (!in.open(QIODevice::ReadOnly)) {
-            f.problem = Tr("복구 파일을 읽을 수 없습니다: %1").arg(in.errorString());
+            f.problem = QCoreApplication::translate("Core", "복구 파일을 읽을 수 없습니다: %1").arg(in.errorString());
             found.push_back(std::move(f));
             continue;
         }
@@ -313,10 +308,10 @@ std::vector<RecoveryJournals::Found> RecoveryJournals::FindOrphans()
             f.text = c.text.left(c.text.lastIndexOf('\n') + 1);
             break;
         case JournalContents::OtherVersion:
-            f.problem = Tr("다른 판의 편집기가 남긴 복구 파일이라 읽을 수 없습니다.");
+            f.problem = QCoreApplication::translate("Core", "다른 판의 편집기가 남긴 복구 파일이라 읽을 수 없습니다.");
             break;
         case JournalContents::NotJournal:
-            f.problem = Tr("복구 파일이 아닙니다.");
+            f.problem = QCoreApplication::translate("Core", "복구 파일이 아닙니다.");
             break;
         }
         if (c.infoRead && !f.text.isEmpty()) {
@@ -326,16 +321,16 @@ std::vector<RecoveryJournals::Found> RecoveryJournals::FindOrphans()
             f.recoverable = FromText(f.text, scn, tree, error);
             if (!f.recoverable)
                 f.problem = c.state == JournalContents::Whole
-                                ? Tr("복구 파일의 내용을 읽을 수 없습니다: %1").arg(error.ToString())
-                                : Tr("복구 파일이 온전하지 않아 복구할 수 있는 내용이 없습니다.");
+                                ? QCoreApplication::translate("Core", "복구 파일의 내용을 읽을 수 없습니다: %1").arg(error.ToString())
+                                : QCoreApplication::translate("Core", "복구 파일이 온전하지 않아 복구할 수 있는 내용이 없습니다.");
             else if (c.state != JournalContents::Whole)
-                f.problem = Tr("복구 파일이 온전하지 않습니다(끝이 잘렸거나 손상됨). 앞의 %1줄만 복구할 수 있습니다.")
+                f.problem = QCoreApplication::translate("Core", "복구 파일이 온전하지 않습니다(끝이 잘렸거나 손상됨). 앞의 %1줄만 복구할 수 있습니다.")
                                 .arg(f.text.count('\n'));
         } else if (f.problem.isEmpty()) {
-            f.problem = Tr("복구 파일이 온전하지 않아 복구할 수 있는 내용이 없습니다.");
+            f.problem = QCoreApplication::translate("Core", "복구 파일이 온전하지 않아 복구할 수 있는 내용이 없습니다.");
         }
         if (f.recoverable && !c.info.path.isEmpty() && !QFileInfo::exists(c.info.path)) {
-            const QString gonePath = Tr("원래 파일이 없습니다. 복구한 뒤 저장하면 다시 만들어집니다.");
+            const QString gonePath = QCoreApplication::translate("Core", "원래 파일이 없습니다. 복구한 뒤 저장하면 다시 만들어집니다.");
             f.problem = f.problem.isEmpty() ? gonePath : f.problem + QLatin1Char(' ') + gonePath;
         }
         found.push_back(std::move(f));
@@ -386,7 +381,7 @@ void RecoveryJournals::Changed(Entry *e)
     if (e->dead)
         return;
     if (e->doc->IsModified()) {
-        e->lastEdit = QDateTime::currentDateTime();
+        e->lastEdit = QDateTime::currentMSecsSinceEpoch();
         if (e->writing)
             e->pending = true;
         else if (!e->timer.isActive())
@@ -437,7 +432,7 @@ void RecoveryJournals::StartWrite(Entry *e)
     if (e->dead || !e->doc->IsModified())
         return;
     std::shared_ptr<Snapshot> s(new Snapshot{e->doc->Tree(), e->doc->Scenario(), InfoOf(e->doc), e->file});
-    s->info.lastEdit = e->lastEdit.isValid() ? e->lastEdit : QDateTime::currentDateTime();
+    s->info.lastEdit = QDateTime::fromMSecsSinceEpoch(e->lastEdit >= 0 ? e->lastEdit : QDateTime::currentMSecsSinceEpoch());
     e->writing = true;
     ++m_writing;
     const quint64 generation = e->generation;
@@ -478,7 +473,7 @@ bool RecoveryJournals::WriteNow(CPlotwrightDoc *doc)
     WaitForWrites();
     e->timer.stop();
     Snapshot s{doc->Tree(), doc->Scenario(), InfoOf(doc), e->file};
-    s.info.lastEdit = e->lastEdit.isValid() ? e->lastEdit : QDateTime::currentDateTime();
+    s.info.lastEdit = QDateTime::fromMSecsSinceEpoch(e->lastEdit >= 0 ? e->lastEdit : QDateTime::currentMSecsSinceEpoch());
     QString why;
     if (!WriteSnapshot(s, why)) {
         emit journalFailed(why);

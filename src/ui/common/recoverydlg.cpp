@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -41,12 +42,16 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<RecoveryJournals::Found> &found, QW
         const RecoveryJournals::Found &f = found[i];
         const JournalContents &c = f.contents;
         const QDateTime when = c.infoRead && c.info.lastEdit.isValid() ? c.info.lastEdit : f.written;
-        QString what = c.infoRead ? StepsInFewWords(c.info.steps) : QString();
-        if (!f.problem.isEmpty())
-            what = what.isEmpty() ? f.problem : what + QStringLiteral(" — ") + f.problem;
+        const QString what = c.infoRead ? StepsInFewWords(c.info.steps) : QString();
         auto *item = new QTreeWidgetItem(m_list, {FileText(f), QLocale().toString(when, QLocale::ShortFormat), what});
         item->setData(0, ENTRY_ROLE, qulonglong(i));
-        item->setToolTip(2, what);
+        // What is wrong with a journal: a mark on its line, the words below
+        // the list while it is the current line.
+        if (!f.problem.isEmpty()) {
+            item->setIcon(0, style()->standardIcon(f.recoverable ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxCritical));
+            item->setToolTip(0, f.problem);
+            item->setToolTip(2, f.problem);
+        }
         if (!f.recoverable)
             item->setForeground(0, palette().brush(QPalette::Disabled, QPalette::Text));
     }
@@ -58,6 +63,9 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<RecoveryJournals::Found> &found, QW
 
     m_hint = new QLabel(this);
     m_hint->setWordWrap(true);
+    m_detail = new QLabel(this);
+    m_detail->setWordWrap(true);
+    m_detail->setAccessibleName(tr("고른 복구 파일의 상태"));
 
     m_recover = new QPushButton(tr("복구"), this);
     m_discard = new QPushButton(tr("버리기"), this);
@@ -73,6 +81,7 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<RecoveryJournals::Found> &found, QW
     connect(m_discard, &QPushButton::clicked, this, [this] { Choose(Discard); });
     connect(m_later, &QPushButton::clicked, this, [this] { Choose(Later); });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &CRecoveryDlg::UpdateButtons);
+    connect(m_list, &QTreeWidget::currentItemChanged, this, &CRecoveryDlg::UpdateButtons);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -82,9 +91,10 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<RecoveryJournals::Found> &found, QW
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(m_list, 1);
+    layout->addWidget(m_detail);
     layout->addWidget(m_hint);
     layout->addLayout(buttons);
-    resize(720, 320);
+    resize(760, 340);
     m_list->setFocus();
     UpdateButtons();
 }
@@ -98,6 +108,10 @@ void CRecoveryDlg::UpdateButtons()
     m_recover->setEnabled(anyRecoverable);
     m_discard->setEnabled(!chosen.isEmpty());
     m_later->setEnabled(!chosen.isEmpty());
+    const QTreeWidgetItem *current = m_list->currentItem();
+    const QString problem = current ? m_found[current->data(0, ENTRY_ROLE).toULongLong()].problem : QString();
+    m_detail->setText(problem.isEmpty() ? QString() : tr("%1: %2").arg(current->text(0), problem));
+    m_detail->setVisible(!problem.isEmpty());
     m_hint->setText(chosen.size() == m_list->topLevelItemCount() ? tr("단추는 목록의 모든 문서에 적용됩니다.")
                                                                 : tr("단추는 고른 %1개 문서에 적용됩니다.").arg(chosen.size()));
 }

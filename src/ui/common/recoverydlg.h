@@ -38,6 +38,7 @@ private:
     std::vector<Choice> m_choices;
     QTreeWidget *m_list;
     QLabel *m_hint;
+    QLabel *m_detail;   // what is wrong with the current line's journal
     QPushButton *m_recover;
     QPushButton *m_discard;
     QPushButton *m_later;
