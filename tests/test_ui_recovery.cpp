@@ -93,16 +93,15 @@ protected:
         UiApp();
         UseTextFormInDocuments();
         ASSERT_TRUE(dir.isValid());
+        env.Install(dir.filePath(QStringLiteral("Quillmark.ini")));
+        // The state folder these tests share with the editors they start.
         state = dir.filePath(QStringLiteral("state"));
-        savedState = qgetenv("XDG_STATE_HOME");
         qputenv("XDG_STATE_HOME", state.toLocal8Bit());
         folder = RecoveryJournals::DefaultFolder();
-        env.Install(dir.filePath(QStringLiteral("Quillmark.ini")));
     }
     void TearDown() override
     {
         env.Uninstall();
-        qputenv("XDG_STATE_HOME", savedState);
         for (QProcess *p : children) {
             p->kill();
             p->waitForFinished(5000);
@@ -170,7 +169,6 @@ protected:
     QTemporaryDir dir;
     QString state;
     QString folder;
-    QByteArray savedState;
     WindowTestEnv env;
     std::vector<QProcess *> children;
 };
@@ -503,8 +501,10 @@ TEST(RecoveryChild, Run)
     UseTextFormInDocuments();
     const QString own = qEnvironmentVariable("QM_RECOVERY_CHILD_DIR");
     QDir().mkpath(own);
+    const QByteArray state = qgetenv("XDG_STATE_HOME");   // the test's, shared with it
     WindowTestEnv env;
     env.Install(QDir(own).filePath(QStringLiteral("Quillmark.ini")));
+    qputenv("XDG_STATE_HOME", state);
     CPlotwrightApp app(QDir(own).filePath(QStringLiteral("settings.ini")));
     ASSERT_TRUE(app.InitInstance({}));
     CMainFrame *frame = app.MainFrame();

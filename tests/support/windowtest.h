@@ -1,13 +1,17 @@
 #pragma once
 // What every test of the main window sets up: a configuration of its own
-// (defaults, a file in the test's folder) and message boxes seen and
-// answered by the test instead of a user. Header only: only the widget
+// (defaults, a file in the test's folder), a state folder of its own (so
+// that recovery journals left by an earlier run never open a dialog in a
+// test that does not expect one) and message boxes seen and answered by the
+// test instead of a user. Header only: only the widget
 // tests, which link the widgets library, include it.
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include "editorconfig.h"
 #include "messages.h"
@@ -20,6 +24,9 @@ public:
     // Takes over the configuration (written to configFile) and the message boxes.
     void Install(const QString &configFile)
     {
+        m_savedState = qgetenv("XDG_STATE_HOME");
+        m_state = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_STATE_HOME", m_state->path().toLocal8Bit());
         m_savedConfig = Config();
         Config() = EditorConfig{};
         SetConfigFilePath(configFile);
@@ -38,6 +45,8 @@ public:
         SetMessageHook({});
         SetConfigFilePath({});
         Config() = m_savedConfig;
+        qputenv("XDG_STATE_HOME", m_savedState);
+        m_state.reset();
     }
 
     std::vector<MessageSeen> boxes;                     // every box shown, in order
@@ -45,6 +54,8 @@ public:
 
 private:
     EditorConfig m_savedConfig;
+    std::unique_ptr<QTemporaryDir> m_state;
+    QByteArray m_savedState;
 };
 
 } // namespace qmtest
