@@ -17,6 +17,7 @@
 #include "gamefiles.h"
 #include "savecheck.h"
 #include "textformcheck.h"
+#include "journalcheck.h"
 #include "scenario.h"
 #include "scenariobuilder.h"
 #include "scenariocheck.h"
@@ -57,6 +58,7 @@ const std::map<QString, Replay> &Replays()
         {QStringLiteral("save"), qmtest::CheckSaveInput},
         {QStringLiteral("edit"), qmtest::CheckEditInput},
         {QStringLiteral("text"), qmtest::CheckTextFormInput},
+        {QStringLiteral("journal"), qmtest::CheckJournalInput},
     };
     return table;
 }

@@ -489,6 +489,24 @@ TEST(RecoveryJournal, LayoutAsDocumented)
     EXPECT_EQ(StepsInFewWords({QStringLiteral("삭제"), QStringLiteral("수정"), QStringLiteral("삭제")}), QStringLiteral("삭제 ×2, 수정"));
 }
 
+// Numbers no file has, in a journal whose sum is right: taken as unknown.
+TEST(RecoveryJournal, ImpossibleNumbersAreUnknown)
+{
+    const QByteArray json = R"({"path":"/x","stat":{"size":1e259,"modified":-5e300},"pid":"x","lastEdit":1e40,"steps":[]})";
+    const QByteArray text = "#quillmark-text 1\n";
+    QByteArray bytes = QByteArray("QMJOURN\n", 8) + QByteArray("\x01\0\0\0", 4);
+    bytes += QByteArray(1, char(json.size())) + QByteArray(3, '\0') + json + text;
+    bytes += QByteArray(1, char(text.size())) + QByteArray(7, '\0');
+    bytes += QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    const JournalContents c = ReadJournal(bytes);
+    ASSERT_EQ(c.state, JournalContents::Whole);
+    EXPECT_EQ(c.info.path, QStringLiteral("/x"));
+    EXPECT_EQ(c.info.stat.size, -1);
+    EXPECT_FALSE(c.info.stat.modified.isValid());
+    EXPECT_FALSE(c.info.lastEdit.isValid());
+    EXPECT_EQ(c.info.pid, 0);
+}
+
 // The editor the tests above start and kill: it opens the files it is given
 // ("" for a new document), edits each with Edit and says READY once every
 // journal is written; then it waits to be killed, or exits cleanly when told.

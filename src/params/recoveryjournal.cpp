@@ -1,6 +1,7 @@
 #include "recoveryjournal.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -68,6 +69,15 @@ QByteArray InfoJson(const JournalInfo &info)
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
+// A whole number from the information, or fallback for anything else (a
+// journal's bytes may be damaged: 1e300 is no size).
+qint64 Whole(const QJsonValue &v, qint64 fallback)
+{
+    constexpr double LIMIT = 9.0e15;   // exact in a double, beyond any real size, time or pid
+    const double d = v.toDouble(std::nan(""));
+    return std::isfinite(d) && d >= -LIMIT && d <= LIMIT ? qint64(d) : fallback;
+}
+
 bool InfoFromJson(const QByteArray &json, JournalInfo &info)
 {
     QJsonParseError error;
@@ -80,12 +90,12 @@ bool InfoFromJson(const QByteArray &json, JournalInfo &info)
     info.textForm = o.value(QStringLiteral("textForm")).toBool();
     info.stat.exists = stat.value(QStringLiteral("exists")).toBool();
     info.stat.regular = stat.value(QStringLiteral("regular")).toBool();
-    info.stat.size = qint64(stat.value(QStringLiteral("size")).toDouble(-1));
-    info.stat.modified = FromMs(qint64(stat.value(QStringLiteral("modified")).toDouble(-1)));
-    info.stat.statusChanged = FromMs(qint64(stat.value(QStringLiteral("statusChanged")).toDouble(-1)));
+    info.stat.size = Whole(stat.value(QStringLiteral("size")), -1);
+    info.stat.modified = FromMs(Whole(stat.value(QStringLiteral("modified")), -1));
+    info.stat.statusChanged = FromMs(Whole(stat.value(QStringLiteral("statusChanged")), -1));
     info.hash = QByteArray::fromHex(o.value(QStringLiteral("hash")).toString().toLatin1());
-    info.pid = qint64(o.value(QStringLiteral("pid")).toDouble());
-    info.lastEdit = FromMs(qint64(o.value(QStringLiteral("lastEdit")).toDouble(-1)));
+    info.pid = Whole(o.value(QStringLiteral("pid")), 0);
+    info.lastEdit = FromMs(Whole(o.value(QStringLiteral("lastEdit")), -1));
     for (const QJsonValue &v : o.value(QStringLiteral("steps")).toArray())
         info.steps << v.toString();
     return true;
