@@ -277,6 +277,43 @@ TEST_F(Recovery, FileChangedSinceItWasReadIsAskedAbout)
     app.ExitInstance();
 }
 
+// Two journals of one file (two editors had it open): the second comes back
+// as a new document, said in a message, so that no save overwrites another.
+TEST_F(Recovery, TwoJournalsOfOneFileDoNotShareIt)
+{
+    const QString a = Copy(QStringLiteral("a.eex"));
+    QByteArray journal;
+    {
+        RecoveryJournals made(dir.filePath(QStringLiteral("made")));
+        QString why;
+        ASSERT_TRUE(made.Start(why));
+        CPlotwrightDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(a).opened);
+        made.Watch(&doc);
+        Edit(doc, 1);
+        ASSERT_TRUE(made.WriteNow(&doc));
+        journal = Bytes(made.JournalOf(&doc));
+    }
+    QDir().mkpath(folder);
+    for (const char *name : {"999998-1.1.qmj", "999999-1.1.qmj"}) {
+        QFile f(QDir(folder).filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(journal);
+    }
+    WhenDialogOpens([](CRecoveryDlg *dlg) { ASSERT_NE(dlg, nullptr); QTest::keyClick(dlg->findChild<QTreeWidget *>(), Qt::Key_Return); });
+    CPlotwrightApp app(dir.filePath(QStringLiteral("settings.ini")));
+    ASSERT_TRUE(app.InitInstance({}));
+    const QList<CChildFrame *> children = app.MainFrame()->Children();
+    ASSERT_EQ(children.size(), 2);
+    EXPECT_EQ(children[0]->GetDocument()->GetPathName(), a);
+    EXPECT_TRUE(children[1]->GetDocument()->GetPathName().isEmpty());
+    EXPECT_TRUE(children[1]->GetDocument()->IsModified());
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("이미 열려"))) << env.boxes[0].text.toStdString();
+    env.answers = {QMessageBox::No, QMessageBox::No};
+    app.ExitInstance();
+}
+
 // While the first editor runs a second one offers nothing of its; once it is
 // killed its journal is offered, and "버리기" removes it.
 TEST_F(Recovery, ARunningEditorsJournalsAreNotOfferedAndDiscardRemovesThem)

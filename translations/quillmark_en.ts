@@ -313,6 +313,12 @@ Those names are shown with their defaults.</translation>
         <translation>%1
 Could not recover it: %2</translation>
     </message>
+    <message>
+        <source>%1
+이 파일은 이미 열려 있어, 함께 남아 있던 다른 수정은 새 문서로 엽니다.</source>
+        <translation>%1
+This file is open already; the other edits kept for it open as a new document.</translation>
+    </message>
 </context>
 <context>
     <name>CPlotwrightApp</name>

@@ -313,6 +313,12 @@
         <translation>%1
 복구하지 못했습니다: %2</translation>
     </message>
+    <message>
+        <source>%1
+이 파일은 이미 열려 있어, 함께 남아 있던 다른 수정은 새 문서로 엽니다.</source>
+        <translation>%1
+이 파일은 이미 열려 있어, 함께 남아 있던 다른 수정은 새 문서로 엽니다.</translation>
+    </message>
 </context>
 <context>
     <name>CPlotwrightApp</name>

@@ -743,15 +743,23 @@ void CMainFrame::SetJournals(RecoveryJournals *journals)
 CChildFrame *CMainFrame::RecoverDocument(const RecoveryJournals::Found &found)
 {
     const JournalInfo &info = found.contents.info;
+    // Two journals of one file (two editors had it open): the second comes
+    // back as a new document, so that neither save overwrites the other.
+    const bool taken = !info.path.isEmpty() && FindOpen(info.path);
     auto *doc = new CPlotwrightDoc;
     doc->SetWatchDiskFile(true);
     QString why;
-    if (!doc->OnRecoverDocument(found.text, info.path, info.textForm, info.stat, info.hash, why)) {
+    if (!doc->OnRecoverDocument(found.text, taken ? QString() : info.path, info.textForm && !taken, info.stat, info.hash,
+                                why)) {
         delete doc;
         ShowMessage(this, QMessageBox::Warning, tr("%1\n복구하지 못했습니다: %2").arg(CRecoveryDlg::FileText(found), why));
         return nullptr;
     }
     CChildFrame *child = AddChild(doc);
+    if (taken)
+        ShowMessage(this, QMessageBox::Information,
+                    tr("%1\n이 파일은 이미 열려 있어, 함께 남아 있던 다른 수정은 새 문서로 엽니다.")
+                        .arg(QDir::toNativeSeparators(info.path)));
     // The journal it came from goes once the document has one of its own.
     if (m_journals && m_journals->WriteNow(doc))
         m_journals->Discard(found);
