@@ -189,6 +189,7 @@ TEST_F(Recovery, KilledEditorsEditsComeBackAndSaveWhereTheyBelong)
     QProcess *editor = StartEditor({a, b, QString()});
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(JournalFiles(folder).size(), 3);
+    const QString killed = QString::number(editor->processId()) + QLatin1Char('-');   // its journals' names start so
     Kill(editor);
     EXPECT_EQ(Bytes(a), Bytes(DEMO));   // the file itself never touched
 
@@ -232,8 +233,10 @@ TEST_F(Recovery, KilledEditorsEditsComeBackAndSaveWhereTheyBelong)
         }
     }
     // The killed editor's journals are gone; each recovered document has one.
-    EXPECT_EQ(JournalFiles(folder).size(), 3);
-    EXPECT_TRUE(JournalFiles(folder).filter(QString::number(editor->processId()) + QLatin1Char('-')).isEmpty());
+    const QStringList left = JournalFiles(folder);
+    EXPECT_EQ(left.size(), 3);
+    for (const QString &name : left)
+        EXPECT_FALSE(name.startsWith(killed)) << name.toStdString();
 
     // Save through the window: the file gets exactly the expected bytes,
     // and the document's journal goes.
