@@ -160,6 +160,18 @@ protected:
                 dlg->reject();
         });
     }
+    // The journal an editor elsewhere writes of file after Edit(variant 1).
+    QByteArray JournalOfEdited(const QString &file)
+    {
+        RecoveryJournals made(dir.filePath(QStringLiteral("made")));
+        QString why;
+        CPlotwrightDoc doc;
+        if (!made.Start(why) || !doc.OnOpenDocument(file).opened)
+            return {};
+        made.Watch(&doc);
+        Edit(doc, 1);
+        return made.WriteNow(&doc) ? Bytes(made.JournalOf(&doc)) : QByteArray();
+    }
     QByteArray Bytes(const QString &path)
     {
         QFile f(path);
@@ -285,18 +297,8 @@ TEST_F(Recovery, FileChangedSinceItWasReadIsAskedAbout)
 TEST_F(Recovery, TwoJournalsOfOneFileDoNotShareIt)
 {
     const QString a = Copy(QStringLiteral("a.eex"));
-    QByteArray journal;
-    {
-        RecoveryJournals made(dir.filePath(QStringLiteral("made")));
-        QString why;
-        ASSERT_TRUE(made.Start(why));
-        CPlotwrightDoc doc;
-        ASSERT_TRUE(doc.OnOpenDocument(a).opened);
-        made.Watch(&doc);
-        Edit(doc, 1);
-        ASSERT_TRUE(made.WriteNow(&doc));
-        journal = Bytes(made.JournalOf(&doc));
-    }
+    const QByteArray journal = JournalOfEdited(a);
+    ASSERT_FALSE(journal.isEmpty());
     QDir().mkpath(folder);
     for (const char *name : {"999998-1.1.qmj", "999999-1.1.qmj"}) {
         QFile f(QDir(folder).filePath(QLatin1String(name)));
@@ -423,18 +425,7 @@ TEST_F(Recovery, AJournalIsKeptWhileTheDocumentIsModified)
 TEST_F(Recovery, BadJournalsAreListedWithWhatCanBeRecovered)
 {
     const QString a = Copy(QStringLiteral("a.eex"));
-    QByteArray whole;
-    {
-        RecoveryJournals journals(dir.filePath(QStringLiteral("made")));
-        QString why;
-        ASSERT_TRUE(journals.Start(why));
-        CPlotwrightDoc doc;
-        ASSERT_TRUE(doc.OnOpenDocument(a).opened);
-        journals.Watch(&doc);
-        Edit(doc, 1);
-        ASSERT_TRUE(journals.WriteNow(&doc));
-        whole = Bytes(journals.JournalOf(&doc));
-    }
+    const QByteArray whole = JournalOfEdited(a);
     ASSERT_GT(whole.size(), 100);
     const QString dead = QDir(folder).filePath(QStringLiteral("999999-1.1.qmj"));
     QDir().mkpath(folder);

@@ -15,21 +15,6 @@
 
 namespace {
 
-bool WriteOut(CliContext &ctx, const QString &path, const QByteArray &bytes)
-{
-    if (path == QLatin1String("-")) {
-        ctx.out.flush();
-        return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
-               std::fflush(stdout) == 0;
-    }
-    QString why;
-    if (!WriteFileAtomically(path, bytes, why)) {
-        ctx.err << path << ": " << why << "\n";
-        return false;
-    }
-    return true;
-}
-
 // Writes what write hands on, in pieces, to path (atomically) or to the
 // standard output for "-".
 bool WriteOutInPieces(CliContext &ctx, const QString &path, const std::function<bool(ByteSink &)> &write)
@@ -51,6 +36,11 @@ bool WriteOutInPieces(CliContext &ctx, const QString &path, const std::function<
         return false;
     }
     return true;
+}
+
+bool WriteOut(CliContext &ctx, const QString &path, const QByteArray &bytes)
+{
+    return WriteOutInPieces(ctx, path, [&bytes](ByteSink &sink) { return sink.Put(bytes.constData(), bytes.size()); });
 }
 
 // Opens a file, or the standard input for "-", to be read.

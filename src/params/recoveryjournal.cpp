@@ -417,8 +417,6 @@ JournalInfo RecoveryJournals::InfoOf(const CPlotwrightDoc *doc) const
     return info;
 }
 
-namespace {
-
 // What a write takes with it: copies, so that editing goes on meanwhile.
 struct Snapshot {
     ScenarioTree tree;
@@ -426,6 +424,8 @@ struct Snapshot {
     JournalInfo info;
     QString file;
 };
+
+namespace {
 
 bool WriteSnapshot(Snapshot &s, QString &why)
 {
@@ -437,12 +437,19 @@ bool WriteSnapshot(Snapshot &s, QString &why)
 
 } // namespace
 
+// What a write of e's journal takes with it (a new object).
+Snapshot *RecoveryJournals::SnapshotOf(const Entry *e) const
+{
+    auto *s = new Snapshot{e->doc->Tree(), e->doc->Scenario(), InfoOf(e->doc), e->file};
+    s->info.lastEdit = QDateTime::fromMSecsSinceEpoch(e->lastEdit >= 0 ? e->lastEdit : QDateTime::currentMSecsSinceEpoch());
+    return s;
+}
+
 void RecoveryJournals::StartWrite(Entry *e)
 {
     if (e->dead || !e->doc->IsModified())
         return;
-    std::shared_ptr<Snapshot> s(new Snapshot{e->doc->Tree(), e->doc->Scenario(), InfoOf(e->doc), e->file});
-    s->info.lastEdit = QDateTime::fromMSecsSinceEpoch(e->lastEdit >= 0 ? e->lastEdit : QDateTime::currentMSecsSinceEpoch());
+    std::shared_ptr<Snapshot> s(SnapshotOf(e));
     e->writing = true;
     ++m_writing;
     const quint64 generation = e->generation;
@@ -482,10 +489,9 @@ bool RecoveryJournals::WriteNow(CPlotwrightDoc *doc)
         return false;
     WaitForWrites();
     e->timer.stop();
-    Snapshot s{doc->Tree(), doc->Scenario(), InfoOf(doc), e->file};
-    s.info.lastEdit = QDateTime::fromMSecsSinceEpoch(e->lastEdit >= 0 ? e->lastEdit : QDateTime::currentMSecsSinceEpoch());
+    const std::unique_ptr<Snapshot> s(SnapshotOf(e));
     QString why;
-    if (!WriteSnapshot(s, why)) {
+    if (!WriteSnapshot(*s, why)) {
         emit journalFailed(why);
         return false;
     }

@@ -35,6 +35,7 @@
 
 class CPlotwrightDoc;
 class QLockFile;
+struct Snapshot;
 
 // What a journal says about its document.
 struct JournalInfo {
@@ -144,6 +145,7 @@ private:
     void RemoveFile(Entry *e);
     void Forget(Entry *e);
     JournalInfo InfoOf(const CPlotwrightDoc *doc) const;
+    Snapshot *SnapshotOf(const Entry *e) const;
 
     QString m_folder;
     QString m_session;
