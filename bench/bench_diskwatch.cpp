@@ -8,7 +8,7 @@
 #include <QFile>
 
 #include "benchscenario.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 
 namespace {
 

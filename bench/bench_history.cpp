@@ -9,7 +9,7 @@
 
 #include "benchmemory.h"
 #include "benchscenario.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "scenariowriter.h"
 #include "treecommands.h"
 

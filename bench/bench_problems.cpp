@@ -12,7 +12,7 @@
 #include "codeclipboard.h"
 #include "codetable.h"
 #include "paramwarnings.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "problemchecker.h"
 #include "treecommands.h"
 

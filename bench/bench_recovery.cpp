@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "benchscenario.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "recoveryjournal.h"
 #include "scenariobuilder.h"
 #include "textform.h"

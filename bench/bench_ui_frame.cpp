@@ -19,11 +19,11 @@
 
 #include "benchmemory.h"
 #include "benchscenario.h"
-#include "childframe.h"
+#include "documentframe.h"
 #include "commandids.h"
-#include "mainframe.h"
-#include "plotwrightdoc.h"
-#include "plotwrightview.h"
+#include "mainwindow.h"
+#include "scenariodocument.h"
+#include "scenarioview.h"
 #include "problemspane.h"
 #include "treecommands.h"
 

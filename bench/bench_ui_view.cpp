@@ -14,8 +14,8 @@
 #include "benchmemory.h"
 #include "benchscenario.h"
 #include "commandids.h"
-#include "plotwrightdoc.h"
-#include "plotwrightview.h"
+#include "scenariodocument.h"
+#include "scenarioview.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "codetable.h"
 #include "gametext.h"
 #include "paramkinds.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 
 namespace {
 

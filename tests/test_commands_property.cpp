@@ -12,7 +12,7 @@
 
 #include "codeclipboard.h"
 #include "paramwarnings.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "problemchecker.h"
 #include "scenariowriter.h"
 #include "scenariobuilder.h"

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "codetable.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "programrun.h"
 #include "testfiles.h"
 #include "treefind.h"

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "programrun.h"
 #include "scenariobuilder.h"
 #include "testfiles.h"

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "codeclipboard.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "qtprint.h"
 #include "scenariobuilder.h"
 #include "testfiles.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "editorconfig.h"
-#include "executableop.h"
+#include "executableimage.h"
 #include "gamefiles.h"
 #include "gamenames.h"
 #include "scenariobuilder.h"

@@ -4,7 +4,7 @@
 
 #include "codeclipboard.h"
 #include "navhistory.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "scenariobuilder.h"
 #include "treecommands.h"
 

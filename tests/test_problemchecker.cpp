@@ -13,7 +13,7 @@
 #include "gamenames.h"
 #include "paramkinds.h"
 #include "paramwarnings.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "programrun.h"
 #include "problemchecker.h"
 #include "qtprint.h"

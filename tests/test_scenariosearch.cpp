@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "codeclipboard.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "programrun.h"
 #include "qtprint.h"
 #include "scenariobuilder.h"

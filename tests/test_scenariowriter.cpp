@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 
 #include "codetable.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "scenario.h"
 #include "scenariobuilder.h"
 #include "scenariotree.h"

@@ -11,7 +11,7 @@
 
 #include "codetable.h"
 #include "paramstate.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "programrun.h"
 #include "scenario.h"
 #include "scenariobuilder.h"

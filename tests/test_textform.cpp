@@ -11,7 +11,7 @@
 
 #include "codetable.h"
 #include "gametext.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "scenario.h"
 #include "scenariobuilder.h"
 #include "scenariowriter.h"

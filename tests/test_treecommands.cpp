@@ -7,7 +7,7 @@
 
 #include "codeclipboard.h"
 #include "qtprint.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include <QTemporaryDir>
 #include "scenariobuilder.h"
 #include "treecommands.h"

@@ -8,7 +8,7 @@
 #include "charlistflags.h"
 #include "paramkinds.h"
 #include "paramstate.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "qtprint.h"
 #include "scenariobuilder.h"
 #include "testfiles.h"

@@ -17,12 +17,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "childframe.h"
+#include "documentframe.h"
 #include "editorconfig.h"
-#include "mainframe.h"
+#include "mainwindow.h"
 #include "messages.h"
-#include "plotwrightapp.h"
-#include "plotwrightdoc.h"
+#include "application.h"
+#include "scenariodocument.h"
 #include "recentfilelist.h"
 #include "scenariobuilder.h"
 #include "testfiles.h"

@@ -13,14 +13,14 @@
 #include <QThread>
 #include <QTest>
 
-#include "childframe.h"
+#include "documentframe.h"
 #include "commandids.h"
 #include "diskfilewatch.h"
 #include "editorconfig.h"
-#include "mainframe.h"
+#include "mainwindow.h"
 #include "messages.h"
-#include "plotwrightdoc.h"
-#include "plotwrightview.h"
+#include "scenariodocument.h"
+#include "scenarioview.h"
 #include "scenariobuilder.h"
 #include "testfiles.h"
 #include "uiapp.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "codeclipboard.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "qtprint.h"
 #include "scenariobuilder.h"
 #include "scenariomodel.h"

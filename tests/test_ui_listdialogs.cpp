@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "charlistsetdlg.h"
-#include "codevarlist.h"
+#include "charlistsetdialog.h"
+#include "varlistdialog.h"
 #include "messages.h"
 #include "paramformat.h"
 #include "paramstate.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "scenariobuilder.h"
 #include "uiapp.h"
 

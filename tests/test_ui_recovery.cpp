@@ -23,12 +23,12 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "childframe.h"
+#include "documentframe.h"
 #include "commandids.h"
-#include "mainframe.h"
-#include "plotwrightapp.h"
-#include "plotwrightdoc.h"
-#include "recoverydlg.h"
+#include "mainwindow.h"
+#include "application.h"
+#include "scenariodocument.h"
+#include "recoverydialog.h"
 #include "recoveryjournal.h"
 #include "scenariobuilder.h"
 #include "scenariowriter.h"

@@ -9,13 +9,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "codeeditdlg.h"
+#include "codeeditdialog.h"
 #include "edithistory.h"
 #include "commandids.h"
 #include "messages.h"
 #include "paramstate.h"
-#include "plotwrightdoc.h"
-#include "plotwrightview.h"
+#include "scenariodocument.h"
+#include "scenarioview.h"
 #include "scenariobuilder.h"
 #include "scenariomodel.h"
 #include "uiapp.h"

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "plotwrightapp.h"
+#include "application.h"
 
 int main(int argc, char *argv[])
 {

@@ -5,7 +5,7 @@
 
 #include "cliconfig.h"
 #include "commands.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "textexport.h"
 
 int CmdExport(CliContext &ctx, const QStringList &args)

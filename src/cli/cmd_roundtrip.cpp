@@ -3,7 +3,7 @@
 #include "commands.h"
 
 #include <QCoreApplication>
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QFile>
 
 #include "commands.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "scenariowriter.h"
 #include "textform.h"
 

@@ -7,7 +7,7 @@
 
 #include "codeclipboard.h"
 #include "edithistory.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 
 namespace {
 constexpr int CODE_CHOICE = 18;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editorconfig.h"
-#include "executableop.h"
+#include "executableimage.h"
 #include "gametext.h"
 
 namespace {

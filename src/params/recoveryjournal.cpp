@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QtEndian>
 
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "scenariowriter.h"
 #include "textform.h"
 

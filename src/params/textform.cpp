@@ -17,7 +17,7 @@
 #include "codetable.h"
 #include "gametext.h"
 #include "paramkinds.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "scenario.h"
 #include "scenariowriter.h"
 

@@ -25,16 +25,16 @@
 #include <QTest>
 #include <QTimer>
 
-#include "childframe.h"
+#include "documentframe.h"
 #include "codeclipboard.h"
 #include "commandids.h"
 #include "commandtable.h"
 #include "editorconfig.h"
 #include "filedialogs.h"
-#include "mainframe.h"
+#include "mainwindow.h"
 #include "messages.h"
-#include "plotwrightdoc.h"
-#include "plotwrightview.h"
+#include "scenariodocument.h"
+#include "scenarioview.h"
 #include "scenario.h"
 #include "scenariobuilder.h"
 #include "scenariowriter.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "editorconfig.h"
-#include "executableop.h"
+#include "executableimage.h"
 #include "gamenames.h"
 
 namespace qmtest {

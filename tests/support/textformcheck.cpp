@@ -1,6 +1,6 @@
 #include "textformcheck.h"
 
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "scenariowriter.h"
 #include "textform.h"
 

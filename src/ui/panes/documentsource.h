@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 
 struct DocumentSource {
     QPointer<CPlotwrightDoc> doc;

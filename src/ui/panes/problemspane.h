@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "documentsource.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 
 class QLabel;
 class QTreeView;

@@ -1,6 +1,6 @@
 #include "searchjob.h"
 
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "searchresultmodel.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <QTimer>
 
 #include "documentsource.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "scenariosearch.h"
 
 class CSearchResultModel;

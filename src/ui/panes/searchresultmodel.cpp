@@ -6,7 +6,7 @@
 #include <QPoint>
 
 #include "codeline.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 
 CSearchResultModel::CSearchResultModel(QObject *parent) : QAbstractTableModel(parent) {}
 

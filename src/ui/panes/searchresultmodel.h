@@ -11,7 +11,7 @@
 #include <QHash>
 #include <QPointer>
 
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "scenariosearch.h"
 
 

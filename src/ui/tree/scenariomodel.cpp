@@ -6,7 +6,7 @@
 
 #include "codeline.h"
 #include "codetable.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 
 namespace {
 const QColor RED(255, 0, 0);

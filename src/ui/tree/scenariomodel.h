@@ -9,7 +9,7 @@
 #include <QColor>
 #include <QPointer>
 
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "scenariotree.h"
 
 

@@ -1,4 +1,4 @@
-#include "aligndlg.h"
+#include "aligneddialog.h"
 
 #include <algorithm>
 #include <cmath>

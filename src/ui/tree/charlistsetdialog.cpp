@@ -1,4 +1,4 @@
-#include "charlistsetdlg.h"
+#include "charlistsetdialog.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "childframe.h"
+#include "documentframe.h"
 
 #include <QCloseEvent>
 #include <QIcon>
 
-#include "mainframe.h"
-#include "plotwrightdoc.h"
-#include "plotwrightview.h"
+#include "mainwindow.h"
+#include "scenariodocument.h"
+#include "scenarioview.h"
 
 CChildFrame::CChildFrame(CMainFrame *frame, CPlotwrightDoc *doc)
     : QMdiSubWindow(nullptr), m_frame(frame), m_doc(doc)

@@ -1,4 +1,4 @@
-#include "codeeditdlg.h"
+#include "codeeditdialog.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "recoverydlg.h"
+#include "recoverydialog.h"
 
 #include <QDir>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "editctrldatamgr.h"
+#include "editcontrols.h"
 
 #include <algorithm>
 

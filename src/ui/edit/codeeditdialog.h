@@ -9,8 +9,8 @@
 
 #include <QByteArray>
 
-#include "aligndlg.h"
-#include "editctrldatamgr.h"
+#include "aligneddialog.h"
+#include "editcontrols.h"
 
 class CScenario;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "mainframe.h"
+#include "mainwindow.h"
 
 #include <algorithm>
 #include <iterator>
@@ -31,8 +31,8 @@
 #include <QTabBar>
 #include <QToolBar>
 
-#include "aboutdlg.h"
-#include "childframe.h"
+#include "aboutdialog.h"
+#include "documentframe.h"
 #include "commandids.h"
 #include "commandtable.h"
 #include "edithistory.h"
@@ -41,11 +41,11 @@
 #include "gamenames.h"
 #include "language.h"
 #include "messages.h"
-#include "plotwrightdoc.h"
-#include "plotwrightview.h"
+#include "scenariodocument.h"
+#include "scenarioview.h"
 #include "propertiespane.h"
 #include "recentfilelist.h"
-#include "recoverydlg.h"
+#include "recoverydialog.h"
 #include "scenariosearch.h"
 #include "paramwarnings.h"
 #include "problemspane.h"

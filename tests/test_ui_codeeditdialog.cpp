@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "charlistflags.h"
-#include "codeeditdlg.h"
+#include "codeeditdialog.h"
 #include "codetable.h"
 #include "messages.h"
 #include "paramformat.h"

@@ -14,7 +14,7 @@
 
 #include "charlistflags.h"
 #include "codetable.h"
-#include "editctrldatamgr.h"
+#include "editcontrols.h"
 #include "paramkinds.h"
 #include "paramstate.h"
 #include "scenario.h"

@@ -1,4 +1,4 @@
-#include "executableop.h"
+#include "executableimage.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -3,7 +3,7 @@
 // ones the code edit dialog offers selected. OK makes the selection the new
 // set of offered characters; Cancel keeps the old one.
 
-#include "aligndlg.h"
+#include "aligneddialog.h"
 #include "charlistflags.h"
 
 class CScenario;

@@ -1,4 +1,4 @@
-#include "plotwrightapp.h"
+#include "application.h"
 
 #include <clocale>
 #include <locale>
@@ -13,10 +13,10 @@
 #include "charlistflags.h"
 #include "editorconfig.h"
 #include "language.h"
-#include "mainframe.h"
+#include "mainwindow.h"
 #include "messages.h"
 #include "recentfilelist.h"
-#include "recoverydlg.h"
+#include "recoverydialog.h"
 #include "recoveryjournal.h"
 
 CPlotwrightApp::CPlotwrightApp(const QString &settingsFile) : m_settingsFile(settingsFile) {}

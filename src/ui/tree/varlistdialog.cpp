@@ -1,4 +1,4 @@
-#include "codevarlist.h"
+#include "varlistdialog.h"
 
 #include <numeric>
 

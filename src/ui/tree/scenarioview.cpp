@@ -1,4 +1,4 @@
-#include "plotwrightview.h"
+#include "scenarioview.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -18,13 +18,13 @@
 #include <cmath>
 #include <utility>
 
-#include "charlistsetdlg.h"
+#include "charlistsetdialog.h"
 #include "codeclipboard.h"
-#include "codeeditdlg.h"
-#include "codevarlist.h"
+#include "codeeditdialog.h"
+#include "varlistdialog.h"
 #include "commandids.h"
 #include "messages.h"
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "scenariomodel.h"
 #include "systemclipboard.h"
 #include "textexport.h"

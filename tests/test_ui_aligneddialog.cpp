@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "aligndlg.h"
+#include "aligneddialog.h"
 
 #include "uiapp.h"
 

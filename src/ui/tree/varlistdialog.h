@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "aligndlg.h"
+#include "aligneddialog.h"
 #include "varuses.h"
 
 class QTreeWidget;

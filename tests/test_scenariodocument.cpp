@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 #include "programrun.h"
 #include "scenariobuilder.h"
 #include "testfiles.h"

@@ -1,4 +1,4 @@
-#include "plotwrightdoc.h"
+#include "scenariodocument.h"
 
 #include <utility>
 
