@@ -14,7 +14,7 @@ namespace {
 
 // Opens path into doc, watching its file or not; false (the benchmark marked
 // as skipped) when it does not open.
-bool Open(benchmark::State &state, CPlotwrightDoc &doc, const QString &path, bool watch)
+bool Open(benchmark::State &state, ScenarioDocument &doc, const QString &path, bool watch)
 {
     doc.SetWatchDiskFile(watch);
     if (doc.OnOpenDocument(path).opened)
@@ -28,7 +28,7 @@ void BM_Open(benchmark::State &state)
     const QString path = BenchScenarioFile(int(state.range(0)));
     const bool watch = state.range(1) != 0;
     for (auto _ : state) {
-        CPlotwrightDoc doc;
+        ScenarioDocument doc;
         if (!Open(state, doc, path, watch))
             return;
     }
@@ -40,7 +40,7 @@ void BM_Save(benchmark::State &state)
 {
     const QString path = BenchScenarioFile(int(state.range(0)));
     const QString out = path + QStringLiteral(".saved");
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     if (!Open(state, doc, path, state.range(1) != 0))
         return;
     for (auto _ : state)
@@ -57,7 +57,7 @@ BENCHMARK(BM_Save)->ArgsProduct({{1, 10}, {0, 1}})->ArgNames({"MB", "watch"})->U
 void BM_Check(benchmark::State &state)
 {
     const QString path = BenchScenarioFile(int(state.range(0)));
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     if (!Open(state, doc, path, true))
         return;
     const bool touched = state.range(1) != 0;

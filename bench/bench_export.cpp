@@ -17,7 +17,7 @@ void BM_ExportText(benchmark::State &state)
 {
     const QByteArray &bytes = BenchScenario(int(state.range(0)));
     QTemporaryDir dir;
-    CScenario scn;
+    Scenario scn;
     ScenarioTree tree;
     if (bytes.isEmpty() || !dir.isValid() || !scn.LoadFromBytes(bytes)) {
         state.SkipWithError("cannot prepare the scenario");

@@ -20,14 +20,14 @@ constexpr int DELETES = 1000;
 // Opens the scenario in doc and picks DELETES items that Delete accepts, one
 // after another, then undoes them all and clears the history; empty (and the
 // benchmark marked as failed) when the scenario did not load.
-std::vector<TreeItem> Prepare(benchmark::State &state, CPlotwrightDoc &doc)
+std::vector<TreeItem> Prepare(benchmark::State &state, ScenarioDocument &doc)
 {
     const QByteArray &bytes = BenchScenario(int(state.range(0)));
-    if (bytes.isEmpty() || !doc.Scenario().LoadFromBytes(bytes)) {
+    if (bytes.isEmpty() || !doc.GetScenario().LoadFromBytes(bytes)) {
         state.SkipWithError("generated scenario did not load");
         return {};
     }
-    doc.Tree().BuildTree(doc.Scenario());
+    doc.Tree().BuildTree(doc.GetScenario());
     std::mt19937 rng(77);
     TreeCommands cmd(doc);
     std::vector<TreeItem> picked;
@@ -47,7 +47,7 @@ std::vector<TreeItem> Prepare(benchmark::State &state, CPlotwrightDoc &doc)
 
 void BM_DeleteThenUndo1000(benchmark::State &state)
 {
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     const std::vector<TreeItem> picked = Prepare(state, doc);
     if (picked.empty())
         return;
@@ -75,7 +75,7 @@ void BM_DeleteThenUndo1000(benchmark::State &state)
     state.counters["history_B"] = double(historyBytes);
     state.counters["history_B_per_step"] = double(historyBytes) / DELETES;
     state.counters["heap_B_per_step"] = double(heapBytes) / DELETES;
-    state.counters["records"] = doc.Scenario().GetCount();
+    state.counters["records"] = doc.GetScenario().GetCount();
 }
 BENCHMARK(BM_DeleteThenUndo1000)->Arg(10)->Unit(benchmark::kMillisecond);
 
@@ -84,7 +84,7 @@ BENCHMARK(BM_DeleteThenUndo1000)->Arg(10)->Unit(benchmark::kMillisecond);
 // are timed.
 void BM_UndoAfterSave1000(benchmark::State &state)
 {
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     const std::vector<TreeItem> picked = Prepare(state, doc);
     if (picked.empty())
         return;
@@ -95,7 +95,7 @@ void BM_UndoAfterSave1000(benchmark::State &state)
         state.PauseTiming();
         for (TreeItem it : picked)
             cmd.DeleteItem(it);
-        reordered = reordered && ReorderToTree(doc.Tree(), doc.Scenario());
+        reordered = reordered && ReorderToTree(doc.Tree(), doc.GetScenario());
         state.ResumeTiming();
         while (h.CanUndo())
             h.Undo();
@@ -103,7 +103,7 @@ void BM_UndoAfterSave1000(benchmark::State &state)
     if (!reordered)
         state.SkipWithError("the records could not be reordered");
     state.counters["undos"] = DELETES;
-    state.counters["records"] = doc.Scenario().GetCount();
+    state.counters["records"] = doc.GetScenario().GetCount();
 }
 BENCHMARK(BM_UndoAfterSave1000)->Arg(10)->Unit(benchmark::kMillisecond);
 

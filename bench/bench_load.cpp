@@ -20,7 +20,7 @@ void Counters(benchmark::State &state, const QByteArray &bytes)
     // large arrays' own count around construction and load; the file image
     // itself is not counted.
     const size_t before = benchmem::HeapInUse();
-    auto *scn = new CScenario;
+    auto *scn = new Scenario;
     scn->LoadFromBytes(bytes);
     const size_t after = benchmem::HeapInUse();
     const double records = scn->GetCount();
@@ -41,14 +41,14 @@ void BM_LoadFromBytes(benchmark::State &state)
         state.SkipWithError("generated scenario did not load");
         return;
     }
-    CScenario scn;
+    Scenario scn;
     for (auto _ : state) {
         const bool ok = scn.LoadFromBytes(bytes);
         benchmark::DoNotOptimize(ok);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
     Counters(state, bytes);
-    scn = CScenario();
+    scn = Scenario();
     benchmem::CountPeak(state, double(bytes.size()), [&] { scn.LoadFromBytes(bytes); });
 }
 BENCHMARK(BM_LoadFromBytes)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
@@ -65,14 +65,14 @@ void BM_LoadFile(benchmark::State &state)
         return;
     }
     f.close();
-    CScenario scn;
+    Scenario scn;
     const auto load = [&] { return scn.Load(path); };
     for (auto _ : state) {
         const bool ok = load();
         benchmark::DoNotOptimize(ok);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
-    scn = CScenario();
+    scn = Scenario();
     benchmem::CountPeak(state, double(bytes.size()), load);
 }
 

@@ -18,26 +18,26 @@
 
 namespace {
 
-bool Open(benchmark::State &state, CPlotwrightDoc &doc)
+bool Open(benchmark::State &state, ScenarioDocument &doc)
 {
     const QByteArray &bytes = BenchScenario(int(state.range(0)));
-    if (bytes.isEmpty() || !doc.Scenario().LoadFromBytes(bytes)) {
+    if (bytes.isEmpty() || !doc.GetScenario().LoadFromBytes(bytes)) {
         state.SkipWithError("generated scenario did not load");
         return false;
     }
-    doc.Tree().BuildTree(doc.Scenario());
+    doc.Tree().BuildTree(doc.GetScenario());
     return true;
 }
 
 // withWarnings: the parameter values too, as the editor checks them.
 void FirstCheck(benchmark::State &state, bool withWarnings)
 {
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     if (!Open(state, doc))
         return;
     int errors = 0, warnings = 0;
     for (auto _ : state) {
-        ProblemChecker checker(doc.Tree(), doc.Scenario());
+        ProblemChecker checker(doc.Tree(), doc.GetScenario());
         if (withWarnings)
             checker.SetWarningRule(MakeParamWarningRule());
         errors = checker.ErrorCount();
@@ -58,10 +58,10 @@ enum class Edit { Delete, PasteSubEvent, MoveDown };
 // and its re-check (not timed).
 void RunEdit(benchmark::State &state, Edit edit)
 {
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     if (!Open(state, doc))
         return;
-    ProblemChecker checker(doc.Tree(), doc.Scenario());
+    ProblemChecker checker(doc.Tree(), doc.GetScenario());
     checker.Update();
     TreeCommands cmd(doc);
     const std::vector<TreeItem> items = doc.Tree().PreOrder();
@@ -69,7 +69,7 @@ void RunEdit(benchmark::State &state, Edit edit)
     // A sub-event on the clipboard: a code 1 and what follows it.
     if (edit == Edit::PasteSubEvent)
         for (TreeItem it : items)
-            if (doc.Tree().GetRecordIndex(it) >= 0 && doc.Scenario().GetCode(doc.Tree().GetRecordIndex(it)) == CODE_SUBEVENT) {
+            if (doc.Tree().GetRecordIndex(it) >= 0 && doc.GetScenario().GetCode(doc.Tree().GetRecordIndex(it)) == CODE_SUBEVENT) {
                 cmd.Copy(it);
                 break;
             }

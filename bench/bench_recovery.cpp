@@ -21,7 +21,7 @@ namespace {
 // A document of the benchmark's scenario and a code 9 in it, whose
 // parameter the edits change.
 struct EditedDoc {
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     TreeItem item = NO_ITEM;
     QTemporaryDir dir;
     RecoveryJournals journals{dir.filePath(QStringLiteral("recovery"))};
@@ -31,12 +31,12 @@ struct EditedDoc {
     {
         QString why;
         started = dir.isValid() && journals.Start(why);
-        if (!doc.Scenario().LoadFromBytes(BenchScenario(megabytes)))
+        if (!doc.GetScenario().LoadFromBytes(BenchScenario(megabytes)))
             return;
-        doc.Tree().BuildTree(doc.Scenario());
+        doc.Tree().BuildTree(doc.GetScenario());
         // The first code 9 (a delay) of the scenario.
-        for (int r = 0; r < doc.Scenario().GetCount() && item == NO_ITEM; ++r)
-            if (doc.Scenario().CodeAt(r) == 9 && doc.Scenario().ParamsAt(r).size() == 6)
+        for (int r = 0; r < doc.GetScenario().GetCount() && item == NO_ITEM; ++r)
+            if (doc.GetScenario().CodeAt(r) == 9 && doc.GetScenario().ParamsAt(r).size() == 6)
                 item = doc.Tree().FindItemByRecord(r);
     }
 };
@@ -75,7 +75,7 @@ void BM_JournalSnapshot(benchmark::State &state)
     }
     for (auto _ : state) {
         ScenarioTree tree = d.doc.Tree();
-        CScenario scn = d.doc.Scenario();
+        Scenario scn = d.doc.GetScenario();
         benchmark::DoNotOptimize(tree.Root());
         benchmark::DoNotOptimize(scn.GetCount());
     }

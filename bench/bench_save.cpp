@@ -24,7 +24,7 @@ QString OutPath()
 
 // Loads the generated scenario and builds its tree; false (and the
 // benchmark marked as failed) when it does not load.
-bool LoadWithTree(benchmark::State &state, const QByteArray &bytes, CScenario &scn, ScenarioTree &tree)
+bool LoadWithTree(benchmark::State &state, const QByteArray &bytes, Scenario &scn, ScenarioTree &tree)
 {
     if (!scn.LoadFromBytes(bytes)) {
         state.SkipWithError("generated scenario did not load");
@@ -37,7 +37,7 @@ bool LoadWithTree(benchmark::State &state, const QByteArray &bytes, CScenario &s
 void BM_BuildTree(benchmark::State &state)
 {
     const QByteArray &bytes = BenchScenario(int(state.range(0)));
-    CScenario scn;
+    Scenario scn;
     if (!scn.LoadFromBytes(bytes)) {
         state.SkipWithError("generated scenario did not load");
         return;
@@ -60,7 +60,7 @@ void BM_BuildTree(benchmark::State &state)
 void BM_Save(benchmark::State &state)
 {
     const QByteArray &bytes = BenchScenario(int(state.range(0)));
-    CScenario scn;
+    Scenario scn;
     ScenarioTree tree;
     if (!LoadWithTree(state, bytes, scn, tree))
         return;
@@ -79,7 +79,7 @@ void BM_Save(benchmark::State &state)
 void BM_RenumberAndWrite(benchmark::State &state)
 {
     const QByteArray &bytes = BenchScenario(int(state.range(0)));
-    CScenario scn;
+    Scenario scn;
     ScenarioTree tree;
     if (!LoadWithTree(state, bytes, scn, tree))
         return;
@@ -104,7 +104,7 @@ void BM_RoundTrip(benchmark::State &state)
         }
     }
     const auto roundTrip = [&in] {
-        CScenario scn;
+        Scenario scn;
         ScenarioTree tree;
         if (!scn.Load(in))
             return false;

@@ -15,7 +15,7 @@ namespace {
 void RunSearch(benchmark::State &state, SearchScope scope, const QString &pattern)
 {
     const QByteArray &bytes = BenchScenario(int(state.range(0)));
-    CScenario scn;
+    Scenario scn;
     ScenarioTree tree;
     if (bytes.isEmpty() || !scn.LoadFromBytes(bytes)) {
         state.SkipWithError("cannot prepare the scenario");

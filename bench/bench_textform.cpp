@@ -20,7 +20,7 @@ namespace {
 void BM_ToText(benchmark::State &state)
 {
     const QByteArray &bytes = BenchScenario(int(state.range(0)));
-    CScenario scn;
+    Scenario scn;
     ScenarioTree tree;
     if (bytes.isEmpty() || !scn.LoadFromBytes(bytes)) {
         state.SkipWithError("cannot prepare the scenario");
@@ -42,7 +42,7 @@ BENCHMARK(BM_ToText)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 void BM_ToTextAsRead(benchmark::State &state)
 {
     const QByteArray &bytes = BenchScenario(int(state.range(0)));
-    CScenario scn;
+    Scenario scn;
     if (bytes.isEmpty() || !scn.LoadFromBytes(bytes)) {
         state.SkipWithError("cannot prepare the scenario");
         return;
@@ -58,7 +58,7 @@ BENCHMARK(BM_ToTextAsRead)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 void BM_FromTextAndSave(benchmark::State &state)
 {
     const QByteArray &bytes = BenchScenario(int(state.range(0)));
-    CScenario loaded;
+    Scenario loaded;
     ScenarioTree loadedTree;
     if (bytes.isEmpty() || !loaded.LoadFromBytes(bytes)) {
         state.SkipWithError("cannot prepare the scenario");
@@ -67,7 +67,7 @@ void BM_FromTextAndSave(benchmark::State &state)
     loadedTree.BuildTree(loaded);
     const QByteArray text = ToText(loadedTree, loaded);
     for (auto _ : state) {
-        CScenario scn;
+        Scenario scn;
         ScenarioTree tree;
         TextFormError error;
         if (!FromText(text, scn, tree, error)) {
@@ -89,7 +89,7 @@ BENCHMARK(BM_FromTextAndSave)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 void BM_ToTextFile(benchmark::State &state)
 {
     const QByteArray &bytes = BenchScenario(int(state.range(0)));
-    CScenario scn;
+    Scenario scn;
     QTemporaryDir dir;
     if (bytes.isEmpty() || !scn.LoadFromBytes(bytes) || !dir.isValid()) {
         state.SkipWithError("cannot prepare the scenario");
@@ -111,7 +111,7 @@ BENCHMARK(BM_ToTextFile)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 void BM_FromTextFile(benchmark::State &state)
 {
     const QByteArray &bytes = BenchScenario(int(state.range(0)));
-    CScenario loaded;
+    Scenario loaded;
     QTemporaryDir dir;
     if (bytes.isEmpty() || !loaded.LoadFromBytes(bytes) || !dir.isValid()) {
         state.SkipWithError("cannot prepare the scenario");
@@ -126,7 +126,7 @@ void BM_FromTextFile(benchmark::State &state)
     }
     for (auto _ : state) {
         QFile in(textPath);
-        CScenario scn;
+        Scenario scn;
         ScenarioTree tree;
         TextFormError error;
         if (!in.open(QIODevice::ReadOnly) || !FromText(in, scn, tree, error)) {

@@ -30,16 +30,16 @@
 namespace {
 
 // The whole window painted, as the screen would show it.
-void Paint(CMainFrame &frame)
+void Paint(MainWindow &frame)
 {
     QApplication::processEvents();
     const QPixmap shown = frame.grab();
     benchmark::DoNotOptimize(shown.cacheKey());
 }
 
-void CloseAll(CMainFrame &frame)
+void CloseAll(MainWindow &frame)
 {
-    for (CChildFrame *c : frame.Children())
+    for (DocumentFrame *c : frame.Children())
         c->CloseWithoutPrompt();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
@@ -52,7 +52,7 @@ void BM_OpenInWindow(benchmark::State &state)
         state.SkipWithError("cannot prepare the scenario file");
         return;
     }
-    CMainFrame frame;
+    MainWindow frame;
     frame.resize(1100, 760);
     frame.show();
     Paint(frame);
@@ -89,7 +89,7 @@ void BM_SaveInWindow(benchmark::State &state)
         state.SkipWithError("cannot prepare the scenario file");
         return;
     }
-    CMainFrame frame;
+    MainWindow frame;
     frame.resize(1100, 760);
     frame.show();
     if (!frame.OpenDocumentFile(path) || frame.Children().isEmpty()) {
@@ -97,7 +97,7 @@ void BM_SaveInWindow(benchmark::State &state)
         return;
     }
     Paint(frame);
-    CChildFrame *child = frame.Children().first();
+    DocumentFrame *child = frame.Children().first();
     for (auto _ : state) {
         if (!frame.SaveDocument(child)) {
             state.SkipWithError("the save failed");
@@ -116,7 +116,7 @@ BENCHMARK(BM_SaveInWindow)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(5
 void BM_DeleteWithProblemsPane(benchmark::State &state)
 {
     const QString path = BenchScenarioFile(int(state.range(0)));
-    CMainFrame frame;
+    MainWindow frame;
     frame.resize(1100, 760);
     frame.show();
     if (path.isEmpty() || !frame.OpenDocumentFile(path) || frame.Children().isEmpty()) {
@@ -126,8 +126,8 @@ void BM_DeleteWithProblemsPane(benchmark::State &state)
     if (state.range(1))
         frame.Action(ID_VIEW_PROBLEMS)->trigger();
     Paint(frame);
-    CChildFrame *child = frame.Children().first();
-    CPlotwrightDoc *doc = child->GetDocument();
+    DocumentFrame *child = frame.Children().first();
+    ScenarioDocument *doc = child->GetDocument();
     const std::vector<TreeItem> items = doc->Tree().PreOrder();
     std::mt19937 rng(7);
     QElapsedTimer paint;
@@ -160,7 +160,7 @@ void BM_DeleteWithProblemsPane(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["paint_ms"] = painting / double(state.iterations());
-    state.counters["rows"] = frame.ProblemsPane() ? frame.ProblemsPane()->Model()->rowCount() : 0;
+    state.counters["rows"] = frame.GetProblemsPane() ? frame.GetProblemsPane()->Model()->rowCount() : 0;
     CloseAll(frame);
 }
 BENCHMARK(BM_DeleteWithProblemsPane)->Args({100, 0})->Args({100, 1})->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -20,7 +20,7 @@
 namespace {
 
 // Paints the view at once, as the screen would show it.
-void Paint(CPlotwrightView &view)
+void Paint(ScenarioView &view)
 {
     const QPixmap shown = view.grab();
     benchmark::DoNotOptimize(shown.cacheKey());
@@ -28,8 +28,8 @@ void Paint(CPlotwrightView &view)
 
 // A document opened in a shown view, painted once.
 struct OpenView {
-    CPlotwrightDoc doc;
-    CPlotwrightView view{&doc};
+    ScenarioDocument doc;
+    ScenarioView view{&doc};
     bool ok = false;
     explicit OpenView(const QString &path)
     {
@@ -52,14 +52,14 @@ void BM_OpenAndShow(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        CPlotwrightDoc doc;
+        ScenarioDocument doc;
         if (!doc.OnOpenDocument(path).opened) {
             state.SkipWithError("the scenario did not open");
             return;
         }
         loadMs += double(t.nsecsElapsed()) / 1e6;
         t.restart();
-        CPlotwrightView view(&doc);
+        ScenarioView view(&doc);
         view.resize(900, 700);
         view.show();
         Paint(view);
@@ -71,15 +71,15 @@ void BM_OpenAndShow(benchmark::State &state)
     // Heap held by the open document and its shown view, against the file size.
     const double fileBytes = double(QFile(path).size());
     const size_t before = benchmem::HeapInUse();
-    auto *doc = new CPlotwrightDoc;
+    auto *doc = new ScenarioDocument;
     doc->OnOpenDocument(path);
     const size_t opened = benchmem::HeapInUse();
-    auto *view = new CPlotwrightView(doc);
+    auto *view = new ScenarioView(doc);
     view->resize(900, 700);
     view->show();
     Paint(*view);
     const size_t shown = benchmem::HeapInUse();
-    state.counters["records"] = doc->Scenario().GetCount();
+    state.counters["records"] = doc->GetScenario().GetCount();
     state.counters["doc_heap_per_file_byte"] = double(opened - before) / fileBytes;
     state.counters["view_heap_per_file_byte"] = double(shown - opened) / fileBytes;
     delete view;
@@ -88,7 +88,7 @@ void BM_OpenAndShow(benchmark::State &state)
 BENCHMARK(BM_OpenAndShow)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Opens the scenario in a shown view and times one scroll step after another.
-void Scrolling(benchmark::State &state, void (*step)(QScrollBar *bar, CPlotwrightView &view))
+void Scrolling(benchmark::State &state, void (*step)(QScrollBar *bar, ScenarioView &view))
 {
     OpenView open(BenchScenarioFile(int(state.range(0))));
     if (!open.ok) {
@@ -104,7 +104,7 @@ void Scrolling(benchmark::State &state, void (*step)(QScrollBar *bar, CPlotwrigh
 // One page down and a repaint, over and over; back to the top at the end.
 void BM_ScrollPage(benchmark::State &state)
 {
-    Scrolling(state, [](QScrollBar *bar, CPlotwrightView &view) {
+    Scrolling(state, [](QScrollBar *bar, ScenarioView &view) {
         const int next = bar->value() + bar->pageStep();
         bar->setValue(next > bar->maximum() ? 0 : next);
         Paint(view);
@@ -115,7 +115,7 @@ BENCHMARK(BM_ScrollPage)->Arg(10)->Unit(benchmark::kMicrosecond);
 // To the last line and back to the first, painted at both ends.
 void BM_ScrollEndAndBack(benchmark::State &state)
 {
-    Scrolling(state, [](QScrollBar *bar, CPlotwrightView &view) {
+    Scrolling(state, [](QScrollBar *bar, ScenarioView &view) {
         bar->setValue(bar->maximum());
         Paint(view);
         bar->setValue(0);

@@ -20,7 +20,7 @@ inline const QByteArray &BenchScenario(int megabytes)
     QByteArray &bytes = cache[megabytes];
     if (bytes.isEmpty()) {
         bytes = qmtest::BenchScenario(megabytes);
-        CScenario check;
+        Scenario check;
         if (!check.LoadFromBytes(bytes))
             bytes.clear();
     }

@@ -1,5 +1,5 @@
 // Writes the demo scenario examples/demo.eex with the editor's own core:
-// records appended through CScenario, every parameter set through the
+// records appended through Scenario, every parameter set through the
 // parameter cursor, and the file written by the document's Save. The demo
 // holds every code of the instruction set (so every parameter kind), one- and
 // multi-section scenes, sub-events, test chains, jumps forward and back, and
@@ -42,7 +42,7 @@ class DemoBuilder
 public:
     using Body = std::function<void(int depth)>;
 
-    explicit DemoBuilder(CScenario &scn) : m_scn(scn) {}
+    explicit DemoBuilder(Scenario &scn) : m_scn(scn) {}
 
     bool Failed() const { return !m_error.empty(); }
     const std::string &Error() const { return m_error; }
@@ -180,14 +180,14 @@ private:
         return InitialKindValue(kind) == VALUE_NONE ? uint32_t(salt % 2) : InitialKindValue(kind) + uint32_t(salt % 2);
     }
 
-    CScenario &m_scn;
+    Scenario &m_scn;
     std::set<int> m_used;
     std::string m_error;
     int m_salt = 0;
 };
 
 // The demo: four scenes that between them use every code.
-bool BuildDemo(CScenario &scn, std::string &error)
+bool BuildDemo(Scenario &scn, std::string &error)
 {
     std::vector<int> plain, tests;
     for (int c = 3; c < CODE_COUNT; ++c) {
@@ -292,19 +292,19 @@ int main(int argc, char **argv)
     // Texts in code page 949 whatever the configuration of this machine says.
     SetGameCodePage(949);
 
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     std::string error;
-    if (!BuildDemo(doc.Scenario(), error)) {
+    if (!BuildDemo(doc.GetScenario(), error)) {
         std::fprintf(stderr, "quillmark-mkdemo: %s\n", error.c_str());
         return 1;
     }
-    doc.Tree().BuildTree(doc.Scenario());
+    doc.Tree().BuildTree(doc.GetScenario());
     const SaveOutcome saved = doc.OnSaveDocument(out);
     if (!saved.ok) {
         std::fprintf(stderr, "quillmark-mkdemo: %s\n", qPrintable(saved.message));
         return 1;
     }
-    CScenario back;
+    Scenario back;
     if (!back.Load(out)) {
         std::fprintf(stderr, "quillmark-mkdemo: the written file does not load: %s\n", qPrintable(back.GetErrorText()));
         return 1;

@@ -1,4 +1,4 @@
-// libFuzzer harness: CScenario::LoadFromBytes on arbitrary bytes. Besides
+// libFuzzer harness: Scenario::LoadFromBytes on arbitrary bytes. Besides
 // "no crash, no read outside the buffer", checks that whatever the loader
 // kept has a sound shape, that the cursor can walk every parameter and that
 // the listing (every record's line, as the tree and the export show it) has
@@ -16,7 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static CScenario scn;
+    static Scenario scn;
     // fromRawData: no copy and no trailing zero, so a read one byte past
     // the input lands outside libFuzzer's exactly sized buffer.
     const QByteArray image = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                      problem.c_str());
         std::abort();
     }
-    if (ok && scn.GetLastError() != CScenario::SE_NONE)
+    if (ok && scn.GetLastError() != Scenario::SE_NONE)
         std::abort();
-    if (!ok && scn.GetLastError() == CScenario::SE_NONE && scn.GetCount() != 0)
+    if (!ok && scn.GetLastError() == Scenario::SE_NONE && scn.GetCount() != 0)
         std::abort();   // no magic: nothing may have been read
     qmtest::ReadEveryParam(scn);
     // A text shows its line breaks as \n, so CR LF only ends lines.

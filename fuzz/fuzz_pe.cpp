@@ -1,4 +1,4 @@
-// libFuzzer harness: the PE reader CEXEOp on arbitrary bytes.
+// libFuzzer harness: the PE reader ExecutableFile on arbitrary bytes.
 
 #include "gamechecks.h"
 

@@ -30,7 +30,7 @@ TEST_P(CodeLineOf, Record)
 {
     const LineCase &c = GetParam();
     Names().charNames[5] = QStringLiteral("N");
-    CScenario scn;
+    Scenario scn;
     scn.AppendRecord(CodeRecord{{}, CODE_SCENE, 0});
     const int i = scn.AppendRecord(CodeRecord{c.params, c.code, 2});
     EXPECT_EQ(CodeLineText(i, scn, Wording::Source), QString::fromUtf16(c.line));
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CodeLine, NoTextForUnknownRecords)
 {
-    CScenario scn;
+    Scenario scn;
     EXPECT_TRUE(CodeLineText(0, scn, Wording::Source).isNull());
     scn.AppendRecord(CodeRecord{{}, 0, 2});
     scn.AppendRecord(CodeRecord{{}, 122, 2});
@@ -104,7 +104,7 @@ TEST_F(CodeLine, NoTextForUnknownRecords)
 TEST_F(CodeLine, NewCodesOfEveryNumberHaveALine)
 {
     // Every code as the editor makes it shows all its initial values.
-    CScenario scn;
+    Scenario scn;
     for (int code = 0; code < CODE_COUNT; ++code) {
         const int i = scn.AppendNewCode(code, 2);
         const QString line = CodeLineText(i, scn, Wording::Source);
@@ -128,7 +128,7 @@ TEST_F(CodeLine, LinesOfALoadedFile)
     Names().charNames[1] = QStringLiteral("Lee");
     const QByteArray body = Code(9, P32(12)) + Code(48, P16(2, 1) + PPoint(3, 4) + P16(43, 0xFFFF) + P16(13, 5))
                             + Code(0);
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(File({Scene({SingleSection(body, "hi")})})));
     std::vector<QString> lines;
     for (int i = 0; i < scn.GetCount(); ++i)

@@ -55,11 +55,11 @@ QByteArray SmallScenario(std::mt19937 &rng)
 }
 
 // The same, opened in doc as from a file.
-bool OpenSmallScenario(std::mt19937 &rng, CPlotwrightDoc &doc)
+bool OpenSmallScenario(std::mt19937 &rng, ScenarioDocument &doc)
 {
-    if (!doc.Scenario().LoadFromBytes(SmallScenario(rng)))
+    if (!doc.GetScenario().LoadFromBytes(SmallScenario(rng)))
         return false;
-    doc.Tree().BuildTree(doc.Scenario());
+    doc.Tree().BuildTree(doc.GetScenario());
     return true;
 }
 
@@ -72,7 +72,7 @@ TEST(CommandSequences, SaveRefusesOrLoadsBackIntoTheSameTree)
 
     int saved = 0, refused = 0, edits = 0;
     for (int round = 0; round < 200; ++round) {
-        CPlotwrightDoc doc;
+        ScenarioDocument doc;
         ASSERT_TRUE(OpenSmallScenario(rng, doc));
         TreeCommands cmd(doc);
         CodeClipboard::Instance().Clear();
@@ -123,7 +123,7 @@ TEST(CommandSequences, SaveRefusesOrLoadsBackIntoTheSameTree)
         ++saved;
         LoadedTree back(ReadAll(path));
         ASSERT_TRUE(back.ok) << "round " << round << ": load error " << back.scn.GetLastError();
-        const std::string diff = TreeDifference(doc.Tree(), doc.Scenario(), back.tree, back.scn);
+        const std::string diff = TreeDifference(doc.Tree(), doc.GetScenario(), back.tree, back.scn);
         ASSERT_TRUE(diff.empty()) << "round " << round << ": " << diff;
         EXPECT_FALSE(doc.IsModified());
     }
@@ -136,13 +136,13 @@ TEST(CommandSequences, SaveRefusesOrLoadsBackIntoTheSameTree)
 // One random command at a random item, parameter edits included: new bytes
 // are another record's bytes of the same code, or for a jump another target.
 // True where the command took several items.
-bool RandomCommand(std::mt19937 &rng, CPlotwrightDoc &doc, TreeCommands &cmd)
+bool RandomCommand(std::mt19937 &rng, ScenarioDocument &doc, TreeCommands &cmd)
 {
     auto rand = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     const std::vector<TreeItem> items = doc.Tree().PreOrder();
     auto any = [&] { return items[size_t(rand(0, int(items.size()) - 1))]; };
     const TreeItem it = any();
-    CScenario &scn = doc.Scenario();
+    Scenario &scn = doc.GetScenario();
     const int r = doc.Tree().GetRecordIndex(it);
     // Now and then the same commands on several siblings of it, in any
     // order; the clipboard now and then through its byte form, as another
@@ -256,7 +256,7 @@ TEST(CommandSequences, UndoAndRedoGiveBackEveryStateAcrossSavesAndExports)
         SCOPED_TRACE("round " + std::to_string(round));
         const QString in = dir.filePath(QStringLiteral("in%1.eex").arg(round));
         ASSERT_TRUE(WriteAll(in, SmallScenario(rng)));
-        CPlotwrightDoc doc;
+        ScenarioDocument doc;
         ASSERT_TRUE(doc.OnOpenDocument(in).opened);
         TreeCommands cmd(doc);
         CodeClipboard::Instance().Clear();
@@ -267,7 +267,7 @@ TEST(CommandSequences, UndoAndRedoGiveBackEveryStateAcrossSavesAndExports)
             const SaveOutcome out = doc.OnSaveDocument(path);
             return out.ok ? ReadAll(path) : QByteArray();
         };
-        auto snapshot = [&] { return TreeSnapshot(doc.Tree(), doc.Scenario()); };
+        auto snapshot = [&] { return TreeSnapshot(doc.Tree(), doc.GetScenario()); };
 
         const QByteArray first = save();
         ASSERT_FALSE(first.isEmpty());
@@ -295,7 +295,7 @@ TEST(CommandSequences, UndoAndRedoGiveBackEveryStateAcrossSavesAndExports)
             if (!bytes.isEmpty()) {
                 ASSERT_EQ(save(), bytes) << "step " << s;
             } else if (rand(0, 2) == 0) {
-                ASSERT_TRUE(ExportText(doc.Tree(), doc.Scenario(), dir.filePath(QStringLiteral("x.txt")),
+                ASSERT_TRUE(ExportText(doc.Tree(), doc.GetScenario(), dir.filePath(QStringLiteral("x.txt")),
                                        QStringLiteral("UTF-8")).ok);
             }
         }
@@ -312,7 +312,7 @@ TEST(CommandSequences, UndoAndRedoGiveBackEveryStateAcrossSavesAndExports)
         while (h.CanRedo()) {
             h.Redo();
             if (rand(0, 3) == 0) {
-                ASSERT_TRUE(ExportText(doc.Tree(), doc.Scenario(), dir.filePath(QStringLiteral("x.txt")),
+                ASSERT_TRUE(ExportText(doc.Tree(), doc.GetScenario(), dir.filePath(QStringLiteral("x.txt")),
                                        QStringLiteral("UTF-8")).ok);
             }
         }
@@ -342,7 +342,7 @@ TEST(CommandSequences, ProblemsFollowEveryEditAsAFullCheckFindsThem)
     int steps = 0, withErrors = 0, refusals = 0, withWarnings = 0;
     for (int round = 0; round < 120; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        CPlotwrightDoc doc;
+        ScenarioDocument doc;
         ASSERT_TRUE(OpenSmallScenario(rng, doc));
         TreeCommands cmd(doc);
         ProblemChecker &checker = doc.Problems();
@@ -368,8 +368,8 @@ TEST(CommandSequences, ProblemsFollowEveryEditAsAFullCheckFindsThem)
             const std::vector<Problem> kept = checker.Problems();
             ASSERT_EQ(kept, checker.CheckAllAgain());
             withWarnings += checker.WarningCount() > 0;
-            const ScenarioTree::JumpFault jump = doc.Tree().ValidateJumps(doc.Scenario());
-            const TreeFault structure = CheckTreeStructure(doc.Tree(), doc.Scenario());
+            const ScenarioTree::JumpFault jump = doc.Tree().ValidateJumps(doc.GetScenario());
+            const TreeFault structure = CheckTreeStructure(doc.Tree(), doc.GetScenario());
             const Problem refusal = !jump.Ok() ? Problem{jump.item, ProblemSeverity::Error, jump.message}
                                                : Problem{structure.item, ProblemSeverity::Error, structure.message};
             const bool refuses = !jump.Ok() || !structure.Ok();

@@ -41,8 +41,8 @@ TEST(Demo, CommittedFileIsWhatTheGeneratorWrites)
 
 TEST(Demo, LoadsCleanlyAndSavesBackByteForByte)
 {
-    CPlotwrightDoc doc;
-    const CPlotwrightDoc::OpenResult opened = doc.OnOpenDocument(DEMO);
+    ScenarioDocument doc;
+    const ScenarioDocument::OpenResult opened = doc.OnOpenDocument(DEMO);
     ASSERT_TRUE(opened.opened);
     EXPECT_TRUE(opened.message.isNull()) << opened.message.toStdString();
     EXPECT_FALSE(doc.LoadWasPartial());
@@ -56,10 +56,10 @@ TEST(Demo, LoadsCleanlyAndSavesBackByteForByte)
 
 TEST(Demo, HoldsWhatTheEditorWorksWith)
 {
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(DEMO).opened);
     const ScenarioTree &tree = doc.Tree();
-    CScenario &scn = doc.Scenario();
+    Scenario &scn = doc.GetScenario();
 
     // Scenes with one section and with several.
     const int scenes = tree.ChildCount(tree.Root());

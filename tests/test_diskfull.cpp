@@ -97,7 +97,7 @@ TEST_P(DiskFullTest, SaveFailsWithTheCauseAndKeepsTheOldFileAndTheEdits)
     ASSERT_TRUE(WriteAll(target, OLD_SCENARIO));
     Fill();
 
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(m_big).opened);
     doc.MarkModified();
     const SaveOutcome out = doc.OnSaveDocument(target);
@@ -121,10 +121,10 @@ TEST_P(DiskFullTest, ExportFailsWithTheCauseAndKeepsTheOldListing)
     ASSERT_TRUE(WriteAll(target, OLD_LISTING));
     Fill();
 
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(m_big).opened);
     doc.MarkModified();
-    const ExportOutcome out = ExportText(doc.Tree(), doc.Scenario(), target, QStringLiteral("UTF-8"));
+    const ExportOutcome out = ExportText(doc.Tree(), doc.GetScenario(), target, QStringLiteral("UTF-8"));
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(out.message.contains(NO_SPACE)) << out.message.toStdString();
     EXPECT_EQ(ReadAll(target), OLD_LISTING);

@@ -48,7 +48,7 @@ protected:
     {
         CodeClipboard::Instance().Clear();
         ASSERT_TRUE(WriteAll(Path("in.eex"), Fixture()));
-        const CPlotwrightDoc::OpenResult open = doc.OnOpenDocument(Path("in.eex"));
+        const ScenarioDocument::OpenResult open = doc.OnOpenDocument(Path("in.eex"));
         ASSERT_TRUE(open.opened && open.message.isNull());
         // The fixture is what the comments say.
         ASSERT_EQ(Code(J2()), 118);
@@ -68,16 +68,16 @@ protected:
     TreeItem Head() { return Child(Body(), 3); }
     TreeItem J1() { return Child(Head(), 0); }
     TreeItem InnerNine() { return Child(Head(), 1); }
-    int64_t Code(TreeItem it) { return doc.Scenario().GetCode(T().GetRecordIndex(it)); }
-    QByteArray Params(TreeItem it) { return doc.Scenario().GetRecord(T().GetRecordIndex(it)).params; }
+    int64_t Code(TreeItem it) { return doc.GetScenario().GetCode(T().GetRecordIndex(it)); }
+    QByteArray Params(TreeItem it) { return doc.GetScenario().GetRecord(T().GetRecordIndex(it)).params; }
     TreeItem TargetItem(TreeItem jump)
     {
         int32_t target = -1;
-        if (!doc.Scenario().GetJumpTarget(T().GetRecordIndex(jump), target))
+        if (!doc.GetScenario().GetJumpTarget(T().GetRecordIndex(jump), target))
             return NO_ITEM;
         return T().FindItemByRecord(target);
     }
-    std::string Snapshot() { return TreeSnapshot(T(), doc.Scenario()); }
+    std::string Snapshot() { return TreeSnapshot(T(), doc.GetScenario()); }
 
     // Saves and returns the file's bytes; empty when the save was refused.
     QByteArray Save(const char *name)
@@ -87,7 +87,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     TreeCommands cmd{doc};
 };
 
@@ -112,7 +112,7 @@ TEST_F(History, DeleteOfAJumpAndItsTargetComesBackAfterARefusedSaveAndAnExport)
     EXPECT_TRUE(doc.IsModified());
 
     // The export renumbers the records; the listing has the shown ones only.
-    const ExportOutcome exported = ExportText(T(), doc.Scenario(), Path("x.txt"), QStringLiteral("UTF-8"));
+    const ExportOutcome exported = ExportText(T(), doc.GetScenario(), Path("x.txt"), QStringLiteral("UTF-8"));
     ASSERT_TRUE(exported.ok) << exported.message.toStdString();
     EXPECT_EQ(ReadAll(Path("x.txt")).count("\r\n"), T().ItemCount() - 1);
 
@@ -129,7 +129,7 @@ TEST_F(History, DeleteOfAJumpAndItsTargetComesBackAfterARefusedSaveAndAnExport)
     // Again after that save: redo, export, undo.
     const TreeItem redone = H().Redo();
     EXPECT_EQ(redone, Child(Body(), 3));   // the code 0 that took its place
-    ASSERT_TRUE(ExportText(T(), doc.Scenario(), Path("y.txt"), QStringLiteral("UTF-8")).ok);
+    ASSERT_TRUE(ExportText(T(), doc.GetScenario(), Path("y.txt"), QStringLiteral("UTF-8")).ok);
     EXPECT_EQ(H().Undo(), head);
     EXPECT_EQ(Save("s3.eex"), s0);
 }
@@ -235,7 +235,7 @@ TEST_F(History, ParameterChangesAndAJumpRetargetedBeforeASave)
     ASSERT_FALSE(cmd.ReplaceParams(j2, P32(T().GetRecordIndex(nine))).Refused());
     EXPECT_EQ(TargetItem(j2), nine);
     ASSERT_FALSE(Save("s1.eex").isEmpty());
-    ASSERT_TRUE(ExportText(T(), doc.Scenario(), Path("x.txt"), QStringLiteral("UTF-8")).ok);
+    ASSERT_TRUE(ExportText(T(), doc.GetScenario(), Path("x.txt"), QStringLiteral("UTF-8")).ok);
 
     EXPECT_EQ(H().Undo(), j2);
     EXPECT_EQ(TargetItem(j2), InnerNine());
@@ -253,7 +253,7 @@ TEST_F(History, ParameterChangesAndAJumpRetargetedBeforeASave)
 TEST_F(History, ModifiedFlagFollowsTheHistory)
 {
     int notices = 0;
-    QObject::connect(&doc, &CPlotwrightDoc::historyChanged, [&] { ++notices; });
+    QObject::connect(&doc, &ScenarioDocument::historyChanged, [&] { ++notices; });
     const QString title = doc.GetTitle();
     EXPECT_FALSE(doc.IsModified());
 

@@ -29,14 +29,14 @@ using Replay = std::function<std::string(const QByteArray &)>;
 
 std::string ReplayLoad(const QByteArray &bytes)
 {
-    CScenario scn;
+    Scenario scn;
     const bool ok = scn.LoadFromBytes(bytes);
     std::string problem = qmtest::CheckScenarioShape(scn);
     if (!problem.empty())
         return problem;
-    if (ok != (scn.GetLastError() == CScenario::SE_NONE) && !(scn.LastLoadHadNoMagic() && scn.GetCount() == 0))
+    if (ok != (scn.GetLastError() == Scenario::SE_NONE) && !(scn.LastLoadHadNoMagic() && scn.GetCount() == 0))
         return "result and error disagree";
-    if (!ok && scn.GetLastError() != CScenario::SE_NONE && scn.GetErrorText().isEmpty())
+    if (!ok && scn.GetLastError() != Scenario::SE_NONE && scn.GetErrorText().isEmpty())
         return "an error without a message";
     qmtest::ReadEveryParam(scn);
     // Loading again starts afresh.
@@ -99,14 +99,14 @@ TEST(FuzzRegressions, LoadReplayOnDamagedScenarios)
     const QByteArray good = qmtest::RandomScenario(rng, opt);
     ASSERT_EQ(ReplayLoad(good), "");
     {
-        CScenario scn;
+        Scenario scn;
         ASSERT_TRUE(scn.LoadFromBytes(good));
     }
     int failedLoads = 0;
     for (qsizetype n = 0; n < good.size(); ++n) {
         const QByteArray prefix = good.left(n);
         ASSERT_EQ(ReplayLoad(prefix), "") << "prefix of " << n;
-        CScenario scn;
+        Scenario scn;
         failedLoads += scn.LoadFromBytes(prefix) ? 0 : 1;
     }
     // Only the bare header (and perhaps nothing else) of a shorter file loads.

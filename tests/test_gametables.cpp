@@ -369,7 +369,7 @@ TEST_F(ExecutableTest, SectionsAndAddresses)
 {
     PeImage img;
     img.data = QByteArray(0x100, 'd');
-    CEXEOp exe(0);
+    ExecutableFile exe(0);
     ASSERT_TRUE(exe.OpenImageBytes(MakePeImage(img)));
     ASSERT_EQ(exe.Sections().size(), 1u);
     const uint32_t first = img.Address(0);
@@ -403,7 +403,7 @@ TEST_F(ExecutableTest, BrokenHeadersGiveNoSections)
     broken.push_back(good.left(0x80 + 4 + 20 + 100));   // optional header cut
     broken.push_back(QByteArray());
     for (const QByteArray &bytes : broken) {
-        CEXEOp exe(0);
+        ExecutableFile exe(0);
         EXPECT_TRUE(exe.OpenImageBytes(bytes));
         EXPECT_TRUE(exe.Sections().empty());
         EXPECT_FALSE(exe.IsInSection(img.Address(0)));
@@ -412,7 +412,7 @@ TEST_F(ExecutableTest, BrokenHeadersGiveNoSections)
     QByteArray many = good;
     many[0x80 + 4 + 2] = char(0xFF);
     many[0x80 + 4 + 3] = char(0xFF);
-    CEXEOp exe(0);
+    ExecutableFile exe(0);
     ASSERT_TRUE(exe.OpenImageBytes(many));
     EXPECT_EQ(exe.Sections().size(), size_t(many.size() - (0x80 + 4 + 20 + 224)) / 40);
 }
@@ -421,7 +421,7 @@ TEST_F(ExecutableTest, ReadStringLimits)
 {
     PeImage img;
     img.data = QByteArray("short") + '\0' + QByteArray(2000, 'L') + '\0';
-    CEXEOp exe(0);
+    ExecutableFile exe(0);
     ASSERT_TRUE(exe.OpenImageBytes(MakePeImage(img)));
     QString text;
     EXPECT_EQ(exe.ReadString(img.Address(0), text), 6);
@@ -432,7 +432,7 @@ TEST_F(ExecutableTest, ReadStringLimits)
     // A text that runs into the end of the file is no text.
     PeImage cut;
     cut.data = QByteArray(20, 'c');
-    CEXEOp exe2(0);
+    ExecutableFile exe2(0);
     ASSERT_TRUE(exe2.OpenImageBytes(MakePeImage(cut)));
     EXPECT_EQ(exe2.ReadString(cut.Address(0), text), 0);
     EXPECT_EQ(exe2.ReadString(0xFFFFFFF0u, text), 0);
@@ -440,7 +440,7 @@ TEST_F(ExecutableTest, ReadStringLimits)
 
 TEST_F(ExecutableTest, StringTableWithoutFileOrOutput)
 {
-    CEXEOp exe(0);
+    ExecutableFile exe(0);
     StringTableEntry out[2];
     EXPECT_EQ(exe.ReadStringTable(0, out, 2), 0);
     ASSERT_TRUE(exe.OpenImageBytes(MakePeImage(PeImage())));
@@ -546,7 +546,7 @@ TEST_F(ExecutableTest, ExhaustedPoolLeavesTheRestEmpty)
     for (int i : {195, 196, 255})
         EXPECT_EQ(Names().troopNames[size_t(i)], QString()) << i;
 
-    CEXEOp exe(0);
+    ExecutableFile exe(0);
     ASSERT_TRUE(exe.OpenImage(game + QStringLiteral("ekd5.exe")));
     StringTableEntry out[256];
     EXPECT_EQ(exe.ReadStringTable(m_image.Address(0), out, 256), 0);
@@ -565,7 +565,7 @@ TEST_F(ExecutableTest, ReadOnlyExecutableStillGivesNames)
     const QByteArray before = [&] { QFile f(exe); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     LoadGameTables(game, QString());
     EXPECT_EQ(Names().troopNames[7], QStringLiteral("R7"));
-    CEXEOp op(0);
+    ExecutableFile op(0);
     ASSERT_TRUE(op.OpenImage(exe));
     EXPECT_EQ(op.WriteAt(0, "XX", 2), 0);   // opened for reading only
     op.Close();
@@ -694,7 +694,7 @@ TEST_P(DecodeTest, Text)
     case TextSource::Executable: {
         PeImage image;
         PutStringTable(image, {c.bytes});
-        CEXEOp exe(int32_t(c.charSet));
+        ExecutableFile exe(int32_t(c.charSet));
         ASSERT_TRUE(exe.OpenImageBytes(MakePeImage(image)));
         StringTableEntry entry[1];
         exe.ReadStringTable(image.Address(0), entry, 1);

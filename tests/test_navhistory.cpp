@@ -19,12 +19,12 @@ protected:
     {
         CodeClipboard::Instance().Clear();
         const QByteArray body = Code(9, P32(1)) + Code(9, P32(2)) + Code(9, P32(3)) + Code(9, P32(4)) + Code(0);
-        ASSERT_TRUE(doc.Scenario().LoadFromBytes(File({Scene({SingleSection(body)})})));
-        doc.Tree().BuildTree(doc.Scenario());
+        ASSERT_TRUE(doc.GetScenario().LoadFromBytes(File({Scene({SingleSection(body)})})));
+        doc.Tree().BuildTree(doc.GetScenario());
         for (int r = 4; r <= 7; ++r)
             code[r - 4] = doc.Tree().FindItemByRecord(r);
     }
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     TreeItem code[4] = {};
     NavigationHistory nav;
 };

@@ -435,7 +435,7 @@ class ParamTextRead : public Formatting {
 protected:
     QString Read(const QByteArray &params, bool convert, bool *ok = nullptr, int *endPos = nullptr)
     {
-        CScenario scn;
+        Scenario scn;
         scn.AppendRecord(CodeRecord{params, 20, 2});
         EXPECT_TRUE(scn.SeekParam(0, 0));
         const QString text = ReadParamText(scn, convert, ok);

@@ -50,7 +50,7 @@ protected:
         const QString path = dir.filePath(QStringLiteral("s.eex"));
         ASSERT_TRUE(WriteAll(path, File({Scene({SingleSection(body, "intro")})})));
         ASSERT_TRUE(doc.OnOpenDocument(path).opened);
-        checker = std::make_unique<ProblemChecker>(doc.Tree(), doc.Scenario());
+        checker = std::make_unique<ProblemChecker>(doc.Tree(), doc.GetScenario());
         ASSERT_TRUE(checker->Problems().empty());
     }
     TreeItem Code(int record) const { return doc.Tree().FindItemByRecord(record); }
@@ -87,7 +87,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     std::unique_ptr<ProblemChecker> checker;
 };
 
@@ -127,13 +127,13 @@ TEST_F(Problems, DeleteOfAJumpsTarget)
     // 4 jumps to 6; 5 code 20, 6 code 9, 7 code 0.
     const QByteArray talk = qmtest::Code(20, PStr("x"));
     Open(qmtest::Code(118, P32(int32_t(talk.size()))) + talk + qmtest::Code(9, P32(2)) + qmtest::Code(0));
-    ASSERT_EQ(doc.Scenario().GetCode(6), 9);
+    ASSERT_EQ(doc.GetScenario().GetCode(6), 9);
     ASSERT_FALSE(TreeCommands(doc).DeleteItem(Code(6)).Refused());
     Expect({{{0, 0, 1, 0}, TreeRule::InvalidJump}});
     UndoClearsAndRedoBringsBack(1);
     doc.History().Undo();
     // Pointing it at the section is refused as well.
-    QByteArray p = doc.Scenario().GetRecord(4).params;
+    QByteArray p = doc.GetScenario().GetRecord(4).params;
     p.replace(2, 4, U32(1));
     ASSERT_FALSE(TreeCommands(doc).ReplaceParams(Code(4), p).Refused());
     Expect({{{0, 0, 1, 0}, TreeRule::JumpToSceneOrSection}});
@@ -184,7 +184,7 @@ void ListParamWithAMissingValue(int &code, int &param, uint32_t &kind, uint32_t 
 // The parameters of a new code with one value replaced.
 QByteArray ParamsWith(int code, int param, uint16_t value)
 {
-    CScenario scratch;
+    Scenario scratch;
     const int r = scratch.AppendNewCode(code, 2);
     EXPECT_TRUE(scratch.WriteParamU16(r, param, value));
     return scratch.GetRecord(r).params;
@@ -239,7 +239,7 @@ TEST_F(Problems, TheFirstRowsOfManyWarningsAreTheFirstOfTheWholeList)
     const QString path = dir.filePath(QStringLiteral("many.eex"));
     ASSERT_TRUE(WriteAll(path, File(scenes)));
     ASSERT_TRUE(doc.OnOpenDocument(path).opened);
-    checker = std::make_unique<ProblemChecker>(doc.Tree(), doc.Scenario());
+    checker = std::make_unique<ProblemChecker>(doc.Tree(), doc.GetScenario());
     checker->SetWarningRule(MakeParamWarningRule());
     // Errors after the first scene's warnings: Insert on the second scene's
     // section breaks both its sections.
@@ -332,7 +332,7 @@ TEST_F(Problems, AJumpPastedFromAnotherDocument)
     // There: 4, 5 and 6 code 20, 7 code 0.
     const QString otherPath = dir.filePath(QStringLiteral("other.eex"));
     ASSERT_TRUE(WriteAll(otherPath, File({Scene({SingleSection(talk + talk + talk + qmtest::Code(0))})})));
-    CPlotwrightDoc other;
+    ScenarioDocument other;
     ASSERT_TRUE(other.OnOpenDocument(otherPath).opened);
     ProblemChecker &problems = other.Problems();
     ASSERT_TRUE(problems.Problems().empty());
@@ -360,9 +360,9 @@ TEST_F(Problems, AJumpPastedFromAnotherDocument)
     EXPECT_EQ(problems.Problems(), want);
     // Pointed at another code by hand: it jumps where it was meant to.
     const int record = other.Tree().GetRecordIndex(pasted);
-    QByteArray p = other.Scenario().GetRecord(record).params;
+    QByteArray p = other.GetScenario().GetRecord(record).params;
     int32_t target = -1;
-    ASSERT_TRUE(other.Scenario().GetJumpTarget(record, target));
+    ASSERT_TRUE(other.GetScenario().GetJumpTarget(record, target));
     p.replace(2, 4, U32(uint32_t(target + 1)));
     ASSERT_FALSE(there.ReplaceParams(pasted, p).Refused());
     EXPECT_TRUE(problems.Problems().empty()) << problems.Problems()[0].message.toStdString();

@@ -22,7 +22,7 @@ struct Rec {
     uint32_t depth;
 };
 
-std::vector<Rec> Shape(const CScenario &scn)
+std::vector<Rec> Shape(const Scenario &scn)
 {
     std::vector<Rec> out;
     for (int i = 0; i < scn.GetCount(); ++i)
@@ -42,7 +42,7 @@ QByteArray TwoSections(const QByteArray &block)
     return File({Scene({MultiSection(block), MultiSection({})})});
 }
 
-int32_t JumpTarget(CScenario &scn, int i)
+int32_t JumpTarget(Scenario &scn, int i)
 {
     int32_t t = -12345;
     EXPECT_TRUE(scn.GetJumpTarget(i, t));
@@ -59,9 +59,9 @@ TEST(Loader, WorkedExampleOfTwentyNineBytes)
     // The builders make the same bytes.
     EXPECT_EQ(File({Scene({SingleSection(Code(0))})}), bytes);
 
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(bytes));
-    EXPECT_EQ(scn.GetLastError(), CScenario::SE_NONE);
+    EXPECT_EQ(scn.GetLastError(), Scenario::SE_NONE);
     EXPECT_TRUE(scn.GetErrorText().isNull());
     const std::vector<Rec> want = {{256, 0}, {512, 1}, {2, 2}, {0, 2}, {0, 3}};
     EXPECT_EQ(Shape(scn), want);
@@ -80,7 +80,7 @@ TEST(Loader, LoadFromFileAgreesWithBytesAndDoesNotAccumulate)
     f.write(File({Scene({SingleSection(Code(0))})}));
     f.close();
 
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.Load(path));
     ASSERT_TRUE(scn.Load(path));
     EXPECT_EQ(scn.GetCount(), 5);
@@ -89,13 +89,13 @@ TEST(Loader, LoadFromFileAgreesWithBytesAndDoesNotAccumulate)
     EXPECT_FALSE(scn.Load(dir.filePath("missing.eex")));
     EXPECT_TRUE(scn.LastLoadCouldNotOpen());
     EXPECT_EQ(scn.GetCount(), 0);
-    EXPECT_EQ(scn.GetLastError(), CScenario::SE_NONE);
+    EXPECT_EQ(scn.GetLastError(), Scenario::SE_NONE);
     EXPECT_TRUE(scn.GetErrorText().isNull());
 }
 
 TEST(Loader, HeaderOnlyFileIsTheEmptyScenario)
 {
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(Header()));
     EXPECT_EQ(scn.GetCount(), 0);
     EXPECT_EQ(File({}), Header());
@@ -103,19 +103,19 @@ TEST(Loader, HeaderOnlyFileIsTheEmptyScenario)
 
 TEST(Loader, FirstOffsetTenMeansNoScenes)
 {
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(Header() + U32(10)));
     EXPECT_EQ(scn.GetCount(), 0);
 }
 
 TEST(Loader, MissingMagicReadsNothing)
 {
-    CScenario scn;
+    Scenario scn;
     for (const QByteArray &bytes : {QByteArray(), QByteArray("EEX"), QByteArray("EEY\0", 4) + U32(0x201),
                                     QByteArray("eex\0", 4) + File({Scene({SingleSection(Code(0))})}).mid(4)}) {
         EXPECT_FALSE(scn.LoadFromBytes(bytes));
         EXPECT_TRUE(scn.LastLoadHadNoMagic());
-        EXPECT_EQ(scn.GetLastError(), CScenario::SE_NONE);
+        EXPECT_EQ(scn.GetLastError(), Scenario::SE_NONE);
         EXPECT_EQ(scn.GetCount(), 0);
     }
 }
@@ -125,7 +125,7 @@ TEST(Loader, MissingMagicReadsNothing)
 struct ErrorCase {
     const char *name;
     QByteArray bytes;
-    CScenario::ScenarioErrType error;
+    Scenario::ScenarioErrType error;
     std::vector<Rec> kept;   // the records read before the fault
 };
 
@@ -136,7 +136,7 @@ class LoadErrors : public ::testing::TestWithParam<ErrorCase> {};
 TEST_P(LoadErrors, StopWithTheErrorAndKeepWhatWasRead)
 {
     const ErrorCase &c = GetParam();
-    CScenario scn;
+    Scenario scn;
     EXPECT_FALSE(scn.LoadFromBytes(c.bytes));
     EXPECT_EQ(scn.GetLastError(), c.error);
     EXPECT_FALSE(scn.GetErrorText().isEmpty());
@@ -155,81 +155,81 @@ std::vector<ErrorCase> ErrorCases()
     {
         const QByteArray inner = Code(20, PStr("")) + Code(0) + Nested(kEnd);
         v.push_back({"single_section_without_code2", File({Scene({U16(uint32_t(inner.size())) + inner})}),
-                     CScenario::SE_SINGLE_SECTION, {{256, 0}, {512, 1}}});
+                     Scenario::SE_SINGLE_SECTION, {{256, 0}, {512, 1}}});
         const QByteArray inner2 = Code(2, PStr("")) + Code(9, P32(1)) + Nested(kEnd);
         v.push_back({"single_section_code2_then_not_0", File({Scene({U16(uint32_t(inner2.size())) + inner2})}),
-                     CScenario::SE_SINGLE_SECTION, {{256, 0}, {512, 1}, {2, 2}}});
+                     Scenario::SE_SINGLE_SECTION, {{256, 0}, {512, 1}, {2, 2}}});
     }
-    v.push_back({"bad_code", TwoSections(kTalk + Code(122) + kEnd), CScenario::SE_BAD_CODE,
+    v.push_back({"bad_code", TwoSections(kTalk + Code(122) + kEnd), Scenario::SE_BAD_CODE,
                  {{256, 0}, {512, 1}, {20, 2}}});
     v.push_back({"bad_code_in_nested_block", TwoSections(Code(1) + Code(9, P32(0)) + Nested(Code(500)) + kEnd),
-                 CScenario::SE_BAD_CODE, {{256, 0}, {512, 1}, {1, 2}, {9, 2}}});
-    v.push_back({"bad_tag", TwoSections(Code(8, P16(45, 1)) + kEnd), CScenario::SE_BAD_NUMBER,
+                 Scenario::SE_BAD_CODE, {{256, 0}, {512, 1}, {1, 2}, {9, 2}}});
+    v.push_back({"bad_tag", TwoSections(Code(8, P16(45, 1)) + kEnd), Scenario::SE_BAD_NUMBER,
                  {{256, 0}, {512, 1}}});
     v.push_back({"bad_troop_tag", TwoSections(Code(82, P16(2, 1) + P16(259, 1)) + kEnd),
-                 CScenario::SE_BAD_NUMBER, {{256, 0}, {512, 1}}});
+                 Scenario::SE_BAD_NUMBER, {{256, 0}, {512, 1}}});
     v.push_back({"bad_var_list_tag", TwoSections(Code(5, U16(53) + U16(0) + U16(52) + U16(0)) + Code(0) + Nested(kEnd) + kEnd),
-                 CScenario::SE_BAD_NUMBER, {{256, 0}, {512, 1}}});
+                 Scenario::SE_BAD_NUMBER, {{256, 0}, {512, 1}}});
     v.push_back({"zero_length_after_subevent", TwoSections(Code(1) + Code(9, P32(0)) + U16(0) + kEnd),
-                 CScenario::SE_BAD_LENGTH, {{256, 0}, {512, 1}, {1, 2}, {9, 2}}});
+                 Scenario::SE_BAD_LENGTH, {{256, 0}, {512, 1}, {1, 2}, {9, 2}}});
     v.push_back({"zero_length_after_test_chain", TwoSections(Code(3) + Code(0) + U16(0) + kEnd),
-                 CScenario::SE_BAD_LENGTH, {{256, 0}, {512, 1}, {3, 2}, {0, 2}}});
-    v.push_back({"block_not_ending_with_0", TwoSections(kTalk + kTalk), CScenario::SE_BAD_END,
+                 Scenario::SE_BAD_LENGTH, {{256, 0}, {512, 1}, {3, 2}, {0, 2}}});
+    v.push_back({"block_not_ending_with_0", TwoSections(kTalk + kTalk), Scenario::SE_BAD_END,
                  {{256, 0}, {512, 1}, {20, 2}, {20, 2}}});
     // Section length one byte short / long of the codes in it.
     {
         const QByteArray block = kTalk + kEnd;
         v.push_back({"codes_run_past_section_length",
                      File({Scene({U16(uint32_t(block.size() - 1)) + block, MultiSection({})})}),
-                     CScenario::SE_BAD_END, {{256, 0}, {512, 1}, {20, 2}, {0, 2}}});
+                     Scenario::SE_BAD_END, {{256, 0}, {512, 1}, {20, 2}, {0, 2}}});
         // One byte left over: the next code number straddles the end.
         v.push_back({"codes_end_before_section_length",
                      File({Scene({U16(uint32_t(block.size() + 1)) + block + QByteArray(1, '\0'), MultiSection({})})}),
-                     CScenario::SE_BAD_END, {{256, 0}, {512, 1}, {20, 2}, {0, 2}, {0, 2}}});
+                     Scenario::SE_BAD_END, {{256, 0}, {512, 1}, {20, 2}, {0, 2}, {0, 2}}});
     }
     // Set after the whole file was read.
-    v.push_back({"unresolved_jump", TwoSections(Code(118, P32(3)) + kEnd), CScenario::SE_BAD_JUMP,
+    v.push_back({"unresolved_jump", TwoSections(Code(118, P32(3)) + kEnd), Scenario::SE_BAD_JUMP,
                  {{256, 0}, {512, 1}, {118, 2}, {0, 2}, {512, 1}}});
 
     // Our own: fields that point outside the file.
-    v.push_back({"truncated_in_parameters", ok.left(ok.size() - 5), CScenario::SE_OUT_OF_BOUNDS,
+    v.push_back({"truncated_in_parameters", ok.left(ok.size() - 5), Scenario::SE_OUT_OF_BOUNDS,
                  {{256, 0}, {512, 1}}});
     // Cut inside the code number after the string: the code before it is kept.
-    v.push_back({"truncated_string_without_zero", ok.left(ok.size() - 3), CScenario::SE_OUT_OF_BOUNDS,
+    v.push_back({"truncated_string_without_zero", ok.left(ok.size() - 3), Scenario::SE_OUT_OF_BOUNDS,
                  {{256, 0}, {512, 1}, {20, 2}}});
     // The file ends inside code 11's parameters (kinds 258 and 39), after a
     // wrong tag of the second: the first fault in the bytes is the tag.
     {
         const QByteArray cut = TwoSections(kTalk + Code(11, P32(1) + U16(38)) + kEnd);
         const qsizetype at = cut.indexOf(Code(11, P32(1) + U16(38))) + 2 + 6 + 2;
-        v.push_back({"file_ends_after_a_wrong_tag", cut.left(at), CScenario::SE_BAD_NUMBER,
+        v.push_back({"file_ends_after_a_wrong_tag", cut.left(at), Scenario::SE_BAD_NUMBER,
                      {{256, 0}, {512, 1}, {20, 2}}});
-        v.push_back({"file_ends_before_the_tag", cut.left(at - 1), CScenario::SE_OUT_OF_BOUNDS,
+        v.push_back({"file_ends_before_the_tag", cut.left(at - 1), Scenario::SE_OUT_OF_BOUNDS,
                      {{256, 0}, {512, 1}, {20, 2}}});
     }
-    v.push_back({"header_cut_short", Header().left(8), CScenario::SE_OUT_OF_BOUNDS, {}});
-    v.push_back({"scene_table_cut_short", Header() + U16(14), CScenario::SE_OUT_OF_BOUNDS, {}});
+    v.push_back({"header_cut_short", Header().left(8), Scenario::SE_OUT_OF_BOUNDS, {}});
+    v.push_back({"scene_table_cut_short", Header() + U16(14), Scenario::SE_OUT_OF_BOUNDS, {}});
     // The scene record is kept: it is appended before its section count is read.
     v.push_back({"scene_offset_outside", Header() + U32(18) + U32(4000) + U16(2) + U16(0) + U16(0),
-                 CScenario::SE_OUT_OF_BOUNDS, {{256, 0}, {512, 1}, {512, 1}, {256, 0}}});
-    v.push_back({"scene_offset_far_outside", Header() + U32(0xFFFFFFF0u), CScenario::SE_OUT_OF_BOUNDS, {{256, 0}}});
+                 Scenario::SE_OUT_OF_BOUNDS, {{256, 0}, {512, 1}, {512, 1}, {256, 0}}});
+    v.push_back({"scene_offset_far_outside", Header() + U32(0xFFFFFFF0u), Scenario::SE_OUT_OF_BOUNDS, {{256, 0}}});
     // A length that reaches past the end is found when a read gets there: the
     // bytes after the block (the next section's length 00 00) are read as codes.
     v.push_back({"section_length_outside", File({Scene({U16(200) + kTalk + kEnd, MultiSection({})})}),
-                 CScenario::SE_OUT_OF_BOUNDS, {{256, 0}, {512, 1}, {20, 2}, {0, 2}, {0, 2}}});
+                 Scenario::SE_OUT_OF_BOUNDS, {{256, 0}, {512, 1}, {20, 2}, {0, 2}, {0, 2}}});
     v.push_back({"block_length_outside", TwoSections(Code(3) + Code(0) + U16(300) + kEnd + kEnd),
-                 CScenario::SE_OUT_OF_BOUNDS, {{256, 0}, {512, 1}, {3, 2}, {0, 2}, {0, 3}, {0, 3}, {0, 3}}});
+                 Scenario::SE_OUT_OF_BOUNDS, {{256, 0}, {512, 1}, {3, 2}, {0, 2}, {0, 3}, {0, 3}, {0, 3}}});
     // ...but a fault met inside the file before that is the one reported.
     v.push_back({"section_length_outside_bad_code_first",
-                 File({Scene({U16(200) + kTalk + Code(122) + kEnd, MultiSection({})})}), CScenario::SE_BAD_CODE,
+                 File({Scene({U16(200) + kTalk + Code(122) + kEnd, MultiSection({})})}), Scenario::SE_BAD_CODE,
                  {{256, 0}, {512, 1}, {20, 2}}});
     v.push_back({"block_length_outside_bad_tag_first",
                  TwoSections(Code(3) + Code(0) + U16(300) + Code(8, P16(45, 1)) + kEnd + kEnd),
-                 CScenario::SE_BAD_NUMBER, {{256, 0}, {512, 1}, {3, 2}, {0, 2}}});
-    v.push_back({"first_offset_below_ten", Header() + U32(6) + QByteArray(16, '\0'), CScenario::SE_OUT_OF_BOUNDS,
+                 Scenario::SE_BAD_NUMBER, {{256, 0}, {512, 1}, {3, 2}, {0, 2}}});
+    v.push_back({"first_offset_below_ten", Header() + U32(6) + QByteArray(16, '\0'), Scenario::SE_OUT_OF_BOUNDS,
                  {}});
     v.push_back({"section_count_beyond_end", Header() + U32(14) + U16(3) + MultiSection(kEnd),
-                 CScenario::SE_OUT_OF_BOUNDS, {{256, 0}, {512, 1}, {0, 2}}});
+                 Scenario::SE_OUT_OF_BOUNDS, {{256, 0}, {512, 1}, {0, 2}}});
     return v;
 }
 
@@ -238,21 +238,21 @@ INSTANTIATE_TEST_SUITE_P(Faults, LoadErrors, ::testing::ValuesIn(ErrorCases()),
 
 TEST(Loader, ErrorTexts)
 {
-    EXPECT_TRUE(CScenario::ErrorText(0).isNull());
-    EXPECT_EQ(CScenario::ErrorText(1), QStringLiteral("如果Scene下只有一个Section，那么这个Section下只能跟Code2와Code0"));
-    EXPECT_EQ(CScenario::ErrorText(2), QStringLiteral("무효인대입"));
-    EXPECT_EQ(CScenario::ErrorText(3), QStringLiteral("자사건은 다음을 포함함、Code2와Code12"));
-    EXPECT_EQ(CScenario::ErrorText(4), QStringLiteral("무효인숫자"));
-    EXPECT_EQ(CScenario::ErrorText(5), QStringLiteral("무효인길이"));
-    EXPECT_EQ(CScenario::ErrorText(6), QStringLiteral("무효인결속"));
-    EXPECT_EQ(CScenario::ErrorText(7), QStringLiteral("해석Section실패"));
-    EXPECT_EQ(CScenario::ErrorText(8), QStringLiteral("무효인도전"));
-    EXPECT_EQ(CScenario::ErrorText(12), QStringLiteral("미지인착오"));
-    EXPECT_EQ(CScenario::ErrorText(-1), QStringLiteral("미지인착오"));
+    EXPECT_TRUE(Scenario::ErrorText(0).isNull());
+    EXPECT_EQ(Scenario::ErrorText(1), QStringLiteral("如果Scene下只有一个Section，那么这个Section下只能跟Code2와Code0"));
+    EXPECT_EQ(Scenario::ErrorText(2), QStringLiteral("무효인대입"));
+    EXPECT_EQ(Scenario::ErrorText(3), QStringLiteral("자사건은 다음을 포함함、Code2와Code12"));
+    EXPECT_EQ(Scenario::ErrorText(4), QStringLiteral("무효인숫자"));
+    EXPECT_EQ(Scenario::ErrorText(5), QStringLiteral("무효인길이"));
+    EXPECT_EQ(Scenario::ErrorText(6), QStringLiteral("무효인결속"));
+    EXPECT_EQ(Scenario::ErrorText(7), QStringLiteral("해석Section실패"));
+    EXPECT_EQ(Scenario::ErrorText(8), QStringLiteral("무효인도전"));
+    EXPECT_EQ(Scenario::ErrorText(12), QStringLiteral("미지인착오"));
+    EXPECT_EQ(Scenario::ErrorText(-1), QStringLiteral("미지인착오"));
     // Ours have texts of their own.
-    EXPECT_EQ(CScenario::ErrorText(9), QStringLiteral("파일이 잘렸거나 위치·길이가 파일 밖을 가리킴"));
-    EXPECT_EQ(CScenario::ErrorText(10), QStringLiteral("중첩된 블록이 너무 깊음"));
-    EXPECT_EQ(CScenario::ErrorText(11), QStringLiteral("장면 목록이 같은 데이터를 너무 여러 번 가리킴"));
+    EXPECT_EQ(Scenario::ErrorText(9), QStringLiteral("파일이 잘렸거나 위치·길이가 파일 밖을 가리킴"));
+    EXPECT_EQ(Scenario::ErrorText(10), QStringLiteral("중첩된 블록이 너무 깊음"));
+    EXPECT_EQ(Scenario::ErrorText(11), QStringLiteral("장면 목록이 같은 데이터를 너무 여러 번 가리킴"));
 }
 
 TEST(Loader, NestingBeyondTheLimitIsRefused)
@@ -264,13 +264,13 @@ TEST(Loader, NestingBeyondTheLimitIsRefused)
             block = Code(1) + Code(9, P32(k)) + Nested(block) + kEnd;
         return TwoSections(block);
     };
-    CScenario scn;
+    Scenario scn;
     // The section's block is one level; it may carry MAX - 1 more.
-    EXPECT_TRUE(scn.LoadFromBytes(nest(CScenario::MAX_BLOCK_NESTING - 1)));
+    EXPECT_TRUE(scn.LoadFromBytes(nest(Scenario::MAX_BLOCK_NESTING - 1)));
     EXPECT_EQ(CheckScenarioShape(scn), "");
     EXPECT_EQ(scn.RecordAt(scn.GetCount() - 1).depth, 1u);   // the empty second section
-    EXPECT_FALSE(scn.LoadFromBytes(nest(CScenario::MAX_BLOCK_NESTING)));
-    EXPECT_EQ(scn.GetLastError(), CScenario::SE_TOO_DEEP);
+    EXPECT_FALSE(scn.LoadFromBytes(nest(Scenario::MAX_BLOCK_NESTING)));
+    EXPECT_EQ(scn.GetLastError(), Scenario::SE_TOO_DEEP);
     EXPECT_EQ(CheckScenarioShape(scn), "");
     // A hostile file far beyond the limit: refused the same way, no stack exhaustion.
     // (Nested() can only hold 64 KB, so nest test chains until it would not fit.)
@@ -289,10 +289,10 @@ TEST(Loader, SceneTableNamingTheSameBytesOverAndOverIsRefused)
             table += U32(off);
         return Header() + table + scene;
     };
-    CScenario scn;
+    Scenario scn;
     EXPECT_TRUE(scn.LoadFromBytes(file(3))) << scn.GetLastError();
     EXPECT_FALSE(scn.LoadFromBytes(file(400)));
-    EXPECT_EQ(scn.GetLastError(), CScenario::SE_TOO_MUCH_SHARING);
+    EXPECT_EQ(scn.GetLastError(), Scenario::SE_TOO_MUCH_SHARING);
     EXPECT_EQ(CheckScenarioShape(scn), "");
 }
 
@@ -308,7 +308,7 @@ TEST(Loader, ScenesOutOfOrderWithGapsAndSharedBytes)
     const uint32_t bOff = 27, cOff = bOff + uint32_t(b.size()) + 3, aOff = cOff + uint32_t(c.size());
     const QByteArray bytes = Header() + U32(bOff) + U32(aOff) + U32(cOff) + U32(bOff) + QByteArray(1, '\x7f') + b +
                              QByteArray(3, '\x55') + c + a;
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(bytes)) << scn.GetLastError();
     const std::vector<Rec> want = {{256, 0}, {512, 1}, {20, 2}, {0, 2}, {512, 1},           // b
                                    {256, 0}, {512, 1}, {2, 2},  {0, 2}, {9, 3}, {0, 3},     // a
@@ -320,7 +320,7 @@ TEST(Loader, ScenesOutOfOrderWithGapsAndSharedBytes)
 TEST(Loader, SingleSectionLengthIsNotRead)
 {
     const QByteArray inner = Code(2, PStr("t")) + Code(0) + Nested(kEnd);
-    CScenario scn;
+    Scenario scn;
     EXPECT_TRUE(scn.LoadFromBytes(File({Scene({U16(0xFFFF) + inner})})));
     EXPECT_EQ(scn.GetCount(), 5);
 }
@@ -331,7 +331,7 @@ TEST(Loader, TestChainEndedByANonTestCode)
     const QByteArray chainBy2 = Code(3) + Code(4, P16(38, 1)) + Code(2) + Nested(kTalk + kEnd);
     const QByteArray chainBy500 = Code(7) + Code(500) + Nested(kEnd);
     const QByteArray chainBy1 = Code(45, P16(2, 3)) + Code(1) + Nested(kEnd) + Code(9, P32(1)) + Nested(kEnd);
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(TwoSections(chainBy2 + chainBy500 + chainBy1 + kEnd))) << scn.GetLastError();
     const std::vector<Rec> want = {{256, 0}, {512, 1}, {3, 2},  {4, 2}, {0, 2}, {20, 3}, {0, 3},
                                    {7, 2},   {0, 2},   {0, 3},  {45, 2}, {0, 2}, {0, 3},
@@ -342,7 +342,7 @@ TEST(Loader, TestChainEndedByANonTestCode)
 
 TEST(Loader, SubeventCarriedByATestCodeStartsNoChain)
 {
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(TwoSections(Code(1) + Code(3) + Nested(kEnd) + kEnd)));
     const std::vector<Rec> want = {{256, 0}, {512, 1}, {1, 2}, {3, 2}, {0, 3}, {0, 2}, {512, 1}};
     EXPECT_EQ(Shape(scn), want);
@@ -355,7 +355,7 @@ TEST(Loader, UncheckedTagsAreKept)
     const QByteArray p20 = PStr("abc", 0x7777);                                      // 5
     const QByteArray p38 = P16(2, 1) + U16(99) + U32(1) + U16(4) + U32(2) + U16(4) + U32(3) + U16(0) + U32(4);   // 2, 257
     const QByteArray p11 = P32(1, 258) + P16(39, 1);                                 // 258, 39
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(TwoSections(Code(31, p31) + Code(20, p20) + Code(38, p38) + Code(0) + Nested(kEnd) +
                                               Code(11, p11) + kEnd)))
         << scn.GetLastError();
@@ -402,18 +402,18 @@ TEST(Loader, EveryByteOfEveryCheckedTagIsChecked)
                 const QByteArray last = File({Scene({MultiSection({}), MultiSection(Code(code, wrong) + kEnd)})});
                 const qsizetype end = last.size() - 2 - (params.size() - (tag + 2));
                 for (const QByteArray &bytes : {middle, last, last.left(end)}) {
-                    CScenario scn;
+                    Scenario scn;
                     EXPECT_FALSE(scn.LoadFromBytes(bytes));
-                    EXPECT_EQ(scn.GetLastError(), CScenario::SE_BAD_NUMBER);
+                    EXPECT_EQ(scn.GetLastError(), Scenario::SE_BAD_NUMBER);
                 }
                 ++changed;
             }
         }
         // Unchanged, the same code passes its tags (it may still fail the
         // structure or its jump).
-        CScenario scn;
+        Scenario scn;
         scn.LoadFromBytes(File({Scene({MultiSection(Code(code, params) + kEnd), MultiSection(padding)})}));
-        EXPECT_NE(scn.GetLastError(), CScenario::SE_BAD_NUMBER) << "code " << code;
+        EXPECT_NE(scn.GetLastError(), Scenario::SE_BAD_NUMBER) << "code " << code;
     }
     EXPECT_GT(changed, 100);
 }
@@ -439,9 +439,9 @@ TEST(Loader, ParametersCutAtEveryByteAreRefusedAsTruncated)
             const QByteArray atEnd = whole.left(paramsAt + cut);
             const QByteArray inMiddle = middle.left(middleParamsAt + cut);
             for (const QByteArray &bytes : {atEnd, inMiddle}) {
-                CScenario scn;
+                Scenario scn;
                 EXPECT_FALSE(scn.LoadFromBytes(bytes));
-                EXPECT_EQ(scn.GetLastError(), CScenario::SE_OUT_OF_BOUNDS) << (&bytes == &atEnd ? "end " : "middle ") << scn.GetErrorText().toStdString();
+                EXPECT_EQ(scn.GetLastError(), Scenario::SE_OUT_OF_BOUNDS) << (&bytes == &atEnd ? "end " : "middle ") << scn.GetErrorText().toStdString();
             }
             ++cuts;
         }
@@ -452,7 +452,7 @@ TEST(Loader, ParametersCutAtEveryByteAreRefusedAsTruncated)
 TEST(Loader, EmptySectionAndVarCheckPayload)
 {
     const QByteArray lists = VarLists({1, 0xFFFF, 3}, {});
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(TwoSections(Code(5, lists) + Code(0) + Nested(kEnd) + kEnd)));
     EXPECT_EQ(scn.RecordAt(2).params, lists);
     EXPECT_EQ(scn.RecordAt(scn.GetCount() - 1).code, CODE_SECTION);
@@ -465,7 +465,7 @@ TEST(Loader, JumpDistances)
     // [118 +0] [118 -8] [118 -16] [20 "x"] [118 back to the start of 20] [0]
     const QByteArray block = Code(118, P32(0)) + Code(118, P32(-8)) + Code(118, P32(-16)) + kTalk +
                              Code(118, P32(-8 - int(kTalk.size()))) + kEnd;
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(TwoSections(block))) << scn.GetLastError();
     EXPECT_EQ(JumpTarget(scn, 2), 3);   // distance 0: the code right after
     EXPECT_EQ(JumpTarget(scn, 3), 3);   // -8: itself
@@ -491,7 +491,7 @@ TEST(Loader, FarJumpsBothWays)
         block += Code(118, P32(target - (int(block.size()) + 8)));
     block += kEnd;
     ASSERT_EQ(block.size(), afterTalks + 3 * 8 + kEnd.size());
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(TwoSections(block))) << scn.GetLastError();
     // Records: scene, section, the jumps from 2, the codes 20 from 5.
     EXPECT_EQ(JumpTarget(scn, 2), 5 + talks - 1);
@@ -510,7 +510,7 @@ TEST(Loader, JumpAcrossScenes)
     // code 9 sits at s0Off + 4; the jump's end is s1Off + 4 + 8.
     const int32_t dist = int32_t(s0Off + 4) - int32_t(s1Off + 12);
     const QByteArray s1 = Scene({MultiSection(Code(118, P32(dist)) + kEnd), MultiSection({})});
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(Header() + U32(s0Off) + U32(s1Off) + s0 + s1)) << scn.GetLastError();
     EXPECT_EQ(JumpTarget(scn, 7), 2);
 }
@@ -520,9 +520,9 @@ TEST(Loader, JumpFailuresPointAfterThemselves)
     // Into a parameter, onto a section's length, before the file, past the end.
     const QByteArray block = Code(118, P32(-6)) + Code(118, P32(-1000000)) + Code(118, P32(0x7FFFFFFF)) +
                              kTalk + Code(118, P32(2)) + kEnd;
-    CScenario scn;
+    Scenario scn;
     EXPECT_FALSE(scn.LoadFromBytes(TwoSections(block)));
-    EXPECT_EQ(scn.GetLastError(), CScenario::SE_BAD_JUMP);
+    EXPECT_EQ(scn.GetLastError(), Scenario::SE_BAD_JUMP);
     EXPECT_EQ(scn.GetCount(), 9);   // the whole file was read
     EXPECT_EQ(JumpTarget(scn, 2), 3);
     EXPECT_EQ(JumpTarget(scn, 3), 4);
@@ -533,30 +533,30 @@ TEST(Loader, JumpFailuresPointAfterThemselves)
 TEST(Loader, GoodJumpsResolveBesideBadOnes)
 {
     const QByteArray block = Code(118, P32(8)) + Code(118, P32(3)) + kEnd;
-    CScenario scn;
+    Scenario scn;
     EXPECT_FALSE(scn.LoadFromBytes(TwoSections(block)));
-    EXPECT_EQ(scn.GetLastError(), CScenario::SE_BAD_JUMP);
+    EXPECT_EQ(scn.GetLastError(), Scenario::SE_BAD_JUMP);
     EXPECT_EQ(JumpTarget(scn, 2), 4);   // over the next jump onto code 0
     EXPECT_EQ(JumpTarget(scn, 3), 4);   // failed: the record after itself
 }
 
 TEST(Loader, JumpWithAnotherTagIsTranslatedAndKeepsItsTag)
 {
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(TwoSections(Code(118, P32(0, 7)) + kEnd)));
     EXPECT_EQ(scn.RecordAt(2).params, P32(3, 7));
     // A failing one points to the record after itself, as any failing jump.
     EXPECT_FALSE(scn.LoadFromBytes(TwoSections(Code(118, P32(1, 7)) + kEnd)));
-    EXPECT_EQ(scn.GetLastError(), CScenario::SE_BAD_JUMP);
+    EXPECT_EQ(scn.GetLastError(), Scenario::SE_BAD_JUMP);
     EXPECT_EQ(scn.RecordAt(2).params, P32(3, 7));
 }
 
 TEST(Loader, JumpsBeforeAStructuralFaultPointAfterThemselves)
 {
     const QByteArray block = Code(118, P32(0)) + kTalk + Code(118, P32(-14)) + Code(200);
-    CScenario scn;
+    Scenario scn;
     EXPECT_FALSE(scn.LoadFromBytes(TwoSections(block)));
-    EXPECT_EQ(scn.GetLastError(), CScenario::SE_BAD_CODE);
+    EXPECT_EQ(scn.GetLastError(), Scenario::SE_BAD_CODE);
     ASSERT_EQ(scn.GetCount(), 5);
     EXPECT_EQ(JumpTarget(scn, 2), 3);
     EXPECT_EQ(JumpTarget(scn, 4), 5);   // past the end of the kept records
@@ -576,7 +576,7 @@ TEST(Loader, RandomValidScenariosLoadCleanly)
         opt.allCodes = k % 3 != 0;
         opt.jumps = k % 5 != 0;
         const QByteArray bytes = RandomScenario(rng, opt);
-        CScenario scn;
+        Scenario scn;
         ASSERT_TRUE(scn.LoadFromBytes(bytes)) << "scenario " << k << " error " << scn.GetLastError();
         EXPECT_EQ(CheckScenarioShape(scn), "") << k;
         int scenes = 0;
@@ -595,7 +595,7 @@ TEST(Loader, LargeRandomScenarioWithFullSectionsLoadsCleanly)
     opt.maxNesting = 4;
     const QByteArray bytes = RandomScenario(rng, opt);
     EXPECT_GE(bytes.size(), 600000);
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(bytes)) << scn.GetLastError();
     EXPECT_EQ(CheckScenarioShape(scn), "");
     EXPECT_GT(scn.GetCount(), 3000);

@@ -1,4 +1,4 @@
-// Record operations and the parameter cursor of CScenario.
+// Record operations and the parameter cursor of Scenario.
 
 #include <algorithm>
 #include <functional>
@@ -24,7 +24,7 @@ QByteArray Hex(const char *hex) { return QByteArray::fromHex(hex); }
 
 TEST(Records, OutOfRangeIndices)
 {
-    CScenario scn;
+    Scenario scn;
     scn.AppendNewCode(CODE_SCENE, 0);
     for (int i : {-1, 1, 1000}) {
         EXPECT_EQ(scn.GetCode(i), -1) << i;
@@ -52,7 +52,7 @@ TEST(Records, OutOfRangeIndices)
 
 TEST(Records, SetRecordReplacesOnlyTheBytes)
 {
-    CScenario scn;
+    Scenario scn;
     const int i = scn.AppendNewCode(9, 4);
     CodeRecord other;
     other.code = 20;
@@ -73,7 +73,7 @@ TEST(Records, SetRecordReplacesOnlyTheBytes)
 // what could not be kept is refused rather than cut.
 TEST(Records, LargestCodeAndDepthAndWhatIsRefused)
 {
-    CScenario scn;
+    Scenario scn;
     const uint32_t maxDepth = (1u << 22) - 1;
     const int i = scn.AppendRecord({QByteArray("\x01\x02", 2), 1023, maxDepth});
     ASSERT_EQ(i, 0);
@@ -100,7 +100,7 @@ TEST(Records, LoadedBytesOutliveTheCallersBufferAndTheScenario)
     const QByteArray file =
         File({Scene({MultiSection(Code(11, P32(7) + P16(39, 1)) + Code(0)), MultiSection(Code(0))})});
     std::vector<char> buffer(file.begin(), file.end());
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(QByteArray::fromRawData(buffer.data(), qsizetype(buffer.size()))));
     // The caller's buffer is reused: the scenario must have taken its own image.
     std::fill(buffer.begin(), buffer.end(), '\xAA');
@@ -127,7 +127,7 @@ QByteArray MixedFile()
                         MultiSection(Code(0))})});
 }
 
-void ExpectSameRecords(const CScenario &a, const CScenario &b)
+void ExpectSameRecords(const Scenario &a, const Scenario &b)
 {
     ASSERT_EQ(a.GetCount(), b.GetCount());
     for (int i = 0; i < a.GetCount(); ++i) {
@@ -148,9 +148,9 @@ TEST(Records, FileLoadReadsTheSameAndNeverWritesTheFile)
     const QString path = dir.filePath(QStringLiteral("mixed.eex"));
     const QByteArray file = MixedFile();
     ASSERT_TRUE(WriteAll(path, file));
-    CScenario copied;
+    Scenario copied;
     ASSERT_TRUE(copied.LoadFromBytes(file)) << copied.GetLastError();
-    auto loaded = std::make_unique<CScenario>();
+    auto loaded = std::make_unique<Scenario>();
     ASSERT_TRUE(loaded->Load(path)) << loaded->GetLastError();
     EXPECT_EQ(loaded->Image(), file);
     ExpectSameRecords(copied, *loaded);
@@ -164,7 +164,7 @@ TEST(Records, FileLoadReadsTheSameAndNeverWritesTheFile)
     ASSERT_TRUE(loaded->WriteVarLists(5, {9}, {}));
     EXPECT_EQ(ReadAll(path), file);
 
-    const CScenario kept = *loaded;
+    const Scenario kept = *loaded;
     loaded.reset();
     EXPECT_EQ(kept.RecordAt(2).params, P32(7) + P16(39, 0));
     EXPECT_EQ(kept.RecordAt(4).params, PStr("bye") + P16(38, 1) + P16(38, 2) + P16(38, 3));
@@ -185,18 +185,18 @@ TEST(Records, FileLoadRefusesWhatLoadFromBytesRefuses)
         QString path;
         bool couldNotOpen;
         bool noMagic;
-        CScenario::ScenarioErrType error;
+        Scenario::ScenarioErrType error;
     };
     const Case cases[] = {
-        {dir.filePath(QStringLiteral("missing.eex")), true, false, CScenario::SE_NONE},
-        {dir.path(), true, false, CScenario::SE_NONE},                        // a folder
-        {put("empty.eex", {}), false, true, CScenario::SE_NONE},
-        {put("text.eex", "hello"), false, true, CScenario::SE_NONE},
-        {put("cut.eex", MixedFile().left(40)), false, false, CScenario::SE_OUT_OF_BOUNDS},
+        {dir.filePath(QStringLiteral("missing.eex")), true, false, Scenario::SE_NONE},
+        {dir.path(), true, false, Scenario::SE_NONE},                        // a folder
+        {put("empty.eex", {}), false, true, Scenario::SE_NONE},
+        {put("text.eex", "hello"), false, true, Scenario::SE_NONE},
+        {put("cut.eex", MixedFile().left(40)), false, false, Scenario::SE_OUT_OF_BOUNDS},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        CScenario loaded, fromBytes;
+        Scenario loaded, fromBytes;
         EXPECT_FALSE(loaded.Load(c.path));
         EXPECT_EQ(loaded.LastLoadCouldNotOpen(), c.couldNotOpen);
         EXPECT_EQ(loaded.LastLoadHadNoMagic(), c.noMagic);
@@ -217,21 +217,21 @@ TEST(Records, WrittenRecordsAreNoLongerAsLoaded)
     struct Edit {
         const char *name;
         int record;
-        std::function<bool(CScenario &)> apply;
+        std::function<bool(Scenario &)> apply;
     };
     const std::vector<Edit> edits = {
-        {"16-bit value", 2, [](CScenario &s) { return s.WriteParamU16(2, 1, 5); }},
-        {"32-bit value", 2, [](CScenario &s) { return s.SeekParam(2, 0) && s.WriteU32AtCursor(8); }},
-        {"string", 4, [](CScenario &s) { return s.SeekParam(4, 0) && s.WriteString(4, QStringLiteral("x")); }},
-        {"variable lists", 5, [](CScenario &s) { return s.WriteVarLists(5, {}, {}); }},
-        {"whole record", 2, [](CScenario &s) { return s.SetRecord(2, s.GetRecord(2)); }},
+        {"16-bit value", 2, [](Scenario &s) { return s.WriteParamU16(2, 1, 5); }},
+        {"32-bit value", 2, [](Scenario &s) { return s.SeekParam(2, 0) && s.WriteU32AtCursor(8); }},
+        {"string", 4, [](Scenario &s) { return s.SeekParam(4, 0) && s.WriteString(4, QStringLiteral("x")); }},
+        {"variable lists", 5, [](Scenario &s) { return s.WriteVarLists(5, {}, {}); }},
+        {"whole record", 2, [](Scenario &s) { return s.SetRecord(2, s.GetRecord(2)); }},
     };
     for (const Edit &e : edits) {
         SCOPED_TRACE(e.name);
-        CScenario scn;
+        Scenario scn;
         ASSERT_TRUE(scn.LoadFromBytes(MixedFile()));
         EXPECT_FALSE(scn.ParamsAsLoaded(3));   // the jump holds a record index now
-        const CScenario before = scn;
+        const Scenario before = scn;
         ASSERT_TRUE(e.apply(scn));
         for (int i = 0; i < scn.GetCount(); ++i) {
             if (i == e.record) {
@@ -246,7 +246,7 @@ TEST(Records, WrittenRecordsAreNoLongerAsLoaded)
     }
 
     // Reordering moves the mark with its record.
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(MixedFile()));
     ASSERT_TRUE(scn.WriteParamU16(2, 1, 5));
     const int n = scn.GetCount();
@@ -260,7 +260,7 @@ TEST(Records, WrittenRecordsAreNoLongerAsLoaded)
 
 TEST(Records, RecordsStillAsInTheFileAreFoundThere)
 {
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(MixedFile()));
     const QByteArray &image = scn.Image();
     for (int i = 0; i < scn.GetCount(); ++i) {
@@ -296,7 +296,7 @@ class NewCode : public ::testing::TestWithParam<NewCodeCase> {};
 
 TEST_P(NewCode, InitialParameterBytes)
 {
-    CScenario scn;
+    Scenario scn;
     const int i = scn.AppendNewCode(GetParam().code, 5);
     ASSERT_EQ(i, 0);
     EXPECT_EQ(scn.GetCode(i), GetParam().code);
@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NewCodeGroups, LongCodesGetTheirGroupDefaults)
 {
-    CScenario scn;
+    Scenario scn;
     const int i = scn.AppendNewCode(70, 2);
     const QByteArray group = P16(2, 0xFFFF) + P16(38, 0) + PPoint(0, 0) + P16(43, 0xFFFF) + P16(62, 0) +
                              P16(69, 2) + P16(7, 1) + P16(2, 0xFFFF) + PPoint(0, 0);
@@ -342,7 +342,7 @@ TEST(NewCodeGroups, LongCodesGetTheirGroupDefaults)
 
 TEST(NewCodeGroups, PseudoCodesAndUnknownNumbers)
 {
-    CScenario scn;
+    Scenario scn;
     EXPECT_EQ(scn.AppendNewCode(256, 7), 0);
     EXPECT_EQ(scn.GetDepth(0), 0);
     EXPECT_EQ(scn.AppendNewCode(512, 7), 1);
@@ -356,7 +356,7 @@ TEST(NewCodeGroups, PseudoCodesAndUnknownNumbers)
 TEST(NewCodeGroups, EveryNewCodeLoadsBack)
 {
     // Each fresh code written into a block must pass the loader's tag checks.
-    CScenario made;
+    Scenario made;
     QByteArray block;
     for (int c = 0; c < CODE_COUNT; ++c) {
         if (c == int(CODE_SUBEVENT) || IsTestCode(c) || c == int(CODE_EVENT_END) || c == int(CODE_JUMP))
@@ -365,16 +365,16 @@ TEST(NewCodeGroups, EveryNewCodeLoadsBack)
         block += Code(uint16_t(c), made.RecordAt(i).params);
     }
     block += Code(5, made.RecordAt(made.AppendNewCode(5, 2)).params) + Code(0) + Nested(Code(0)) + Code(0);
-    CScenario scn;
+    Scenario scn;
     EXPECT_TRUE(scn.LoadFromBytes(File({Scene({MultiSection(block), MultiSection({})})}))) << scn.GetLastError();
 }
 
 // ---- ApplyOrder ----
 
 // scene, section, jump->5, code 9, jump->3, code 0 (the targets as record indices).
-CScenario JumpScenario()
+Scenario JumpScenario()
 {
-    CScenario scn;
+    Scenario scn;
     scn.AppendNewCode(CODE_SCENE, 0);
     scn.AppendNewCode(CODE_SECTION, 1);
     for (int c : {118, 9, 118, 0})
@@ -388,7 +388,7 @@ CScenario JumpScenario()
     return scn;
 }
 
-int32_t Target(CScenario &scn, int i)
+int32_t Target(Scenario &scn, int i)
 {
     int32_t t = -12345;
     EXPECT_TRUE(scn.GetJumpTarget(i, t));
@@ -397,7 +397,7 @@ int32_t Target(CScenario &scn, int i)
 
 TEST(ApplyOrder, MovesRecordsAndRenumbersJumps)
 {
-    CScenario scn = JumpScenario();
+    Scenario scn = JumpScenario();
     ASSERT_TRUE(scn.ApplyOrder({0, 1, 5, 4, 3, 2}));
     std::vector<int64_t> codes;
     for (int i = 0; i < scn.GetCount(); ++i)
@@ -413,7 +413,7 @@ TEST(ApplyOrder, MovesRecordsAndRenumbersJumps)
 
 TEST(ApplyOrder, RemovedTargetsPointAfterTheJump)
 {
-    CScenario scn = JumpScenario();
+    Scenario scn = JumpScenario();
     // Drop code 9 (old 3): the jump that named it points at the record after itself.
     ASSERT_TRUE(scn.ApplyOrder({0, 1, 4, 2, 5}));
     ASSERT_EQ(scn.GetCount(), 5);
@@ -424,7 +424,7 @@ TEST(ApplyOrder, RemovedTargetsPointAfterTheJump)
 
 TEST(ApplyOrder, JumpsWithoutAValidOldTarget)
 {
-    CScenario scn = JumpScenario();
+    Scenario scn = JumpScenario();
     ASSERT_TRUE(scn.SeekParam(2, 0));
     ASSERT_TRUE(scn.WriteU32AtCursor(0xFFFFFFFFu));   // -1
     ASSERT_TRUE(scn.SeekParam(4, 0));
@@ -444,7 +444,7 @@ TEST(ApplyOrder, JumpsWithoutAValidOldTarget)
 
 TEST(ApplyOrder, EmptyOrderRemovesEverything)
 {
-    CScenario scn = JumpScenario();
+    Scenario scn = JumpScenario();
     ASSERT_TRUE(scn.ApplyOrder({}));
     EXPECT_EQ(scn.GetCount(), 0);
 }
@@ -455,7 +455,7 @@ TEST(ApplyOrder, MalformedOrdersChangeNothing)
                                           std::vector<int>{0, 1, 1},               // an index twice
                                           std::vector<int>{0, 6},                  // not an old index
                                           std::vector<int>{-1, 0}}) {
-        CScenario scn = JumpScenario();
+        Scenario scn = JumpScenario();
         std::vector<CodeRecord> before;
         for (int i = 0; i < scn.GetCount(); ++i)
             before.push_back(scn.GetRecord(i));
@@ -470,7 +470,7 @@ TEST(ApplyOrder, MalformedOrdersChangeNothing)
 
 TEST(ApplyOrder, LargePermutationKeepsEveryRecord)
 {
-    CScenario scn;
+    Scenario scn;
     const int n = 500;
     for (int i = 0; i < n; ++i) {
         const int r = scn.AppendNewCode(9, 2);
@@ -505,7 +505,7 @@ protected:
         // code 82: 2, 259
         rec82 = scn.AppendRecord({P16(2, 1) + PTroop(0x1234), 82, 2});
     }
-    CScenario scn;
+    Scenario scn;
     int rec44 = 0, rec50 = 0, rec38 = 0, rec82 = 0;
 };
 
@@ -609,7 +609,7 @@ protected:
         rec21 = scn.AppendRecord({P16(2, 1) + P16(2, 2) + PStr("old"), 21, 2});
         rec44 = scn.AppendRecord({PStr("middle text") + P16(38, 1) + P16(38, 2) + P16(38, 3), 44, 2});
     }
-    CScenario scn;
+    Scenario scn;
     int rec21 = 0, rec44 = 0;
 };
 
@@ -671,7 +671,7 @@ TEST_F(WriteStringTest, RefusedWithoutTheStringTagOrOnAnotherRecord)
 
 TEST(VarLists, WriteThenReadBack)
 {
-    CScenario scn;
+    Scenario scn;
     const int i = scn.AppendNewCode(5, 2);
     std::vector<uint16_t> a, b;
     ASSERT_TRUE(scn.ReadVarLists(i, a, b));
@@ -690,7 +690,7 @@ TEST(VarLists, WriteThenReadBack)
 
 TEST(VarLists, BadPayloadsAreFailures)
 {
-    CScenario scn;
+    Scenario scn;
     std::vector<uint16_t> a, b;
     const int empty = scn.AppendRecord({{}, 5, 2});
     EXPECT_FALSE(scn.ReadVarLists(empty, a, b));

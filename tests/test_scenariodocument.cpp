@@ -1,4 +1,4 @@
-// CPlotwrightDoc (new, open, save, title and modified flag) and the
+// ScenarioDocument (new, open, save, title and modified flag) and the
 // quillmark-cli commands that drive it: roundtrip and new.
 
 #include <gtest/gtest.h>
@@ -34,13 +34,13 @@ class Doc : public ::testing::Test
 protected:
     QString Path(const QString &name) const { return dir.filePath(name); }
     QTemporaryDir dir;
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
 };
 
 TEST_F(Doc, NewDocumentHoldsTheFiveRecords)
 {
     ASSERT_TRUE(doc.OnNewDocument());
-    const CScenario &scn = doc.Scenario();
+    const Scenario &scn = doc.GetScenario();
     ASSERT_EQ(scn.GetCount(), 5);
     const int64_t codes[] = {CODE_SCENE, CODE_SECTION, 2, 0, 0};
     const int64_t depths[] = {0, 1, 2, 2, 3};
@@ -61,9 +61,9 @@ TEST_F(Doc, TitleFollowsPathAndModifiedFlag)
     Spy<QString> titles;
     Spy<bool> flags;
     Spy<int> renumbered;
-    QObject::connect(&doc, &CPlotwrightDoc::titleChanged, [&](const QString &t) { titles.values.push_back(t); });
-    QObject::connect(&doc, &CPlotwrightDoc::modifiedChanged, [&](bool m) { flags.values.push_back(m); });
-    QObject::connect(&doc, &CPlotwrightDoc::recordsRenumbered, [&] { renumbered.values.push_back(1); });
+    QObject::connect(&doc, &ScenarioDocument::titleChanged, [&](const QString &t) { titles.values.push_back(t); });
+    QObject::connect(&doc, &ScenarioDocument::modifiedChanged, [&](bool m) { flags.values.push_back(m); });
+    QObject::connect(&doc, &ScenarioDocument::recordsRenumbered, [&] { renumbered.values.push_back(1); });
 
     // The flag alone does not touch the title; SetTitle does.
     doc.SetModifiedFlag(true);
@@ -98,7 +98,7 @@ TEST_F(Doc, OpenClearAndPartialLoads)
 {
     const QString clean = Path(QStringLiteral("clean.eex"));
     WriteAll(clean, NEW_FILE);
-    CPlotwrightDoc::OpenResult r = doc.OnOpenDocument(clean);
+    ScenarioDocument::OpenResult r = doc.OnOpenDocument(clean);
     EXPECT_TRUE(r.opened);
     EXPECT_TRUE(r.message.isNull());
     EXPECT_FALSE(doc.LoadWasPartial());
@@ -112,7 +112,7 @@ TEST_F(Doc, OpenClearAndPartialLoads)
     EXPECT_TRUE(r.opened);
     EXPECT_EQ(r.message, QStringLiteral("무효인도전"));
     EXPECT_TRUE(doc.LoadWasPartial());
-    EXPECT_EQ(doc.Scenario().GetCount(), 6);
+    EXPECT_EQ(doc.GetScenario().GetCount(), 6);
     EXPECT_TRUE(doc.SaveWouldOverwritePartialSource(jumpy));
     EXPECT_FALSE(doc.SaveWouldOverwritePartialSource(Path(QStringLiteral("other.eex"))));
 
@@ -124,7 +124,7 @@ TEST_F(Doc, OpenClearAndPartialLoads)
     EXPECT_TRUE(r.notScenario);
     EXPECT_TRUE(r.message.startsWith(text + QStringLiteral("\n극본 파일이 아닙니다"))) << qPrintable(r.message);
     EXPECT_EQ(doc.GetPathName(), jumpy);
-    EXPECT_EQ(doc.Scenario().GetCount(), 6);
+    EXPECT_EQ(doc.GetScenario().GetCount(), 6);
 
     // Saving elsewhere makes the document whole again.
     ASSERT_TRUE(doc.OnSaveDocument(Path(QStringLiteral("saved.eex"))).ok);
@@ -132,13 +132,13 @@ TEST_F(Doc, OpenClearAndPartialLoads)
     EXPECT_FALSE(doc.SaveWouldOverwritePartialSource(Path(QStringLiteral("saved.eex"))));
 
     // A file that cannot be read gives no document and leaves this one alone.
-    const int count = doc.Scenario().GetCount();
+    const int count = doc.GetScenario().GetCount();
     r = doc.OnOpenDocument(Path(QStringLiteral("missing.eex")));
     EXPECT_FALSE(r.opened);
     EXPECT_FALSE(r.notScenario);
     EXPECT_FALSE(r.message.isEmpty());
     EXPECT_EQ(doc.GetPathName(), Path(QStringLiteral("saved.eex")));
-    EXPECT_EQ(doc.Scenario().GetCount(), count);
+    EXPECT_EQ(doc.GetScenario().GetCount(), count);
     r = doc.OnOpenDocument(dir.path());
     EXPECT_FALSE(r.opened);
     EXPECT_EQ(doc.GetPathName(), Path(QStringLiteral("saved.eex")));
@@ -152,7 +152,7 @@ TEST_F(Doc, RelativePathsBecomeAbsolute)
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("elsewhere")));
     WriteAll(Path(QStringLiteral("rel.eex")), NEW_FILE);
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    const CPlotwrightDoc::OpenResult r = doc.OnOpenDocument(QStringLiteral("./elsewhere/../rel.eex"));
+    const ScenarioDocument::OpenResult r = doc.OnOpenDocument(QStringLiteral("./elsewhere/../rel.eex"));
     const SaveOutcome saved = doc.OnSaveDocument(QStringLiteral("copy.eex"));
     ASSERT_TRUE(QDir::setCurrent(Path(QStringLiteral("elsewhere"))));
     doc.MarkModified();
@@ -167,7 +167,7 @@ TEST_F(Doc, RelativePathsBecomeAbsolute)
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("elsewhere/copy.eex"))));
     EXPECT_EQ(ReadAll(Path(QStringLiteral("copy.eex"))), NEW_FILE);
 
-    CPlotwrightDoc opened;
+    ScenarioDocument opened;
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     opened.OnOpenDocument(QStringLiteral("rel.eex"));
     ASSERT_TRUE(QDir::setCurrent(before));
@@ -183,7 +183,7 @@ TEST_F(Doc, RefusedSaveKeepsEverything)
     t.RemoveItem(t.FirstChild(section));
     doc.MarkModified();
     Spy<int> renumbered;
-    QObject::connect(&doc, &CPlotwrightDoc::recordsRenumbered, [&] { renumbered.values.push_back(1); });
+    QObject::connect(&doc, &ScenarioDocument::recordsRenumbered, [&] { renumbered.values.push_back(1); });
     const QString path = Path(QStringLiteral("x.eex"));
     const SaveOutcome out = doc.OnSaveDocument(path);
     EXPECT_FALSE(out.ok);
@@ -192,7 +192,7 @@ TEST_F(Doc, RefusedSaveKeepsEverything)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("Scenario *"));
     EXPECT_EQ(renumbered.count(), 0);
-    EXPECT_EQ(doc.Scenario().GetCount(), 5);
+    EXPECT_EQ(doc.GetScenario().GetCount(), 5);
 }
 
 // ---- quillmark-cli ----

@@ -50,16 +50,16 @@ protected:
     }
     std::vector<int> Find(SearchScope scope, const char16_t *pattern, bool caseSensitive = false, bool regex = false)
     {
-        return Records(SearchScenario(doc.Tree(), doc.Scenario(),
+        return Records(SearchScenario(doc.Tree(), doc.GetScenario(),
                                       {QString::fromUtf16(pattern), scope, caseSensitive, regex}));
     }
     // The same search one item per step, as the window runs it.
     std::vector<int> FindInSteps(SearchScope scope, const char16_t *pattern, bool caseSensitive, bool regex)
     {
-        IncrementalSearch search(doc.Tree(), doc.Scenario(), {QString::fromUtf16(pattern), scope, caseSensitive, regex});
+        IncrementalSearch search(doc.Tree(), doc.GetScenario(), {QString::fromUtf16(pattern), scope, caseSensitive, regex});
         std::vector<SearchMatch> found;
         size_t steps = 0;
-        while (search.Continue(doc.Tree(), doc.Scenario(), 1, found))
+        while (search.Continue(doc.Tree(), doc.GetScenario(), 1, found))
             ++steps;
         EXPECT_EQ(search.Tested(), search.Total());
         EXPECT_EQ(steps + 1, search.Total());
@@ -67,7 +67,7 @@ protected:
     }
     QTemporaryDir dir;
     QString path;
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
 };
 
 TEST_F(Search, EachScopeFindsWhatItLooksAt)
@@ -108,7 +108,7 @@ TEST_F(Search, EachScopeFindsWhatItLooksAt)
         EXPECT_EQ(FindInSteps(c.scope, c.pattern, c.caseSensitive, c.regex), c.records);
     }
     // The matched part of a line, for the pane to mark.
-    const std::vector<SearchMatch> m = SearchScenario(doc.Tree(), doc.Scenario(), {QStringLiteral("world")});
+    const std::vector<SearchMatch> m = SearchScenario(doc.Tree(), doc.GetScenario(), {QStringLiteral("world")});
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].line, QStringLiteral("14:대화 Hello World"));
     EXPECT_EQ(m[0].line.mid(m[0].start, m[0].length), QStringLiteral("World"));
@@ -150,7 +150,7 @@ TEST(SearchNumbers, FoundAtEveryOffsetAndInEditedRecords)
         const QByteArray body = Code(20, PStr(QByteArray(pad, 'a'))) + Code(9, P32(0x4321)) +
                                 Code(48, P16(2, 0xFFFE - 0x123) + PPoint(1, 2) + P16(43, 0xFFFF) + P16(13, 5)) +
                                 Code(0);
-        CScenario scn;
+        Scenario scn;
         ASSERT_TRUE(scn.LoadFromBytes(File({Scene({SingleSection(body)})})));
         ScenarioTree tree;
         tree.BuildTree(scn);
@@ -165,13 +165,13 @@ TEST(SearchNumbers, FoundAtEveryOffsetAndInEditedRecords)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("n.eex"));
     ASSERT_TRUE(WriteAll(path, Sample()));
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(path).opened);
     const TreeItem wait = doc.Tree().FindItemByRecord(5);
     ASSERT_FALSE(TreeCommands(doc).ReplaceParams(wait, P32(-77777)).Refused());
-    EXPECT_EQ(Records(SearchScenario(doc.Tree(), doc.Scenario(), {QStringLiteral("-77777"), SearchScope::Number})),
+    EXPECT_EQ(Records(SearchScenario(doc.Tree(), doc.GetScenario(), {QStringLiteral("-77777"), SearchScope::Number})),
               std::vector<int>{doc.Tree().GetRecordIndex(wait)});
-    EXPECT_TRUE(SearchScenario(doc.Tree(), doc.Scenario(), {QStringLiteral("300"), SearchScope::Number}).empty());
+    EXPECT_TRUE(SearchScenario(doc.Tree(), doc.GetScenario(), {QStringLiteral("300"), SearchScope::Number}).empty());
 }
 
 TEST_F(Search, QueriesThatCannotRunSaySoAndFindNothing)
@@ -184,7 +184,7 @@ TEST_F(Search, QueriesThatCannotRunSaySoAndFindNothing)
     };
     for (const SearchQuery &q : bad) {
         EXPECT_FALSE(SearchQueryError(q).isEmpty()) << q.pattern.toStdString();
-        EXPECT_TRUE(SearchScenario(doc.Tree(), doc.Scenario(), q).empty()) << q.pattern.toStdString();
+        EXPECT_TRUE(SearchScenario(doc.Tree(), doc.GetScenario(), q).empty()) << q.pattern.toStdString();
     }
     EXPECT_TRUE(SearchQueryError({QStringLiteral("(["), SearchScope::Line, false, false}).isEmpty());   // plain text
 }
@@ -196,32 +196,32 @@ TEST_F(Search, ResultsFollowEdits)
     CodeClipboard::Instance().Clear();
     TreeCommands cmds(doc);
     const SearchQuery hello{QStringLiteral("Hello")};
-    const std::vector<SearchMatch> before = SearchScenario(doc.Tree(), doc.Scenario(), hello);
+    const std::vector<SearchMatch> before = SearchScenario(doc.Tree(), doc.GetScenario(), hello);
     ASSERT_EQ(before.size(), 1u);
     const TreeItem item = before[0].item;
 
     // A moved line is the item the move gives back.
     const CommandResult moved = cmds.MoveItem(item, true);
     ASSERT_FALSE(moved.Refused());
-    ASSERT_EQ(SearchScenario(doc.Tree(), doc.Scenario(), hello).size(), 1u);
-    EXPECT_EQ(SearchScenario(doc.Tree(), doc.Scenario(), hello)[0].item, moved.item);
-    EXPECT_EQ(SearchScenario(doc.Tree(), doc.Scenario(), hello)[0].record, doc.Tree().GetRecordIndex(moved.item));
+    ASSERT_EQ(SearchScenario(doc.Tree(), doc.GetScenario(), hello).size(), 1u);
+    EXPECT_EQ(SearchScenario(doc.Tree(), doc.GetScenario(), hello)[0].item, moved.item);
+    EXPECT_EQ(SearchScenario(doc.Tree(), doc.GetScenario(), hello)[0].record, doc.Tree().GetRecordIndex(moved.item));
 
     cmds.Copy(moved.item);
     EXPECT_FALSE(cmds.PasteSubtree(moved.item).Refused());
-    EXPECT_EQ(SearchScenario(doc.Tree(), doc.Scenario(), hello).size(), 2u);
+    EXPECT_EQ(SearchScenario(doc.Tree(), doc.GetScenario(), hello).size(), 2u);
 
     EXPECT_FALSE(cmds.DeleteItem(moved.item).Refused());
-    ASSERT_EQ(SearchScenario(doc.Tree(), doc.Scenario(), hello).size(), 1u);
-    EXPECT_NE(SearchScenario(doc.Tree(), doc.Scenario(), hello)[0].item, moved.item);
+    ASSERT_EQ(SearchScenario(doc.Tree(), doc.GetScenario(), hello).size(), 1u);
+    EXPECT_NE(SearchScenario(doc.Tree(), doc.GetScenario(), hello)[0].item, moved.item);
 
     while (doc.History().CanUndo())
         doc.History().Undo();
-    ASSERT_EQ(SearchScenario(doc.Tree(), doc.Scenario(), hello).size(), 1u);
-    EXPECT_EQ(SearchScenario(doc.Tree(), doc.Scenario(), hello)[0].item, item);
+    ASSERT_EQ(SearchScenario(doc.Tree(), doc.GetScenario(), hello).size(), 1u);
+    EXPECT_EQ(SearchScenario(doc.Tree(), doc.GetScenario(), hello)[0].item, item);
     while (doc.History().CanRedo())
         doc.History().Redo();
-    EXPECT_EQ(SearchScenario(doc.Tree(), doc.Scenario(), hello).size(), 1u);
+    EXPECT_EQ(SearchScenario(doc.Tree(), doc.GetScenario(), hello).size(), 1u);
     CodeClipboard::Instance().Clear();
 }
 
@@ -234,15 +234,15 @@ TEST_F(Search, StepsFollowEditsMadeBetweenThem)
     TreeCommands cmds(doc);
     const ScenarioTree &t = doc.Tree();
     const TreeItem hello = t.FindItemByRecord(4), wait = t.FindItemByRecord(5), move = t.FindItemByRecord(6);
-    IncrementalSearch search(t, doc.Scenario(), {QStringLiteral("3"), SearchScope::Number});
+    IncrementalSearch search(t, doc.GetScenario(), {QStringLiteral("3"), SearchScope::Number});
     std::vector<SearchMatch> found;
     // Scene, section, code 2, code 0 of its block, code 20: not yet code 9.
-    ASSERT_TRUE(search.Continue(t, doc.Scenario(), 5, found));
+    ASSERT_TRUE(search.Continue(t, doc.GetScenario(), 5, found));
     EXPECT_TRUE(found.empty());
     ASSERT_FALSE(cmds.DeleteItem(move).Refused());       // holds 3 (its point), gone before its turn
     ASSERT_FALSE(cmds.ReplaceParams(wait, P32(3)).Refused());
     EXPECT_FALSE(cmds.ReplaceParams(hello, PStr("3")).Refused());   // a text, and tested already
-    while (search.Continue(t, doc.Scenario(), 1, found)) {
+    while (search.Continue(t, doc.GetScenario(), 1, found)) {
     }
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].item, wait);
@@ -269,21 +269,21 @@ TEST(SearchVariables, EveryWayAParameterNamesAVariable)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("v.eex"));
     ASSERT_TRUE(WriteAll(path, Variables()));
-    CPlotwrightDoc doc;
-    const CPlotwrightDoc::OpenResult opened = doc.OnOpenDocument(path);
+    ScenarioDocument doc;
+    const ScenarioDocument::OpenResult opened = doc.OnOpenDocument(path);
     ASSERT_TRUE(opened.opened && opened.message.isEmpty()) << opened.message.toStdString();
-    ASSERT_EQ(doc.Scenario().GetCode(11), 9);
+    ASSERT_EQ(doc.GetScenario().GetCode(11), 9);
     const std::pair<const char *, std::vector<int>> cases[] = {
         {"12", {4}}, {"3", {5}}, {"7", {5}}, {"9", {5}}, {"20", {8}}, {"40", {9}},
         {"41", {}}, {"50", {10}}, {"1", {}}, {"5", {}}, {"2", {}},
     };
     for (const auto &[n, records] : cases)
-        EXPECT_EQ(Records(SearchScenario(doc.Tree(), doc.Scenario(),
+        EXPECT_EQ(Records(SearchScenario(doc.Tree(), doc.GetScenario(),
                                          {QString::fromLatin1(n), SearchScope::Variable, false, false})),
                   records)
             << "variable " << n;
     // The same number as a plain number is found where it is no variable too.
-    EXPECT_EQ(Records(SearchScenario(doc.Tree(), doc.Scenario(), {QStringLiteral("12"), SearchScope::Number})),
+    EXPECT_EQ(Records(SearchScenario(doc.Tree(), doc.GetScenario(), {QStringLiteral("12"), SearchScope::Number})),
               (std::vector<int>{4, 11}));
     EXPECT_FALSE(SearchQueryError({QStringLiteral("-1"), SearchScope::Variable}).isEmpty());
 }
@@ -300,16 +300,16 @@ TEST(SearchJumps, EveryJumpToTheCodeAndNoOther)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("j.eex"));
     ASSERT_TRUE(WriteAll(path, File({Scene({SingleSection(body)})})));
-    CPlotwrightDoc doc;
-    const CPlotwrightDoc::OpenResult opened = doc.OnOpenDocument(path);
+    ScenarioDocument doc;
+    const ScenarioDocument::OpenResult opened = doc.OnOpenDocument(path);
     ASSERT_TRUE(opened.opened && opened.message.isEmpty()) << opened.message.toStdString();
     const ScenarioTree &t = doc.Tree();
-    ASSERT_EQ(doc.Scenario().GetCode(7), 9);
-    EXPECT_EQ(Records(JumpsTo(t, doc.Scenario(), t.FindItemByRecord(7))), (std::vector<int>{4, 8}));
-    EXPECT_EQ(Records(JumpsTo(t, doc.Scenario(), t.FindItemByRecord(5))), (std::vector<int>{6}));
-    EXPECT_TRUE(JumpsTo(t, doc.Scenario(), t.FindItemByRecord(9)).empty());
-    EXPECT_TRUE(JumpsTo(t, doc.Scenario(), t.Root()).empty());
-    EXPECT_TRUE(JumpsTo(t, doc.Scenario(), NO_ITEM).empty());
+    ASSERT_EQ(doc.GetScenario().GetCode(7), 9);
+    EXPECT_EQ(Records(JumpsTo(t, doc.GetScenario(), t.FindItemByRecord(7))), (std::vector<int>{4, 8}));
+    EXPECT_EQ(Records(JumpsTo(t, doc.GetScenario(), t.FindItemByRecord(5))), (std::vector<int>{6}));
+    EXPECT_TRUE(JumpsTo(t, doc.GetScenario(), t.FindItemByRecord(9)).empty());
+    EXPECT_TRUE(JumpsTo(t, doc.GetScenario(), t.Root()).empty());
+    EXPECT_TRUE(JumpsTo(t, doc.GetScenario(), NO_ITEM).empty());
 }
 
 TEST(CliGrep, ScopesExitCodesAndAFileThatDoesNotLoad)

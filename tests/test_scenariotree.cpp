@@ -47,7 +47,7 @@ struct Rec {
     int32_t target = 0;
 };
 
-void Fill(CScenario &scn, const std::vector<Rec> &recs)
+void Fill(Scenario &scn, const std::vector<Rec> &recs)
 {
     for (const Rec &r : recs) {
         CodeRecord rec;
@@ -69,7 +69,7 @@ class BuildTreeDepths : public ::testing::TestWithParam<DepthCase> {};
 
 TEST_P(BuildTreeDepths, FollowsTheStackWalk)
 {
-    CScenario scn;
+    Scenario scn;
     std::vector<Rec> recs;
     for (uint32_t d : GetParam().depths)
         recs.push_back({d == 0 ? CODE_SCENE : d == 1 ? CODE_SECTION : 3u, d});
@@ -102,7 +102,7 @@ TEST(ScenarioTree, NestedBlockEndingWithATestChain)
     // sub-event is two levels above the last record of the chain's block.
     const QByteArray chain = Code(3) + Code(0) + Nested(Code(0));
     const QByteArray block = Code(1) + Code(2, PStr("")) + Nested(chain) + Code(0);
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(File({Scene({MultiSection(block), MultiSection(Code(0))})})));
     ScenarioTree t;
     t.BuildTree(scn);
@@ -116,7 +116,7 @@ TEST(ScenarioTree, BuildsTheTreeOfALoadedFile)
     const QByteArray test = Code(3, DefaultParams(3));
     ASSERT_TRUE(IsTestCode(3));
     const QByteArray block2 = test + test + Code(0) + Nested(Code(2, PStr("")) + Code(0)) + Code(0);
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(File({Scene({MultiSection(block1), MultiSection(block2)})})));
     ScenarioTree t;
     t.BuildTree(scn);
@@ -134,7 +134,7 @@ protected:
         code2 = t.Child(section, 0);
         code0 = t.Child(section, 1);
     }
-    CScenario scn;
+    Scenario scn;
     ScenarioTree t;
     TreeItem section = NO_ITEM, code2 = NO_ITEM, code0 = NO_ITEM;
 };
@@ -238,7 +238,7 @@ TEST_F(TreeEditing, ShowsRecordsInOrderOnlyWhenTheyAre)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        scn = CScenario();
+        scn = Scenario();
         t.Clear();
         SetUp();
         c.edit();
@@ -342,7 +342,7 @@ TEST_P(ValidateJumpsCases, ReportsTheFirstFaultyJump)
 {
     // scene, section, code 2, a good jump to record 2, the jump under test,
     // code 0 with a block of code 0 (records 0..6).
-    CScenario scn;
+    Scenario scn;
     Fill(scn, {{CODE_SCENE, 0}, {CODE_SECTION, 1}, {2, 2}, {CODE_JUMP, 2, 2},
                {CODE_JUMP, 2, GetParam().target}, {0, 2}, {0, 3}});
     ScenarioTree t;
@@ -372,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScenarioTree, JumpWithoutParameterBytesIsInvalid)
 {
-    CScenario scn;
+    Scenario scn;
     Fill(scn, {{CODE_SCENE, 0}, {CODE_SECTION, 1}, {CODE_JUMP, 2}, {0, 2}});
     CodeRecord empty;
     scn.SetRecord(2, empty);

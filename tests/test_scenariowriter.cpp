@@ -33,8 +33,8 @@ namespace {
 
 using Loaded = LoadedTree;
 
-::testing::AssertionResult SameTree(const ScenarioTree &ta, const CScenario &sa, const ScenarioTree &tb,
-                                    const CScenario &sb)
+::testing::AssertionResult SameTree(const ScenarioTree &ta, const Scenario &sa, const ScenarioTree &tb,
+                                    const Scenario &sb)
 {
     // Damaged trees hold records whose depth does not fit their place; the
     // file follows the tree, so only the shape is compared.
@@ -76,7 +76,7 @@ QByteArray Plain(int code)
 
 TEST_F(SaveTest, NewDocumentIsTheTwentyNineByteExample)
 {
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     doc.OnNewDocument();
     ASSERT_TRUE(doc.OnSaveDocument(Path()).ok);
     const QByteArray expected = QByteArray::fromHex("45455800 01020000 0000 0e000000 0100 0b00 0200 050000 0000 0200 0000");
@@ -89,7 +89,7 @@ TEST_F(SaveTest, EmptyScenarioIsTheHeaderAlone)
     const QByteArray header = QByteArray("EEX\0", 4) + U32(0x201) + U16(0);
     EXPECT_EQ(RoundTrip(header), header);
     // A tree whose root has lost every scene writes the same.
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     doc.OnNewDocument();
     doc.Tree().RemoveItem(doc.Tree().FirstChild(doc.Tree().Root()));
     ASSERT_TRUE(doc.OnSaveDocument(Path()).ok);
@@ -254,7 +254,7 @@ protected:
         return int32_t(uint8_t(f[at + 4]) | uint8_t(f[at + 5]) << 8 | uint8_t(f[at + 6]) << 16 | uint8_t(f[at + 7]) << 24);
     }
 
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     TreeItem block = NO_ITEM;
 };
 
@@ -264,12 +264,12 @@ TEST_F(EditedTree, DeletedCodeIsDroppedAndIndicesShrink)
     const TreeItem last = Item(4);
     doc.Tree().RemoveItem(Item(0));
     ASSERT_TRUE(doc.OnSaveDocument(Path()).ok);
-    EXPECT_EQ(doc.Scenario().GetCount(), 8);
+    EXPECT_EQ(doc.GetScenario().GetCount(), 8);
     EXPECT_EQ(doc.Tree().GetRecordIndex(c), 6);
     EXPECT_EQ(doc.Tree().GetRecordIndex(last), 7);
     Loaded back(ReadAll(Path()));
     ASSERT_TRUE(back.ok);
-    EXPECT_TRUE(SameTree(doc.Tree(), doc.Scenario(), back.tree, back.scn));
+    EXPECT_TRUE(SameTree(doc.Tree(), doc.GetScenario(), back.tree, back.scn));
     // The block now starts with the jump, which targets b.
     int32_t target = -1;
     ASSERT_TRUE(back.scn.GetJumpTarget(4, target));
@@ -293,7 +293,7 @@ TEST_F(EditedTree, MovingTheTargetOrTheJumpChangesTheDistance)
     EXPECT_TRUE(doc.OnSaveDocument(Path()).ok);
     Loaded back(ReadAll(Path()));
     ASSERT_TRUE(back.ok);
-    EXPECT_TRUE(SameTree(doc.Tree(), doc.Scenario(), back.tree, back.scn));
+    EXPECT_TRUE(SameTree(doc.Tree(), doc.GetScenario(), back.tree, back.scn));
     EXPECT_EQ(SavedJumpDistance(), -8 - 8);
 }
 
@@ -309,7 +309,7 @@ TEST_F(EditedTree, JumpToDeletedItemIsRefusedAndNothingChanges)
     EXPECT_EQ(out.item, jump);
     EXPECT_FALSE(out.renumbered);
     EXPECT_EQ(ReadAll(Path()), QByteArray("old"));
-    EXPECT_EQ(doc.Scenario().GetCount(), 9);
+    EXPECT_EQ(doc.GetScenario().GetCount(), 9);
     EXPECT_EQ(doc.Tree().GetRecordIndex(Item(2)), 7);
     EXPECT_TRUE(doc.IsModified());
 }
@@ -334,7 +334,7 @@ TEST_F(EditedTree, AJumpFaultIsToldBeforeAStructureFault)
 
 TEST_F(EditedTree, NewRecordsAppendedByEditsAreWrittenInTreeOrder)
 {
-    CScenario &scn = doc.Scenario();
+    Scenario &scn = doc.GetScenario();
     const int rec = scn.AppendNewCode(9, 3);
     doc.Tree().InsertBefore(Item(0), rec);
     ASSERT_TRUE(doc.OnSaveDocument(Path()).ok);
@@ -501,7 +501,7 @@ TEST_F(Damaged, BlockRules)
 TEST_F(Damaged, RecordsTheFileCannotHold)
 {
     ScenarioTree &t = l->tree;
-    CScenario &scn = l->scn;
+    Scenario &scn = l->scn;
     {
         SCOPED_TRACE("two items on one record");
         const TreeItem x = t.InsertBefore(t.Child(sec10, 0), t.GetRecordIndex(t.Child(sec10, 0)));
@@ -572,7 +572,7 @@ TEST_F(Damaged, ReorderRefusesItemsSharingARecord)
 TEST_F(Damaged, LengthsOverSixteenBits)
 {
     ScenarioTree &t = l->tree;
-    CScenario &scn = l->scn;
+    Scenario &scn = l->scn;
     // Code 2 carries a string; 40000 bytes twice exceeds a 16-bit length.
     auto bigCode = [&]() {
         const int r = NewCode(2);
@@ -607,7 +607,7 @@ TEST_F(Damaged, NestingDeeperThanTheLoaderReads)
     TreeItem carrier = t.Child(sec11, 0);   // the section's code 0 gets a code 1 before it
     TreeItem parentBlock = sec11;
     TreeItem deepest = NO_ITEM;
-    for (int level = 1; level <= CScenario::MAX_BLOCK_NESTING; ++level) {
+    for (int level = 1; level <= Scenario::MAX_BLOCK_NESTING; ++level) {
         t.InsertBefore(carrier, NewCode(1));
         const TreeItem head = t.InsertBefore(carrier, NewCode(9));
         const TreeItem end = t.AppendChild(head, NewCode(0));
@@ -782,7 +782,7 @@ protected:
         EXPECT_EQ(doc.GetPathName(), Path(QStringLiteral("in.eex")));
     }
 
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     const QByteArray old = QByteArray("EEX\0 the previous file", 23);
 };
 

@@ -49,23 +49,23 @@ const QByteArray kNewDocListing = QByteArray::fromHex("5363656e650d0a09536563746
 
 TEST_F(TextExport, NewDocumentByteForByte)
 {
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     ASSERT_TRUE(doc.OnNewDocument());
     const QString path = Path(QStringLiteral("new.txt"));
-    const ExportOutcome out = ExportText(doc.Tree(), doc.Scenario(), path, QStringLiteral("UTF-8"));
+    const ExportOutcome out = ExportText(doc.Tree(), doc.GetScenario(), path, QStringLiteral("UTF-8"));
     ASSERT_TRUE(out.ok) << out.message.toStdString();
     EXPECT_EQ(ReadAll(path), kNewDocListing);
 
     // Without a named encoding the locale's is used: UTF-8 outside Windows.
     const QString localePath = Path(QStringLiteral("locale.txt"));
-    ASSERT_TRUE(ExportText(doc.Tree(), doc.Scenario(), localePath).ok);
+    ASSERT_TRUE(ExportText(doc.Tree(), doc.GetScenario(), localePath).ok);
 #ifndef Q_OS_WIN
     EXPECT_EQ(ReadAll(localePath), kNewDocListing);
 #endif
 
     // The game's code page is one choice among others.
     const QString cpPath = Path(QStringLiteral("cp949.txt"));
-    ASSERT_TRUE(ExportText(doc.Tree(), doc.Scenario(), cpPath, QStringLiteral("windows-949")).ok);
+    ASSERT_TRUE(ExportText(doc.Tree(), doc.GetScenario(), cpPath, QStringLiteral("windows-949")).ok);
     EXPECT_EQ(ReadAll(cpPath), QByteArray("Scene\r\n\tSection\r\n\t\t2:\xb3\xbb\xba\xce\xc1\xa4\xba\xb8 \r\n"
                                           "\t\t0:\xbb\xe7\xb0\xc7\xb0\xe1\xbc\xd3\r\n"
                                           "\t\t\t0:\xbb\xe7\xb0\xc7\xb0\xe1\xbc\xd3\r\n"));
@@ -82,7 +82,7 @@ class Indent : public TextExport, public ::testing::WithParamInterface<IndentCas
 TEST_P(Indent, FollowsDepthOneStepAtATime)
 {
     const IndentCase &c = GetParam();
-    CScenario scn;
+    Scenario scn;
     for (uint32_t d : c.depths)
         scn.AppendRecord(CodeRecord{{}, d == 0 ? CODE_SCENE : d == 1 ? CODE_SECTION : CODE_EVENT_END, d});
     const QStringList lines = ListingText(scn).split(QStringLiteral("\r\n"));
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TextExport, EmptyScenarioGivesAnEmptyFile)
 {
-    CScenario scn;
+    Scenario scn;
     ScenarioTree tree;
     tree.BuildTree(scn);
     const QString path = Path(QStringLiteral("empty.txt"));
@@ -131,9 +131,9 @@ TEST_F(TextExport, EmptyScenarioGivesAnEmptyFile)
 
 TEST_F(TextExport, RecordsFollowTheTreeAndUnshownOnesGo)
 {
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     ASSERT_TRUE(doc.OnNewDocument());
-    CScenario &scn = doc.Scenario();
+    Scenario &scn = doc.GetScenario();
     ScenarioTree &tree = doc.Tree();
     // A delay appended last but placed first in the section, and a record
     // that no item shows.
@@ -157,17 +157,17 @@ TEST_F(TextExport, RecordsFollowTheTreeAndUnshownOnesGo)
 
 TEST_F(TextExport, LineBreaksStayOnOneLine)
 {
-    CScenario scn;
+    Scenario scn;
     scn.AppendRecord(CodeRecord{PStr("one\ntwo\r\nthree"), 20, 2});
     EXPECT_EQ(ListingText(scn), QString::fromUtf16(u"\t14:대화 one\\ntwo\r\\nthree\r\n"));
 }
 
 TEST_F(TextExport, UnrepresentableCharacterFailsWithoutAFile)
 {
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     ASSERT_TRUE(doc.OnNewDocument());
     const QString path = Path(QStringLiteral("latin.txt"));
-    ExportOutcome out = ExportText(doc.Tree(), doc.Scenario(), path, QStringLiteral("ISO-8859-1"));
+    ExportOutcome out = ExportText(doc.Tree(), doc.GetScenario(), path, QStringLiteral("ISO-8859-1"));
     EXPECT_FALSE(out.ok);
     EXPECT_FALSE(out.message.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
@@ -179,13 +179,13 @@ TEST_F(TextExport, UnrepresentableCharacterFailsWithoutAFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old\r\n");
     }
-    out = ExportText(doc.Tree(), doc.Scenario(), path, QStringLiteral("US-ASCII"));
+    out = ExportText(doc.Tree(), doc.GetScenario(), path, QStringLiteral("US-ASCII"));
     EXPECT_FALSE(out.ok);
     EXPECT_EQ(ReadAll(path), QByteArray("old\r\n"));
     EXPECT_EQ(Files(), QStringList{QStringLiteral("latin.txt")});
 
     // Replacing it with a listing that fits works.
-    ASSERT_TRUE(ExportText(doc.Tree(), doc.Scenario(), path, QStringLiteral("UTF-8")).ok);
+    ASSERT_TRUE(ExportText(doc.Tree(), doc.GetScenario(), path, QStringLiteral("UTF-8")).ok);
     EXPECT_EQ(ReadAll(path), kNewDocListing);
 }
 
@@ -194,7 +194,7 @@ TEST_F(TextExport, UnrepresentableCharacterFailsWithoutAFile)
 // in the last line still fails the whole export, leaving the old listing.
 TEST_F(TextExport, LongListingIsWrittenWholeOrNotAtAll)
 {
-    CScenario scn;
+    Scenario scn;
     QByteArray expected;
     for (int s = 0; s < 40000; ++s) {
         scn.AppendRecord(CodeRecord{{}, CODE_SCENE, 0});
@@ -216,14 +216,14 @@ TEST_F(TextExport, LongListingIsWrittenWholeOrNotAtAll)
 
 TEST_F(TextExport, UnknownEncodingAndUncreatableFileFail)
 {
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     ASSERT_TRUE(doc.OnNewDocument());
-    ExportOutcome out = ExportText(doc.Tree(), doc.Scenario(), Path(QStringLiteral("x.txt")),
+    ExportOutcome out = ExportText(doc.Tree(), doc.GetScenario(), Path(QStringLiteral("x.txt")),
                                    QStringLiteral("no-such-encoding"));
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(Files().isEmpty());
 
-    out = ExportText(doc.Tree(), doc.Scenario(), Path(QStringLiteral("missing/x.txt")), QStringLiteral("UTF-8"));
+    out = ExportText(doc.Tree(), doc.GetScenario(), Path(QStringLiteral("missing/x.txt")), QStringLiteral("UTF-8"));
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(out.couldNotCreate);
 }
@@ -279,11 +279,11 @@ TEST_F(ExportCommand, ListsAsTheEditorExports)
         opt.scenes = 8;
         opt.maxNesting = 4;
         const QString in = WriteScenario(QStringLiteral("r.eex"), RandomScenario(rng, opt));
-        CPlotwrightDoc doc;
+        ScenarioDocument doc;
         ASSERT_TRUE(doc.OnOpenDocument(in).opened);
         ASSERT_FALSE(doc.LoadWasPartial());
         const QString editor = Path(QStringLiteral("editor.txt"));
-        ASSERT_TRUE(ExportText(doc.Tree(), doc.Scenario(), editor, QStringLiteral("UTF-8")).ok);
+        ASSERT_TRUE(ExportText(doc.Tree(), doc.GetScenario(), editor, QStringLiteral("UTF-8")).ok);
         const QString out = Path(QStringLiteral("cli.txt"));
         ASSERT_EQ(Run({QStringLiteral("export"), in, out, QStringLiteral("--encoding"), QStringLiteral("UTF-8")}), 0);
         const QByteArray expected = ReadAll(editor);

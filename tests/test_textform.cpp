@@ -26,30 +26,30 @@ using namespace qmtest;
 // when it does not load cleanly or the save refuses it.
 QByteArray Roundtrip(const QByteArray &file, QByteArray *text = nullptr, QByteArray *textAsRead = nullptr)
 {
-    CPlotwrightDoc doc;
-    if (!doc.Scenario().LoadFromBytes(file))
+    ScenarioDocument doc;
+    if (!doc.GetScenario().LoadFromBytes(file))
         return {};
     if (textAsRead)
-        *textAsRead = ToTextAsRead(doc.Scenario());
-    doc.Tree().BuildTree(doc.Scenario());
+        *textAsRead = ToTextAsRead(doc.GetScenario());
+    doc.Tree().BuildTree(doc.GetScenario());
     if (text)
-        *text = ToText(doc.Tree(), doc.Scenario());
+        *text = ToText(doc.Tree(), doc.GetScenario());
     QByteArray image;
-    return SaveScenarioToBytes(doc.Tree(), doc.Scenario(), image).ok ? image : QByteArray();
+    return SaveScenarioToBytes(doc.Tree(), doc.GetScenario(), image).ok ? image : QByteArray();
 }
 
 // The bytes saved from a text form; empty when it does not read or save.
 QByteArray SavedFromText(const QByteArray &text, TextFormError *error = nullptr)
 {
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     TextFormError e;
-    if (!FromText(text, doc.Scenario(), doc.Tree(), e)) {
+    if (!FromText(text, doc.GetScenario(), doc.Tree(), e)) {
         if (error)
             *error = e;
         return {};
     }
     QByteArray image;
-    return SaveScenarioToBytes(doc.Tree(), doc.Scenario(), image).ok ? image : QByteArray();
+    return SaveScenarioToBytes(doc.Tree(), doc.GetScenario(), image).ok ? image : QByteArray();
 }
 
 // Generated scenarios of every shape, the demo and files with parameters in
@@ -99,7 +99,7 @@ TEST(TextForm, EveryScenarioComesBackFromItsText)
 // record before in the tree; the text of the records as read says the same.
 TEST(TextForm, TextAsReadFollowsTheTreesLevels)
 {
-    CScenario scn;
+    Scenario scn;
     for (const uint32_t depth : {0u, 1u, 2u, 5u, 6u, 3u, 2u}) {
         CodeRecord rec;
         rec.code = depth == 0 ? CODE_SCENE : depth == 1 ? CODE_SECTION : 9u;
@@ -181,7 +181,7 @@ TEST(TextForm, LargeTextsComeInPieces)
             return true;
         }
     };
-    CScenario scn;
+    Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(file));
     Pieces pieces;
     ASSERT_TRUE(WriteTextAsRead(scn, pieces));
@@ -201,11 +201,11 @@ TEST(TextForm, LargeTextsComeInPieces)
     fromDevice.chop(1);
     QBuffer buffer(&fromDevice);
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     TextFormError error;
-    ASSERT_TRUE(FromText(buffer, doc.Scenario(), doc.Tree(), error)) << error.ToString().toStdString();
+    ASSERT_TRUE(FromText(buffer, doc.GetScenario(), doc.Tree(), error)) << error.ToString().toStdString();
     QByteArray image;
-    ASSERT_TRUE(SaveScenarioToBytes(doc.Tree(), doc.Scenario(), image).ok);
+    ASSERT_TRUE(SaveScenarioToBytes(doc.Tree(), doc.GetScenario(), image).ok);
     EXPECT_TRUE(image == saved);
 }
 
@@ -257,13 +257,13 @@ TEST(TextForm, HandWrittenTextsAndTheirFaults)
     SetGameCodePage(949);
     for (const Fault &f : faults) {
         SCOPED_TRACE(f.text.toStdString());
-        CPlotwrightDoc doc;
+        ScenarioDocument doc;
         TextFormError error;
-        EXPECT_FALSE(FromText(f.text, doc.Scenario(), doc.Tree(), error));
+        EXPECT_FALSE(FromText(f.text, doc.GetScenario(), doc.Tree(), error));
         EXPECT_EQ(error.line, f.line);
         EXPECT_EQ(error.column, f.column);
         EXPECT_EQ(error.message, QString::fromUtf8(f.message));
-        EXPECT_EQ(doc.Scenario().GetCount(), 0);
+        EXPECT_EQ(doc.GetScenario().GetCount(), 0);
     }
 }
 

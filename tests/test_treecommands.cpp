@@ -18,7 +18,7 @@ namespace {
 
 // The tree as text: scenes "S", sections "s", codes by number, each item's
 // children in parentheses, siblings separated by spaces.
-std::string Shape(const ScenarioTree &tree, const CScenario &scn, TreeItem item)
+std::string Shape(const ScenarioTree &tree, const Scenario &scn, TreeItem item)
 {
     std::string out;
     const std::span<const TreeItem> kids = tree.Children(item);
@@ -34,7 +34,7 @@ std::string Shape(const ScenarioTree &tree, const CScenario &scn, TreeItem item)
 }
 
 // Every item's record depth equals its level below the root minus one.
-void ExpectDepthsMatchLevels(const ScenarioTree &tree, const CScenario &scn)
+void ExpectDepthsMatchLevels(const ScenarioTree &tree, const Scenario &scn)
 {
     tree.ForEachInTreeOrder([&](TreeItem it) {
         EXPECT_EQ(scn.GetDepth(tree.GetRecordIndex(it)), tree.Level(it) - 1)
@@ -64,13 +64,13 @@ protected:
     void Reload()
     {
         CodeClipboard::Instance().Clear();
-        ASSERT_TRUE(doc.Scenario().LoadFromBytes(SampleFile())) << doc.Scenario().GetErrorText().toStdString();
-        doc.Tree().BuildTree(doc.Scenario());
+        ASSERT_TRUE(doc.GetScenario().LoadFromBytes(SampleFile())) << doc.GetScenario().GetErrorText().toStdString();
+        doc.Tree().BuildTree(doc.GetScenario());
         doc.SetModifiedFlag(false);
         ASSERT_EQ(Shape(), "S(s(2 0(9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(3 0(9 0)) s(0))");
     }
 
-    std::string Shape() const { return ::Shape(doc.Tree(), doc.Scenario(), doc.Tree().Root()); }
+    std::string Shape() const { return ::Shape(doc.Tree(), doc.GetScenario(), doc.Tree().Root()); }
 
     // The item of the n-th record in file order (before any edit).
     TreeItem ItemOf(int record) const { return doc.Tree().FindItemByRecord(record); }
@@ -79,7 +79,7 @@ protected:
     // The body block of the first scene (children of its code 0 after code 2).
     TreeItem Body() const { return Nth(Nth(Scene(0), 0), 1); }
 
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     TreeCommands cmd{doc};
 };
 
@@ -113,12 +113,12 @@ TEST_F(TreeCommandsTest, EveryRefusalHasItsTextAndChangesNothing)
         {"move two parents", [&] { return cmd.MoveItem(Scene(0), true); }, u"无法移动两个含子项的节点"},
     };
     const std::string before = Shape();
-    const int records = doc.Scenario().GetCount();
+    const int records = doc.GetScenario().GetCount();
     for (const Case &c : cases) {
         const CommandResult r = c.run();
         EXPECT_EQ(r.refusal, QString::fromUtf16(c.text)) << c.name;
         EXPECT_EQ(Shape(), before) << c.name;
-        EXPECT_EQ(doc.Scenario().GetCount(), records) << c.name;
+        EXPECT_EQ(doc.GetScenario().GetCount(), records) << c.name;
     }
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), "Scenario");
@@ -169,16 +169,16 @@ TEST(TreeCommandRefusals, TheCaseJustOutsideEachRefusalSucceeds)
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         CodeClipboard::Instance().Clear();
-        CPlotwrightDoc doc;
-        ASSERT_TRUE(doc.Scenario().LoadFromBytes(file)) << doc.Scenario().GetErrorText().toStdString();
-        doc.Tree().BuildTree(doc.Scenario());
-        ASSERT_EQ(Shape(doc.Tree(), doc.Scenario(), doc.Tree().Root()), "S(s(2 0(9 1 2(9 0) 4 0(0) 0))) S(s(3 0(9 0)) s(0))");
+        ScenarioDocument doc;
+        ASSERT_TRUE(doc.GetScenario().LoadFromBytes(file)) << doc.GetScenario().GetErrorText().toStdString();
+        doc.Tree().BuildTree(doc.GetScenario());
+        ASSERT_EQ(Shape(doc.Tree(), doc.GetScenario(), doc.Tree().Root()), "S(s(2 0(9 1 2(9 0) 4 0(0) 0))) S(s(3 0(9 0)) s(0))");
         TreeCommands cmds(doc);
-        const std::string before = Shape(doc.Tree(), doc.Scenario(), doc.Tree().Root());
+        const std::string before = Shape(doc.Tree(), doc.GetScenario(), doc.Tree().Root());
         const CommandResult r = k.run(cmds, doc.Tree());
         EXPECT_FALSE(r.Refused()) << r.refusal.toStdString();
-        EXPECT_EQ(Shape(doc.Tree(), doc.Scenario(), doc.Tree().Root()) != before, k.changesTree);
-        ExpectDepthsMatchLevels(doc.Tree(), doc.Scenario());
+        EXPECT_EQ(Shape(doc.Tree(), doc.GetScenario(), doc.Tree().Root()) != before, k.changesTree);
+        ExpectDepthsMatchLevels(doc.Tree(), doc.GetScenario());
     }
     CodeClipboard::Instance().Clear();
 }
@@ -208,9 +208,9 @@ TEST_F(TreeCommandsTest, CopySubtreeTakesOnlyCodeItems)
     ASSERT_EQ(CodeClipboard::Instance().Records().size(), 1u);
     EXPECT_EQ(CodeClipboard::Instance().Records().front().code, 9u);
     // Nothing else reached the clipboard, so a paste adds only the copied code.
-    const int records = doc.Scenario().GetCount();
+    const int records = doc.GetScenario().GetCount();
     ASSERT_FALSE(cmd.PasteSubtree(delay).Refused());
-    EXPECT_EQ(doc.Scenario().GetCount(), records + 1);
+    EXPECT_EQ(doc.GetScenario().GetCount(), records + 1);
 }
 
 TEST_F(TreeCommandsTest, CutOfCodeZeroLeavesClipboardEmpty)
@@ -224,34 +224,34 @@ TEST_F(TreeCommandsTest, CutOfCodeZeroLeavesClipboardEmpty)
 
 TEST_F(TreeCommandsTest, InsertOnSceneAndSectionAddsANewSectionShape)
 {
-    const int first = doc.Scenario().GetCount();
+    const int first = doc.GetScenario().GetCount();
     const CommandResult scene = cmd.Insert(Scene(1));
     EXPECT_FALSE(scene.Refused());
     EXPECT_EQ(scene.item, Scene(1));
-    EXPECT_EQ(doc.Scenario().GetCode(doc.Tree().GetRecordIndex(scene.item)), CODE_SCENE);
+    EXPECT_EQ(doc.GetScenario().GetCode(doc.Tree().GetRecordIndex(scene.item)), CODE_SCENE);
     EXPECT_EQ(doc.Tree().GetRecordIndex(scene.item), first);
     EXPECT_EQ(Shape(), "S(s(2 0(9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(2 0(0))) S(s(3 0(9 0)) s(0))");
     EXPECT_EQ(doc.GetTitle(), "Scenario *");
 
     cmd.Insert(Nth(Scene(2), 1));
     EXPECT_EQ(Shape(), "S(s(2 0(9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(2 0(0))) S(s(3 0(9 0)) s(2 0(0)) s(0))");
-    ExpectDepthsMatchLevels(doc.Tree(), doc.Scenario());
+    ExpectDepthsMatchLevels(doc.Tree(), doc.GetScenario());
 }
 
 TEST_F(TreeCommandsTest, InsertCodeByDepth)
 {
     const TreeItem test3 = Nth(Nth(Scene(1), 0), 0);
-    const int n = doc.Scenario().GetCount();
+    const int n = doc.GetScenario().GetCount();
     const CommandResult r = cmd.Insert(test3, 3);   // "3:else" before a depth-2 code
     ASSERT_FALSE(r.Refused());
     EXPECT_EQ(doc.Tree().GetRecordIndex(r.item), n);
     EXPECT_EQ(doc.Tree().NextSibling(r.item), test3);
-    EXPECT_EQ(doc.Scenario().GetDepth(n), 2);
+    EXPECT_EQ(doc.GetScenario().GetDepth(n), 2);
 
     const TreeItem delay = Nth(Body(), 0);
     const CommandResult r9 = cmd.Insert(delay, 9);  // any code inside a block
     ASSERT_FALSE(r9.Refused());
-    EXPECT_EQ(doc.Scenario().GetDepth(doc.Tree().GetRecordIndex(r9.item)), 3);
+    EXPECT_EQ(doc.GetScenario().GetDepth(doc.Tree().GetRecordIndex(r9.item)), 3);
     EXPECT_EQ(Shape(), "S(s(2 0(9 9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(3 3 0(9 0)) s(0))");
 
     // A cancelled code choice inserts nothing.
@@ -274,7 +274,7 @@ TEST_F(TreeCommandsTest, InsertCodeRefusesPlacesOnlySectionsAndScenesHold)
     EXPECT_EQ(doc.History().Index(), steps);
     // Inside the section it is placed.
     EXPECT_NE(cmd.InsertCode(section, 9, true), NO_ITEM);
-    ExpectDepthsMatchLevels(doc.Tree(), doc.Scenario());
+    ExpectDepthsMatchLevels(doc.Tree(), doc.GetScenario());
 }
 
 TEST_F(TreeCommandsTest, InsertSubEventPutsCodeOneAndHeadBeforeTheItem)
@@ -283,8 +283,8 @@ TEST_F(TreeCommandsTest, InsertSubEventPutsCodeOneAndHeadBeforeTheItem)
     const CommandResult r = cmd.InsertSubEvent(delay, 18);
     ASSERT_FALSE(r.Refused());
     EXPECT_EQ(Shape(), "S(s(2 0(1 18(0) 9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(3 0(9 0)) s(0))");
-    EXPECT_EQ(doc.Scenario().GetCode(doc.Tree().GetRecordIndex(r.item)), 18);
-    ExpectDepthsMatchLevels(doc.Tree(), doc.Scenario());
+    EXPECT_EQ(doc.GetScenario().GetCode(doc.Tree().GetRecordIndex(r.item)), 18);
+    ExpectDepthsMatchLevels(doc.Tree(), doc.GetScenario());
     // Codes 2 and any test code are accepted as heads too.
     EXPECT_FALSE(cmd.InsertSubEvent(delay, 2).Refused());
     EXPECT_FALSE(cmd.InsertSubEvent(delay, 121).Refused());
@@ -292,10 +292,10 @@ TEST_F(TreeCommandsTest, InsertSubEventPutsCodeOneAndHeadBeforeTheItem)
 
 TEST_F(TreeCommandsTest, DeleteKeepsRecordsAndMoveSwapsNeighbours)
 {
-    const int records = doc.Scenario().GetCount();
+    const int records = doc.GetScenario().GetCount();
     EXPECT_FALSE(cmd.DeleteItem(Nth(Scene(1), 1)).Refused());   // the second section
     EXPECT_EQ(Shape(), "S(s(2 0(9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(3 0(9 0)))");
-    EXPECT_EQ(doc.Scenario().GetCount(), records);
+    EXPECT_EQ(doc.GetScenario().GetCount(), records);
     EXPECT_TRUE(doc.IsModified());
 
     // Move down a childless item: its record gets a new item after the neighbour.
@@ -312,7 +312,7 @@ TEST_F(TreeCommandsTest, DeleteKeepsRecordsAndMoveSwapsNeighbours)
     EXPECT_EQ(Shape(), "S(s(2 0(1 18(0) 9 4 0(11 5 0(0)) 118 0))) S(s(3 0(9 0)))");
     EXPECT_FALSE(cmd.CanMoveUp(Nth(Body(), 0)));
     EXPECT_TRUE(cmd.CanMoveDown(Nth(Body(), 0)));
-    ExpectDepthsMatchLevels(doc.Tree(), doc.Scenario());
+    ExpectDepthsMatchLevels(doc.Tree(), doc.GetScenario());
 }
 
 TEST_F(TreeCommandsTest, CopyAndPasteOfASceneAndOfANestedBlockAtAnotherDepth)
@@ -320,7 +320,7 @@ TEST_F(TreeCommandsTest, CopyAndPasteOfASceneAndOfANestedBlockAtAnotherDepth)
     const TreeItem head18 = Nth(Body(), 2);
     cmd.Copy(Scene(1));
     EXPECT_EQ(CodeClipboard::Instance().Records().size(), 8u);
-    const int n = doc.Scenario().GetCount();
+    const int n = doc.GetScenario().GetCount();
     const CommandResult r = cmd.PasteSubtree(Scene(0));
     ASSERT_FALSE(r.Refused());
     EXPECT_EQ(doc.Tree().GetRecordIndex(r.item), n);
@@ -331,9 +331,9 @@ TEST_F(TreeCommandsTest, CopyAndPasteOfASceneAndOfANestedBlockAtAnotherDepth)
     cmd.Copy(head18);
     const CommandResult p = cmd.PasteSubtree(Nth(Nth(Scene(2), 0), 0));
     ASSERT_FALSE(p.Refused());
-    EXPECT_EQ(doc.Scenario().GetDepth(doc.Tree().GetRecordIndex(p.item)), 2);
+    EXPECT_EQ(doc.GetScenario().GetDepth(doc.Tree().GetRecordIndex(p.item)), 2);
     EXPECT_EQ(Shape(), "S(s(3 0(9 0)) s(0)) S(s(2 0(9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(18(0) 3 0(9 0)) s(0))");
-    ExpectDepthsMatchLevels(doc.Tree(), doc.Scenario());
+    ExpectDepthsMatchLevels(doc.Tree(), doc.GetScenario());
 }
 
 // A block that ends with a final test chain ends two levels deeper than the
@@ -345,7 +345,7 @@ TEST_F(TreeCommandsTest, PasteOfABlockEndingInATestChainKeepsTheCodesAfterIt)
     ASSERT_FALSE(r.Refused());
     EXPECT_EQ(Shape(), "S(s(2 0(9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(2 0(9 1 18(0) 4 0(11 5 0(0)) 118 0))) "
                        "S(s(3 0(9 0)) s(0))");
-    ExpectDepthsMatchLevels(doc.Tree(), doc.Scenario());
+    ExpectDepthsMatchLevels(doc.Tree(), doc.GetScenario());
 }
 
 TEST_F(TreeCommandsTest, TwoPastesGiveIndependentRecords)
@@ -362,11 +362,11 @@ TEST_F(TreeCommandsTest, TwoPastesGiveIndependentRecords)
         EXPECT_GE(r.params.capacity(), r.params.size());   // a view into an image has none
 
     // Editing one copy's string does not change the other.
-    ASSERT_TRUE(doc.Scenario().SeekParam(ra, 0));
-    ASSERT_TRUE(doc.Scenario().WriteString(ra, QStringLiteral("changed")));
-    ASSERT_TRUE(doc.Scenario().SeekParam(rb, 0));
+    ASSERT_TRUE(doc.GetScenario().SeekParam(ra, 0));
+    ASSERT_TRUE(doc.GetScenario().WriteString(ra, QStringLiteral("changed")));
+    ASSERT_TRUE(doc.GetScenario().SeekParam(rb, 0));
     QByteArray text;
-    ASSERT_TRUE(doc.Scenario().ReadStringAtCursor(text));
+    ASSERT_TRUE(doc.GetScenario().ReadStringAtCursor(text));
     EXPECT_EQ(text, "q");
 }
 
@@ -395,12 +395,12 @@ TEST_F(TreeCommandsTest, EnabledRulesAndExpandAll)
     // The dialog writes in place; the command records what it changed.
     const TreeItem nine = Nth(Body(), 0);
     const int r = doc.Tree().GetRecordIndex(nine);
-    const QByteArray before = doc.Scenario().GetRecord(r).params;
+    const QByteArray before = doc.GetScenario().GetRecord(r).params;
     cmd.ParamsEdited(nine, before);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.History().Count(), 0);   // nothing changed: no step
-    ASSERT_TRUE(doc.Scenario().SeekParam(r, 0));
-    ASSERT_TRUE(doc.Scenario().WriteU32AtCursor(6));
+    ASSERT_TRUE(doc.GetScenario().SeekParam(r, 0));
+    ASSERT_TRUE(doc.GetScenario().WriteU32AtCursor(6));
     cmd.ParamsEdited(nine, before);
     EXPECT_EQ(doc.GetTitle(), "Scenario *");
     // One step named for the edit; undo puts the old bytes back, redo the new.
@@ -408,10 +408,10 @@ TEST_F(TreeCommandsTest, EnabledRulesAndExpandAll)
     EXPECT_EQ(doc.History().UndoName(), QStringLiteral("수정"));
     EXPECT_EQ(before, P32(5));   // 9:지연 5, as the file has it
     EXPECT_EQ(doc.History().Undo(), nine);
-    EXPECT_EQ(doc.Scenario().GetRecord(r).params, P32(5));
+    EXPECT_EQ(doc.GetScenario().GetRecord(r).params, P32(5));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.History().Redo(), nine);
-    EXPECT_EQ(doc.Scenario().GetRecord(r).params, P32(6));
+    EXPECT_EQ(doc.GetScenario().GetRecord(r).params, P32(6));
     EXPECT_TRUE(doc.IsModified());
 }
 
@@ -533,20 +533,20 @@ TEST_F(TreeCommandsTest, SeveralItemsPastedAndJumpsAmongThemFollowTheCopy)
     const int delay = doc.Tree().GetRecordIndex(Nth(body, 0));
     ASSERT_FALSE(cmd.ReplaceParams(jump, P32(uint32_t(delay))).Refused());
     int32_t target = -1;
-    ASSERT_TRUE(doc.Scenario().GetJumpTarget(doc.Tree().GetRecordIndex(jump), target));
+    ASSERT_TRUE(doc.GetScenario().GetJumpTarget(doc.Tree().GetRecordIndex(jump), target));
     ASSERT_EQ(target, delay);
     cmd.CopyItems({jump, Nth(body, 0)});
     EXPECT_EQ(CodeClipboard::Instance().InnerTarget(1), 0);
 
-    CPlotwrightDoc other;
-    ASSERT_TRUE(other.Scenario().LoadFromBytes(SampleFile()));
-    other.Tree().BuildTree(other.Scenario());
+    ScenarioDocument other;
+    ASSERT_TRUE(other.GetScenario().LoadFromBytes(SampleFile()));
+    other.Tree().BuildTree(other.GetScenario());
     TreeCommands otherCmd(other);
     const ScenarioTree &t = other.Tree();
     const TreeItem where = t.Child(t.Child(t.Child(t.Root(), 1), 0), 1);   // scene 2's 0(9 0)
     const TreeItem pasted = otherCmd.PasteSubtree(t.Child(where, 0)).item;   // 9, then 118
     ASSERT_NE(pasted, NO_ITEM);
-    ASSERT_TRUE(other.Scenario().GetJumpTarget(t.GetRecordIndex(t.NextSibling(pasted)), target));
+    ASSERT_TRUE(other.GetScenario().GetJumpTarget(t.GetRecordIndex(t.NextSibling(pasted)), target));
     EXPECT_EQ(target, t.GetRecordIndex(pasted));
     EXPECT_EQ(other.Problems().WarningCount(), 0);
 
@@ -555,7 +555,7 @@ TEST_F(TreeCommandsTest, SeveralItemsPastedAndJumpsAmongThemFollowTheCopy)
     CodeClipboard::Instance().Clear();
     ASSERT_TRUE(CodeClipboard::Instance().FromBytes(bytes));
     const TreeItem again = cmd.PasteSubtree(Nth(body, 0)).item;
-    ASSERT_TRUE(doc.Scenario().GetJumpTarget(doc.Tree().GetRecordIndex(doc.Tree().NextSibling(again)), target));
+    ASSERT_TRUE(doc.GetScenario().GetJumpTarget(doc.Tree().GetRecordIndex(doc.Tree().NextSibling(again)), target));
     EXPECT_EQ(target, doc.Tree().GetRecordIndex(again));
     EXPECT_EQ(Shape(), "S(s(2 0(9 118 9 1 18(0) 4 0(11 5 0(0)) 118 0))) S(s(3 0(9 0)) s(0))");
 }
@@ -595,7 +595,7 @@ TEST_F(TreeCommandsTest, DropMoveKeepsJumpsOnTheMovedCodes)
     const TreeItem body = Body();   // 9 1 18(0) 4 0(11 5 0(0)) 118 0
     const TreeItem jump = Nth(body, 5);
     ASSERT_FALSE(cmd.ReplaceParams(jump, P32(doc.Tree().GetRecordIndex(Nth(body, 0)))).Refused());   // to the 9
-    const QByteArray jumpBefore = doc.Scenario().GetRecord(doc.Tree().GetRecordIndex(jump)).params;
+    const QByteArray jumpBefore = doc.GetScenario().GetRecord(doc.Tree().GetRecordIndex(jump)).params;
     const int steps = doc.History().Count();
 
     EXPECT_EQ(cmd.DropRefusal({Nth(body, 4)}, Nth(Nth(body, 4), 1)), QStringLiteral("항목을 그 자신 안으로 옮길 수 없습니다"));
@@ -610,14 +610,14 @@ TEST_F(TreeCommandsTest, DropMoveKeepsJumpsOnTheMovedCodes)
     EXPECT_EQ(doc.History().Count(), steps + 1);
     EXPECT_EQ(doc.History().UndoName(), QStringLiteral("이동"));
     int32_t target = -1;
-    ASSERT_TRUE(doc.Scenario().GetJumpTarget(doc.Tree().GetRecordIndex(jump), target));
+    ASSERT_TRUE(doc.GetScenario().GetJumpTarget(doc.Tree().GetRecordIndex(jump), target));
     EXPECT_EQ(target, doc.Tree().GetRecordIndex(doc.Tree().PrevSibling(jump)));
     for (const Problem &p : doc.Problems().Problems())
         ADD_FAILURE() << p.message.toStdString();
 
     doc.History().Undo();
     EXPECT_EQ(Shape(), original);
-    EXPECT_EQ(doc.Scenario().GetRecord(doc.Tree().GetRecordIndex(jump)).params, jumpBefore);
+    EXPECT_EQ(doc.GetScenario().GetRecord(doc.Tree().GetRecordIndex(jump)).params, jumpBefore);
 
     // Dropped right before the item after them: nothing to do, no step.
     EXPECT_FALSE(cmd.DropMove({Nth(body, 0)}, Nth(body, 1)).Refused());
@@ -628,9 +628,9 @@ TEST_F(TreeCommandsTest, DropMoveKeepsJumpsOnTheMovedCodes)
 // A drop from another document copies, one step there.
 TEST_F(TreeCommandsTest, DropCopyFromAnotherDocument)
 {
-    CPlotwrightDoc other;
-    ASSERT_TRUE(other.Scenario().LoadFromBytes(SampleFile()));
-    other.Tree().BuildTree(other.Scenario());
+    ScenarioDocument other;
+    ASSERT_TRUE(other.GetScenario().LoadFromBytes(SampleFile()));
+    other.Tree().BuildTree(other.GetScenario());
     TreeCommands otherCmd(other);
     const ScenarioTree &t = other.Tree();
     const TreeItem otherBody = t.Child(t.Child(t.Child(t.Root(), 0), 0), 1);

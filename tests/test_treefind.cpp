@@ -35,14 +35,14 @@ class FindTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(doc.Scenario().LoadFromBytes(FindFile())) << doc.Scenario().GetErrorText().toStdString();
-        doc.Tree().BuildTree(doc.Scenario());
+        ASSERT_TRUE(doc.GetScenario().LoadFromBytes(FindFile())) << doc.GetScenario().GetErrorText().toStdString();
+        doc.Tree().BuildTree(doc.GetScenario());
     }
     int Rec(TreeItem it) const { return doc.Tree().GetRecordIndex(it); }
-    int64_t CodeOf(TreeItem it) const { return doc.Scenario().GetCode(Rec(it)); }
+    int64_t CodeOf(TreeItem it) const { return doc.GetScenario().GetCode(Rec(it)); }
     TreeItem ItemOf(int record) const { return doc.Tree().FindItemByRecord(record); }
 
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
 };
 
 TEST_F(FindTest, FindThenFindNextWalkTreeOrderWithoutWrapping)
@@ -51,12 +51,12 @@ TEST_F(FindTest, FindThenFindNextWalkTreeOrderWithoutWrapping)
     FindState state;
     EXPECT_FALSE(CanFindNext(tree, state));
 
-    CommandResult r = Find(tree, doc.Scenario(), state, 9);
+    CommandResult r = Find(tree, doc.GetScenario(), state, 9);
     ASSERT_FALSE(r.Refused());
     EXPECT_EQ(state.findCode, 9);
     std::vector<int> found{Rec(r.item)};
     for (;;) {
-        r = FindNext(tree, doc.Scenario(), state, r.item);
+        r = FindNext(tree, doc.GetScenario(), state, r.item);
         if (r.Refused())
             break;
         found.push_back(Rec(r.item));
@@ -65,19 +65,19 @@ TEST_F(FindTest, FindThenFindNextWalkTreeOrderWithoutWrapping)
     EXPECT_EQ(r.refusal, "항수색미해결");
 
     // With the root selected, or nothing, the search starts again at the top.
-    EXPECT_EQ(Rec(FindNext(tree, doc.Scenario(), state, tree.Root()).item), 4);
-    EXPECT_EQ(Rec(FindNext(tree, doc.Scenario(), state, NO_ITEM).item), 4);
+    EXPECT_EQ(Rec(FindNext(tree, doc.GetScenario(), state, tree.Root()).item), 4);
+    EXPECT_EQ(Rec(FindNext(tree, doc.GetScenario(), state, NO_ITEM).item), 4);
 }
 
 TEST_F(FindTest, FindOfAMissingCodeStillEnablesFindNextAndCancelKeepsTheCode)
 {
     FindState state;
-    EXPECT_EQ(Find(doc.Tree(), doc.Scenario(), state, 77).refusal, "항수색미해결");
+    EXPECT_EQ(Find(doc.Tree(), doc.GetScenario(), state, 77).refusal, "항수색미해결");
     EXPECT_EQ(state.findCode, 77);
     EXPECT_TRUE(CanFindNext(doc.Tree(), state));
-    EXPECT_EQ(FindNext(doc.Tree(), doc.Scenario(), state, NO_ITEM).refusal, "항수색미해결");
+    EXPECT_EQ(FindNext(doc.Tree(), doc.GetScenario(), state, NO_ITEM).refusal, "항수색미해결");
 
-    const CommandResult cancelled = Find(doc.Tree(), doc.Scenario(), state, -1);
+    const CommandResult cancelled = Find(doc.Tree(), doc.GetScenario(), state, -1);
     EXPECT_FALSE(cancelled.Refused());
     EXPECT_EQ(cancelled.item, NO_ITEM);
     EXPECT_EQ(state.findCode, 77);
@@ -94,8 +94,8 @@ TEST_F(FindTest, FindSeesPastedCodesAtTheirPlace)
     const CommandResult pasted = cmd.PasteSubtree(ItemOf(5));   // before the code 1
     ASSERT_FALSE(pasted.Refused());
     FindState state;
-    const CommandResult first = Find(doc.Tree(), doc.Scenario(), state, 9);
-    const CommandResult second = FindNext(doc.Tree(), doc.Scenario(), state, first.item);
+    const CommandResult first = Find(doc.Tree(), doc.GetScenario(), state, 9);
+    const CommandResult second = FindNext(doc.Tree(), doc.GetScenario(), state, first.item);
     EXPECT_EQ(second.item, pasted.item);
 }
 
@@ -103,25 +103,25 @@ TEST_F(FindTest, GotoFollowsTheJumpAndRefusesDeletedTargets)
 {
     const TreeItem jump = ItemOf(9);
     ASSERT_EQ(CodeOf(jump), 118);
-    EXPECT_TRUE(CanGoto(doc.Tree(), doc.Scenario(), jump));
-    EXPECT_FALSE(CanGoto(doc.Tree(), doc.Scenario(), ItemOf(4)));
-    EXPECT_FALSE(CanGoto(doc.Tree(), doc.Scenario(), doc.Tree().Root()));
+    EXPECT_TRUE(CanGoto(doc.Tree(), doc.GetScenario(), jump));
+    EXPECT_FALSE(CanGoto(doc.Tree(), doc.GetScenario(), ItemOf(4)));
+    EXPECT_FALSE(CanGoto(doc.Tree(), doc.GetScenario(), doc.Tree().Root()));
 
     int32_t target = -1;
-    ASSERT_TRUE(doc.Scenario().GetJumpTarget(9, target));
-    const CommandResult r = Goto(doc.Tree(), doc.Scenario(), jump);
+    ASSERT_TRUE(doc.GetScenario().GetJumpTarget(9, target));
+    const CommandResult r = Goto(doc.Tree(), doc.GetScenario(), jump);
     EXPECT_EQ(r.item, ItemOf(target));
     EXPECT_EQ(CodeOf(r.item), 9);
 
     TreeCommands cmd(doc);
     ASSERT_FALSE(cmd.DeleteItem(ItemOf(target)).Refused());
-    EXPECT_EQ(Goto(doc.Tree(), doc.Scenario(), jump).refusal, "무효인도전");
+    EXPECT_EQ(Goto(doc.Tree(), doc.GetScenario(), jump).refusal, "무효인도전");
 
     // A target that is no record index at all.
-    ASSERT_TRUE(doc.Scenario().SeekParam(9, 0));
-    ASSERT_TRUE(doc.Scenario().WriteU32AtCursor(uint32_t(doc.Scenario().GetCount())));
-    EXPECT_EQ(Goto(doc.Tree(), doc.Scenario(), jump).refusal, "무효인도전");
-    EXPECT_EQ(Goto(doc.Tree(), doc.Scenario(), ItemOf(4)).item, NO_ITEM);   // not a jump: nothing
+    ASSERT_TRUE(doc.GetScenario().SeekParam(9, 0));
+    ASSERT_TRUE(doc.GetScenario().WriteU32AtCursor(uint32_t(doc.GetScenario().GetCount())));
+    EXPECT_EQ(Goto(doc.Tree(), doc.GetScenario(), jump).refusal, "무효인도전");
+    EXPECT_EQ(Goto(doc.Tree(), doc.GetScenario(), ItemOf(4)).item, NO_ITEM);   // not a jump: nothing
 }
 
 // The game follows a jump by its distance whatever the parameter's tag says,
@@ -133,8 +133,8 @@ TEST(JumpWithOtherTag, IsFollowedAndKeepsItsTag)
     // Code 9 takes 8 bytes: the jump right after it goes back 16 bytes.
     const QByteArray file = File({Scene({SingleSection(Code(9, P32(1)) + Code(118, P32(-16, 7)) + Code(0))}),
                                   Scene({MultiSection(Code(0)), MultiSection(Code(0))})});
-    CPlotwrightDoc doc;
-    CScenario &scn = doc.Scenario();
+    ScenarioDocument doc;
+    Scenario &scn = doc.GetScenario();
     ASSERT_TRUE(scn.LoadFromBytes(file)) << scn.GetErrorText().toStdString();
     doc.Tree().BuildTree(scn);
     const int jumpRecord = 5;   // scene, section, 2, 0, 9, jump
@@ -162,18 +162,18 @@ class VarUsesTest : public ::testing::Test
 protected:
     void Load(const QByteArray &body)
     {
-        ASSERT_TRUE(doc.Scenario().LoadFromBytes(File({Scene({SingleSection(body)})})))
-            << doc.Scenario().GetErrorText().toStdString();
-        doc.Tree().BuildTree(doc.Scenario());
+        ASSERT_TRUE(doc.GetScenario().LoadFromBytes(File({Scene({SingleSection(body)})})))
+            << doc.GetScenario().GetErrorText().toStdString();
+        doc.Tree().BuildTree(doc.GetScenario());
     }
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
 };
 
 TEST_F(VarUsesTest, RowsInTreeOrderAndSortingAlternates)
 {
     // Code 11 sets variable 7 to true; code 5 tests 3 for true and 7 for false.
     Load(Code(11, P32(7) + P16(39, 1)) + Code(5, VarLists({3}, {7})) + Code(0) + Nested(Code(0)) );
-    const std::vector<VarUse> rows = CollectVarUses(doc.Tree(), doc.Scenario());
+    const std::vector<VarUse> rows = CollectVarUses(doc.Tree(), doc.GetScenario());
     ASSERT_EQ(rows.size(), 3u);
     const std::vector<std::pair<int, int>> got = {{rows[0].variable, rows[0].usage},
                                                   {rows[1].variable, rows[1].usage},
@@ -211,7 +211,7 @@ TEST_F(VarUsesTest, SetFalseEmptyListsAndDeletedCodes)
 {
     Load(Code(11, P32(-2) + P16(39, 0)) + Code(5, VarLists({}, {})) + Code(0) + Nested(Code(0)) +
          Code(11, P32(9) + P16(39, 1)) + Code(0));
-    std::vector<VarUse> rows = CollectVarUses(doc.Tree(), doc.Scenario());
+    std::vector<VarUse> rows = CollectVarUses(doc.Tree(), doc.GetScenario());
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].variable, -2);
     EXPECT_EQ(rows[0].usage, 0);
@@ -220,13 +220,13 @@ TEST_F(VarUsesTest, SetFalseEmptyListsAndDeletedCodes)
     TreeCommands cmd(doc);
     ASSERT_FALSE(cmd.DeleteItem(rows[0].item).Refused());
     ASSERT_FALSE(cmd.DeleteItem(rows[1].item).Refused());
-    EXPECT_TRUE(CollectVarUses(doc.Tree(), doc.Scenario()).empty());
+    EXPECT_TRUE(CollectVarUses(doc.Tree(), doc.GetScenario()).empty());
     EXPECT_EQ(NoVariablesMessage(), "剧本中没有使用变量");
 
     // A new code 5 starts with one true entry for variable 0.
     const TreeItem end = doc.Tree().LastChild(doc.Tree().Child(doc.Tree().Child(doc.Tree().Child(doc.Tree().Root(), 0), 0), 1));
     ASSERT_FALSE(cmd.Insert(end, 5).Refused());
-    rows = CollectVarUses(doc.Tree(), doc.Scenario());
+    rows = CollectVarUses(doc.Tree(), doc.GetScenario());
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].variable, 0);
     EXPECT_EQ(rows[0].usage, 2);

@@ -151,10 +151,10 @@ TEST(AlignLayout, DesignUnitsComeBackFromAFontNoLargerThanThem)
     EXPECT_GT(v.rowHeight, 30);
 }
 
-class ProbeDlg : public CAlignDlg
+class ProbeDlg : public AlignedDialog
 {
 public:
-    ProbeDlg() : CAlignDlg(OK_KO, CANCEL_KO) {}
+    ProbeDlg() : AlignedDialog(OK_KO, CANCEL_KO) {}
     void Build(bool withLabel)
     {
         DestroyCreated();

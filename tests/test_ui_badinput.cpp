@@ -115,7 +115,7 @@ TEST_F(BadInput, EachIsRefusedWithAMessageSayingWhatItIs)
          }, "나타낼 수 없는 문자"},
     };
 
-    CMainFrame frame;
+    MainWindow frame;
     frame.show();
     for (const BadCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,7 +136,7 @@ TEST_F(BadInput, EachIsRefusedWithAMessageSayingWhatItIs)
     // The window goes on: a good file with a name in several scripts opens.
     boxes.clear();
     const QString good = Write(QStringLiteral("극본 シナリオ 🎲.eex"), NEW_FILE);
-    CChildFrame *child = frame.OpenDocumentFile(good);
+    DocumentFrame *child = frame.OpenDocumentFile(good);
     ASSERT_NE(child, nullptr);
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(frame.TabBar()->tabText(0), QStringLiteral("극본 シナリオ 🎲.eex"));
@@ -149,7 +149,7 @@ TEST_F(BadInput, UnreadableFileSaysSo)
         GTEST_SKIP() << "running as root, which reads a file whatever its permissions";
     const QString path = Write(QStringLiteral("locked.eex"), NEW_FILE);
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
-    CMainFrame frame;
+    MainWindow frame;
     EXPECT_EQ(frame.OpenDocumentFile(path), nullptr);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.startsWith(path));
@@ -164,7 +164,7 @@ TEST_F(BadInput, CommandLineAndRecentFilesReportAndGoOn)
     const QString good = Write(QStringLiteral("good.eex"), NEW_FILE);
     const QString settingsFile = Path(QStringLiteral("settings.ini"));
     {
-        CPlotwrightApp app(settingsFile);
+        QuillmarkApplication app(settingsFile);
         ASSERT_TRUE(app.InitInstance({image, QStringLiteral("/dev/zero"), dir.path(), good}));
         ASSERT_EQ(boxes.size(), 3u);
         EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("극본 파일이 아닙니다")));

@@ -103,7 +103,7 @@ GroupCount ExpectedGroups(int code)
     }
 }
 
-GroupCount Built(const CCodeEditDlg &dlg)
+GroupCount Built(const CodeEditDialog &dlg)
 {
     GroupCount g;
     g.combos = dlg.Combos().size();
@@ -118,7 +118,7 @@ GroupCount Built(const CCodeEditDlg &dlg)
 }
 
 // Every box of the dialog, labelled or not.
-std::vector<QWidget *> Boxes(const CCodeEditDlg &dlg)
+std::vector<QWidget *> Boxes(const CodeEditDialog &dlg)
 {
     std::vector<QWidget *> out;
     for (const auto &g : dlg.Combos())
@@ -139,7 +139,7 @@ std::vector<QWidget *> Boxes(const CCodeEditDlg &dlg)
 }
 
 // Marks every control as changed by the user, without changing what it shows.
-void TouchEverything(const CCodeEditDlg &dlg)
+void TouchEverything(const CodeEditDialog &dlg)
 {
     for (const auto &g : dlg.Combos())
         g.box->m_bTouched = true;
@@ -184,7 +184,7 @@ protected:
         m_dlg.InitDialog();
     }
 
-    static void Choose(CCodeEditComboBox *box, int index)
+    static void Choose(CodeEditComboBox *box, int index)
     {
         box->setCurrentIndex(index);
         emit box->activated(index);
@@ -203,8 +203,8 @@ protected:
     struct AppFirst {
         AppFirst() { App(); }
     } m_app;   // the application exists before the dialog
-    CScenario m_sc;
-    CCodeEditDlg m_dlg;
+    Scenario m_sc;
+    CodeEditDialog m_dlg;
 };
 
 TEST_F(CodeEditDlgTest, EveryCodeBuildsItsGroupsAndAnUnchangedCommitKeepsEveryByte)
@@ -302,7 +302,7 @@ TEST_F(CodeEditDlgTest, Code115PutsItsChecksOnTheSecondRow)
 
 TEST_F(CodeEditDlgTest, CodeChoicePreselectsFiveThenTheLastChoice)
 {
-    CCodeEditDlg fresh;
+    CodeEditDialog fresh;
     fresh.SetFixedUnits(AlignUnits());
     fresh.m_pScenario = &m_sc;
     fresh.m_nCode = 256;
@@ -310,7 +310,7 @@ TEST_F(CodeEditDlgTest, CodeChoicePreselectsFiveThenTheLastChoice)
     fresh.InitDialog();
     EXPECT_EQ(fresh.windowTitle(), QStringLiteral("대입선택"));
     ASSERT_EQ(fresh.Combos().size(), 1u);
-    CCodeEditComboBox *box = fresh.Combos()[0].box;
+    CodeEditComboBox *box = fresh.Combos()[0].box;
     EXPECT_EQ(box->count(), CODE_COUNT);
     EXPECT_EQ(box->width(), 177);
     EXPECT_EQ(fresh.Combos()[0].label->text(), QStringLiteral("대입"));
@@ -334,7 +334,7 @@ TEST_F(CodeEditDlgTest, CodeChoiceFindsACodeByPartOfItsName)
 {
     Open(-1);
     ASSERT_EQ(m_dlg.Combos().size(), 1u);
-    CCodeEditComboBox *box = m_dlg.Combos()[0].box;
+    CodeEditComboBox *box = m_dlg.Combos()[0].box;
     auto typeKeys = [box](const QString &text) {
         box->m_strTyped.clear();
         for (QChar c : text)
@@ -453,7 +453,7 @@ TEST_F(CodeEditDlgTest, NumbersTooBigForTheirFieldAreMarkedAndRefusedAtOk)
         const int r = m_sc.AppendNewCode(code, 2);
         const QByteArray before = m_sc.RecordAt(r).params;
         Open(r);
-        std::vector<CCodeEditTextBox *> boxes;
+        std::vector<CodeEditTextBox *> boxes;
         if (c.kind == 4) {
             for (const auto &g : m_dlg.Numbers())
                 if (g.box->m_nParam == param)
@@ -464,7 +464,7 @@ TEST_F(CodeEditDlgTest, NumbersTooBigForTheirFieldAreMarkedAndRefusedAtOk)
             boxes.assign(std::begin(m_dlg.Areas()[0].box), std::end(m_dlg.Areas()[0].box));
         }
         ASSERT_GT(boxes.size(), size_t(c.box));
-        CCodeEditTextBox *box = boxes[size_t(c.box)];
+        CodeEditTextBox *box = boxes[size_t(c.box)];
         Type(box, QString::fromLatin1(c.typed));
         EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
         EXPECT_EQ(HasInvalidMark(box), !c.stored);
@@ -509,7 +509,7 @@ TEST_F(CodeEditDlgTest, Code50SelectorSwapsTheCharacterAndTheIndex)
     EXPECT_EQ(index.label->text(), QStringLiteral("BFIndex"));
     EXPECT_EQ(index.label->x(), chara.label->x());
 
-    CCodeEditComboBox *selector = m_dlg.Combos()[0].box;
+    CodeEditComboBox *selector = m_dlg.Combos()[0].box;
     Choose(selector, 0);
     EXPECT_FALSE(chara.box->isHidden());
     EXPECT_TRUE(index.box->isHidden());
@@ -526,14 +526,14 @@ TEST_F(CodeEditDlgTest, SelectorsShowTheirAlternatives)
     struct Case {
         int code;
         int combo;   // the selector's combo group
-        std::function<void(const CCodeEditDlg &, int)> check;
+        std::function<void(const CodeEditDialog &, int)> check;
     };
     auto shown = [](QWidget *w) { return !w->isHidden(); };
-    const auto byCharOrIndex = [&](const CCodeEditDlg &d, int s) {
+    const auto byCharOrIndex = [&](const CodeEditDialog &d, int s) {
         EXPECT_EQ(shown(d.Combos()[1].box), s == 0) << s;
         EXPECT_EQ(shown(d.Numbers()[0].box), s == 1) << s;
     };
-    const auto byCharOrArea = [&](const CCodeEditDlg &d, int s) {
+    const auto byCharOrArea = [&](const CodeEditDialog &d, int s) {
         EXPECT_EQ(shown(d.Combos()[1].box), s == 0) << s;
         EXPECT_EQ(shown(d.Areas()[0].box[0]), s == 1) << s;
         EXPECT_EQ(shown(d.Areas()[0].separator), s == 1) << s;
@@ -541,7 +541,7 @@ TEST_F(CodeEditDlgTest, SelectorsShowTheirAlternatives)
     };
     const Case cases[] = {
         {39, 0,
-         [&](const CCodeEditDlg &d, int s) {
+         [&](const CodeEditDialog &d, int s) {
              for (size_t j = 1; j < d.Combos().size(); ++j)
                  EXPECT_EQ(shown(d.Combos()[j].box), int(j) == s + 1) << s << " " << j;
          }},
@@ -549,23 +549,23 @@ TEST_F(CodeEditDlgTest, SelectorsShowTheirAlternatives)
         {78, 0, byCharOrArea},
         {83, 0, byCharOrArea},
         {78, 3,
-         [&](const CCodeEditDlg &d, int s) {
+         [&](const CodeEditDialog &d, int s) {
              EXPECT_EQ(shown(d.Combos()[4].box), s == 3 || s == 5) << s;
              EXPECT_EQ(shown(d.Points()[0].box[1]), s == 4 || s == 6) << s;
          }},
-        {65, 2, [&](const CCodeEditDlg &d, int s) { EXPECT_EQ(shown(d.Areas()[0].box[3]), s == 1) << s; }},
+        {65, 2, [&](const CodeEditDialog &d, int s) { EXPECT_EQ(shown(d.Areas()[0].box[3]), s == 1) << s; }},
         {50, 0, byCharOrIndex},
         {76, 0, byCharOrIndex},
         {85, 0, byCharOrIndex},
         {109, 0, byCharOrIndex},
         {77, 0,
-         [&](const CCodeEditDlg &d, int s) {
+         [&](const CodeEditDialog &d, int s) {
              byCharOrIndex(d, s);
              EXPECT_EQ(shown(d.Areas()[0].box[0]), s == 2) << s;
              EXPECT_EQ(shown(d.Combos()[2].box), s == 2) << s;
          }},
         {71, 4,
-         [&](const CCodeEditDlg &d, int s) {
+         [&](const CodeEditDialog &d, int s) {
              EXPECT_EQ(shown(d.Combos()[5].box), s == 3 || s == 5) << s;
              EXPECT_EQ(shown(d.Points()[1].box[0]), s == 4 || s == 6) << s;
          }},
@@ -575,7 +575,7 @@ TEST_F(CodeEditDlgTest, SelectorsShowTheirAlternatives)
         const int r = m_sc.AppendNewCode(c.code, 2);
         Open(r);
         ASSERT_LT(size_t(c.combo), m_dlg.Combos().size());
-        CCodeEditComboBox *selector = m_dlg.Combos()[size_t(c.combo)].box;
+        CodeEditComboBox *selector = m_dlg.Combos()[size_t(c.combo)].box;
         // As opened: the groups follow the stored selection.
         c.check(m_dlg, selector->currentIndex());
         const int entries = selector->count();
@@ -593,7 +593,7 @@ TEST_F(CodeEditDlgTest, TypingIntoASelectorReactsAsChoosingDoes)
 {
     const int r = m_sc.AppendNewCode(50, 2);
     Open(r);
-    CCodeEditComboBox *selector = m_dlg.Combos()[0].box;
+    CodeEditComboBox *selector = m_dlg.Combos()[0].box;
     ASSERT_EQ(selector->currentIndex(), 0);
     QTest::keyClicks(selector, QStringLiteral("B"));   // "BFIndex"
     EXPECT_EQ(selector->currentIndex(), 1);
@@ -656,7 +656,7 @@ TEST_F(Code70Test, UnitSwitchCommitsTheShownUnitThenShowsTheNext)
     EXPECT_TRUE(m_dlg.Combos()[5].box->isHidden());
     EXPECT_FALSE(m_dlg.Points()[1].box[0]->isHidden());
 
-    CCodeEditComboBox *chara = m_dlg.Combos()[0].box;
+    CodeEditComboBox *chara = m_dlg.Combos()[0].box;
     Choose(chara, chara->findData(9));
     EXPECT_EQ(list->item(0)->text(), FormatParamValue(-1, -1, 2, 9));
     Type(m_dlg.Points()[0].box[1], QStringLiteral("44"));
@@ -690,7 +690,7 @@ TEST_F(Code70Test, DeleteThenCancelLeavesTheRecordAlone)
     const int r = MakeRecord();
     const QByteArray before = m_sc.RecordAt(r).params;
     Open(r);
-    CCodeEditComboBox *chara = m_dlg.Combos()[0].box;
+    CodeEditComboBox *chara = m_dlg.Combos()[0].box;
     Choose(chara, chara->findData(9));
     m_dlg.UnitList()->setCurrentRow(3);   // commits unit 0
     m_dlg.UnitList()->setCurrentRow(0);
@@ -738,7 +738,7 @@ TEST_F(CodeEditDlgTest, Code6UnitListRebindsTheCharacterSlot)
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("강제출전"));
     EXPECT_EQ(list->item(9)->text(), QStringLiteral("출전불가능"));
     EXPECT_EQ(list->geometry().size(), QSize(87, 200));
-    CCodeEditComboBox *slot = m_dlg.Combos()[0].box;
+    CodeEditComboBox *slot = m_dlg.Combos()[0].box;
     EXPECT_EQ(slot->m_nParam, 2);
     Choose(slot, slot->findData(3));
     list->setCurrentRow(5);
@@ -755,7 +755,7 @@ TEST_F(CodeEditDlgTest, TextTheCodePageCannotHoldIsRefusedAtOk)
     const int r = m_sc.AppendNewCode(18, 2);
     const QByteArray before = m_sc.RecordAt(r).params;
     Open(r);
-    CCodeEditStrBox *box = m_dlg.Strings()[0].box;
+    CodeEditStringBox *box = m_dlg.Strings()[0].box;
     QTest::keyClicks(box, QStringLiteral("ab"));
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QChar(0x0E01)), Qt::NoModifier);
     EXPECT_TRUE(HasInvalidMark(box));
@@ -784,7 +784,7 @@ TEST_F(CodeEditDlgTest, TextTheCodePageCannotHoldIsRefusedAtOk)
 TEST_F(CodeEditDlgTest, DropDownListsShowAboutTenRows)
 {
     Open(m_sc.AppendNewCode(48, 2));
-    CCodeEditComboBox *longest = nullptr;
+    CodeEditComboBox *longest = nullptr;
     for (const auto &g : m_dlg.Combos())
         if (!longest || g.box->count() > longest->count())
             longest = g.box;
@@ -853,7 +853,7 @@ TEST_F(CodeEditDlgTest, EveryBoxCommitsWhatTheUserGaveItToItsOwnParameter)
             expected[c->m_nParam] = P16(38, 1);
         }
         for (const auto &g : m_dlg.Combos()) {
-            CCodeEditComboBox *box = g.box;
+            CodeEditComboBox *box = g.box;
             ASSERT_GT(box->count(), 1);
             const int index = box->currentIndex() == box->count() - 1 ? 0 : box->count() - 1;
             Choose(box, index);

@@ -76,7 +76,7 @@ protected:
     }
     QTemporaryDir dir;
     QString path;
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
 };
 
 // What counts as a change: the bytes, not the times.
@@ -130,7 +130,7 @@ TEST_F(DiskDoc, StampTellsAChangeFromATouch)
 
 TEST_F(DiskDoc, RemovedFileMarksTheDocumentUntilSavedOrBack)
 {
-    QSignalSpy changes(&doc, &CPlotwrightDoc::diskFileChanged);
+    QSignalSpy changes(&doc, &ScenarioDocument::diskFileChanged);
     ASSERT_TRUE(QFile::remove(path));
     doc.PollDiskFile();
     ASSERT_EQ(changes.count(), 1);
@@ -168,7 +168,7 @@ TEST_F(DiskDoc, SaveAsMovesTheStamp)
     EXPECT_EQ(doc.CheckDiskFile(), DiskFileWatch::Changed);
 
     // A new document has no file until its first save.
-    CPlotwrightDoc fresh;
+    ScenarioDocument fresh;
     fresh.SetWatchDiskFile(true);
     fresh.OnNewDocument();
     EXPECT_EQ(fresh.CheckDiskFile(), DiskFileWatch::Unchanged);
@@ -190,7 +190,7 @@ protected:
         env.Install(dir.filePath(QStringLiteral("Quillmark.ini")));
         path = dir.filePath(QStringLiteral("scene.eex"));
         ASSERT_TRUE(WriteAll(path, Original()));
-        frame = std::make_unique<CMainFrame>();
+        frame = std::make_unique<MainWindow>();
         frame->show();
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
@@ -203,7 +203,7 @@ protected:
     }
     void TearDown() override
     {
-        for (CChildFrame *c : frame->Children())
+        for (DocumentFrame *c : frame->Children())
             c->CloseWithoutPrompt();
         frame.reset();
         env.Uninstall();
@@ -222,10 +222,10 @@ protected:
     QTemporaryDir dir;
     WindowTestEnv env;
     QString path;
-    std::unique_ptr<CMainFrame> frame;
-    CChildFrame *child = nullptr;
-    CPlotwrightDoc *doc = nullptr;
-    CPlotwrightView *view = nullptr;
+    std::unique_ptr<MainWindow> frame;
+    DocumentFrame *child = nullptr;
+    ScenarioDocument *doc = nullptr;
+    ScenarioView *view = nullptr;
     std::vector<MessageSeen> &boxes = env.boxes;
     std::deque<QMessageBox::StandardButton> &answers = env.answers;
 };
@@ -264,7 +264,7 @@ TEST_F(DiskFrame, UneditedDocumentOffersToReload)
     ASSERT_TRUE(WaitForBoxes(2));
     EXPECT_EQ(boxes[1].icon, QMessageBox::Question);
     EXPECT_EQ(Shown(), before + 2);
-    EXPECT_EQ(frame->Children(), QList<CChildFrame *>{child});
+    EXPECT_EQ(frame->Children(), QList<DocumentFrame *>{child});
     EXPECT_EQ(child->GetDocument(), doc);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_FALSE(doc->History().CanUndo());
@@ -398,10 +398,10 @@ TEST_F(DiskFrame, TwoFilesAskedOneAfterTheOther)
 {
     const QString second = dir.filePath(QStringLiteral("second.eex"));
     ASSERT_TRUE(WriteAll(second, Original()));
-    CChildFrame *other = frame->OpenDocumentFile(second);
+    DocumentFrame *other = frame->OpenDocumentFile(second);
     ASSERT_NE(other, nullptr);
     int depth = 0, deepest = 0;
-    std::vector<CChildFrame *> activeWhenAsked;
+    std::vector<DocumentFrame *> activeWhenAsked;
     SetMessageHook([&](const MessageSeen &m) {
         boxes.push_back(m);
         activeWhenAsked.push_back(frame->ActiveChild());
@@ -422,7 +422,7 @@ TEST_F(DiskFrame, TwoFilesAskedOneAfterTheOther)
     EXPECT_EQ(deepest, 1);
     EXPECT_TRUE(boxes[0].text.startsWith(QDir::toNativeSeparators(path)));
     EXPECT_TRUE(boxes[1].text.startsWith(QDir::toNativeSeparators(second)));
-    EXPECT_EQ(activeWhenAsked, (std::vector<CChildFrame *>{child, other}));
+    EXPECT_EQ(activeWhenAsked, (std::vector<DocumentFrame *>{child, other}));
     EXPECT_EQ(Shown(), 9);
     EXPECT_EQ(other->GetDocument()->Tree().ItemCount(), 9);
 }

@@ -56,7 +56,7 @@ protected:
         return -1;
     }
 
-    CScenario m_sc;
+    Scenario m_sc;
 };
 
 bool PlainNumberKind(int kind)
@@ -69,7 +69,7 @@ TEST_F(EditCtrls, SixteenBitBoxShowsNoneAndAnEmptiedBoxStoresIt)
     int p = 0;
     const int r = RecordWith(PlainNumberKind, p);
     ASSERT_TRUE(m_sc.WriteParamU16(r, p, 0xFFFF));
-    CCodeEditTextBox box;
+    CodeEditTextBox box;
     box.Bind(&m_sc, r, p);
     box.m_nValue = m_sc.ReadParamU16(r, p);
     box.m_nMax = 0xFFFF;
@@ -102,7 +102,7 @@ TEST_F(EditCtrls, OutOfRangeNumberIsMarkedAndDropped)
     const int r = RecordWith(PlainNumberKind, p);
     ASSERT_TRUE(m_sc.WriteParamU16(r, p, 7));
     const QByteArray before = m_sc.RecordAt(r).params;
-    CCodeEditTextBox box;
+    CodeEditTextBox box;
     box.Bind(&m_sc, r, p);
     box.m_nValue = 7;
     box.m_nMax = 0xFFFF;
@@ -136,12 +136,12 @@ TEST_F(EditCtrls, ThirtyTwoBitBounds)
         {0x10072, 115, false},     {0x10072, 0xFFFF, false},     {0xFFFF, 0xFFFF, true},
     };
     for (const Case &c : cases) {
-        CCodeEditTextBox box;
+        CodeEditTextBox box;
         box.m_nMax = c.max;
         EXPECT_EQ(box.Accepts(c.value), c.accepted) << c.max << " " << c.value;
     }
     // A 32-bit box shows ten characters at most; a stored -1 shows empty.
-    CCodeEditTextBox box;
+    CodeEditTextBox box;
     box.m_nMax = 0x10000;
     box.m_nValue = -1;
     box.ShowValue();
@@ -156,7 +156,7 @@ TEST_F(EditCtrls, ThirtyTwoBitCommitWritesTheWholeValue)
 {
     int p = 0;
     const int r = RecordWith([](int k) { return k == 4; }, p);
-    CCodeEditTextBox box;
+    CodeEditTextBox box;
     box.Bind(&m_sc, r, p);
     box.m_nMax = 0x10000;
     box.Load();
@@ -174,7 +174,7 @@ TEST_F(EditCtrls, CheckBoxWithAnOddValueShowsUncheckedAndCommitsNothingUnchanged
     const int r = RecordWith([](int k) { return k == 38; }, p);
     ASSERT_TRUE(m_sc.WriteParamU16(r, p, 2));
     const QByteArray before = m_sc.RecordAt(r).params;
-    CCodeEditCheckBox box;
+    CodeEditCheckBox box;
     box.Bind(&m_sc, r, p);
     box.m_nValue = 2;
     box.Load();
@@ -196,7 +196,7 @@ TEST_F(EditCtrls, CheckBoxWithAnOddValueShowsUncheckedAndCommitsNothingUnchanged
 
 TEST_F(EditCtrls, TypeAheadSearchesFromThePrefixThenFromTheLastCharacter)
 {
-    CCodeEditComboBox box;
+    CodeEditComboBox box;
     box.addItems({QStringLiteral("Alpha"), QStringLiteral("About"), QStringLiteral("Beta")});
     box.setCurrentIndex(-1);
     QTest::keyClicks(&box, QStringLiteral("ab"));
@@ -220,7 +220,7 @@ TEST_F(EditCtrls, CharacterListLeavesOutUnofferedCharactersExceptTheBoundOne)
     ASSERT_TRUE(m_sc.WriteParamU16(r, p, 3));
     CharListFlags()[3] = 0;
     CharListFlags()[4] = 0;
-    CCodeEditComboBox box;
+    CodeEditComboBox box;
     box.Bind(&m_sc, r, p);
     box.m_nValue = 3;
     box.Load();
@@ -261,7 +261,7 @@ TEST_F(EditCtrls, ComboWithoutDefaultShowsNoSelectionForAnUnknownValue)
     for (uint32_t i = 0; i < DescribeKind(uint32_t(kind)).count; ++i)
         ASSERT_NE(ChoiceToValue(i, uint32_t(kind)), missing);
     ASSERT_TRUE(m_sc.WriteParamU16(r, p, uint16_t(missing)));
-    CCodeEditComboBox box;
+    CodeEditComboBox box;
     box.Bind(&m_sc, r, p);
     box.m_nValue = int(missing);
     box.Load();
@@ -273,7 +273,7 @@ TEST_F(EditCtrls, ComboWithoutDefaultShowsNoSelectionForAnUnknownValue)
 TEST_F(EditCtrls, StringBoxShowsLineBreaksAndStoresLineFeeds)
 {
     const int r = m_sc.AppendNewCode(18, 2);
-    CCodeEditStrBox box(true);
+    CodeEditStringBox box(true);
     box.Bind(&m_sc, r, 0);
     box.m_pszText = QStringLiteral("가\r\nb");
     box.Load();
@@ -294,7 +294,7 @@ TEST_F(EditCtrls, StringBoxMarksACharacterTheCodePageLacks)
 {
     const int r = m_sc.AppendNewCode(18, 2);
     const QByteArray before = m_sc.RecordAt(r).params;
-    CCodeEditStrBox box(true);
+    CodeEditStringBox box(true);
     box.Bind(&m_sc, r, 0);
     box.m_validate = [](const QString &t) { return t.contains(QChar(0x0E01)) ? QStringLiteral("bad") : QString(); };
     box.Load();
@@ -344,7 +344,7 @@ TEST_F(EditCtrls, StringBoxPastesPlainTextOnlyAndNothingFromAnEmptyClipboard)
     for (const Clip &c : clips) {
         for (Way way : {Keys, PasteSlot, Drop}) {
             SCOPED_TRACE(testing::Message() << c.what << " way " << int(way));
-            CCodeEditStrBox box(true);
+            CodeEditStringBox box(true);
             box.Bind(&m_sc, r, 0);
             box.m_pszText = QStringLiteral("ab");
             box.Load();

@@ -83,9 +83,9 @@ TEST(HistoryModel, UndoAndRedoOfRandomCommandsKeepTheModelConsistent)
         opt.maxCodesPerBlock = 5;
         const QString path = dir.filePath(QStringLiteral("in.eex"));
         ASSERT_TRUE(WriteAll(path, RandomScenario(rng, opt)));
-        CPlotwrightDoc doc;
+        ScenarioDocument doc;
         ASSERT_TRUE(doc.OnOpenDocument(path).opened);
-        CScenarioModel model(&doc);
+        ScenarioModel model(&doc);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         TreeCommands cmd(doc);
         CodeClipboard::Instance().Clear();

@@ -159,7 +159,7 @@ TEST(Language, TranslationsAreWhole)
 }
 
 // Every menu of the window with a document open, its submenus too.
-QList<QMenu *> AllMenus(CMainFrame &frame)
+QList<QMenu *> AllMenus(MainWindow &frame)
 {
     QList<QMenu *> menus = frame.MenuBarMenus();
     menus << frame.TabMenu();
@@ -184,7 +184,7 @@ bool NamesALanguage(const QAction *a)
     return Language::Translations().contains(a->data().toString());
 }
 
-void ExpectMenusIn(CMainFrame &frame, const QString &code)
+void ExpectMenusIn(MainWindow &frame, const QString &code)
 {
     SCOPED_TRACE(code.toStdString());
     for (QMenu *menu : AllMenus(frame)) {
@@ -224,24 +224,24 @@ TEST(Language, EveryMenuInEachLanguageAndASwitchFromTheMenu)
     UiApp();
     for (const QString &code : Language::Translations()) {
         ASSERT_TRUE(Language::Apply(code));
-        CMainFrame frame(nullptr);
+        MainWindow frame(nullptr);
         frame.NewDocument();
         ExpectMenusIn(frame, code);
     }
     // Made in English, switched to Traditional Chinese from the menu: the
     // open window follows at once.
     ASSERT_TRUE(Language::Apply(QStringLiteral("en")));
-    CMainFrame frame(nullptr);
+    MainWindow frame(nullptr);
     frame.NewDocument();
     EXPECT_EQ(frame.MenuBarMenus().first()->title(), QStringLiteral("&File"));
     EXPECT_EQ(frame.Action(ID_FILE_SAVE)->text(), QStringLiteral("&Save\tCtrl+S"));
     frame.show();
     frame.PropertiesDock()->show();
     QCoreApplication::processEvents();
-    ASSERT_NE(frame.PropertiesPane(), nullptr);
+    ASSERT_NE(frame.GetPropertiesPane(), nullptr);
     // The pane's first row: the game folder, under its category.
     const auto folderCaption = [&frame] {
-        const std::vector<CPropertyGridItem *> items = frame.PropertiesPane()->Grid()->ShownItems();
+        const std::vector<PropertyGridItem *> items = frame.GetPropertiesPane()->Grid()->ShownItems();
         return items.empty() ? QString() : items.front()->GetCaption();
     };
     EXPECT_EQ(folderCaption(), QStringLiteral("Game folder"));
@@ -285,9 +285,9 @@ TEST(Language, ARefusalAndTheSavePromptAreTranslated)
         return QMessageBox::No;
     });
     {
-        CMainFrame frame(nullptr);
-        CChildFrame *child = frame.NewDocument();
-        CPlotwrightDoc *doc = child->GetDocument();
+        MainWindow frame(nullptr);
+        DocumentFrame *child = frame.NewDocument();
+        ScenarioDocument *doc = child->GetDocument();
         // The new document's section holds code 2: deleting it is refused.
         const ScenarioTree &tree = doc->Tree();
         const TreeItem code2 = tree.Child(tree.Child(tree.Child(tree.Root(), 0), 0), 0);
@@ -313,13 +313,13 @@ TEST(Language, TheGamesVocabularyIsShownTranslatedListingsKeepTheSource)
 {
     UiApp();
     ASSERT_TRUE(Language::Apply(QStringLiteral("en")));
-    CMainFrame frame(nullptr);
-    CChildFrame *child = frame.NewDocument();
-    CPlotwrightDoc *doc = child->GetDocument();
+    MainWindow frame(nullptr);
+    DocumentFrame *child = frame.NewDocument();
+    ScenarioDocument *doc = child->GetDocument();
     const ScenarioTree &tree = doc->Tree();
     // The new document's first code: 2, internal info.
     const TreeItem code2 = tree.Child(tree.Child(tree.Child(tree.Root(), 0), 0), 0);
-    const QModelIndex row = child->GetView()->ScenarioModel()->IndexOf(code2);
+    const QModelIndex row = child->GetView()->GetScenarioModel()->IndexOf(code2);
     const auto shown = [&row] { return row.data().toString(); };
     EXPECT_TRUE(shown().startsWith(QStringLiteral("2:Internal info"))) << shown().toStdString();
     EXPECT_TRUE(row.parent().data().toString().startsWith(QStringLiteral("Section"))) << row.parent().data().toString().toStdString();
@@ -328,26 +328,26 @@ TEST(Language, TheGamesVocabularyIsShownTranslatedListingsKeepTheSource)
     EXPECT_EQ(FormatParamValue(-1, -1, 62, 2), QStringLiteral("+2lv"));
 
     frame.Action(ID_SEARCH_TEXT)->trigger();
-    ASSERT_NE(frame.SearchPane(), nullptr);
-    SearchQuery query = frame.SearchPane()->Query();
+    ASSERT_NE(frame.GetSearchPane(), nullptr);
+    SearchQuery query = frame.GetSearchPane()->Query();
     query.pattern = QStringLiteral("internal INFO");
-    const std::vector<SearchMatch> found = SearchScenario(tree, doc->Scenario(), query);
+    const std::vector<SearchMatch> found = SearchScenario(tree, doc->GetScenario(), query);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].item, code2);
     EXPECT_EQ(found[0].line, shown());
 
-    const QString listing = ListingText(doc->Scenario());
+    const QString listing = ListingText(doc->GetScenario());
     EXPECT_TRUE(listing.contains(QStringLiteral("\t\t2:내부정보"))) << listing.toStdString();
     EXPECT_FALSE(listing.contains(QStringLiteral("Internal"))) << listing.toStdString();
-    EXPECT_EQ(CodeLineText(tree.GetRecordIndex(code2), doc->Scenario(), Wording::Source),
-              CodeLineText(tree.GetRecordIndex(code2), doc->Scenario(), Wording::Shown).replace(QStringLiteral("Internal info"), QStringLiteral("내부정보")));
+    EXPECT_EQ(CodeLineText(tree.GetRecordIndex(code2), doc->GetScenario(), Wording::Source),
+              CodeLineText(tree.GetRecordIndex(code2), doc->GetScenario(), Wording::Shown).replace(QStringLiteral("Internal info"), QStringLiteral("내부정보")));
 
     ASSERT_TRUE(Language::Apply(QStringLiteral("zh_TW")));
     EXPECT_TRUE(shown().startsWith(QStringLiteral("2:內部情報"))) << shown().toStdString();
     // The search pane follows the switch too, its summary included.
     QCoreApplication::processEvents();
-    EXPECT_EQ(frame.SearchPane()->ScopeBox()->itemText(0), QStringLiteral("整行"));
-    EXPECT_EQ(frame.SearchPane()->ScopeBox()->accessibleName(), QStringLiteral("範圍"));
+    EXPECT_EQ(frame.GetSearchPane()->ScopeBox()->itemText(0), QStringLiteral("整行"));
+    EXPECT_EQ(frame.GetSearchPane()->ScopeBox()->accessibleName(), QStringLiteral("範圍"));
     EXPECT_EQ(FormatParamValue(-1, -1, 43, 3), QStringLiteral("西"));
     ASSERT_TRUE(Language::Apply(QStringLiteral("ko")));
     EXPECT_EQ(FormatParamValue(-1, -1, 43, 3), QStringLiteral("서쪽"));

@@ -47,7 +47,7 @@ std::vector<QString> Column(QTreeWidget *list, int column)
 TEST_F(ListDialogs, VariableTableShowsRowsSortsAndReportsThePickedRow)
 {
     const std::vector<VarUse> uses = {{10, 7, 1}, {20, 3, 2}, {21, 7, 3}};
-    CCodeVarList dlg;
+    VarListDialog dlg;
     dlg.SetFixedUnits(AlignUnits());
     dlg.m_pUses = &uses;
     dlg.InitDialog();
@@ -88,33 +88,33 @@ TEST_F(ListDialogs, VariableTableShowsRowsSortsAndReportsThePickedRow)
 
 TEST_F(ListDialogs, VariableTableCommandPicksTheCodeOrSaysThereIsNone)
 {
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     const QByteArray body = Code(11, P32(7) + P16(39, 1)) + Code(5, VarLists({3}, {7})) + Code(0) + Nested(Code(0));
-    ASSERT_TRUE(doc.Scenario().LoadFromBytes(File({Scene({SingleSection(body)})})));
-    doc.Tree().BuildTree(doc.Scenario());
+    ASSERT_TRUE(doc.GetScenario().LoadFromBytes(File({Scene({SingleSection(body)})})));
+    doc.Tree().BuildTree(doc.GetScenario());
 
     // Pick the row of variable 3.
     QTimer::singleShot(0, [] {
-        CCodeVarList &dlg = CodeVarListDialog();
+        VarListDialog &dlg = CodeVarListDialog();
         dlg.List()->setCurrentItem(dlg.List()->topLevelItem(1));
         dlg.accept();
     });
-    const TreeItem item = ChooseVariableUse(nullptr, doc.Tree(), doc.Scenario());
+    const TreeItem item = ChooseVariableUse(nullptr, doc.Tree(), doc.GetScenario());
     ASSERT_NE(item, NO_ITEM);
-    EXPECT_EQ(doc.Scenario().GetCode(doc.Tree().GetRecordIndex(item)), 5);
+    EXPECT_EQ(doc.GetScenario().GetCode(doc.Tree().GetRecordIndex(item)), 5);
 
     QTimer::singleShot(0, [] { CodeVarListDialog().reject(); });
-    EXPECT_EQ(ChooseVariableUse(nullptr, doc.Tree(), doc.Scenario()), NO_ITEM);
+    EXPECT_EQ(ChooseVariableUse(nullptr, doc.Tree(), doc.GetScenario()), NO_ITEM);
 
-    CPlotwrightDoc empty;
-    ASSERT_TRUE(empty.Scenario().LoadFromBytes(File({Scene({SingleSection(Code(5, VarLists({}, {})) + Code(0) + Nested(Code(0)))})})));
-    empty.Tree().BuildTree(empty.Scenario());
+    ScenarioDocument empty;
+    ASSERT_TRUE(empty.GetScenario().LoadFromBytes(File({Scene({SingleSection(Code(5, VarLists({}, {})) + Code(0) + Nested(Code(0)))})})));
+    empty.Tree().BuildTree(empty.GetScenario());
     std::vector<MessageSeen> seen;
     SetMessageHook([&](const MessageSeen &m) {
         seen.push_back(m);
         return QMessageBox::Ok;
     });
-    EXPECT_EQ(ChooseVariableUse(nullptr, empty.Tree(), empty.Scenario()), NO_ITEM);
+    EXPECT_EQ(ChooseVariableUse(nullptr, empty.Tree(), empty.GetScenario()), NO_ITEM);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(seen[0].text, QStringLiteral("剧本中没有使用变量"));
@@ -122,8 +122,8 @@ TEST_F(ListDialogs, VariableTableCommandPicksTheCodeOrSaysThereIsNone)
 
 TEST_F(ListDialogs, CharacterTableListsEveryCharacterWithTheOfferedOnesSelected)
 {
-    CScenario sc;
-    CCharListSetDlg dlg;
+    Scenario sc;
+    CharListSetDialog dlg;
     dlg.SetFixedUnits(AlignUnits());
     dlg.m_pScenario = &sc;
     dlg.m_nFlagCount = CHAR_FLAG_COUNT;
@@ -152,9 +152,9 @@ TEST_F(ListDialogs, CharacterTableListsEveryCharacterWithTheOfferedOnesSelected)
 
 TEST_F(ListDialogs, CharacterTableCommandCopiesBackOnlyOnOk)
 {
-    CScenario sc;
+    Scenario sc;
     QTimer::singleShot(0, [] {
-        CCharListSetDlg &dlg = CharListSetDialog();
+        CharListSetDialog &dlg = SharedCharListSetDialog();
         dlg.List()->clearSelection();
         dlg.accept();
     });
@@ -166,7 +166,7 @@ TEST_F(ListDialogs, CharacterTableCommandCopiesBackOnlyOnOk)
     EXPECT_TRUE(IsCharacterOffered(1024, 0));
 
     QTimer::singleShot(0, [] {
-        CCharListSetDlg &dlg = CharListSetDialog();
+        CharListSetDialog &dlg = SharedCharListSetDialog();
         EXPECT_FALSE(dlg.List()->item(0)->isSelected());
         dlg.List()->selectAll();
         dlg.reject();

@@ -112,7 +112,7 @@ protected:
     void TearDown() override
     {
         if (frame) {
-            for (CChildFrame *c : frame->Children())
+            for (DocumentFrame *c : frame->Children())
                 c->CloseWithoutPrompt();
             frame.reset();
         }
@@ -133,9 +133,9 @@ protected:
     void MakeFrame()
     {
         settings = std::make_unique<QSettings>(SettingsFile(), QSettings::IniFormat);
-        recent = std::make_unique<CRecentFileList>(CPlotwrightApp::RECENT_FILE_COUNT);
+        recent = std::make_unique<RecentFileList>(QuillmarkApplication::RECENT_FILE_COUNT);
         recent->Attach(settings.get());
-        frame = std::make_unique<CMainFrame>(recent.get());
+        frame = std::make_unique<MainWindow>(recent.get());
         frame->show();
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
@@ -155,7 +155,7 @@ protected:
         a->trigger();
         QApplication::processEvents();
     }
-    CChildFrame *Open(const QString &path)
+    DocumentFrame *Open(const QString &path)
     {
         chosen.push_back({path});
         Press(QKeySequence(QStringLiteral("Ctrl+O")));
@@ -188,8 +188,8 @@ protected:
     QTemporaryDir dir;
     WindowTestEnv env;
     std::unique_ptr<QSettings> settings;
-    std::unique_ptr<CRecentFileList> recent;
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<RecentFileList> recent;
+    std::unique_ptr<MainWindow> frame;
     std::vector<MessageSeen> &boxes = env.boxes;
     std::deque<QMessageBox::StandardButton> &answers = env.answers;
     std::vector<FileDialogSeen> dialogs;
@@ -198,9 +198,9 @@ protected:
 
 TEST_F(Frame, StartsWithOneNewDocumentAndThePaneOnTheRight)
 {
-    CPlotwrightApp app(SettingsFile());
+    QuillmarkApplication app(SettingsFile());
     ASSERT_TRUE(app.InitInstance({}));
-    CMainFrame *f = app.MainFrame();
+    MainWindow *f = app.MainFrame();
     QApplication::processEvents();
     ASSERT_EQ(f->Children().size(), 1);
     EXPECT_EQ(f->TabBar()->count(), 1);
@@ -210,8 +210,8 @@ TEST_F(Frame, StartsWithOneNewDocumentAndThePaneOnTheRight)
     EXPECT_TRUE(f->ActiveChild()->isMaximized());
 
     // The new document's tree: root, scene and section open, the nested block closed.
-    CPlotwrightView *view = f->ActiveView();
-    CScenarioModel *model = view->ScenarioModel();
+    ScenarioView *view = f->ActiveView();
+    ScenarioModel *model = view->GetScenarioModel();
     const ScenarioTree &t = view->GetDocument()->Tree();
     const TreeItem scene = t.FirstChild(t.Root());
     const TreeItem section = t.FirstChild(scene);
@@ -226,8 +226,8 @@ TEST_F(Frame, StartsWithOneNewDocumentAndThePaneOnTheRight)
     EXPECT_EQ(dock->windowTitle(), QStringLiteral("속성"));
     EXPECT_EQ(f->dockWidgetArea(dock), Qt::RightDockWidgetArea);
     EXPECT_TRUE(dock->isVisible());
-    ASSERT_NE(f->PropertiesPane(), nullptr);   // made when the pane was first shown
-    EXPECT_EQ(dock->widget(), f->PropertiesPane());
+    ASSERT_NE(f->GetPropertiesPane(), nullptr);   // made when the pane was first shown
+    EXPECT_EQ(dock->widget(), f->GetPropertiesPane());
     EXPECT_TRUE(f->Action(ID_VIEW_PROPERTIES)->isChecked());
 
     EXPECT_EQ(f->PromptPane()->text(), QStringLiteral("就绪"));
@@ -247,14 +247,14 @@ TEST_F(Frame, FileThatCannotBeOpenedAtStartUpIsReportedAndTheRestOpens)
 {
     const QString good = Write(QStringLiteral("good.eex"), NEW_FILE);
     const QString missing = Path(QStringLiteral("missing.eex"));
-    CPlotwrightApp app(SettingsFile());
+    QuillmarkApplication app(SettingsFile());
     ASSERT_TRUE(app.InitInstance({missing, good}));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
     EXPECT_TRUE(boxes[0].text.startsWith(missing)) << boxes[0].text.toStdString();
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("파일을 열 수 없습니다"))) << boxes[0].text.toStdString();
     EXPECT_EQ(app.FailedFiles(), QStringList{missing});
-    CMainFrame *f = app.MainFrame();
+    MainWindow *f = app.MainFrame();
     EXPECT_TRUE(f->isVisible());
     ASSERT_EQ(f->Children().size(), 1);
     EXPECT_EQ(f->Children()[0]->GetDocument()->GetPathName(), good);
@@ -421,7 +421,7 @@ TEST_F(Frame, OpenSaveAsAndReloadGiveTheSameBytes)
     const QString src = Write(QStringLiteral("source.eex"), bytes);
     MakeFrame();
 
-    CChildFrame *child = Open(src);
+    DocumentFrame *child = Open(src);
     ASSERT_NE(child, nullptr);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].kind, FileDialogSeen::Open);
@@ -490,13 +490,13 @@ TEST_F(Frame, EditedTabShowsTheMarkAndRefusedSaveSelectsTheJump)
 {
     const QString path = Write(QStringLiteral("jump.eex"), JumpFile());
     MakeFrame();
-    CChildFrame *child = Open(path);
+    DocumentFrame *child = Open(path);
     ASSERT_NE(child, nullptr);
     ASSERT_TRUE(boxes.empty());
-    CPlotwrightView *view = child->GetView();
-    CPlotwrightDoc *doc = child->GetDocument();
+    ScenarioView *view = child->GetView();
+    ScenarioDocument *doc = child->GetDocument();
     // Records: scene 0, section 1, code 2 (2), code 0 (3), jump (4), code 9 (5), code 0 (6).
-    ASSERT_EQ(doc->Scenario().GetCode(5), 9);
+    ASSERT_EQ(doc->GetScenario().GetCode(5), 9);
     const TreeItem jump = ItemOfRecord(4);
 
     view->setFocus();
@@ -526,9 +526,9 @@ TEST_F(Frame, StructureRefusalSelectsTheItemAndWriteFailureSaysWhy)
     const QString path = Write(QStringLiteral("plain.eex"),
                                File({Scene({SingleSection(Code(9, DefaultParams(9)) + Code(0))})}));
     MakeFrame();
-    CChildFrame *child = Open(path);
+    DocumentFrame *child = Open(path);
     ASSERT_NE(child, nullptr);
-    CPlotwrightView *view = child->GetView();
+    ScenarioView *view = child->GetView();
     // Records: scene, section, code 2, code 0, code 9 (4), code 0 (5). The
     // block's code 0 moved above the code 9 leaves a block that does not end in code 0.
     view->setFocus();
@@ -561,7 +561,7 @@ TEST_F(Frame, LoadErrorBoxAndTheWarningBeforeOverwritingAPartlyReadFile)
     const QByteArray broken = File({Scene({SingleSection(Code(118, P32(3)) + Code(0))})});
     const QString path = Write(QStringLiteral("broken.eex"), broken);
     MakeFrame();
-    CChildFrame *child = Open(path);
+    DocumentFrame *child = Open(path);
     ASSERT_NE(child, nullptr);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
@@ -738,7 +738,7 @@ protected:
         for (const char *name : {"a.eex", "b.eex", "c.eex"})
             Open(Write(QString::fromLatin1(name), bytes));
         frame->MdiArea()->setActiveSubWindow(frame->Children()[1]);
-        CPlotwrightView *view = frame->ActiveView();
+        ScenarioView *view = frame->ActiveView();
         view->setFocus();
         view->SelectItem(ItemOfRecord(4));
         Press(QKeySequence(Qt::Key_Delete));
@@ -787,7 +787,7 @@ TEST_F(Tabs, FileNamesAppearAsTheyAre)
 
     // Edited: the mark follows the name, which keeps its "&".
     frame->MdiArea()->setActiveSubWindow(frame->Children()[0]);
-    CPlotwrightView *view = frame->ActiveView();
+    ScenarioView *view = frame->ActiveView();
     view->setFocus();
     view->SelectItem(ItemOfRecord(4));
     Press(QKeySequence(Qt::Key_Delete));
@@ -816,7 +816,7 @@ TEST(TabText, NameAfterTheLastSeparatorOfEitherKind)
         {"d:/x\\y.eex *", "y.eex *"}, {"Scenario", "Scenario"}, {"/", ""},
     };
     for (const auto &[title, tab] : cases)
-        EXPECT_EQ(CChildFrame::TabText(QString::fromLatin1(title)), QString::fromLatin1(tab)) << title;
+        EXPECT_EQ(DocumentFrame::TabText(QString::fromLatin1(title)), QString::fromLatin1(tab)) << title;
 }
 
 TEST_F(Tabs, CloseAllStopsAtACancelledPrompt)
@@ -893,7 +893,7 @@ TEST_F(Frame, TreeContextMenuIsTheEditMenu)
 {
     MakeFrame();
     Press(QKeySequence(QStringLiteral("Ctrl+N")));
-    CPlotwrightView *view = frame->ActiveView();
+    ScenarioView *view = frame->ActiveView();
     const ScenarioTree &t = view->GetDocument()->Tree();
     const TreeItem scene = t.FirstChild(t.Root());
     QStringList shown;
@@ -904,7 +904,7 @@ TEST_F(Frame, TreeContextMenuIsTheEditMenu)
             copyEnabled = frame->Action(ID_EDIT_COPY)->isEnabled();
         }
     });
-    const QRect r = view->visualRect(view->ScenarioModel()->IndexOf(scene));
+    const QRect r = view->visualRect(view->GetScenarioModel()->IndexOf(scene));
     QContextMenuEvent event(QContextMenuEvent::Mouse, r.center(), view->viewport()->mapToGlobal(r.center()));
     QApplication::sendEvent(view->viewport(), &event);
     ASSERT_FALSE(shown.isEmpty());
@@ -918,7 +918,7 @@ TEST_F(Frame, PropertiesMenuBringsThePaneBackAndAboutShowsTheVersion)
 {
     MakeFrame();
     QDockWidget *dock = frame->PropertiesDock();
-    CPropertiesPane *pane = frame->PropertiesPane();
+    PropertiesPane *pane = frame->GetPropertiesPane();
     ASSERT_NE(pane, nullptr);
     dock->close();
     EXPECT_FALSE(frame->Action(ID_VIEW_PROPERTIES)->isChecked());
@@ -926,7 +926,7 @@ TEST_F(Frame, PropertiesMenuBringsThePaneBackAndAboutShowsTheVersion)
     EXPECT_TRUE(dock->isVisible());
     EXPECT_TRUE(frame->Action(ID_VIEW_PROPERTIES)->isChecked());
     EXPECT_EQ(frame->dockWidgetArea(dock), Qt::RightDockWidgetArea);
-    EXPECT_EQ(frame->PropertiesPane(), pane);
+    EXPECT_EQ(frame->GetPropertiesPane(), pane);
     // It only ever shows.
     Trigger(ID_VIEW_PROPERTIES);
     EXPECT_TRUE(dock->isVisible());
@@ -941,7 +941,7 @@ TEST_F(Frame, PropertiesMenuBringsThePaneBackAndAboutShowsTheVersion)
 
     QString version, caption;
     WhenPopupOpens([&](QWidget *w) {
-        if (auto *about = qobject_cast<CAboutDlg *>(w)) {
+        if (auto *about = qobject_cast<AboutDialog *>(w)) {
             version = about->VersionText();
             caption = about->windowTitle();
         }
@@ -981,15 +981,15 @@ std::vector<TreeItem> TreeOrder(const ScenarioTree &t)
     return out;
 }
 
-ViewState StateOf(CPlotwrightView *view)
+ViewState StateOf(ScenarioView *view)
 {
     ViewState s;
-    CPlotwrightDoc *doc = view->GetDocument();
-    s.current = view->ScenarioModel()->ItemAt(view->currentIndex());
+    ScenarioDocument *doc = view->GetDocument();
+    s.current = view->GetScenarioModel()->ItemAt(view->currentIndex());
     s.selected = view->SelectedItem();
     s.items = TreeOrder(doc->Tree());
     for (TreeItem x : s.items)
-        if (view->isExpanded(view->ScenarioModel()->IndexOf(x)))
+        if (view->isExpanded(view->GetScenarioModel()->IndexOf(x)))
             s.expanded.push_back(x);
     s.steps = doc->History().Count();
     s.modified = doc->IsModified();
@@ -1022,7 +1022,7 @@ private:
 };
 
 // The keys of the document's commands in the command table.
-std::vector<std::pair<unsigned, QKeySequence>> ViewCommandKeys(CMainFrame *frame)
+std::vector<std::pair<unsigned, QKeySequence>> ViewCommandKeys(MainWindow *frame)
 {
     std::vector<std::pair<unsigned, QKeySequence>> keys;
     for (unsigned id : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_EDIT, ID_EDIT_INSERT, ID_EDIT_DELETE, ID_EDIT_MOVE_UP,
@@ -1040,17 +1040,17 @@ TEST_F(Frame, KeyOfADisabledCommandChangesNothing)
 {
     MakeFrame();
     DialogCatcher catcher;
-    CChildFrame *demo = Open(QStringLiteral(QUILLMARK_SOURCE_DIR "/examples/demo.eex"));
+    DocumentFrame *demo = Open(QStringLiteral(QUILLMARK_SOURCE_DIR "/examples/demo.eex"));
     ASSERT_NE(demo, nullptr);
-    CChildFrame *fresh = frame->NewDocument();
+    DocumentFrame *fresh = frame->NewDocument();
     const auto keys = ViewCommandKeys(frame.get());
     ASSERT_EQ(keys.size(), 19u);
     std::set<unsigned> neverOff;
     for (const auto &[id, key] : keys) {
         SCOPED_TRACE(key.toString().toStdString());
         bool found = false;
-        for (CChildFrame *child : {demo, fresh}) {
-            CPlotwrightView *view = child->GetView();
+        for (DocumentFrame *child : {demo, fresh}) {
+            ScenarioView *view = child->GetView();
             frame->MdiArea()->setActiveSubWindow(child);
             for (TreeItem item : TreeOrder(view->GetDocument()->Tree())) {
                 view->SelectItem(item);
@@ -1079,9 +1079,9 @@ TEST_F(Frame, KeyOfADisabledCommandChangesNothing)
 TEST_F(Frame, DocumentKeysDoNothingWhileThePaneHasTheFocus)
 {
     MakeFrame();
-    CChildFrame *demo = Open(QStringLiteral(QUILLMARK_SOURCE_DIR "/examples/demo.eex"));
+    DocumentFrame *demo = Open(QStringLiteral(QUILLMARK_SOURCE_DIR "/examples/demo.eex"));
     ASSERT_NE(demo, nullptr);
-    CPlotwrightView *view = demo->GetView();
+    ScenarioView *view = demo->GetView();
     // Undo and redo both on: two edits of codes, one undone.
     view->setFocus();
     const ScenarioTree &tree = view->GetDocument()->Tree();
@@ -1114,7 +1114,7 @@ TEST_F(Frame, DocumentKeysDoNothingWhileThePaneHasTheFocus)
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     DialogCatcher catcher;
-    QWidget *pane = frame->PropertiesPane()->FocusTarget();
+    QWidget *pane = frame->GetPropertiesPane()->FocusTarget();
     ASSERT_NE(pane, nullptr);
     for (const auto &[id, key] : ViewCommandKeys(frame.get())) {
         SCOPED_TRACE(key.toString().toStdString());
@@ -1136,7 +1136,7 @@ TEST_F(Frame, DocumentKeysDoNothingWhileThePaneHasTheFocus)
     }
     // Typing in the grid's edit box: its keys edit the text there.
     view->SelectItem(view->GetDocument()->Tree().Root());
-    CPropertyGrid *grid = frame->PropertiesPane()->Grid();
+    PropertyGrid *grid = frame->GetPropertiesPane()->Grid();
     grid->SelectItem(grid->FindItem(QStringLiteral("극본수")));
     grid->Tree()->setFocus();
     QTest::keyClick(grid->Tree(), Qt::Key_F2);
@@ -1163,7 +1163,7 @@ TEST_F(Frame, EveryKeyWithoutADocument)
 {
     MakeFrame();
     DialogCatcher catcher;
-    for (CChildFrame *c : frame->Children())
+    for (DocumentFrame *c : frame->Children())
         c->CloseWithoutPrompt();
     QApplication::processEvents();
     ASSERT_TRUE(frame->Children().isEmpty());
@@ -1203,10 +1203,10 @@ TEST_F(Frame, ChangedGameFolderShowsItsNamesWithoutARestart)
     ASSERT_GE(params.size(), 4);
     params[2] = 7;
     params[3] = 0;
-    CChildFrame *child = Open(Write(QStringLiteral("c.eex"), File({Scene({SingleSection(Code(0x30, params) + Code(0))})})));
+    DocumentFrame *child = Open(Write(QStringLiteral("c.eex"), File({Scene({SingleSection(Code(0x30, params) + Code(0))})})));
     ASSERT_NE(child, nullptr);
     ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
-    const QModelIndex line = child->GetView()->ScenarioModel()->IndexOf(ItemOfRecord(4));
+    const QModelIndex line = child->GetView()->GetScenarioModel()->IndexOf(ItemOfRecord(4));
     const QString before = line.data().toString();
     ASSERT_TRUE(before.startsWith(QStringLiteral("30:무장출현 7: "))) << before.toStdString();
 
@@ -1214,7 +1214,7 @@ TEST_F(Frame, ChangedGameFolderShowsItsNamesWithoutARestart)
         dialogs.push_back(s);
         return s.kind == FileDialogSeen::Folder ? QStringList{game} : QStringList();
     });
-    CPropertyGrid *grid = frame->PropertiesPane()->Grid();
+    PropertyGrid *grid = frame->GetPropertiesPane()->Grid();
     grid->SelectItem(grid->FindItem(QStringLiteral("톨미라전경로")));
     grid->Tree()->setFocus();
     QTest::keyClick(grid->Tree(), Qt::Key_Return);
@@ -1250,10 +1250,10 @@ TEST_F(Frame, OpeningAFileReplacesTheUntouchedNewDocument)
     EXPECT_EQ(TabTexts(), QStringList{QStringLiteral("a.eex")});
 
     // Edited, then undone: it was touched and stays.
-    for (CChildFrame *c : frame->Children())
+    for (DocumentFrame *c : frame->Children())
         c->CloseWithoutPrompt();
     QApplication::processEvents();
-    CChildFrame *fresh = frame->NewDocument();
+    DocumentFrame *fresh = frame->NewDocument();
     fresh->GetView()->setFocus();
     fresh->GetView()->SelectItem(fresh->GetDocument()->Tree().FirstChild(fresh->GetDocument()->Tree().Root()));
     Trigger(ID_EDIT_INSERT);
@@ -1275,7 +1275,7 @@ TEST_F(Frame, WindowStateIsKeptBetweenRuns)
     ASSERT_TRUE(frame->close());
     frame.reset();
 
-    auto again = std::make_unique<CMainFrame>();
+    auto again = std::make_unique<MainWindow>();
     again->SetSettings(settings.get());
     again->show();
     QApplication::processEvents();
@@ -1291,7 +1291,7 @@ TEST_F(Frame, WindowStateIsKeptBetweenRuns)
     QApplication::processEvents();
     ASSERT_TRUE(again->close());
     again.reset();
-    CMainFrame third;
+    MainWindow third;
     third.SetSettings(settings.get());
     third.show();
     QApplication::processEvents();
@@ -1305,7 +1305,7 @@ TEST_F(Frame, WindowStateIsKeptBetweenRuns)
 // Shift+F4 walk the results from anywhere; "열린 문서 전체" searches every
 // document; a bad pattern is marked and finds nothing.
 // A cell of the search pane's result list, as the list shows it.
-QString ResultCell(CSearchPane *pane, int row, int column, int role = Qt::DisplayRole)
+QString ResultCell(SearchPane *pane, int row, int column, int role = Qt::DisplayRole)
 {
     return pane->ResultList()->model()->index(row, column).data(role).toString();
 }
@@ -1315,8 +1315,8 @@ TEST_F(Frame, SearchPaneFindsAndShowsResults)
     MakeFrame();
     const QString a = Write(QStringLiteral("a.eex"), File({Scene({SingleSection(Code(20, PStr("Hello one")) + Code(9, P32(7)) + Code(20, PStr("hello two")) + Code(0))})}));
     const QString b = Write(QStringLiteral("b.eex"), File({Scene({SingleSection(Code(20, PStr("HELLO three")) + Code(0))})}));
-    CChildFrame *first = Open(a);
-    CChildFrame *second = Open(b);
+    DocumentFrame *first = Open(a);
+    DocumentFrame *second = Open(b);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     frame->MdiArea()->setActiveSubWindow(first);
@@ -1327,7 +1327,7 @@ TEST_F(Frame, SearchPaneFindsAndShowsResults)
     EXPECT_TRUE(frame->SearchDock()->isVisible());
     EXPECT_EQ(frame->SearchDock()->windowTitle(), QStringLiteral("찾기 결과"));
     EXPECT_EQ(frame->dockWidgetArea(frame->SearchDock()), Qt::BottomDockWidgetArea);
-    CSearchPane *pane = frame->SearchPane();
+    SearchPane *pane = frame->GetSearchPane();
     ASSERT_EQ(QApplication::focusWidget(), pane->PatternEdit());
     EXPECT_EQ(pane->PatternEdit()->accessibleName(), QStringLiteral("찾을 내용"));
 
@@ -1342,13 +1342,13 @@ TEST_F(Frame, SearchPaneFindsAndShowsResults)
     EXPECT_EQ(ResultCell(pane, 1, 2), QStringLiteral("14:대화 hello two"));
     EXPECT_EQ(ResultCell(pane, 1, 0, Qt::AccessibleTextRole), QStringLiteral("14:대화 hello two"));
     // The matched part is marked: "hello" in the line.
-    EXPECT_EQ(list->model()->index(1, 2).data(CSearchResultModel::MatchPartRole).toPoint(), QPoint(6, 5));
+    EXPECT_EQ(list->model()->index(1, 2).data(SearchResultModel::MatchPartRole).toPoint(), QPoint(6, 5));
 
     // Enter on the second result selects that code.
     list->setFocus();
     pane->SetCurrentRow(1);
     Press(QKeySequence(Qt::Key_Return));
-    CPlotwrightView *view = first->GetView();
+    ScenarioView *view = first->GetView();
     EXPECT_EQ(frame->ActiveChild(), first);
     EXPECT_EQ(view->SelectedItem(), ItemOfRecord(6));
     // F4 from the tree wraps to the first result; Shift+F4 goes back.
@@ -1403,18 +1403,18 @@ QByteArray TwoJumps()
 TEST_F(Frame, JumpsHereListsTheJumpsToTheSelectedCode)
 {
     MakeFrame();
-    CChildFrame *child = Open(Write(QStringLiteral("j.eex"), TwoJumps()));
+    DocumentFrame *child = Open(Write(QStringLiteral("j.eex"), TwoJumps()));
     ASSERT_NE(child, nullptr);
     ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
-    CPlotwrightView *view = child->GetView();
+    ScenarioView *view = child->GetView();
     view->setFocus();
     view->SelectItem(ItemOfRecord(7));
     Press(QKeySequence(QStringLiteral("Ctrl+Shift+G")));
-    CSearchPane *pane = frame->SearchPane();
+    SearchPane *pane = frame->GetSearchPane();
     ASSERT_NE(pane, nullptr);
     ASSERT_EQ(pane->RowCount(), 2);
     EXPECT_EQ(ResultCell(pane, 0, 2), QStringLiteral("76:무조건도전 7"));
-    EXPECT_FALSE(pane->ResultList()->model()->index(0, 2).data(CSearchResultModel::MatchPartRole).isValid());
+    EXPECT_FALSE(pane->ResultList()->model()->index(0, 2).data(SearchResultModel::MatchPartRole).isValid());
     Press(QKeySequence(Qt::Key_F4));   // the second jump
     EXPECT_EQ(view->SelectedItem(), ItemOfRecord(8));
 
@@ -1434,10 +1434,10 @@ TEST_F(Frame, JumpsHereListsTheJumpsToTheSelectedCode)
 TEST_F(Frame, BackAndForwardWalkTheJumpsAndRowsFollowEdits)
 {
     MakeFrame();
-    CChildFrame *child = Open(Write(QStringLiteral("j.eex"), TwoJumps()));
+    DocumentFrame *child = Open(Write(QStringLiteral("j.eex"), TwoJumps()));
     ASSERT_NE(child, nullptr);
-    CPlotwrightView *view = child->GetView();
-    CPlotwrightDoc *doc = child->GetDocument();
+    ScenarioView *view = child->GetView();
+    ScenarioDocument *doc = child->GetDocument();
     view->setFocus();
     view->SelectItem(ItemOfRecord(4));
     QAction *back = frame->Action(ID_SEARCH_BACK), *forward = frame->Action(ID_SEARCH_FORWARD);
@@ -1448,7 +1448,7 @@ TEST_F(Frame, BackAndForwardWalkTheJumpsAndRowsFollowEdits)
     Trigger(ID_EDIT_GOTO);
     EXPECT_EQ(view->SelectedItem(), ItemOfRecord(7));
     Press(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
-    CSearchPane *pane = frame->SearchPane();
+    SearchPane *pane = frame->GetSearchPane();
     pane->PatternEdit()->setText(QStringLiteral("지연"));
     Press(QKeySequence(Qt::Key_Return));
     ASSERT_EQ(pane->RowCount(), 2);
@@ -1495,7 +1495,7 @@ TEST_F(Frame, BackAndForwardWalkTheJumpsAndRowsFollowEdits)
     Press(QKeySequence(Qt::Key_Delete));
     ASSERT_FALSE(doc->Tree().IsValid(six));
     const QModelIndex row0 = pane->ResultList()->model()->index(0, 2);
-    EXPECT_FALSE(row0.data(CSearchResultModel::AliveRole).toBool());
+    EXPECT_FALSE(row0.data(SearchResultModel::AliveRole).toBool());
     EXPECT_TRUE(row0.data(Qt::ForegroundRole).isValid());
     EXPECT_TRUE(row0.data(Qt::FontRole).value<QFont>().strikeOut());
     EXPECT_EQ(row0.data().toString(), QStringLiteral("9:지연 42"));   // as it last read
@@ -1514,7 +1514,7 @@ TEST_F(Frame, BackAndForwardWalkTheJumpsAndRowsFollowEdits)
     view->setFocus();
     Press(QKeySequence(QStringLiteral("Ctrl+Z")));
     ASSERT_TRUE(doc->Tree().IsValid(six));
-    EXPECT_TRUE(row0.data(CSearchResultModel::AliveRole).toBool());
+    EXPECT_TRUE(row0.data(SearchResultModel::AliveRole).toBool());
     EXPECT_FALSE(row0.data(Qt::ForegroundRole).isValid());
     pane->ResultList()->setFocus();
     pane->SetCurrentRow(0);
@@ -1522,8 +1522,8 @@ TEST_F(Frame, BackAndForwardWalkTheJumpsAndRowsFollowEdits)
     EXPECT_EQ(view->SelectedItem(), six);
     // Read again from disk: every row names an old item and greys.
     ASSERT_TRUE(doc->OnOpenDocument(doc->GetPathName()).opened);
-    EXPECT_FALSE(row0.data(CSearchResultModel::AliveRole).toBool());
-    EXPECT_FALSE(pane->ResultList()->model()->index(1, 2).data(CSearchResultModel::AliveRole).toBool());
+    EXPECT_FALSE(row0.data(SearchResultModel::AliveRole).toBool());
+    EXPECT_FALSE(pane->ResultList()->model()->index(1, 2).data(SearchResultModel::AliveRole).toBool());
     EXPECT_FALSE(back->isEnabled());
     EXPECT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
 }
@@ -1543,7 +1543,7 @@ TEST_F(Frame, ALargeSearchRunsInStepsAndStops)
             body += Code(20, PStr(QByteArray("line ") + QByteArray::number(i)));
         scenes.push_back(Scene({SingleSection(body + Code(0))}));
     }
-    CChildFrame *child = Open(Write(QStringLiteral("big.eex"), File(scenes)));
+    DocumentFrame *child = Open(Write(QStringLiteral("big.eex"), File(scenes)));
     ASSERT_NE(child, nullptr);
     ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
     // How many of the lines hold a text, counted here.
@@ -1555,7 +1555,7 @@ TEST_F(Frame, ALargeSearchRunsInStepsAndStops)
     };
     child->GetView()->setFocus();
     Press(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
-    CSearchPane *pane = frame->SearchPane();
+    SearchPane *pane = frame->GetSearchPane();
     QTest::keyClicks(pane->PatternEdit(), QStringLiteral("line 1"));
     Press(QKeySequence(Qt::Key_Return));
     ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
@@ -1577,11 +1577,11 @@ TEST_F(Frame, ALargeSearchRunsInStepsAndStops)
     Press(QKeySequence(Qt::Key_Return));
     // The last code, not reached yet by the first step, is deleted meanwhile.
     ASSERT_TRUE(pane->IsSearching());
-    CPlotwrightView *view = child->GetView();
+    ScenarioView *view = child->GetView();
     view->setFocus();
-    CPlotwrightDoc *doc = child->GetDocument();
+    ScenarioDocument *doc = child->GetDocument();
     const std::vector<SearchMatch> last =
-        SearchScenario(doc->Tree(), doc->Scenario(), {QStringLiteral("line %1").arg(COUNT - 1)});
+        SearchScenario(doc->Tree(), doc->GetScenario(), {QStringLiteral("line %1").arg(COUNT - 1)});
     ASSERT_EQ(last.size(), 1u);
     view->SelectItem(last[0].item);
     Press(QKeySequence(Qt::Key_Delete));
@@ -1602,11 +1602,11 @@ TEST_F(Frame, ALargeSearchRunsInStepsAndStops)
 TEST_F(Frame, ProblemsPaneFollowsEditsAndSave)
 {
     MakeFrame();
-    CChildFrame *child =
+    DocumentFrame *child =
         Open(Write(QStringLiteral("p.eex"), File({Scene({SingleSection(Code(20, PStr("Hello")) + Code(0))})})));
     ASSERT_NE(child, nullptr);
-    CPlotwrightView *view = child->GetView();
-    CPlotwrightDoc *doc = child->GetDocument();
+    ScenarioView *view = child->GetView();
+    ScenarioDocument *doc = child->GetDocument();
     EXPECT_EQ(frame->ProblemCountPane()->text(), QStringLiteral("오류 0, 경고 0"));
     Trigger(ID_VIEW_PROBLEMS);
     QDockWidget *dock = frame->ProblemsDock();
@@ -1615,7 +1615,7 @@ TEST_F(Frame, ProblemsPaneFollowsEditsAndSave)
     EXPECT_TRUE(frame->Action(ID_VIEW_PROBLEMS)->isChecked());
     EXPECT_EQ(dock->windowTitle(), QStringLiteral("문제"));
     EXPECT_EQ(frame->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
-    QTreeView *list = frame->ProblemsPane()->List();
+    QTreeView *list = frame->GetProblemsPane()->List();
     EXPECT_EQ(list->accessibleName(), QStringLiteral("문제 목록"));
     EXPECT_EQ(list->model()->rowCount(), 0);
 
@@ -1633,11 +1633,11 @@ TEST_F(Frame, ProblemsPaneFollowsEditsAndSave)
     // The tree row of each: an icon, and the message for tool tip and screen reader.
     const ScenarioTree &tree = doc->Tree();
     const TreeItem second = tree.Child(tree.Child(tree.Child(tree.Root(), 0), 1), 1);
-    const QModelIndex row = view->ScenarioModel()->IndexOf(second);
+    const QModelIndex row = view->GetScenarioModel()->IndexOf(second);
     EXPECT_FALSE(row.data(Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_EQ(row.data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("오류: ") + text);
     EXPECT_EQ(row.data(Qt::ToolTipRole).toString(), QStringLiteral("오류: ") + text);
-    EXPECT_FALSE(view->ScenarioModel()->IndexOf(tree.Child(tree.Child(tree.Child(tree.Root(), 0), 1), 0))
+    EXPECT_FALSE(view->GetScenarioModel()->IndexOf(tree.Child(tree.Child(tree.Child(tree.Root(), 0), 1), 0))
                      .data(Qt::DecorationRole).isValid());
 
     // Save refuses, and the pane shows the refused item.
@@ -1646,12 +1646,12 @@ TEST_F(Frame, ProblemsPaneFollowsEditsAndSave)
     EXPECT_EQ(boxes[0].text, text);
     const int current = list->currentIndex().row();
     ASSERT_GE(current, 0);
-    EXPECT_EQ(frame->ProblemsPane()->Model()->ItemAt(current), view->SelectedItem());
+    EXPECT_EQ(frame->GetProblemsPane()->Model()->ItemAt(current), view->SelectedItem());
     // Enter on the other row selects its item.
     list->setFocus();
     list->setCurrentIndex(list->model()->index(1 - current, 0));
     Press(QKeySequence(Qt::Key_Return));
-    EXPECT_EQ(view->SelectedItem(), frame->ProblemsPane()->Model()->ItemAt(1 - current));
+    EXPECT_EQ(view->SelectedItem(), frame->GetProblemsPane()->Model()->ItemAt(1 - current));
 
     view->setFocus();
     Press(QKeySequence(QStringLiteral("Ctrl+Z")));
@@ -1676,24 +1676,24 @@ TEST_F(Frame, ProblemsPaneShowsWarningsAndSaysWhatItLeftOut)
                 break;
             }
     ASSERT_GE(code, 0);
-    CScenario scratch;
+    Scenario scratch;
     const int r = scratch.AppendNewCode(code, 2);
     ASSERT_TRUE(scratch.WriteParamU16(r, param, 700));   // past the 512 characters and the specials
     const QByteArray warned = Code(uint16_t(code), scratch.GetRecord(r).params);
     MakeFrame();
-    CChildFrame *child = Open(Write(QStringLiteral("w.eex"), File({Scene({SingleSection(warned + Code(0))})})));
+    DocumentFrame *child = Open(Write(QStringLiteral("w.eex"), File({Scene({SingleSection(warned + Code(0))})})));
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(frame->ProblemCountPane()->text(), QStringLiteral("오류 0, 경고 1"));
     Trigger(ID_VIEW_PROBLEMS);
-    QAbstractItemModel *model = frame->ProblemsPane()->List()->model();
+    QAbstractItemModel *model = frame->GetProblemsPane()->List()->model();
     ASSERT_EQ(model->rowCount(), 1);
     const QString message =
         GetParamLabel(2, code, param) + QStringLiteral(": 값 700은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임");
     EXPECT_EQ(model->index(0, 0).data().toString(), message);
     EXPECT_EQ(model->index(0, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("경고: ") + message);
     EXPECT_FALSE(model->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
-    EXPECT_FALSE(frame->ProblemsPane()->MoreLabel()->isVisible());
-    const QModelIndex row = child->GetView()->ScenarioModel()->IndexOf(child->GetDocument()->Tree().FindItemByRecord(4));
+    EXPECT_FALSE(frame->GetProblemsPane()->MoreLabel()->isVisible());
+    const QModelIndex row = child->GetView()->GetScenarioModel()->IndexOf(child->GetDocument()->Tree().FindItemByRecord(4));
     EXPECT_FALSE(row.data(Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_EQ(row.data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("경고: ") + message);
 
@@ -1704,22 +1704,22 @@ TEST_F(Frame, ProblemsPaneShowsWarningsAndSaysWhatItLeftOut)
     for (int s = 0; s < 3; ++s)
         scenes.push_back(Scene({SingleSection(warned.repeated(perScene) + Code(0))}));
     const int total = 3 * perScene;
-    ASSERT_GT(size_t(total), CProblemModel::ROW_LIMIT);
-    CChildFrame *many = Open(Write(QStringLiteral("many.eex"), File(scenes)));
+    ASSERT_GT(size_t(total), ProblemModel::ROW_LIMIT);
+    DocumentFrame *many = Open(Write(QStringLiteral("many.eex"), File(scenes)));
     ASSERT_NE(many, nullptr);
     const ScenarioTree &tree = many->GetDocument()->Tree();
     many->GetView()->SelectItem(tree.Child(tree.Child(tree.Root(), 2), 0));
     many->GetView()->setFocus();
     Press(QKeySequence(QStringLiteral("Ctrl+I")));
     EXPECT_EQ(frame->ProblemCountPane()->text(), QStringLiteral("오류 2, 경고 %1").arg(total));
-    ASSERT_EQ(size_t(model->rowCount()), CProblemModel::ROW_LIMIT);
+    ASSERT_EQ(size_t(model->rowCount()), ProblemModel::ROW_LIMIT);
     int errors = 0;
     for (int i = 0; i < model->rowCount(); ++i)
         errors += model->index(i, 0).data(Qt::AccessibleTextRole).toString().startsWith(QStringLiteral("오류: "));
     EXPECT_EQ(errors, 2);
     EXPECT_EQ(frame->ProblemsDock()->windowTitle(), QStringLiteral("문제 (%1)").arg(total + 3));
-    EXPECT_TRUE(frame->ProblemsPane()->MoreLabel()->isVisible());
-    EXPECT_EQ(frame->ProblemsPane()->MoreLabel()->text(),
+    EXPECT_TRUE(frame->GetProblemsPane()->MoreLabel()->isVisible());
+    EXPECT_EQ(frame->GetProblemsPane()->MoreLabel()->text(),
               QStringLiteral("문제 %1개 중 %2개만 보임: 오류는 모두, 경고는 문서의 앞쪽부터").arg(total + 3).arg(5000));
 }
 
@@ -1739,9 +1739,9 @@ TEST_F(Frame, SeveralLinesSelectedWithShiftAreDeletedAsOneStep)
 {
     MakeFrame();
     const QString path = Write(QStringLiteral("waits.eex"), FourWaits());
-    CChildFrame *child = Open(path);
+    DocumentFrame *child = Open(path);
     ASSERT_NE(child, nullptr);
-    CPlotwrightView *view = child->GetView();
+    ScenarioView *view = child->GetView();
     view->SelectItem(ItemOfRecord(4));   // the first wait
     view->setFocus();
     Press(QKeySequence(QStringLiteral("Shift+Down")));
@@ -1767,7 +1767,7 @@ TEST_F(Frame, SeveralLinesSelectedWithShiftAreDeletedAsOneStep)
     // A line of another parent joins by Ctrl+click: the selection keeps to
     // the siblings of the line clicked, and the status bar says so.
     view->SelectItem(ItemOfRecord(4));
-    const QModelIndex code2 = view->ScenarioModel()->IndexOf(ItemOfRecord(2));
+    const QModelIndex code2 = view->GetScenarioModel()->IndexOf(ItemOfRecord(2));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, view->visualRect(code2).center());
     QApplication::processEvents();
     EXPECT_EQ(view->SelectedItems(), std::vector<TreeItem>{ItemOfRecord(2)});
@@ -1783,11 +1783,11 @@ TEST_F(Frame, ApartLinesMoveDownTogether)
 {
     MakeFrame();
     const QString path = Write(QStringLiteral("waits.eex"), FourWaits());
-    CChildFrame *child = Open(path);
+    DocumentFrame *child = Open(path);
     ASSERT_NE(child, nullptr);
-    CPlotwrightView *view = child->GetView();
+    ScenarioView *view = child->GetView();
     view->SelectItem(ItemOfRecord(4));
-    const QModelIndex third = view->ScenarioModel()->IndexOf(ItemOfRecord(6));
+    const QModelIndex third = view->GetScenarioModel()->IndexOf(ItemOfRecord(6));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, view->visualRect(third).center());
     ASSERT_EQ(view->SelectedItems().size(), 2u);
     view->setFocus();
@@ -1805,7 +1805,7 @@ TEST_F(Frame, ApartLinesMoveDownTogether)
 TEST_F(Frame, SeveralLinesGoToTheSystemClipboardAndIntoAnotherDocument)
 {
     MakeFrame();
-    CChildFrame *from = Open(Write(QStringLiteral("waits.eex"), FourWaits()));
+    DocumentFrame *from = Open(Write(QStringLiteral("waits.eex"), FourWaits()));
     ASSERT_NE(from, nullptr);
     from->GetView()->SelectItems({ItemOfRecord(5), ItemOfRecord(4), ItemOfRecord(6)});
     from->GetView()->setFocus();
@@ -1816,7 +1816,7 @@ TEST_F(Frame, SeveralLinesGoToTheSystemClipboardAndIntoAnotherDocument)
     EXPECT_TRUE(mime->hasFormat(QStringLiteral("application/x-quillmark-codes")));
 
     const QString otherPath = Write(QStringLiteral("one.eex"), File({Scene({SingleSection(Code(9, P32(7)) + Code(0))})}));
-    CChildFrame *to = Open(otherPath);
+    DocumentFrame *to = Open(otherPath);
     ASSERT_NE(to, nullptr);
     ASSERT_NE(to, from);
     to->GetView()->SelectItem(ItemOfRecord(4));
@@ -1849,10 +1849,10 @@ namespace {
 
 // Hands a drag to a view as the system would: enter, move and drop at the
 // centre of a line, with the keys held. The action the drop took.
-Qt::DropAction DropOn(CPlotwrightView *view, TreeItem line, QMimeData *data, Qt::DropActions actions,
+Qt::DropAction DropOn(ScenarioView *view, TreeItem line, QMimeData *data, Qt::DropActions actions,
                       Qt::KeyboardModifiers keys = Qt::NoModifier)
 {
-    const QPointF at = view->visualRect(view->ScenarioModel()->IndexOf(line)).center();
+    const QPointF at = view->visualRect(view->GetScenarioModel()->IndexOf(line)).center();
     QDragEnterEvent enter(at.toPoint(), actions, data, Qt::LeftButton, keys);
     QCoreApplication::sendEvent(view->viewport(), &enter);
     if (!enter.isAccepted())
@@ -1871,20 +1871,20 @@ class Drags : public Frame
 protected:
     void TearDown() override
     {
-        CPlotwrightView::SetDragHook({});
+        ScenarioView::SetDragHook({});
         Frame::TearDown();
     }
     // A drag of the view's selected lines, started with the mouse on the
     // first of them and dropped by hand where drop says.
-    void DragWithMouse(CPlotwrightView *view, TreeItem from, std::function<void(QMimeData *, Qt::DropActions)> drop)
+    void DragWithMouse(ScenarioView *view, TreeItem from, std::function<void(QMimeData *, Qt::DropActions)> drop)
     {
         bool started = false;
-        CPlotwrightView::SetDragHook([&](QMimeData *data, Qt::DropActions actions) {
+        ScenarioView::SetDragHook([&](QMimeData *data, Qt::DropActions actions) {
             started = true;
             drop(data, actions);
             return Qt::IgnoreAction;
         });
-        const QPoint at = view->visualRect(view->ScenarioModel()->IndexOf(from)).center();
+        const QPoint at = view->visualRect(view->GetScenarioModel()->IndexOf(from)).center();
         QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         // The first move takes the view to dragging, the next one starts it.
         QTest::mouseMove(view->viewport(), at + QPoint(1, 0));
@@ -1900,8 +1900,8 @@ TEST_F(Drags, WithinOneTreeTheLinesMove)
 {
     MakeFrame();
     const QString path = Write(QStringLiteral("waits.eex"), FourWaits());
-    CPlotwrightView *view = Open(path)->GetView();
-    CPlotwrightDoc *doc = view->GetDocument();
+    ScenarioView *view = Open(path)->GetView();
+    ScenarioDocument *doc = view->GetDocument();
     view->SelectItems({ItemOfRecord(4), ItemOfRecord(5)});
     const TreeItem lastWait = ItemOfRecord(7);
     Qt::DropAction took = Qt::IgnoreAction;
@@ -1934,9 +1934,9 @@ TEST_F(Drags, BetweenDocumentsTheLinesAreCopied)
 {
     MakeFrame();
     const QString fromPath = Write(QStringLiteral("waits.eex"), FourWaits());
-    CPlotwrightView *from = Open(fromPath)->GetView();
+    ScenarioView *from = Open(fromPath)->GetView();
     const QString toPath = Write(QStringLiteral("one.eex"), File({Scene({SingleSection(Code(9, P32(7)) + Code(0))})}));
-    CPlotwrightView *to = Open(toPath)->GetView();
+    ScenarioView *to = Open(toPath)->GetView();
     ASSERT_NE(from, to);
     from->SelectItems({from->GetDocument()->Tree().FindItemByRecord(6)});
     const TreeItem seven = to->GetDocument()->Tree().FindItemByRecord(4);
@@ -1981,10 +1981,10 @@ TEST_F(Frame, ATextFormOpensAndSavesAsText)
                             "      9 [지연] 2\n"
                             "      0 [사건결속]\n";
     const QString path = Write(QStringLiteral("waits.qmt"), text);
-    CChildFrame *child = Open(path);
+    DocumentFrame *child = Open(path);
     ASSERT_NE(child, nullptr);
     EXPECT_TRUE(boxes.empty());
-    CPlotwrightDoc *doc = child->GetDocument();
+    ScenarioDocument *doc = child->GetDocument();
     EXPECT_TRUE(doc->IsTextForm());
     child->GetView()->SelectItem(doc->Tree().FindItemByRecord(4));   // the first wait
     child->GetView()->setFocus();

@@ -41,7 +41,7 @@ protected:
 
     // Types text into the item's value as a user does: select the row, F2,
     // the keys, Enter.
-    void Type(CPropertiesPane &pane, const QString &caption, const QString &text)
+    void Type(PropertiesPane &pane, const QString &caption, const QString &text)
     {
         QLineEdit *edit = nullptr;
         StartTyping(pane, caption, text, edit);
@@ -50,10 +50,10 @@ protected:
         QApplication::processEvents();
     }
     // The same up to the keys, the editor left open (null when none opened).
-    void StartTyping(CPropertiesPane &pane, const QString &caption, const QString &text, QLineEdit *&edit)
+    void StartTyping(PropertiesPane &pane, const QString &caption, const QString &text, QLineEdit *&edit)
     {
-        CPropertyGrid *grid = pane.Grid();
-        CPropertyGridItem *item = grid->FindItem(caption);
+        PropertyGrid *grid = pane.Grid();
+        PropertyGridItem *item = grid->FindItem(caption);
         ASSERT_NE(item, nullptr) << caption.toStdString();
         grid->SelectItem(item);
         QTreeWidget *tree = grid->Tree();
@@ -73,9 +73,9 @@ TEST_F(Pane, ShowsTheFolderAndTheFourteenLimits)
     Config().TolmiraPath = QStringLiteral("/games/tolmira/");
     Config().SceMax = 77;
     Config().LogoMax = 500;
-    CPropertiesPane pane;
+    PropertiesPane pane;
     pane.show();
-    CPropertyGrid *grid = pane.Grid();
+    PropertyGrid *grid = pane.Grid();
 
     struct Row {
         const char16_t *caption;
@@ -100,7 +100,7 @@ TEST_F(Pane, ShowsTheFolderAndTheFourteenLimits)
         {u"MCall법술", 4108, u"9", u"유효범위 9~100"},
         {u"Logo.e5그림수", 4109, u"500", u"유효범위 13~1024"},
     };
-    const std::vector<CPropertyGridItem *> shown = grid->ShownItems();
+    const std::vector<PropertyGridItem *> shown = grid->ShownItems();
     ASSERT_EQ(shown.size(), std::size(rows));
     for (size_t i = 0; i < shown.size(); ++i) {
         SCOPED_TRACE(i);
@@ -152,7 +152,7 @@ TEST_F(Pane, TypedValuesOutsideTheRangeAreIgnored)
         {u"지도인물형상수", u"256", &EditorConfig::PMapObjMax, 256},
         {u"지도인물형상수", u"257", &EditorConfig::PMapObjMax, 256},
     };
-    CPropertiesPane pane;
+    PropertiesPane pane;
     pane.show();
     for (const Case &c : cases) {
         const QString caption = QString::fromUtf16(c.caption);
@@ -168,9 +168,9 @@ TEST_F(Pane, TypedValuesOutsideTheRangeAreIgnored)
 
 TEST_F(Pane, TypingOnARowStartsEditingWithThatCharacter)
 {
-    CPropertiesPane pane;
+    PropertiesPane pane;
     pane.show();
-    CPropertyGrid *grid = pane.Grid();
+    PropertyGrid *grid = pane.Grid();
     grid->SelectItem(grid->FindItem(QStringLiteral("법술수")));
     grid->Tree()->setFocus();
     QTest::keyClicks(grid->Tree(), QStringLiteral("7"));
@@ -186,16 +186,16 @@ TEST_F(Pane, TypingOnARowStartsEditingWithThatCharacter)
 TEST_F(Pane, FolderComesFromTheBrowser)
 {
     Config().TolmiraPath = QStringLiteral("/old/");
-    CPropertiesPane pane;
+    PropertiesPane pane;
     pane.show();
-    CPropertyGrid *grid = pane.Grid();
+    PropertyGrid *grid = pane.Grid();
     std::vector<FileDialogSeen> seen;
     QStringList answer;
     SetFileDialogHook([&](const FileDialogSeen &s) {
         seen.push_back(s);
         return answer;
     });
-    CPropertyGridItem *folder = grid->FindItem(QStringLiteral("톨미라전경로"));
+    PropertyGridItem *folder = grid->FindItem(QStringLiteral("톨미라전경로"));
     grid->SelectItem(folder);
     grid->Tree()->setFocus();
 
@@ -219,9 +219,9 @@ TEST_F(Pane, FolderComesFromTheBrowser)
 
 TEST_F(Pane, SortsByCaptionAndBackToCategories)
 {
-    CPropertiesPane pane;
+    PropertiesPane pane;
     pane.show();
-    CPropertyGrid *grid = pane.Grid();
+    PropertyGrid *grid = pane.Grid();
     QAction *byName = pane.Action(ID_GRID_SORT_ALPHABETICAL);
     QAction *byCategory = pane.Action(ID_GRID_SORT_CATEGORIZED);
     EXPECT_TRUE(byCategory->isChecked());
@@ -232,7 +232,7 @@ TEST_F(Pane, SortsByCaptionAndBackToCategories)
     EXPECT_FALSE(byCategory->isChecked());
     EXPECT_EQ(grid->Tree()->topLevelItemCount(), 15);   // no categories
     QStringList captions;
-    for (CPropertyGridItem *item : grid->ShownItems())
+    for (PropertyGridItem *item : grid->ShownItems())
         captions << item->GetCaption();
     // Latin letters before Hangul, Hangul in its own order.
     const QStringList expected = {
@@ -257,9 +257,9 @@ TEST_F(Pane, SortsByCaptionAndBackToCategories)
 // its row.
 TEST_F(Pane, ValueBeingTypedIsTakenWhenTheOrderChanges)
 {
-    CPropertiesPane pane;
+    PropertiesPane pane;
     pane.show();
-    CPropertyGrid *grid = pane.Grid();
+    PropertyGrid *grid = pane.Grid();
     QTreeWidget *tree = grid->Tree();
     QLineEdit *edit = nullptr;
     StartTyping(pane, QStringLiteral("극본수"), QStringLiteral("77"), edit);

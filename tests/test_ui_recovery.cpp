@@ -47,7 +47,7 @@ const QString DEMO = QStringLiteral(QUILLMARK_SOURCE_DIR "/examples/demo.eex");
 // The same edits in the editor that is killed and in the test that knows
 // what they give: a code 9 inserted before the item of a record, its
 // parameter changed, and the item of another record deleted.
-void Edit(CPlotwrightDoc &doc, int variant)
+void Edit(ScenarioDocument &doc, int variant)
 {
     TreeCommands cmd(doc);
     const ScenarioTree &t = doc.Tree();
@@ -67,14 +67,14 @@ void Edit(CPlotwrightDoc &doc, int variant)
 // The bytes a save of the file after the edits gives, made by the core.
 QByteArray Expected(const QString &file, int variant)
 {
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     if (file.isEmpty())
         doc.OnNewDocument();
     else if (!doc.OnOpenDocument(file).opened)
         return {};
     Edit(doc, variant);
     QByteArray image;
-    const SaveOutcome out = SaveScenarioToBytes(doc.Tree(), doc.Scenario(), image);
+    const SaveOutcome out = SaveScenarioToBytes(doc.Tree(), doc.GetScenario(), image);
     if (!out.ok)
         ADD_FAILURE() << "the save refuses the edited document: " << out.message.toStdString();
     return out.ok ? image : QByteArray();
@@ -151,10 +151,10 @@ protected:
         p->waitForFinished(10000);
     }
     // Runs f on the recovery dialog when it opens.
-    void WhenDialogOpens(std::function<void(CRecoveryDlg *)> f)
+    void WhenDialogOpens(std::function<void(RecoveryDialog *)> f)
     {
         QTimer::singleShot(0, [f] {
-            auto *dlg = qobject_cast<CRecoveryDlg *>(QApplication::activeModalWidget());
+            auto *dlg = qobject_cast<RecoveryDialog *>(QApplication::activeModalWidget());
             f(dlg);
             if (dlg && dlg->isVisible())
                 dlg->reject();
@@ -165,7 +165,7 @@ protected:
     {
         RecoveryJournals made(dir.filePath(QStringLiteral("made")));
         QString why;
-        CPlotwrightDoc doc;
+        ScenarioDocument doc;
         if (!made.Start(why) || !doc.OnOpenDocument(file).opened)
             return {};
         made.Watch(&doc);
@@ -207,7 +207,7 @@ TEST_F(Recovery, KilledEditorsEditsComeBackAndSaveWhereTheyBelong)
 
     QStringList listed;
     bool recoverIsDefault = false;
-    WhenDialogOpens([&](CRecoveryDlg *dlg) {
+    WhenDialogOpens([&](RecoveryDialog *dlg) {
         ASSERT_NE(dlg, nullptr);
         EXPECT_EQ(dlg->windowTitle(), QStringLiteral("복구"));
         auto *list = dlg->findChild<QTreeWidget *>();
@@ -219,7 +219,7 @@ TEST_F(Recovery, KilledEditorsEditsComeBackAndSaveWhereTheyBelong)
                 recoverIsDefault = button->isDefault();
         QTest::keyClick(list, Qt::Key_Return);
     });
-    CPlotwrightApp app(dir.filePath(QStringLiteral("settings.ini")));
+    QuillmarkApplication app(dir.filePath(QStringLiteral("settings.ini")));
     ASSERT_TRUE(app.InitInstance({}));
     EXPECT_TRUE(recoverIsDefault);
     ASSERT_EQ(listed.size(), 3) << listed.join(QLatin1Char('\n')).toStdString();
@@ -227,13 +227,13 @@ TEST_F(Recovery, KilledEditorsEditsComeBackAndSaveWhereTheyBelong)
     EXPECT_TRUE(listed.filter(QStringLiteral("새 문서")).size() == 1);
     EXPECT_TRUE(listed.join(QLatin1Char('\n')).contains(QStringLiteral("삭제"))) << listed.join(QLatin1Char('\n')).toStdString();
 
-    CMainFrame *frame = app.MainFrame();
+    MainWindow *frame = app.MainFrame();
     ASSERT_EQ(frame->Children().size(), 3);
-    for (CChildFrame *child : frame->Children()) {
-        CPlotwrightDoc *doc = child->GetDocument();
+    for (DocumentFrame *child : frame->Children()) {
+        ScenarioDocument *doc = child->GetDocument();
         EXPECT_TRUE(doc->IsModified());
         QByteArray image;
-        ASSERT_TRUE(SaveScenarioToBytes(doc->Tree(), doc->Scenario(), image).ok);
+        ASSERT_TRUE(SaveScenarioToBytes(doc->Tree(), doc->GetScenario(), image).ok);
         if (doc->GetPathName() == a) {
             EXPECT_EQ(doc->GetTitle(), a + QStringLiteral(" *"));
             EXPECT_TRUE(image == expectedA);
@@ -252,7 +252,7 @@ TEST_F(Recovery, KilledEditorsEditsComeBackAndSaveWhereTheyBelong)
 
     // Save through the window: the file gets exactly the expected bytes,
     // and the document's journal goes.
-    for (CChildFrame *child : frame->Children()) {
+    for (DocumentFrame *child : frame->Children()) {
         if (child->GetDocument()->GetPathName() == a) {
             ASSERT_TRUE(frame->SaveDocument(child));
         }
@@ -279,9 +279,9 @@ TEST_F(Recovery, FileChangedSinceItWasReadIsAskedAbout)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(other);
     }
-    WhenDialogOpens([](CRecoveryDlg *dlg) { ASSERT_NE(dlg, nullptr); QTest::keyClick(dlg->findChild<QTreeWidget *>(), Qt::Key_Return); });
+    WhenDialogOpens([](RecoveryDialog *dlg) { ASSERT_NE(dlg, nullptr); QTest::keyClick(dlg->findChild<QTreeWidget *>(), Qt::Key_Return); });
     env.answers = {QMessageBox::No};   // keep the recovered edits
-    CPlotwrightApp app(dir.filePath(QStringLiteral("settings.ini")));
+    QuillmarkApplication app(dir.filePath(QStringLiteral("settings.ini")));
     ASSERT_TRUE(app.InitInstance({}));
     QTest::qWait(400);   // the disk watch settles
     ASSERT_EQ(app.MainFrame()->Children().size(), 1);
@@ -305,10 +305,10 @@ TEST_F(Recovery, TwoJournalsOfOneFileDoNotShareIt)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(journal);
     }
-    WhenDialogOpens([](CRecoveryDlg *dlg) { ASSERT_NE(dlg, nullptr); QTest::keyClick(dlg->findChild<QTreeWidget *>(), Qt::Key_Return); });
-    CPlotwrightApp app(dir.filePath(QStringLiteral("settings.ini")));
+    WhenDialogOpens([](RecoveryDialog *dlg) { ASSERT_NE(dlg, nullptr); QTest::keyClick(dlg->findChild<QTreeWidget *>(), Qt::Key_Return); });
+    QuillmarkApplication app(dir.filePath(QStringLiteral("settings.ini")));
     ASSERT_TRUE(app.InitInstance({}));
-    const QList<CChildFrame *> children = app.MainFrame()->Children();
+    const QList<DocumentFrame *> children = app.MainFrame()->Children();
     ASSERT_EQ(children.size(), 2);
     EXPECT_EQ(children[0]->GetDocument()->GetPathName(), a);
     EXPECT_TRUE(children[1]->GetDocument()->GetPathName().isEmpty());
@@ -329,8 +329,8 @@ TEST_F(Recovery, ARunningEditorsJournalsAreNotOfferedAndDiscardRemovesThem)
     ASSERT_EQ(JournalFiles(folder).size(), 1);
     {
         bool opened = false;
-        WhenDialogOpens([&](CRecoveryDlg *dlg) { opened = dlg != nullptr; });
-        CPlotwrightApp second(dir.filePath(QStringLiteral("settings.ini")));
+        WhenDialogOpens([&](RecoveryDialog *dlg) { opened = dlg != nullptr; });
+        QuillmarkApplication second(dir.filePath(QStringLiteral("settings.ini")));
         ASSERT_TRUE(second.InitInstance({}));
         QApplication::processEvents();
         EXPECT_FALSE(opened);
@@ -341,13 +341,13 @@ TEST_F(Recovery, ARunningEditorsJournalsAreNotOfferedAndDiscardRemovesThem)
     EXPECT_EQ(JournalFiles(folder).size(), 1);   // the running editor's, kept
     Kill(editor);
 
-    WhenDialogOpens([](CRecoveryDlg *dlg) {
+    WhenDialogOpens([](RecoveryDialog *dlg) {
         ASSERT_NE(dlg, nullptr);
         for (QPushButton *button : dlg->findChildren<QPushButton *>())
             if (button->text() == QStringLiteral("버리기"))
                 button->click();
     });
-    CPlotwrightApp third(dir.filePath(QStringLiteral("settings.ini")));
+    QuillmarkApplication third(dir.filePath(QStringLiteral("settings.ini")));
     ASSERT_TRUE(third.InitInstance({}));
     ASSERT_EQ(third.MainFrame()->Children().size(), 1);
     EXPECT_FALSE(third.MainFrame()->Children()[0]->GetDocument()->IsModified());
@@ -379,7 +379,7 @@ TEST_F(Recovery, AJournalIsKeptWhileTheDocumentIsModified)
     QString why;
     ASSERT_TRUE(journals.Start(why)) << why.toStdString();
     QSignalSpy written(&journals, &RecoveryJournals::journalWritten);
-    auto doc = std::make_unique<CPlotwrightDoc>();
+    auto doc = std::make_unique<ScenarioDocument>();
     doc->SetWatchDiskFile(true);
     ASSERT_TRUE(doc->OnOpenDocument(a).opened);
     journals.Watch(doc.get());
@@ -453,7 +453,7 @@ TEST_F(Recovery, BadJournalsAreListedWithWhatCanBeRecovered)
             partly += f.recoverable;
         }
         if (cut % 97 == 0 || cut == whole.size()) {
-            CRecoveryDlg dlg(found);   // lists it whatever it is
+            RecoveryDialog dlg(found);   // lists it whatever it is
             EXPECT_EQ(dlg.findChild<QTreeWidget *>()->topLevelItemCount(), 1);
         }
     }
@@ -554,12 +554,12 @@ TEST(RecoveryChild, Run)
     WindowTestEnv env;
     env.Install(QDir(own).filePath(QStringLiteral("Quillmark.ini")));
     qputenv("XDG_STATE_HOME", state);
-    CPlotwrightApp app(QDir(own).filePath(QStringLiteral("settings.ini")));
+    QuillmarkApplication app(QDir(own).filePath(QStringLiteral("settings.ini")));
     ASSERT_TRUE(app.InitInstance({}));
-    CMainFrame *frame = app.MainFrame();
+    MainWindow *frame = app.MainFrame();
     int variant = 0;
     for (const QString &file : QString::fromLocal8Bit(files).split(QLatin1Char('\n'))) {
-        CChildFrame *child = file.isEmpty() ? frame->NewDocument() : frame->OpenDocumentFile(file);
+        DocumentFrame *child = file.isEmpty() ? frame->NewDocument() : frame->OpenDocumentFile(file);
         ASSERT_NE(child, nullptr);
         Edit(*child->GetDocument(), file.isEmpty() ? 3 : ++variant);
     }
@@ -567,7 +567,7 @@ TEST(RecoveryChild, Run)
     QElapsedTimer waited;
     waited.start();
     const auto allWritten = [&] {
-        for (CChildFrame *child : frame->Children())
+        for (DocumentFrame *child : frame->Children())
             if (child->GetDocument()->IsModified() && !QFile::exists(app.Journals()->JournalOf(child->GetDocument())))
                 return false;
         return true;

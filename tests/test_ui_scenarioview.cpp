@@ -65,14 +65,14 @@ QByteArray SampleFile()
 
 // A view that lets the test set the code of the last Find, which the Find
 // dialog sets in the editor.
-class TestView : public CPlotwrightView
+class TestView : public ScenarioView
 {
 public:
-    using CPlotwrightView::CPlotwrightView;
+    using ScenarioView::ScenarioView;
     void SetFindCode(int code) { m_find.findCode = code; }
 };
 
-class PlotwrightViewTest : public ::testing::Test
+class ScenarioViewTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -97,8 +97,8 @@ protected:
         view.reset();
         path = dir.filePath(QStringLiteral("sample.eex"));
         ASSERT_TRUE(WriteAll(path, bytes));
-        doc = std::make_unique<CPlotwrightDoc>();
-        const CPlotwrightDoc::OpenResult r = doc->OnOpenDocument(path);
+        doc = std::make_unique<ScenarioDocument>();
+        const ScenarioDocument::OpenResult r = doc->OnOpenDocument(path);
         ASSERT_TRUE(r.opened);
         ASSERT_TRUE(r.message.isEmpty()) << r.message.toStdString();
         view = std::make_unique<TestView>(doc.get());
@@ -108,8 +108,8 @@ protected:
     }
 
     ScenarioTree &Tree() { return doc->Tree(); }
-    CScenario &Scn() { return doc->Scenario(); }
-    CScenarioModel *Model() { return view->ScenarioModel(); }
+    Scenario &Scn() { return doc->GetScenario(); }
+    ScenarioModel *Model() { return view->GetScenarioModel(); }
     TreeItem Nth(TreeItem parent, int n) { return Tree().Child(parent, n); }
     TreeItem SceneAt(int n) { return Nth(Tree().Root(), n); }
     // The block of scene 1's section (the children of its code 0).
@@ -159,13 +159,13 @@ protected:
 
     QTemporaryDir dir;
     QString path;
-    std::unique_ptr<CPlotwrightDoc> doc;
+    std::unique_ptr<ScenarioDocument> doc;
     std::unique_ptr<TestView> view;
     std::unique_ptr<QAbstractItemModelTester> tester;
     std::vector<MessageSeen> boxes;
 };
 
-TEST_F(PlotwrightViewTest, ModelShowsTheTreeWithItsColours)
+TEST_F(ScenarioViewTest, ModelShowsTheTreeWithItsColours)
 {
     const QAbstractItemModel *m = view->model();
     ASSERT_EQ(m->rowCount(), 1);
@@ -183,7 +183,7 @@ TEST_F(PlotwrightViewTest, ModelShowsTheTreeWithItsColours)
     EXPECT_EQ(Model()->IndexOf(SceneAt(1)).data().toString(), QStringLiteral("Scene"));
 }
 
-TEST_F(PlotwrightViewTest, ModelMatchesTheCoreTreeOfAGeneratedScenario)
+TEST_F(ScenarioViewTest, ModelMatchesTheCoreTreeOfAGeneratedScenario)
 {
     std::mt19937 rng(77);
     GenOptions opt;
@@ -235,7 +235,7 @@ int FreeInkRows(const QFont &font, const QString &text)
 
 // A line with Hangul beside "g" and "_" is drawn whole at any font size: the
 // rows are as tall as the fonts the text falls back to, not only the Latin one.
-TEST_F(PlotwrightViewTest, RowsShowTheWholeHeightOfTheirText)
+TEST_F(ScenarioViewTest, RowsShowTheWholeHeightOfTheirText)
 {
     Open(File({Scene({SingleSection(Code(0), QByteArray("Logo_gy \xC7\xD1\xB1\xDB"))})}));
     view->show();
@@ -266,7 +266,7 @@ TEST_F(PlotwrightViewTest, RowsShowTheWholeHeightOfTheirText)
     }
 }
 
-TEST_F(PlotwrightViewTest, OpeningExpandsScenesAndSectionsOnly)
+TEST_F(ScenarioViewTest, OpeningExpandsScenesAndSectionsOnly)
 {
     EXPECT_TRUE(Expanded(Tree().Root()));
     EXPECT_TRUE(Expanded(SceneAt(0)));
@@ -279,10 +279,10 @@ TEST_F(PlotwrightViewTest, OpeningExpandsScenesAndSectionsOnly)
     EXPECT_EQ(view->SelectedItem(), Tree().Root());
 }
 
-TEST_F(PlotwrightViewTest, NewDocumentShowsTheMinimalTree)
+TEST_F(ScenarioViewTest, NewDocumentShowsTheMinimalTree)
 {
     view.reset();
-    doc = std::make_unique<CPlotwrightDoc>();
+    doc = std::make_unique<ScenarioDocument>();
     doc->OnNewDocument();
     view = std::make_unique<TestView>(doc.get());
     EXPECT_EQ(Look(), "S(s(2g 0(0)))");
@@ -291,9 +291,9 @@ TEST_F(PlotwrightViewTest, NewDocumentShowsTheMinimalTree)
     EXPECT_FALSE(Expanded(Nth(Nth(SceneAt(0), 0), 1)));
 }
 
-TEST_F(PlotwrightViewTest, StatusTextFollowsTheSelection)
+TEST_F(ScenarioViewTest, StatusTextFollowsTheSelection)
 {
-    QSignalSpy status(view.get(), &CPlotwrightView::statusTextChanged);
+    QSignalSpy status(view.get(), &ScenarioView::statusTextChanged);
     const TreeItem delay = BodyCode(0);
     view->SelectItem(delay);
     ASSERT_FALSE(status.isEmpty());
@@ -305,7 +305,7 @@ TEST_F(PlotwrightViewTest, StatusTextFollowsTheSelection)
     EXPECT_EQ(status.last().at(0).toString(), QString());
 }
 
-TEST_F(PlotwrightViewTest, DeleteKeepsUntouchedSelectionAndExpansion)
+TEST_F(ScenarioViewTest, DeleteKeepsUntouchedSelectionAndExpansion)
 {
     // Open a sub-event head's block and the body, then delete the code before them.
     view->SelectItem(Nth(BodyCode(2), 0));
@@ -333,7 +333,7 @@ TEST_F(PlotwrightViewTest, DeleteKeepsUntouchedSelectionAndExpansion)
     EXPECT_EQ(view->SelectedItem(), Nth(SceneAt(1), 0));
 }
 
-TEST_F(PlotwrightViewTest, MoveSelectsTheMovedItemAndKeepsExpansion)
+TEST_F(ScenarioViewTest, MoveSelectsTheMovedItemAndKeepsExpansion)
 {
     const TreeItem head = BodyCode(2);
     view->SelectItem(Nth(head, 0));   // opens the head and the body
@@ -363,7 +363,7 @@ TEST_F(PlotwrightViewTest, MoveSelectsTheMovedItemAndKeepsExpansion)
     EXPECT_TRUE(Expanded(head));
 }
 
-TEST_F(PlotwrightViewTest, CutCopyPasteKeepSelectionAndExpansion)
+TEST_F(ScenarioViewTest, CutCopyPasteKeepSelectionAndExpansion)
 {
     const TreeItem head = BodyCode(2);
     view->SelectItem(Nth(head, 0));
@@ -376,7 +376,7 @@ TEST_F(PlotwrightViewTest, CutCopyPasteKeepSelectionAndExpansion)
     // of scene 2: the copy lands at depth 2 and the selection stays.
     view->SelectItem(head);
     EXPECT_FALSE(view->IsCommandEnabled(ID_EDIT_PASTE));
-    QSignalSpy state(view.get(), &CPlotwrightView::commandStateChanged);
+    QSignalSpy state(view.get(), &ScenarioView::commandStateChanged);
     ASSERT_TRUE(Run(ID_EDIT_COPY));
     EXPECT_FALSE(state.isEmpty());
     view->SelectItem(test3);
@@ -412,7 +412,7 @@ TEST_F(PlotwrightViewTest, CutCopyPasteKeepSelectionAndExpansion)
 
 // Each refused command shows its text in an error box and changes nothing,
 // the selection included.
-TEST_F(PlotwrightViewTest, RefusalsShowTheirTextAndKeepTheSelection)
+TEST_F(ScenarioViewTest, RefusalsShowTheirTextAndKeepTheSelection)
 {
     struct Case {
         const char *name;
@@ -464,7 +464,7 @@ TEST_F(PlotwrightViewTest, RefusalsShowTheirTextAndKeepTheSelection)
     EXPECT_FALSE(view->IsCommandEnabled(ID_EDIT_PASTE));
 }
 
-TEST_F(PlotwrightViewTest, EnableRulesFollowTheSelection)
+TEST_F(ScenarioViewTest, EnableRulesFollowTheSelection)
 {
     view->SelectItem(Tree().Root());
     EXPECT_FALSE(view->IsCommandEnabled(ID_EDIT_DELETE));
@@ -493,7 +493,7 @@ TEST_F(PlotwrightViewTest, EnableRulesFollowTheSelection)
     EXPECT_FALSE(view->IsCommandEnabled(ID_SEARCH_FIND_NEXT));
 }
 
-TEST_F(PlotwrightViewTest, FindNextAndGotoSelectTheirItems)
+TEST_F(ScenarioViewTest, FindNextAndGotoSelectTheirItems)
 {
     view->SetFindCode(118);
     ASSERT_TRUE(view->IsCommandEnabled(ID_SEARCH_FIND_NEXT));
@@ -535,7 +535,7 @@ TEST_F(PlotwrightViewTest, FindNextAndGotoSelectTheirItems)
     EXPECT_EQ(view->SelectedItem(), BodyCode(4));
 }
 
-TEST_F(PlotwrightViewTest, ExpandAllOpensOnlyTheSelectedSubtree)
+TEST_F(ScenarioViewTest, ExpandAllOpensOnlyTheSelectedSubtree)
 {
     view->SelectItem(SceneAt(1));
     view->collapse(Model()->IndexOf(Body()));
@@ -552,10 +552,10 @@ TEST_F(PlotwrightViewTest, ExpandAllOpensOnlyTheSelectedSubtree)
     EXPECT_EQ(view->SelectedItem(), Tree().Root());
 }
 
-TEST_F(PlotwrightViewTest, RightClickSelectsTheItemAndAsksForTheMenu)
+TEST_F(ScenarioViewTest, RightClickSelectsTheItemAndAsksForTheMenu)
 {
     view->show();
-    QSignalSpy menu(view.get(), &CPlotwrightView::contextMenuRequested);
+    QSignalSpy menu(view.get(), &ScenarioView::contextMenuRequested);
     const TreeItem delay = BodyCode(0);
     view->SelectItem(delay);
     const TreeItem scene = SceneAt(1);
@@ -590,14 +590,14 @@ TEST_F(PlotwrightViewTest, RightClickSelectsTheItemAndAsksForTheMenu)
     EXPECT_EQ(view->SelectedItem(), scene);
 }
 
-TEST_F(PlotwrightViewTest, SaveRenumbersTheStatusText)
+TEST_F(ScenarioViewTest, SaveRenumbersTheStatusText)
 {
     // Delete a code so that the save renumbers the records after it.
     view->SelectItem(BodyCode(0));
     ASSERT_TRUE(Run(ID_EDIT_DELETE));
     const TreeItem sel = view->SelectedItem();
     const int before = Tree().GetRecordIndex(sel);
-    QSignalSpy status(view.get(), &CPlotwrightView::statusTextChanged);
+    QSignalSpy status(view.get(), &ScenarioView::statusTextChanged);
     ASSERT_TRUE(doc->OnSaveDocument(dir.filePath(QStringLiteral("saved.eex"))).ok);
     const int after = Tree().GetRecordIndex(sel);
     ASSERT_NE(before, after);
@@ -609,7 +609,7 @@ TEST_F(PlotwrightViewTest, SaveRenumbersTheStatusText)
 
 // Moves made by the tree itself (as undo and redo make them) reach the view
 // as row moves: the moved subtree keeps its expansion and the selection.
-TEST_F(PlotwrightViewTest, TreeMovesKeepSelectionAndExpansion)
+TEST_F(ScenarioViewTest, TreeMovesKeepSelectionAndExpansion)
 {
     const TreeItem head = BodyCode(2);    // 18 with its block
     const TreeItem chain = BodyCode(7);   // code 0 with its block
@@ -648,7 +648,7 @@ TEST_F(PlotwrightViewTest, TreeMovesKeepSelectionAndExpansion)
 
 // Inserts and removals made by the tree itself, with whole subtrees: the
 // model hands them on, and a removal takes the subtree's expansion with it.
-TEST_F(PlotwrightViewTest, TreeInsertsAndRemovalsReachTheView)
+TEST_F(ScenarioViewTest, TreeInsertsAndRemovalsReachTheView)
 {
     const TreeItem chain = BodyCode(7);
     view->SelectItem(Nth(chain, 0));
@@ -666,7 +666,7 @@ TEST_F(PlotwrightViewTest, TreeInsertsAndRemovalsReachTheView)
     // Removing the block that holds the selected line: the line after the
     // block takes the selection; at the end of a block the one before it.
     const TreeItem after = BodyCode(8);
-    QSignalSpy status(view.get(), &CPlotwrightView::statusTextChanged);
+    QSignalSpy status(view.get(), &ScenarioView::statusTextChanged);
     Tree().RemoveItem(chain);
     EXPECT_EQ(view->SelectedItem(), after);
     ASSERT_FALSE(status.isEmpty());
@@ -677,7 +677,7 @@ TEST_F(PlotwrightViewTest, TreeInsertsAndRemovalsReachTheView)
 
 // A coloured line shows the system highlight while selected only when the
 // tree has the focus; with the focus elsewhere it shows its own colour.
-TEST_F(PlotwrightViewTest, SelectedColouredLineShowsItsColourWithoutFocus)
+TEST_F(ScenarioViewTest, SelectedColouredLineShowsItsColourWithoutFocus)
 {
     QWidget window;
     auto *layout = new QHBoxLayout(&window);
@@ -720,7 +720,7 @@ TEST_F(PlotwrightViewTest, SelectedColouredLineShowsItsColourWithoutFocus)
 // Every command undone and redone through the view: the tree looks as it did
 // at each point, the step's item is selected, untouched lines keep their
 // expansion, and lines of a subtree that comes back open again as they were.
-TEST_F(PlotwrightViewTest, UndoAndRedoRestoreTreeSelectionAndExpansion)
+TEST_F(ScenarioViewTest, UndoAndRedoRestoreTreeSelectionAndExpansion)
 {
     EXPECT_FALSE(view->IsCommandEnabled(ID_EDIT_UNDO));
     EXPECT_FALSE(view->IsCommandEnabled(ID_EDIT_REDO));
@@ -746,7 +746,7 @@ TEST_F(PlotwrightViewTest, UndoAndRedoRestoreTreeSelectionAndExpansion)
     };
     std::vector<std::string> looks{Look()};
     std::vector<TreeItem> selectedAfter{view->SelectedItem()};
-    QSignalSpy state(view.get(), &CPlotwrightView::commandStateChanged);
+    QSignalSpy state(view.get(), &ScenarioView::commandStateChanged);
     for (const Step &st : steps) {
         SCOPED_TRACE(st.name);
         view->SelectItem(st.select());

@@ -38,9 +38,9 @@ protected:
     {
         DefaultParamsTest::SetUp();
         UiApp();
-        ASSERT_TRUE(m_doc.Scenario().LoadFromBytes(SampleFile()));
-        m_doc.Tree().BuildTree(m_doc.Scenario());
-        m_view = std::make_unique<CPlotwrightView>(&m_doc);
+        ASSERT_TRUE(m_doc.GetScenario().LoadFromBytes(SampleFile()));
+        m_doc.Tree().BuildTree(m_doc.GetScenario());
+        m_view = std::make_unique<ScenarioView>(&m_doc);
         SetMessageHook([this](const MessageSeen &m) {
             m_boxes.push_back(m);
             return QMessageBox::Ok;
@@ -56,15 +56,15 @@ protected:
     TreeItem Body() { return Tree().Child(Tree().Child(Tree().Child(Tree().Root(), 0), 0), 1); }
     TreeItem BodyCode(int n) { return Tree().Child(Body(), n); }
     ScenarioTree &Tree() { return m_doc.Tree(); }
-    QByteArray Params(TreeItem item) { return m_doc.Scenario().RecordAt(Tree().GetRecordIndex(item)).params; }
-    QString Line(TreeItem item) { return m_view->ScenarioModel()->IndexOf(item).data().toString(); }
+    QByteArray Params(TreeItem item) { return m_doc.GetScenario().RecordAt(Tree().GetRecordIndex(item)).params; }
+    QString Line(TreeItem item) { return m_view->GetScenarioModel()->IndexOf(item).data().toString(); }
 
     // Runs the command; the dialog it opens is handled by answer.
-    bool RunWithDialog(unsigned id, std::function<void(CCodeEditDlg &)> answer)
+    bool RunWithDialog(unsigned id, std::function<void(CodeEditDialog &)> answer)
     {
         bool opened = false;
         QTimer::singleShot(0, [&] {
-            CCodeEditDlg &dlg = CodeEditDialog();
+            CodeEditDialog &dlg = SharedCodeEditDialog();
             opened = dlg.isVisible();
             answer(dlg);
         });
@@ -73,15 +73,15 @@ protected:
         return opened;
     }
 
-    static void ChooseCode(CCodeEditDlg &dlg, int code)
+    static void ChooseCode(CodeEditDialog &dlg, int code)
     {
-        CCodeEditComboBox *box = dlg.Combos().at(0).box;
+        CodeEditComboBox *box = dlg.Combos().at(0).box;
         box->setCurrentIndex(box->findData(code));
         dlg.accept();
     }
 
-    CPlotwrightDoc m_doc;
-    std::unique_ptr<CPlotwrightView> m_view;
+    ScenarioDocument m_doc;
+    std::unique_ptr<ScenarioView> m_view;
     std::vector<MessageSeen> m_boxes;
 };
 
@@ -91,8 +91,8 @@ TEST_F(ViewDialogs, EditWritesTheRecordAndShowsTheNewLineAtOnce)
     m_view->SelectItem(item);
     const QString before = Line(item);
     ASSERT_TRUE(before.contains(QLatin1String("5")));
-    EXPECT_TRUE(RunWithDialog(ID_EDIT_EDIT, [](CCodeEditDlg &dlg) {
-        CCodeEditTextBox *box = dlg.Numbers().at(0).box;
+    EXPECT_TRUE(RunWithDialog(ID_EDIT_EDIT, [](CodeEditDialog &dlg) {
+        CodeEditTextBox *box = dlg.Numbers().at(0).box;
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("4321"));
         dlg.accept();
@@ -103,8 +103,8 @@ TEST_F(ViewDialogs, EditWritesTheRecordAndShowsTheNewLineAtOnce)
     EXPECT_EQ(Params(BodyCode(1)), P32(6));
 
     // Cancel leaves the record and its line alone.
-    EXPECT_TRUE(RunWithDialog(ID_EDIT_EDIT, [](CCodeEditDlg &dlg) {
-        CCodeEditTextBox *box = dlg.Numbers().at(0).box;
+    EXPECT_TRUE(RunWithDialog(ID_EDIT_EDIT, [](CodeEditDialog &dlg) {
+        CodeEditTextBox *box = dlg.Numbers().at(0).box;
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("99"));
         dlg.reject();
@@ -119,8 +119,8 @@ TEST_F(ViewDialogs, EditIsOneStepThatUndoAndRedoReplayByteForByte)
     ASSERT_EQ(original, PStr("\xB0\xA1"));
     const QString originalLine = Line(item);
     m_view->SelectItem(item);
-    EXPECT_TRUE(RunWithDialog(ID_EDIT_EDIT, [](CCodeEditDlg &dlg) {
-        CCodeEditStrBox *box = dlg.Strings().at(0).box;
+    EXPECT_TRUE(RunWithDialog(ID_EDIT_EDIT, [](CodeEditDialog &dlg) {
+        CodeEditStringBox *box = dlg.Strings().at(0).box;
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("ab"));
         QTest::keyClick(box, Qt::Key_Return);
@@ -150,7 +150,7 @@ TEST_F(ViewDialogs, InsertIsOneStep)
 {
     m_view->SelectItem(BodyCode(1));
     const int children = Tree().ChildCount(Body());
-    RunWithDialog(ID_EDIT_INSERT, [](CCodeEditDlg &dlg) { ChooseCode(dlg, 9); });
+    RunWithDialog(ID_EDIT_INSERT, [](CodeEditDialog &dlg) { ChooseCode(dlg, 9); });
     ASSERT_EQ(Tree().ChildCount(Body()), children + 1);
     EXPECT_EQ(m_doc.History().UndoName(), QStringLiteral("추가"));
     m_doc.History().Undo();
@@ -161,7 +161,7 @@ TEST_F(ViewDialogs, InsertIsOneStep)
 TEST_F(ViewDialogs, OkWithoutAChangeDoesNotModifyTheDocument)
 {
     m_view->SelectItem(BodyCode(3));
-    EXPECT_TRUE(RunWithDialog(ID_EDIT_EDIT, [](CCodeEditDlg &dlg) {
+    EXPECT_TRUE(RunWithDialog(ID_EDIT_EDIT, [](CodeEditDialog &dlg) {
         ASSERT_EQ(dlg.Checks().size(), 1u);
         dlg.Checks()[0]->click();
         dlg.Checks()[0]->click();   // back as it was
@@ -177,8 +177,8 @@ TEST_F(ViewDialogs, EnterOpensTheEditDialog)
     m_view->SelectItem(BodyCode(1));
     QString title;
     QTimer::singleShot(0, [&] {
-        title = CodeEditDialog().windowTitle();
-        CodeEditDialog().reject();
+        title = SharedCodeEditDialog().windowTitle();
+        SharedCodeEditDialog().reject();
     });
     QTest::keyClick(m_view.get(), Qt::Key_Return);
     EXPECT_TRUE(title.startsWith(QStringLiteral("수정-")));
@@ -188,20 +188,20 @@ TEST_F(ViewDialogs, InsertAsksForTheCodeAndSelectsTheNewLine)
 {
     const TreeItem anchor = BodyCode(1);
     m_view->SelectItem(anchor);
-    EXPECT_TRUE(RunWithDialog(ID_EDIT_INSERT, [](CCodeEditDlg &dlg) {
+    EXPECT_TRUE(RunWithDialog(ID_EDIT_INSERT, [](CodeEditDialog &dlg) {
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("대입선택"));
         ChooseCode(dlg, 9);
     }));
     const TreeItem made = BodyCode(1);
     EXPECT_NE(made, anchor);
     EXPECT_EQ(Tree().NextSibling(made), anchor);
-    EXPECT_EQ(m_doc.Scenario().GetCode(Tree().GetRecordIndex(made)), 9);
+    EXPECT_EQ(m_doc.GetScenario().GetCode(Tree().GetRecordIndex(made)), 9);
     EXPECT_EQ(m_view->SelectedItem(), made);
     EXPECT_TRUE(m_doc.IsModified());
 
     // A cancelled choice inserts nothing.
     const int children = Tree().ChildCount(Body());
-    RunWithDialog(ID_EDIT_INSERT, [](CCodeEditDlg &dlg) { dlg.reject(); });
+    RunWithDialog(ID_EDIT_INSERT, [](CodeEditDialog &dlg) { dlg.reject(); });
     EXPECT_EQ(Tree().ChildCount(Body()), children);
 }
 
@@ -210,21 +210,21 @@ TEST_F(ViewDialogs, InsertSubEventRefusesBeforeAskingAtTheTopLevel)
     // The section's code 2 is at the top level of the section.
     const TreeItem top = Tree().Child(Tree().Child(Tree().Child(Tree().Root(), 0), 0), 0);
     m_view->SelectItem(top);
-    EXPECT_FALSE(RunWithDialog(ID_EDIT_INSERT_SUBEVENT, [](CCodeEditDlg &dlg) { dlg.reject(); }));
+    EXPECT_FALSE(RunWithDialog(ID_EDIT_INSERT_SUBEVENT, [](CodeEditDialog &dlg) { dlg.reject(); }));
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].text, QStringLiteral("不能在这里添加子事件"));
 
     // Inside the block: code 1, the chosen head and its code 0.
     m_view->SelectItem(BodyCode(1));
-    EXPECT_TRUE(RunWithDialog(ID_EDIT_INSERT_SUBEVENT, [](CCodeEditDlg &dlg) { ChooseCode(dlg, 4); }));
-    EXPECT_EQ(m_doc.Scenario().GetCode(Tree().GetRecordIndex(BodyCode(1))), 1);
-    EXPECT_EQ(m_doc.Scenario().GetCode(Tree().GetRecordIndex(BodyCode(2))), 4);
+    EXPECT_TRUE(RunWithDialog(ID_EDIT_INSERT_SUBEVENT, [](CodeEditDialog &dlg) { ChooseCode(dlg, 4); }));
+    EXPECT_EQ(m_doc.GetScenario().GetCode(Tree().GetRecordIndex(BodyCode(1))), 1);
+    EXPECT_EQ(m_doc.GetScenario().GetCode(Tree().GetRecordIndex(BodyCode(2))), 4);
 }
 
 TEST_F(ViewDialogs, FindSelectsTheFirstCodeOfTheChosenNumber)
 {
     m_view->SelectItem(Tree().Root());
-    EXPECT_TRUE(RunWithDialog(ID_SEARCH_FIND, [](CCodeEditDlg &dlg) { ChooseCode(dlg, 4); }));
+    EXPECT_TRUE(RunWithDialog(ID_SEARCH_FIND, [](CodeEditDialog &dlg) { ChooseCode(dlg, 4); }));
     EXPECT_EQ(m_view->SelectedItem(), BodyCode(3));
     EXPECT_TRUE(m_view->IsCommandEnabled(ID_SEARCH_FIND_NEXT));
 }
@@ -235,8 +235,8 @@ TEST_F(ViewDialogs, CodeChoiceFindsByNumberAndAnywhereInTheName)
 {
     m_view->SelectItem(Tree().Root());
     QStringList chosen;
-    EXPECT_TRUE(RunWithDialog(ID_SEARCH_FIND, [&chosen](CCodeEditDlg &dlg) {
-        CCodeEditComboBox *box = dlg.Combos().at(0).box;
+    EXPECT_TRUE(RunWithDialog(ID_SEARCH_FIND, [&chosen](CodeEditDialog &dlg) {
+        CodeEditComboBox *box = dlg.Combos().at(0).box;
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("14"));
         chosen << box->currentText();

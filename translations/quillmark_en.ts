@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ko">
 <context>
-    <name>CAboutDlg</name>
+    <name>AboutDialog</name>
     <message>
         <source>关于</source>
         <translation>About</translation>
@@ -13,7 +13,7 @@
     </message>
 </context>
 <context>
-    <name>CCharListSetDlg</name>
+    <name>CharListSetDialog</name>
     <message>
         <source>인물도표설정</source>
         <translation>Character Table Settings</translation>
@@ -24,7 +24,7 @@
     </message>
 </context>
 <context>
-    <name>CCodeEditDlg</name>
+    <name>CodeEditDialog</name>
     <message>
         <source>게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.</source>
         <translation>This text is not saved: the game&apos;s code page has no character %1.</translation>
@@ -111,7 +111,7 @@ Correct that value and press OK again. Cancel changes nothing.</translation>
     </message>
 </context>
 <context>
-    <name>CCodeVarList</name>
+    <name>VarListDialog</name>
     <message>
         <source>결정</source>
         <translation>OK</translation>
@@ -134,7 +134,7 @@ Correct that value and press OK again. Cancel changes nothing.</translation>
     </message>
 </context>
 <context>
-    <name>CMainFrame</name>
+    <name>MainWindow</name>
     <message>
         <source>톨미라전극본파일 (*.eex)</source>
         <translation>Scenario files (*.eex)</translation>
@@ -321,7 +321,7 @@ This file is open already; the other edits kept for it open as a new document.</
     </message>
 </context>
 <context>
-    <name>CPlotwrightApp</name>
+    <name>QuillmarkApplication</name>
     <message>
         <source>%1
 설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</source>
@@ -336,7 +336,7 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     </message>
 </context>
 <context>
-    <name>CPlotwrightView</name>
+    <name>ScenarioView</name>
     <message>
         <source>명령ID:%1</source>
         <translation>Command ID:%1</translation>
@@ -359,7 +359,7 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     </message>
 </context>
 <context>
-    <name>CProblemModel</name>
+    <name>ProblemModel</name>
     <message>
         <source>오류: %1</source>
         <translation>Error: %1</translation>
@@ -382,7 +382,7 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     </message>
 </context>
 <context>
-    <name>CProblemsPane</name>
+    <name>ProblemsPane</name>
     <message>
         <source>문제 목록</source>
         <translation>Problem list</translation>
@@ -397,7 +397,7 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     </message>
 </context>
 <context>
-    <name>CPropertiesPane</name>
+    <name>PropertiesPane</name>
     <message>
         <source>현톨미라전경로선택</source>
         <translation>Choose the Game Folder</translation>
@@ -496,7 +496,7 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     </message>
 </context>
 <context>
-    <name>CPropertyGrid</name>
+    <name>PropertyGrid</name>
     <message>
         <source>속성</source>
         <translation>Properties</translation>
@@ -519,7 +519,7 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     </message>
 </context>
 <context>
-    <name>CRecoveryDlg</name>
+    <name>RecoveryDialog</name>
     <message>
         <source>새 문서 (저장한 적 없음)</source>
         <translation>New document (never saved)</translation>
@@ -586,7 +586,7 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     </message>
 </context>
 <context>
-    <name>CScenarioModel</name>
+    <name>ScenarioModel</name>
     <message>
         <source>오류: %1</source>
         <translation>Error: %1</translation>
@@ -597,7 +597,7 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     </message>
 </context>
 <context>
-    <name>CSearchPane</name>
+    <name>SearchPane</name>
     <message>
         <source>찾을 내용</source>
         <translation>Find what</translation>
@@ -664,7 +664,7 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     </message>
 </context>
 <context>
-    <name>CSearchResultModel</name>
+    <name>SearchResultModel</name>
     <message>
         <source>삭제된 코드</source>
         <translation>Deleted code</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="ko">
 <context>
-    <name>CAboutDlg</name>
+    <name>AboutDialog</name>
     <message>
         <source>关于</source>
         <translation>정보</translation>
@@ -13,7 +13,7 @@
     </message>
 </context>
 <context>
-    <name>CCharListSetDlg</name>
+    <name>CharListSetDialog</name>
     <message>
         <source>인물도표설정</source>
         <translation>인물도표설정</translation>
@@ -24,7 +24,7 @@
     </message>
 </context>
 <context>
-    <name>CCodeEditDlg</name>
+    <name>CodeEditDialog</name>
     <message>
         <source>게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.</source>
         <translation>게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.</translation>
@@ -111,7 +111,7 @@
     </message>
 </context>
 <context>
-    <name>CCodeVarList</name>
+    <name>VarListDialog</name>
     <message>
         <source>결정</source>
         <translation>결정</translation>
@@ -134,7 +134,7 @@
     </message>
 </context>
 <context>
-    <name>CMainFrame</name>
+    <name>MainWindow</name>
     <message>
         <source>톨미라전극본파일 (*.eex)</source>
         <translation>톨미라전극본파일 (*.eex)</translation>
@@ -321,7 +321,7 @@
     </message>
 </context>
 <context>
-    <name>CPlotwrightApp</name>
+    <name>QuillmarkApplication</name>
     <message>
         <source>%1
 설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</source>
@@ -336,7 +336,7 @@
     </message>
 </context>
 <context>
-    <name>CPlotwrightView</name>
+    <name>ScenarioView</name>
     <message>
         <source>명령ID:%1</source>
         <translation>명령ID:%1</translation>
@@ -359,7 +359,7 @@
     </message>
 </context>
 <context>
-    <name>CProblemModel</name>
+    <name>ProblemModel</name>
     <message>
         <source>오류: %1</source>
         <translation>오류: %1</translation>
@@ -382,7 +382,7 @@
     </message>
 </context>
 <context>
-    <name>CProblemsPane</name>
+    <name>ProblemsPane</name>
     <message>
         <source>문제 목록</source>
         <translation>문제 목록</translation>
@@ -397,7 +397,7 @@
     </message>
 </context>
 <context>
-    <name>CPropertiesPane</name>
+    <name>PropertiesPane</name>
     <message>
         <source>현톨미라전경로선택</source>
         <translation>현톨미라전경로선택</translation>
@@ -496,7 +496,7 @@
     </message>
 </context>
 <context>
-    <name>CPropertyGrid</name>
+    <name>PropertyGrid</name>
     <message>
         <source>속성</source>
         <translation>속성</translation>
@@ -519,7 +519,7 @@
     </message>
 </context>
 <context>
-    <name>CRecoveryDlg</name>
+    <name>RecoveryDialog</name>
     <message>
         <source>새 문서 (저장한 적 없음)</source>
         <translation>새 문서 (저장한 적 없음)</translation>
@@ -586,7 +586,7 @@
     </message>
 </context>
 <context>
-    <name>CScenarioModel</name>
+    <name>ScenarioModel</name>
     <message>
         <source>오류: %1</source>
         <translation>오류: %1</translation>
@@ -597,7 +597,7 @@
     </message>
 </context>
 <context>
-    <name>CSearchPane</name>
+    <name>SearchPane</name>
     <message>
         <source>찾을 내용</source>
         <translation>찾을 내용</translation>
@@ -664,7 +664,7 @@
     </message>
 </context>
 <context>
-    <name>CSearchResultModel</name>
+    <name>SearchResultModel</name>
     <message>
         <source>삭제된 코드</source>
         <translation>삭제된 코드</translation>

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("关于"));
     auto *icon = new QLabel(this);
@@ -30,7 +30,7 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent)
     setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
 }
 
-QString CAboutDlg::VersionText() const
+QString AboutDialog::VersionText() const
 {
     return m_text->text();
 }

@@ -5,12 +5,12 @@
 
 class QLabel;
 
-class CAboutDlg : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit CAboutDlg(QWidget *parent = nullptr);
+    explicit AboutDialog(QWidget *parent = nullptr);
     QString VersionText() const;
 
 private:

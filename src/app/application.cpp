@@ -19,11 +19,11 @@
 #include "recoverydialog.h"
 #include "recoveryjournal.h"
 
-CPlotwrightApp::CPlotwrightApp(const QString &settingsFile) : m_settingsFile(settingsFile) {}
+QuillmarkApplication::QuillmarkApplication(const QString &settingsFile) : m_settingsFile(settingsFile) {}
 
-CPlotwrightApp::~CPlotwrightApp() = default;
+QuillmarkApplication::~QuillmarkApplication() = default;
 
-bool CPlotwrightApp::InitUserLocale()
+bool QuillmarkApplication::InitUserLocale()
 {
     if (m_bLocaleSet)
         return true;
@@ -39,7 +39,7 @@ bool CPlotwrightApp::InitUserLocale()
     return true;
 }
 
-bool CPlotwrightApp::InitInstance(const QStringList &args)
+bool QuillmarkApplication::InitInstance(const QStringList &args)
 {
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
     QApplication::setOrganizationName(QStringLiteral("Quillmark"));
@@ -69,7 +69,7 @@ bool CPlotwrightApp::InitInstance(const QStringList &args)
     m_settings = m_settingsFile.isEmpty()
                      ? std::make_unique<QSettings>(QStringLiteral("Quillmark"), QStringLiteral("Quillmark"))
                      : std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
-    m_recent = std::make_unique<CRecentFileList>(RECENT_FILE_COUNT);
+    m_recent = std::make_unique<RecentFileList>(RECENT_FILE_COUNT);
     m_recent->Attach(m_settings.get());
 
     // The configuration and the game's name tables.
@@ -83,7 +83,7 @@ bool CPlotwrightApp::InitInstance(const QStringList &args)
     const QString language = Language::Saved(m_settings.get());
     Language::Apply(Language::Resolve(language));
 
-    m_frame = std::make_unique<CMainFrame>(m_recent.get());
+    m_frame = std::make_unique<MainWindow>(m_recent.get());
     m_frame->SetSettings(m_settings.get());
     m_frame->CheckLanguage(language);
 
@@ -98,7 +98,7 @@ bool CPlotwrightApp::InitInstance(const QStringList &args)
     } else {
         m_journals.reset();
         ShowMessage(nullptr, QMessageBox::Warning,
-                    QCoreApplication::translate("CPlotwrightApp", "%1\n저장하지 않은 수정은 이번에는 복구 파일에 남지 않습니다.").arg(why));
+                    QCoreApplication::translate("QuillmarkApplication", "%1\n저장하지 않은 수정은 이번에는 복구 파일에 남지 않습니다.").arg(why));
     }
 
     // Files named on the command line; one that cannot be opened is reported
@@ -115,22 +115,22 @@ bool CPlotwrightApp::InitInstance(const QStringList &args)
     return true;
 }
 
-int CPlotwrightApp::OfferRecovery()
+int QuillmarkApplication::OfferRecovery()
 {
     const std::vector<RecoveryJournals::Found> found = m_journals->FindOrphans();
     int recovered = 0;
     if (!found.empty()) {
-        CRecoveryDlg dlg(found);
+        RecoveryDialog dlg(found);
         dlg.exec();
         for (size_t i = 0; i < found.size(); ++i) {
             switch (dlg.Choices()[i]) {
-            case CRecoveryDlg::Recover:
+            case RecoveryDialog::Recover:
                 recovered += m_frame->RecoverDocument(found[i]) != nullptr;
                 break;
-            case CRecoveryDlg::Discard:
+            case RecoveryDialog::Discard:
                 m_journals->Discard(found[i]);
                 break;
-            case CRecoveryDlg::Later:
+            case RecoveryDialog::Later:
                 break;
             }
         }
@@ -139,11 +139,11 @@ int CPlotwrightApp::OfferRecovery()
     return recovered;
 }
 
-void CPlotwrightApp::ExitInstance()
+void QuillmarkApplication::ExitInstance()
 {
     if (!SaveConfig())
         ShowMessage(nullptr, QMessageBox::Warning,
-                    QCoreApplication::translate("CPlotwrightApp", "%1\n설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.")
+                    QCoreApplication::translate("QuillmarkApplication", "%1\n설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.")
                         .arg(QDir::toNativeSeparators(ConfigFilePath())));
     m_frame.reset();
 }

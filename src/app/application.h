@@ -8,20 +8,20 @@
 #include <QString>
 #include <QStringList>
 
-class CMainFrame;
-class CRecentFileList;
+class MainWindow;
+class RecentFileList;
 class QSettings;
 class RecoveryJournals;
 
-class CPlotwrightApp
+class QuillmarkApplication
 {
 public:
     static constexpr int RECENT_FILE_COUNT = 5;
 
     // settingsFile: an INI file for the settings instead of the user's
     // "Quillmark" settings (tests).
-    explicit CPlotwrightApp(const QString &settingsFile = {});
-    ~CPlotwrightApp();
+    explicit QuillmarkApplication(const QString &settingsFile = {});
+    ~QuillmarkApplication();
 
     // Sets the C and C++ locales to the user's. Runs before the toolkit starts.
     bool InitUserLocale();
@@ -30,8 +30,8 @@ public:
     // Writes the configuration back.
     void ExitInstance();
 
-    CMainFrame *MainFrame() const { return m_frame.get(); }
-    CRecentFileList *RecentFiles() const { return m_recent.get(); }
+    MainWindow *MainFrame() const { return m_frame.get(); }
+    RecentFileList *RecentFiles() const { return m_recent.get(); }
     // Files named on the command line that could not be opened.
     QStringList FailedFiles() const { return m_failed; }
     // The recovery journals of this editor's documents (null when the state
@@ -46,8 +46,8 @@ private:
     bool m_bLocaleSet = false;
     QString m_settingsFile;
     std::unique_ptr<QSettings> m_settings;
-    std::unique_ptr<CRecentFileList> m_recent;
+    std::unique_ptr<RecentFileList> m_recent;
     std::unique_ptr<RecoveryJournals> m_journals;   // outlives the frame's documents
-    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<MainWindow> m_frame;
     QStringList m_failed;
 };

@@ -7,33 +7,33 @@
 #include "scenariodocument.h"
 #include "scenarioview.h"
 
-CChildFrame::CChildFrame(CMainFrame *frame, CPlotwrightDoc *doc)
+DocumentFrame::DocumentFrame(MainWindow *frame, ScenarioDocument *doc)
     : QMdiSubWindow(nullptr), m_frame(frame), m_doc(doc)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_doc->setParent(this);
-    m_view = new CPlotwrightView(m_doc, this);
+    m_view = new ScenarioView(m_doc, this);
     setWidget(m_view);
     setWindowIcon(QIcon(QStringLiteral(":/icons/quillmark-scenario.svg")));
-    connect(m_doc, &CPlotwrightDoc::titleChanged, this, &CChildFrame::UpdateTitle);
+    connect(m_doc, &ScenarioDocument::titleChanged, this, &DocumentFrame::UpdateTitle);
     UpdateTitle();
 }
 
-CChildFrame::~CChildFrame()
+DocumentFrame::~DocumentFrame()
 {
     // The view goes before the document it shows.
     delete m_view;
     delete m_doc;
 }
 
-QString CChildFrame::TabText(const QString &title)
+QString DocumentFrame::TabText(const QString &title)
 {
     // Titles are full paths; either separator may occur in a path from Windows.
     const qsizetype cut = std::max(title.lastIndexOf(u'/'), title.lastIndexOf(u'\\'));
     return cut < 0 ? title : title.mid(cut + 1);
 }
 
-void CChildFrame::UpdateTitle()
+void DocumentFrame::UpdateTitle()
 {
     // "[*]" is Qt's placeholder for the modified mark; doubled it shows as itself.
     QString text = TabText(m_doc->GetTitle());
@@ -42,7 +42,7 @@ void CChildFrame::UpdateTitle()
     m_frame->DocumentTitleChanged(this);
 }
 
-void CChildFrame::changeEvent(QEvent *event)
+void DocumentFrame::changeEvent(QEvent *event)
 {
     QMdiSubWindow::changeEvent(event);
     // The area has just set the tab's text from the title; the frame puts
@@ -51,13 +51,13 @@ void CChildFrame::changeEvent(QEvent *event)
         m_frame->DocumentTitleChanged(this);
 }
 
-void CChildFrame::CloseWithoutPrompt()
+void DocumentFrame::CloseWithoutPrompt()
 {
     m_prompted = true;
     close();
 }
 
-void CChildFrame::closeEvent(QCloseEvent *event)
+void DocumentFrame::closeEvent(QCloseEvent *event)
 {
     if (!m_prompted && !m_frame->SaveModified(this)) {
         event->ignore();

@@ -5,21 +5,21 @@
 
 #include <QMdiSubWindow>
 
-class CMainFrame;
-class CPlotwrightDoc;
-class CPlotwrightView;
+class MainWindow;
+class ScenarioDocument;
+class ScenarioView;
 
-class CChildFrame : public QMdiSubWindow
+class DocumentFrame : public QMdiSubWindow
 {
     Q_OBJECT
 
 public:
     // Takes ownership of doc.
-    CChildFrame(CMainFrame *frame, CPlotwrightDoc *doc);
-    ~CChildFrame() override;
+    DocumentFrame(MainWindow *frame, ScenarioDocument *doc);
+    ~DocumentFrame() override;
 
-    CPlotwrightDoc *GetDocument() const { return m_doc; }
-    CPlotwrightView *GetView() const { return m_view; }
+    ScenarioDocument *GetDocument() const { return m_doc; }
+    ScenarioView *GetView() const { return m_view; }
 
     // The tab text: the document title after its last path separator.
     static QString TabText(const QString &title);
@@ -36,9 +36,9 @@ protected:
 private:
     void UpdateTitle();
 
-    CMainFrame *m_frame;
-    CPlotwrightDoc *m_doc;
-    CPlotwrightView *m_view;
+    MainWindow *m_frame;
+    ScenarioDocument *m_doc;
+    ScenarioView *m_view;
     bool m_prompted = false;
     bool m_closed = false;
 };

@@ -6,7 +6,7 @@
 
 int main(int argc, char *argv[])
 {
-    CPlotwrightApp theApp;
+    QuillmarkApplication theApp;
     if (!theApp.InitUserLocale())
         return 1;
     QApplication app(argc, argv);

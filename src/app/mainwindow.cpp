@@ -57,15 +57,15 @@
 namespace {
 QString ScenarioFilter()
 {
-    return QCoreApplication::translate("CMainFrame", "톨미라전극본파일 (*.eex)");
+    return QCoreApplication::translate("MainWindow", "톨미라전극본파일 (*.eex)");
 }
 QString TextFormFilter()
 {
-    return QCoreApplication::translate("CMainFrame", "텍스트 극본 (*.qmt)");
+    return QCoreApplication::translate("MainWindow", "텍스트 극본 (*.qmt)");
 }
 QString TextFilter()
 {
-    return QCoreApplication::translate("CMainFrame", "문서파일 (*.txt)");
+    return QCoreApplication::translate("MainWindow", "문서파일 (*.txt)");
 }
 
 // The desktop theme's icon (also its symbolic form), else the style's, else our own.
@@ -148,7 +148,7 @@ static void InitResources()
     Q_INIT_RESOURCE(quillmark);
 }
 
-CMainFrame::CMainFrame(CRecentFileList *recent, QWidget *parent) : QMainWindow(parent), m_recent(recent)
+MainWindow::MainWindow(RecentFileList *recent, QWidget *parent) : QMainWindow(parent), m_recent(recent)
 {
     InitResources();
     // Open and Save take the text form of scenarios too.
@@ -173,7 +173,7 @@ CMainFrame::CMainFrame(CRecentFileList *recent, QWidget *parent) : QMainWindow(p
         tabs->setUsesScrollButtons(true);
         tabs->installEventFilter(this);
     }
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::OnActiveChildChanged);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::OnActiveChildChanged);
 
     CreateActions();
     CreateStatusBar();
@@ -182,13 +182,13 @@ CMainFrame::CMainFrame(CRecentFileList *recent, QWidget *parent) : QMainWindow(p
     CreateDock();
     Retranslate();
     if (m_recent)
-        connect(m_recent, &CRecentFileList::changed, this, &CMainFrame::UpdateRecentFileMenus);
+        connect(m_recent, &RecentFileList::changed, this, &MainWindow::UpdateRecentFileMenus);
     UpdateRecentFileMenus();
     UpdateCommands();
     resize(1100, 760);
 }
 
-CMainFrame::~CMainFrame()
+MainWindow::~MainWindow()
 {
     // The document windows and the panes go with the frame; they have nothing
     // left to tell it.
@@ -196,7 +196,7 @@ CMainFrame::~CMainFrame()
     for (QObject *pane : {static_cast<QObject *>(m_problemsDock), static_cast<QObject *>(m_searchDock)})
         if (pane)
             disconnect(pane, nullptr, this, nullptr);
-    for (CChildFrame *c : Children()) {
+    for (DocumentFrame *c : Children()) {
         disconnect(c->GetView(), nullptr, this, nullptr);
         disconnect(c->GetDocument(), nullptr, this, nullptr);
     }
@@ -206,7 +206,7 @@ CMainFrame::~CMainFrame()
 
 // ---------------------------------------------------------------- actions
 
-void CMainFrame::CreateActions()
+void MainWindow::CreateActions()
 {
     for (const CommandInfo &info : CommandTable()) {
         auto *a = new QAction(this);
@@ -238,7 +238,7 @@ void CMainFrame::CreateActions()
     Action(ID_FILE_PRINT)->setEnabled(false);
 }
 
-void CMainFrame::RetranslateActions()
+void MainWindow::RetranslateActions()
 {
     for (const CommandInfo &info : CommandTable()) {
         QAction *a = Action(info.id);
@@ -251,7 +251,7 @@ void CMainFrame::RetranslateActions()
     }
 }
 
-QMenu *CMainFrame::NewMenu(const QString &title)
+QMenu *MainWindow::NewMenu(const QString &title)
 {
     auto *m = new QMenu(title, this);
     m->setToolTipsVisible(false);
@@ -260,7 +260,7 @@ QMenu *CMainFrame::NewMenu(const QString &title)
     return m;
 }
 
-void CMainFrame::CreateMenus()
+void MainWindow::CreateMenus()
 {
     auto fileMenu = [this](bool withDocument, int slot) {
         QMenu *m = NewMenu(QString());
@@ -355,7 +355,7 @@ void CMainFrame::CreateMenus()
     UpdateMenuBar();
 }
 
-QList<QMenu *> CMainFrame::MenuBarMenus() const
+QList<QMenu *> MainWindow::MenuBarMenus() const
 {
     QList<QMenu *> menus;
     for (QAction *a : menuBar()->actions())
@@ -364,7 +364,7 @@ QList<QMenu *> CMainFrame::MenuBarMenus() const
     return menus;
 }
 
-void CMainFrame::UpdateMenuBar()
+void MainWindow::UpdateMenuBar()
 {
     const int wanted = ActiveChild() ? 129 : 128;
     if (wanted == m_menuShown)
@@ -383,7 +383,7 @@ void CMainFrame::UpdateMenuBar()
     menuBar()->addMenu(m_helpMenu);
 }
 
-void CMainFrame::UpdateRecentFileMenus()
+void MainWindow::UpdateRecentFileMenus()
 {
     const QStringList files = m_recent ? m_recent->Files() : QStringList();
     QMenu *menus[2] = {m_fileMenuNoDoc, m_fileMenu};
@@ -414,7 +414,7 @@ void CMainFrame::UpdateRecentFileMenus()
 
 // Every text of the window's own, in the language in use; the panes and the
 // document windows follow the same event themselves.
-void CMainFrame::Retranslate()
+void MainWindow::Retranslate()
 {
     RetranslateActions();
     const std::pair<QMenu *, QString> titles[] = {
@@ -452,27 +452,27 @@ void CMainFrame::Retranslate()
     RefreshProblems();
 }
 
-void CMainFrame::ChooseLanguage(const QString &choice)
+void MainWindow::ChooseLanguage(const QString &choice)
 {
     Language::Save(m_settings, choice);
     Language::Apply(Language::Resolve(choice));
     CheckLanguage(choice);
 }
 
-void CMainFrame::CheckLanguage(const QString &choice)
+void MainWindow::CheckLanguage(const QString &choice)
 {
     for (QAction *a : m_languageMenu->actions())
         a->setChecked(a->data().toString() == choice);
 }
 
-void CMainFrame::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
     QMainWindow::changeEvent(event);
 }
 
-void CMainFrame::CreateToolBar()
+void MainWindow::CreateToolBar()
 {
     m_toolBar = addToolBar(QString());
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
@@ -492,7 +492,7 @@ void CMainFrame::CreateToolBar()
     connect(m_toolBar, &QToolBar::visibilityChanged, Action(ID_VIEW_TOOLBAR), &QAction::setChecked);
 }
 
-void CMainFrame::CreateStatusBar()
+void MainWindow::CreateStatusBar()
 {
     m_prompt = new QLabel(IdlePrompt(), this);
     m_commandId = new QLabel(this);
@@ -502,7 +502,7 @@ void CMainFrame::CreateStatusBar()
     statusBar()->addPermanentWidget(m_commandId);
 }
 
-void CMainFrame::CreateDock()
+void MainWindow::CreateDock()
 {
     m_dock = new QDockWidget(this);
     m_dock->setObjectName(QStringLiteral("PropertiesDock"));
@@ -512,9 +512,9 @@ void CMainFrame::CreateDock()
     // The pane's window is made the first time the pane is shown.
     connect(m_dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible && !m_propertiesPane) {
-            m_propertiesPane = new CPropertiesPane(m_dock);
+            m_propertiesPane = new PropertiesPane(m_dock);
             m_dock->setWidget(m_propertiesPane);
-            connect(m_propertiesPane, &CPropertiesPane::gameFolderChanged, this, &CMainFrame::OnGameFolderChanged);
+            connect(m_propertiesPane, &PropertiesPane::gameFolderChanged, this, &MainWindow::OnGameFolderChanged);
         }
     });
     m_dock->installEventFilter(this);
@@ -523,9 +523,9 @@ void CMainFrame::CreateDock()
 
 // ---------------------------------------------------------------- commands
 
-void CMainFrame::OnCommand(unsigned id)
+void MainWindow::OnCommand(unsigned id)
 {
-    CChildFrame *child = ActiveChild();
+    DocumentFrame *child = ActiveChild();
     switch (id) {
     case ID_FILE_NEW:
         NewDocument();
@@ -556,7 +556,7 @@ void CMainFrame::OnCommand(unsigned id)
         close();
         return;
     case ID_APP_ABOUT: {
-        CAboutDlg dlg(this);
+        AboutDialog dlg(this);
         dlg.exec();
         return;
     }
@@ -589,14 +589,14 @@ void CMainFrame::OnCommand(unsigned id)
     default:
         break;
     }
-    if (CPlotwrightView *view = ActiveView(); view && view->HandlesCommand(id) && view->IsCommandEnabled(id))
+    if (ScenarioView *view = ActiveView(); view && view->HandlesCommand(id) && view->IsCommandEnabled(id))
         view->OnCommand(id);
 }
 
-void CMainFrame::UpdateCommands()
+void MainWindow::UpdateCommands()
 {
     // Without a view the view's commands are all off.
-    CPlotwrightView *view = ActiveView();
+    ScenarioView *view = ActiveView();
     for (unsigned id : VIEW_COMMANDS)
         if (QAction *a = Action(id))
             a->setEnabled(view && view->HandlesCommand(id) && view->IsCommandEnabled(id));
@@ -626,7 +626,7 @@ void CMainFrame::UpdateCommands()
     UpdateMenuBar();
 }
 
-void CMainFrame::ShowPropertiesPane()
+void MainWindow::ShowPropertiesPane()
 {
     // Only ever shows: a closed pane comes back where it was docked.
     m_dock->show();
@@ -634,7 +634,7 @@ void CMainFrame::ShowPropertiesPane()
     Action(ID_VIEW_PROPERTIES)->setChecked(true);
 }
 
-void CMainFrame::CycleFocus(bool forward)
+void MainWindow::CycleFocus(bool forward)
 {
     Q_UNUSED(forward);   // two places: the document and the pane
     QWidget *view = ActiveView();
@@ -648,18 +648,18 @@ void CMainFrame::CycleFocus(bool forward)
 
 // ---------------------------------------------------------------- documents
 
-CChildFrame *CMainFrame::AddChild(CPlotwrightDoc *doc)
+DocumentFrame *MainWindow::AddChild(ScenarioDocument *doc)
 {
-    auto *child = new CChildFrame(this, doc);
+    auto *child = new DocumentFrame(this, doc);
     child->GetView()->installEventFilter(this);
     if (m_journals)
         m_journals->Watch(doc);
     doc->Problems().SetWarningRule(MakeParamWarningRule());
     // Tied to the window, not to the frame: the frame drops its connections
     // to a document when another one becomes active.
-    connect(doc, &CPlotwrightDoc::diskFileChanged, child, [this, child] { OnDiskFileChanged(child); });
+    connect(doc, &ScenarioDocument::diskFileChanged, child, [this, child] { OnDiskFileChanged(child); });
     // The problems follow every edit, undo and reading of the file at once.
-    for (auto signal : {&CPlotwrightDoc::historyChanged, &CPlotwrightDoc::treeRebuilt, &CPlotwrightDoc::recordsRenumbered})
+    for (auto signal : {&ScenarioDocument::historyChanged, &ScenarioDocument::treeRebuilt, &ScenarioDocument::recordsRenumbered})
         connect(doc, signal, child, [this] { RefreshProblems(); });
     m_mdi->addSubWindow(child);
     child->showMaximized();
@@ -671,19 +671,19 @@ CChildFrame *CMainFrame::AddChild(CPlotwrightDoc *doc)
     return child;
 }
 
-CChildFrame *CMainFrame::NewDocument()
+DocumentFrame *MainWindow::NewDocument()
 {
-    auto *doc = new CPlotwrightDoc;
+    auto *doc = new ScenarioDocument;
     doc->SetWatchDiskFile(true);
     doc->OnNewDocument();
     return AddChild(doc);
 }
 
-CChildFrame *CMainFrame::FindOpen(const QString &path) const
+DocumentFrame *MainWindow::FindOpen(const QString &path) const
 {
     const QFileInfo wanted(path);
     const QString canon = wanted.canonicalFilePath();
-    for (CChildFrame *c : Children()) {
+    for (DocumentFrame *c : Children()) {
         const QString p = c->GetDocument()->GetPathName();
         if (p.isEmpty())
             continue;
@@ -694,29 +694,29 @@ CChildFrame *CMainFrame::FindOpen(const QString &path) const
     return nullptr;
 }
 
-CChildFrame *CMainFrame::OpenDocumentFile(const QString &path)
+DocumentFrame *MainWindow::OpenDocumentFile(const QString &path)
 {
-    if (CChildFrame *open = FindOpen(path)) {
+    if (DocumentFrame *open = FindOpen(path)) {
         m_mdi->setActiveSubWindow(open);
         return open;
     }
     // The new document the editor starts with gives way to the first file
     // opened, as long as nobody has touched it.
-    CChildFrame *untouched = nullptr;
-    if (const QList<CChildFrame *> open = Children(); open.size() == 1) {
-        const CPlotwrightDoc *d = open[0]->GetDocument();
+    DocumentFrame *untouched = nullptr;
+    if (const QList<DocumentFrame *> open = Children(); open.size() == 1) {
+        const ScenarioDocument *d = open[0]->GetDocument();
         if (d->GetPathName().isEmpty() && !d->IsModified() && d->History().Count() == 0)
             untouched = open[0];
     }
-    auto *doc = new CPlotwrightDoc;
+    auto *doc = new ScenarioDocument;
     doc->SetWatchDiskFile(true);
-    const CPlotwrightDoc::OpenResult r = doc->OnOpenDocument(QFileInfo(path).absoluteFilePath());
+    const ScenarioDocument::OpenResult r = doc->OnOpenDocument(QFileInfo(path).absoluteFilePath());
     if (!r.opened) {
         delete doc;
         ShowMessage(this, QMessageBox::Warning, r.message);
         return nullptr;
     }
-    CChildFrame *child = AddChild(doc);
+    DocumentFrame *child = AddChild(doc);
     if (untouched)
         untouched->CloseWithoutPrompt();
     if (m_recent)
@@ -727,12 +727,12 @@ CChildFrame *CMainFrame::OpenDocumentFile(const QString &path)
     return child;
 }
 
-void CMainFrame::SetJournals(RecoveryJournals *journals)
+void MainWindow::SetJournals(RecoveryJournals *journals)
 {
     m_journals = journals;
     if (!journals)
         return;
-    for (CChildFrame *child : Children())
+    for (DocumentFrame *child : Children())
         journals->Watch(child->GetDocument());
     // A journal that cannot be written is said once, where the user looks.
     connect(journals, &RecoveryJournals::journalFailed, this, [this](const QString &why) {
@@ -740,22 +740,22 @@ void CMainFrame::SetJournals(RecoveryJournals *journals)
     });
 }
 
-CChildFrame *CMainFrame::RecoverDocument(const RecoveryJournals::Found &found)
+DocumentFrame *MainWindow::RecoverDocument(const RecoveryJournals::Found &found)
 {
     const JournalInfo &info = found.contents.info;
     // Two journals of one file (two editors had it open): the second comes
     // back as a new document, so that neither save overwrites the other.
     const bool taken = !info.path.isEmpty() && FindOpen(info.path);
-    auto *doc = new CPlotwrightDoc;
+    auto *doc = new ScenarioDocument;
     doc->SetWatchDiskFile(true);
     QString why;
     if (!doc->OnRecoverDocument(found.text, taken ? QString() : info.path, info.textForm && !taken, info.stat, info.hash,
                                 why)) {
         delete doc;
-        ShowMessage(this, QMessageBox::Warning, tr("%1\n복구하지 못했습니다: %2").arg(CRecoveryDlg::FileText(found), why));
+        ShowMessage(this, QMessageBox::Warning, tr("%1\n복구하지 못했습니다: %2").arg(RecoveryDialog::FileText(found), why));
         return nullptr;
     }
-    CChildFrame *child = AddChild(doc);
+    DocumentFrame *child = AddChild(doc);
     if (taken)
         ShowMessage(this, QMessageBox::Information,
                     tr("%1\n이 파일은 이미 열려 있어, 함께 남아 있던 다른 수정은 새 문서로 엽니다.")
@@ -768,38 +768,38 @@ CChildFrame *CMainFrame::RecoverDocument(const RecoveryJournals::Found &found)
     return child;
 }
 
-void CMainFrame::OpenFromDialog()
+void MainWindow::OpenFromDialog()
 {
     for (const QString &path : AskOpenFileNames(this, ScenarioFilter() + QStringLiteral(";;") + TextFormFilter()))
         OpenDocumentFile(path);
 }
 
-CChildFrame *CMainFrame::ActiveChild() const
+DocumentFrame *MainWindow::ActiveChild() const
 {
-    auto *c = qobject_cast<CChildFrame *>(m_mdi->currentSubWindow());
+    auto *c = qobject_cast<DocumentFrame *>(m_mdi->currentSubWindow());
     if (!c)
         c = m_lastActive;
     return c && !c->IsClosed() ? c : nullptr;
 }
 
-CPlotwrightView *CMainFrame::ActiveView() const
+ScenarioView *MainWindow::ActiveView() const
 {
-    CChildFrame *c = ActiveChild();
+    DocumentFrame *c = ActiveChild();
     return c ? c->GetView() : nullptr;
 }
 
-QList<CChildFrame *> CMainFrame::Children() const
+QList<DocumentFrame *> MainWindow::Children() const
 {
-    QList<CChildFrame *> list;
+    QList<DocumentFrame *> list;
     for (QMdiSubWindow *w : m_mdi->subWindowList(QMdiArea::CreationOrder))
-        if (auto *c = qobject_cast<CChildFrame *>(w); c && !c->IsClosed())
+        if (auto *c = qobject_cast<DocumentFrame *>(w); c && !c->IsClosed())
             list.append(c);
     return list;
 }
 
-bool CMainFrame::DoSave(CChildFrame *child, const QString &path)
+bool MainWindow::DoSave(DocumentFrame *child, const QString &path)
 {
-    CPlotwrightDoc *doc = child->GetDocument();
+    ScenarioDocument *doc = child->GetDocument();
     const SaveOutcome out = doc->OnSaveDocument(path);
     UpdateCommandIdPane();
     if (out.ok)
@@ -815,9 +815,9 @@ bool CMainFrame::DoSave(CChildFrame *child, const QString &path)
     return false;
 }
 
-bool CMainFrame::SaveDocument(CChildFrame *child)
+bool MainWindow::SaveDocument(DocumentFrame *child)
 {
-    CPlotwrightDoc *doc = child->GetDocument();
+    ScenarioDocument *doc = child->GetDocument();
     const QString path = doc->GetPathName();
     if (path.isEmpty())
         return SaveDocumentAs(child);
@@ -849,15 +849,15 @@ bool CMainFrame::SaveDocument(CChildFrame *child)
     return DoSave(child, path);
 }
 
-bool CMainFrame::ReloadDocument(CChildFrame *child)
+bool MainWindow::ReloadDocument(DocumentFrame *child)
 {
-    CPlotwrightDoc *doc = child->GetDocument();
-    CPlotwrightView *view = child->GetView();
+    ScenarioDocument *doc = child->GetDocument();
+    ScenarioView *view = child->GetView();
     // The selection goes back to the same record of the file, when there is one.
     const TreeItem selected = view->SelectedItem();
     const int record = selected == NO_ITEM ? -1 : doc->Tree().GetRecordIndex(selected);
     // As File > Open reads it, with the same messages.
-    const CPlotwrightDoc::OpenResult r = doc->OnOpenDocument(doc->GetPathName());
+    const ScenarioDocument::OpenResult r = doc->OnOpenDocument(doc->GetPathName());
     if (!r.opened) {
         ShowMessage(this, QMessageBox::Warning, r.message);
         return false;
@@ -872,7 +872,7 @@ bool CMainFrame::ReloadDocument(CChildFrame *child)
     return true;
 }
 
-QMessageBox::StandardButton CMainFrame::AskAboutDisk(QMessageBox::Icon icon, const QString &text,
+QMessageBox::StandardButton MainWindow::AskAboutDisk(QMessageBox::Icon icon, const QString &text,
                                                      QMessageBox::StandardButtons buttons,
                                                      QMessageBox::StandardButton defaultButton)
 {
@@ -880,19 +880,19 @@ QMessageBox::StandardButton CMainFrame::AskAboutDisk(QMessageBox::Icon icon, con
     const auto answer = ShowMessage(this, icon, text, buttons, defaultButton);
     // What changed meanwhile is asked about once this question is done.
     if (--m_diskQuestions == 0 && !m_diskPending.isEmpty())
-        QMetaObject::invokeMethod(this, &CMainFrame::AskPendingDiskChanges, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainWindow::AskPendingDiskChanges, Qt::QueuedConnection);
     return answer;
 }
 
-void CMainFrame::AskPendingDiskChanges()
+void MainWindow::AskPendingDiskChanges()
 {
-    const QList<QPointer<CChildFrame>> pending = std::exchange(m_diskPending, {});
-    for (const QPointer<CChildFrame> &c : pending)
+    const QList<QPointer<DocumentFrame>> pending = std::exchange(m_diskPending, {});
+    for (const QPointer<DocumentFrame> &c : pending)
         if (c)
             OnDiskFileChanged(c);
 }
 
-void CMainFrame::OnDiskFileChanged(CChildFrame *child)
+void MainWindow::OnDiskFileChanged(DocumentFrame *child)
 {
     // One question at a time, and none while the user works in another
     // program (a checkout that changes many files): they wait for the window.
@@ -903,7 +903,7 @@ void CMainFrame::OnDiskFileChanged(CChildFrame *child)
     }
     if (child->IsClosed())
         return;
-    CPlotwrightDoc *doc = child->GetDocument();
+    ScenarioDocument *doc = child->GetDocument();
     // What the file is now, not what the notification said a moment ago.
     const DiskFileWatch::State state = doc->CheckDiskFile();
     if (state == DiskFileWatch::Unchanged)
@@ -937,17 +937,17 @@ void CMainFrame::OnDiskFileChanged(CChildFrame *child)
         ReloadDocument(child);
 }
 
-void CMainFrame::PollDiskFiles()
+void MainWindow::PollDiskFiles()
 {
     // Notifications may be lost (some file systems, a full watch table):
     // coming back to the window looks at the files again.
-    for (CChildFrame *c : Children())
+    for (DocumentFrame *c : Children())
         c->GetDocument()->PollDiskFile();
 }
 
-bool CMainFrame::SaveDocumentAs(CChildFrame *child)
+bool MainWindow::SaveDocumentAs(DocumentFrame *child)
 {
-    CPlotwrightDoc *doc = child->GetDocument();
+    ScenarioDocument *doc = child->GetDocument();
     const QString initial = doc->GetPathName().isEmpty() ? QStringLiteral("Scenario") : doc->GetPathName();
     // A text form is offered its own kind first.
     const bool text = doc->IsTextForm();
@@ -969,9 +969,9 @@ bool CMainFrame::SaveDocumentAs(CChildFrame *child)
     return DoSave(child, path);
 }
 
-void CMainFrame::ExportText(CChildFrame *child)
+void MainWindow::ExportText(DocumentFrame *child)
 {
-    CPlotwrightDoc *doc = child->GetDocument();
+    ScenarioDocument *doc = child->GetDocument();
     // The scenario's own name with .txt, beside it.
     QString initial = QStringLiteral("Scenario.txt");
     if (const QString source = doc->GetPathName(); !source.isEmpty()) {
@@ -998,7 +998,7 @@ void CMainFrame::ExportText(CChildFrame *child)
     if (path.isEmpty())
         return;
     const QString encoding = encodings[std::clamp(chosen, 0, int(std::size(encodings)) - 1)].name;
-    const ExportOutcome out = ::ExportText(doc->Tree(), doc->Scenario(), path, encoding);
+    const ExportOutcome out = ::ExportText(doc->Tree(), doc->GetScenario(), path, encoding);
     UpdateCommandIdPane();
     if (!out.ok)
         ShowMessage(this, QMessageBox::Critical,
@@ -1006,9 +1006,9 @@ void CMainFrame::ExportText(CChildFrame *child)
                         .arg(QDir::toNativeSeparators(path), out.message));
 }
 
-bool CMainFrame::SaveModified(CChildFrame *child)
+bool MainWindow::SaveModified(DocumentFrame *child)
 {
-    CPlotwrightDoc *doc = child->GetDocument();
+    ScenarioDocument *doc = child->GetDocument();
     if (!doc->IsModified())
         return true;
     m_mdi->setActiveSubWindow(child);
@@ -1021,9 +1021,9 @@ bool CMainFrame::SaveModified(CChildFrame *child)
     return answer == QMessageBox::No;
 }
 
-bool CMainFrame::CloseAllDocuments()
+bool MainWindow::CloseAllDocuments()
 {
-    for (CChildFrame *child : Children()) {
+    for (DocumentFrame *child : Children()) {
         if (!SaveModified(child))
             return false;
         child->CloseWithoutPrompt();
@@ -1031,7 +1031,7 @@ bool CMainFrame::CloseAllDocuments()
     return true;
 }
 
-void CMainFrame::TabifyBottom(QDockWidget *dock)
+void MainWindow::TabifyBottom(QDockWidget *dock)
 {
     addDockWidget(Qt::BottomDockWidgetArea, dock);
     for (QDockWidget *other : {m_searchDock, m_problemsDock})
@@ -1041,7 +1041,7 @@ void CMainFrame::TabifyBottom(QDockWidget *dock)
         }
 }
 
-void CMainFrame::ShowProblemsPane(bool show)
+void MainWindow::ShowProblemsPane(bool show)
 {
     if (!m_problemsDock) {
         if (!show)
@@ -1049,10 +1049,10 @@ void CMainFrame::ShowProblemsPane(bool show)
         m_problemsDock = new QDockWidget(tr("문제"), this);
         m_problemsDock->setObjectName(QStringLiteral("ProblemsDock"));
         m_problemsDock->setAccessibleName(tr("문제"));
-        m_problemsPane = new CProblemsPane(m_problemsDock);
+        m_problemsPane = new ProblemsPane(m_problemsDock);
         m_problemsDock->setWidget(m_problemsPane);
         TabifyBottom(m_problemsDock);
-        connect(m_problemsPane, &CProblemsPane::problemActivated, this, &CMainFrame::ShowProblem);
+        connect(m_problemsPane, &ProblemsPane::problemActivated, this, &MainWindow::ShowProblem);
         connect(m_problemsDock, &QDockWidget::visibilityChanged, this,
                 [this] { Action(ID_VIEW_PROBLEMS)->setChecked(!m_problemsDock->isHidden()); });
     }
@@ -1064,9 +1064,9 @@ void CMainFrame::ShowProblemsPane(bool show)
     Action(ID_VIEW_PROBLEMS)->setChecked(show);
 }
 
-void CMainFrame::RefreshProblems()
+void MainWindow::RefreshProblems()
 {
-    CChildFrame *active = ActiveChild();
+    DocumentFrame *active = ActiveChild();
     if (active) {
         ProblemChecker &p = active->GetDocument()->Problems();
         m_problemCount->setText(tr("오류 %1, 경고 %2").arg(p.ErrorCount()).arg(p.WarningCount()));
@@ -1078,87 +1078,87 @@ void CMainFrame::RefreshProblems()
     if (!m_problemsPane || m_problemsDock->isHidden())
         return;
     std::vector<DocumentSource> sources;
-    for (CChildFrame *c : Children())
+    for (DocumentFrame *c : Children())
         sources.push_back(SourceOf(c));
     m_problemsPane->Refresh(sources);
     const int n = m_problemsPane->Model()->Errors() + m_problemsPane->Model()->Warnings();
     m_problemsDock->setWindowTitle(n == 0 ? tr("문제") : tr("문제 (%1)").arg(n));
 }
 
-void CMainFrame::ShowProblem(int row)
+void MainWindow::ShowProblem(int row)
 {
-    const CProblemModel *model = m_problemsPane->Model();
-    if (CChildFrame *child = ChildOf(model->DocumentAt(row))) {
+    const ProblemModel *model = m_problemsPane->Model();
+    if (DocumentFrame *child = ChildOf(model->DocumentAt(row))) {
         m_mdi->setActiveSubWindow(child);
         child->GetView()->JumpTo(model->ItemAt(row));
     }
 }
 
-void CMainFrame::ShowSearchPane()
+void MainWindow::ShowSearchPane()
 {
     // Made on first use, at the bottom; the same command brings it back.
     if (!m_searchDock) {
         m_searchDock = new QDockWidget(tr("찾기 결과"), this);
         m_searchDock->setObjectName(QStringLiteral("SearchDock"));
-        m_searchPane = new CSearchPane(m_searchDock);
+        m_searchPane = new SearchPane(m_searchDock);
         m_searchDock->setWidget(m_searchPane);
         TabifyBottom(m_searchDock);
-        connect(m_searchPane, &CSearchPane::searchRequested, this, &CMainFrame::RunSearch);
-        connect(m_searchPane, &CSearchPane::resultActivated, this, &CMainFrame::ShowResult);
-        connect(m_searchPane, &CSearchPane::resultsChanged, this, &CMainFrame::UpdateCommands);
+        connect(m_searchPane, &SearchPane::searchRequested, this, &MainWindow::RunSearch);
+        connect(m_searchPane, &SearchPane::resultActivated, this, &MainWindow::ShowResult);
+        connect(m_searchPane, &SearchPane::resultsChanged, this, &MainWindow::UpdateCommands);
     }
     m_searchDock->show();
     m_searchDock->raise();
     m_searchPane->FocusPattern();
 }
 
-DocumentSource CMainFrame::SourceOf(CChildFrame *child)
+DocumentSource MainWindow::SourceOf(DocumentFrame *child)
 {
     // Its file's name, as its tab shows it, without the modified mark.
-    CPlotwrightDoc *doc = child->GetDocument();
+    ScenarioDocument *doc = child->GetDocument();
     const QString path = doc->GetPathName();
-    return {doc, path.isEmpty() ? QStringLiteral("Scenario") : CChildFrame::TabText(path)};
+    return {doc, path.isEmpty() ? QStringLiteral("Scenario") : DocumentFrame::TabText(path)};
 }
 
-void CMainFrame::RunSearch()
+void MainWindow::RunSearch()
 {
-    QList<CChildFrame *> children;
+    QList<DocumentFrame *> children;
     if (m_searchPane->AllDocuments())
         children = Children();
-    else if (CChildFrame *c = ActiveChild())
+    else if (DocumentFrame *c = ActiveChild())
         children = {c};
     std::vector<DocumentSource> sources;
-    for (CChildFrame *c : children)
+    for (DocumentFrame *c : children)
         sources.push_back(SourceOf(c));
     m_searchPane->Search(sources);
     UpdateCommands();
 }
 
-void CMainFrame::ShowJumpsHere()
+void MainWindow::ShowJumpsHere()
 {
-    CChildFrame *child = ActiveChild();
+    DocumentFrame *child = ActiveChild();
     if (!child)
         return;
-    CPlotwrightDoc *doc = child->GetDocument();
+    ScenarioDocument *doc = child->GetDocument();
     const TreeItem target = child->GetView()->SelectedItem();
     ShowSearchPane();
-    m_searchPane->ShowMatches(SourceOf(child), JumpsTo(doc->Tree(), doc->Scenario(), target),
+    m_searchPane->ShowMatches(SourceOf(child), JumpsTo(doc->Tree(), doc->GetScenario(), target),
                               tr("이곳으로 오는 도전이 없습니다"));
     UpdateCommands();
 }
 
-CChildFrame *CMainFrame::ChildOf(const CPlotwrightDoc *doc) const
+DocumentFrame *MainWindow::ChildOf(const ScenarioDocument *doc) const
 {
-    for (CChildFrame *c : Children())
+    for (DocumentFrame *c : Children())
         if (c->GetDocument() == doc)
             return c;
     return nullptr;
 }
 
-bool CMainFrame::ShowResult(int row)
+bool MainWindow::ShowResult(int row)
 {
-    const CSearchResultModel *model = m_searchPane->Model();
-    CChildFrame *child = ChildOf(model->DocumentAt(row));
+    const SearchResultModel *model = m_searchPane->Model();
+    DocumentFrame *child = ChildOf(model->DocumentAt(row));
     if (!child) {
         // Its code or its document is gone: the row is grey and does nothing.
         if (row >= 0 && row < model->rowCount())
@@ -1170,7 +1170,7 @@ bool CMainFrame::ShowResult(int row)
     return true;
 }
 
-void CMainFrame::StepResult(int step)
+void MainWindow::StepResult(int step)
 {
     if (!m_searchPane || m_searchPane->RowCount() == 0)
         return;
@@ -1187,12 +1187,12 @@ void CMainFrame::StepResult(int step)
     }
 }
 
-void CMainFrame::OnGameFolderChanged()
+void MainWindow::OnGameFolderChanged()
 {
     // The names come from the new folder at once, as they would after a restart.
     const GameTablesFound found = ReloadGameTables();
     // The lists' lengths, and so the warnings about values, follow the tables.
-    for (CChildFrame *c : Children()) {
+    for (DocumentFrame *c : Children()) {
         c->GetView()->RefreshLines();
         c->GetDocument()->Problems().SetWarningRule(MakeParamWarningRule());
     }
@@ -1208,59 +1208,59 @@ void CMainFrame::OnGameFolderChanged()
                         .arg(QDir::toNativeSeparators(Config().TolmiraPath), missing.join(u'\n')));
 }
 
-void CMainFrame::DocumentTitleChanged(CChildFrame *child)
+void MainWindow::DocumentTitleChanged(DocumentFrame *child)
 {
     UpdateTabText(child);
     if (child == ActiveChild())
         UpdateTitle();
 }
 
-void CMainFrame::UpdateTabText(CChildFrame *child)
+void MainWindow::UpdateTabText(DocumentFrame *child)
 {
     QTabBar *tabs = TabBar();
     const int index = m_mdi->subWindowList(QMdiArea::CreationOrder).indexOf(child);
     if (!tabs || index < 0 || index >= tabs->count())
         return;
     // The file name as it is: a tab would take "&" for a mnemonic.
-    QString text = CChildFrame::TabText(child->GetDocument()->GetTitle());
+    QString text = DocumentFrame::TabText(child->GetDocument()->GetTitle());
     text.replace(u'&', QStringLiteral("&&"));
     if (tabs->tabText(index) != text)
         tabs->setTabText(index, text);
     const QString path = child->GetDocument()->GetPathName();
-    tabs->setTabToolTip(index, path.isEmpty() ? CChildFrame::TabText(child->GetDocument()->GetTitle())
+    tabs->setTabToolTip(index, path.isEmpty() ? DocumentFrame::TabText(child->GetDocument()->GetTitle())
                                               : QDir::toNativeSeparators(path));
 }
 
-void CMainFrame::DocumentClosed(CChildFrame *child)
+void MainWindow::DocumentClosed(DocumentFrame *child)
 {
     if (m_connectedView == child->GetView())
         m_connectedView = nullptr;
     // The area activates another window, or none, after this one is gone.
-    QMetaObject::invokeMethod(this, &CMainFrame::OnActiveChildChanged, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainWindow::OnActiveChildChanged, Qt::QueuedConnection);
 }
 
-void CMainFrame::UpdateTitle()
+void MainWindow::UpdateTitle()
 {
-    CChildFrame *child = ActiveChild();
+    DocumentFrame *child = ActiveChild();
     // "[*]" in a file name is text, not the window's modified mark.
     QString title = child ? child->GetDocument()->GetTitle() : QString();
     title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(child ? QStringLiteral("Quillmark - %1").arg(title) : QStringLiteral("Quillmark"));
 }
 
-void CMainFrame::UpdateCommandIdPane()
+void MainWindow::UpdateCommandIdPane()
 {
-    CPlotwrightView *view = ActiveView();
+    ScenarioView *view = ActiveView();
     m_commandId->setText(view ? view->CommandIdText() : QString());
 }
 
-void CMainFrame::OnActiveChildChanged()
+void MainWindow::OnActiveChildChanged()
 {
-    if (auto *c = qobject_cast<CChildFrame *>(m_mdi->currentSubWindow()))
+    if (auto *c = qobject_cast<DocumentFrame *>(m_mdi->currentSubWindow()))
         m_lastActive = c;
     else if (m_lastActive && m_lastActive->IsClosed())
         m_lastActive = nullptr;
-    CPlotwrightView *view = ActiveView();
+    ScenarioView *view = ActiveView();
     if (view != m_connectedView) {
         if (m_connectedView) {
             disconnect(m_connectedView, nullptr, this, nullptr);
@@ -1268,11 +1268,11 @@ void CMainFrame::OnActiveChildChanged()
         }
         m_connectedView = view;
         if (view) {
-            connect(view, &CPlotwrightView::commandStateChanged, this, &CMainFrame::UpdateCommands);
-            connect(view->GetDocument(), &CPlotwrightDoc::historyChanged, this, &CMainFrame::UpdateCommands);
-            connect(view, &CPlotwrightView::statusTextChanged, m_commandId, &QLabel::setText);
-            connect(view, &CPlotwrightView::promptRequested, m_prompt, &QLabel::setText);
-            connect(view, &CPlotwrightView::contextMenuRequested, this, [this](const QPoint &pos) {
+            connect(view, &ScenarioView::commandStateChanged, this, &MainWindow::UpdateCommands);
+            connect(view->GetDocument(), &ScenarioDocument::historyChanged, this, &MainWindow::UpdateCommands);
+            connect(view, &ScenarioView::statusTextChanged, m_commandId, &QLabel::setText);
+            connect(view, &ScenarioView::promptRequested, m_prompt, &QLabel::setText);
+            connect(view, &ScenarioView::contextMenuRequested, this, [this](const QPoint &pos) {
                 UpdateCommands();
                 m_editMenu->exec(pos);
             });
@@ -1286,21 +1286,21 @@ void CMainFrame::OnActiveChildChanged()
         view->GetDocument()->PollDiskFile();
 }
 
-QTabBar *CMainFrame::TabBar() const
+QTabBar *MainWindow::TabBar() const
 {
     return m_mdi->findChild<QTabBar *>();
 }
 
-CChildFrame *CMainFrame::ChildOfTab(int index) const
+DocumentFrame *MainWindow::ChildOfTab(int index) const
 {
     // Tabs are not movable, so their order is the order of the windows.
     const QList<QMdiSubWindow *> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
     if (index < 0 || index >= windows.size())
         return nullptr;
-    return qobject_cast<CChildFrame *>(windows[index]);
+    return qobject_cast<DocumentFrame *>(windows[index]);
 }
 
-void CMainFrame::ShowTabMenu(CChildFrame *child, const QPoint &globalPos)
+void MainWindow::ShowTabMenu(DocumentFrame *child, const QPoint &globalPos)
 {
     m_mdi->setActiveSubWindow(child);
     child->GetView()->setFocus(Qt::MouseFocusReason);
@@ -1312,12 +1312,12 @@ void CMainFrame::ShowTabMenu(CChildFrame *child, const QPoint &globalPos)
 
 // ---------------------------------------------------------------- events
 
-bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The key of a command that is off reaches the tree as a plain key press;
     // the tree would act on it (Ctrl+Up moves the current line), so that the
     // next press of the same key edits another item. It does nothing instead.
-    if (event->type() == QEvent::KeyPress && qobject_cast<CPlotwrightView *>(watched)) {
+    if (event->type() == QEvent::KeyPress && qobject_cast<ScenarioView *>(watched)) {
         const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
         if (m_viewCommandKeys.contains(pressed))
             return true;
@@ -1327,7 +1327,7 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::MouseButtonDblClick) {
             auto *me = static_cast<QMouseEvent *>(event);
             if (me->button() == Qt::LeftButton) {
-                if (CChildFrame *c = ChildOfTab(tabs->tabAt(me->position().toPoint())))
+                if (DocumentFrame *c = ChildOfTab(tabs->tabAt(me->position().toPoint())))
                     c->close();   // asks to save first
                 return true;
             }
@@ -1337,7 +1337,7 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
             int index = tabs->tabAt(ce->pos());
             if (ce->reason() == QContextMenuEvent::Keyboard)
                 index = tabs->currentIndex();
-            if (CChildFrame *c = ChildOfTab(index))
+            if (DocumentFrame *c = ChildOfTab(index))
                 ShowTabMenu(c, ce->reason() == QContextMenuEvent::Keyboard
                                    ? tabs->mapToGlobal(tabs->tabRect(index).bottomLeft())
                                    : ce->globalPos());
@@ -1354,7 +1354,7 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool CMainFrame::event(QEvent *event)
+bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate) {
         AskPendingDiskChanges();
@@ -1368,21 +1368,21 @@ bool CMainFrame::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
-void CMainFrame::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
-    for (CChildFrame *child : Children()) {
+    for (DocumentFrame *child : Children()) {
         if (!SaveModified(child)) {
             event->ignore();
             return;
         }
     }
     SaveWindowState();
-    for (CChildFrame *child : Children())
+    for (DocumentFrame *child : Children())
         child->CloseWithoutPrompt();
     event->accept();
 }
 
-void CMainFrame::SetSettings(QSettings *settings)
+void MainWindow::SetSettings(QSettings *settings)
 {
     m_settings = settings;
     if (!m_settings)
@@ -1403,7 +1403,7 @@ void CMainFrame::SetSettings(QSettings *settings)
     }
 }
 
-void CMainFrame::SaveWindowState()
+void MainWindow::SaveWindowState()
 {
     if (!m_settings)
         return;
@@ -1412,14 +1412,14 @@ void CMainFrame::SaveWindowState()
     m_settings->setValue(QStringLiteral("Window/StatusBar"), !statusBar()->isHidden());
 }
 
-void CMainFrame::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (m_lastActive && !m_mdi->activeSubWindow())
         m_mdi->setActiveSubWindow(m_lastActive);
 }
 
-void CMainFrame::mousePressEvent(QMouseEvent *event)
+void MainWindow::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
         OnCommand(event->button() == Qt::BackButton ? ID_SEARCH_BACK : ID_SEARCH_FORWARD);
@@ -1429,13 +1429,13 @@ void CMainFrame::mousePressEvent(QMouseEvent *event)
     QMainWindow::mousePressEvent(event);
 }
 
-void CMainFrame::dragEnterEvent(QDragEnterEvent *event)
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (event->mimeData()->hasUrls())
         event->acceptProposedAction();
 }
 
-void CMainFrame::dropEvent(QDropEvent *event)
+void MainWindow::dropEvent(QDropEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();

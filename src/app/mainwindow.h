@@ -18,13 +18,13 @@
 #include "scenariotree.h"
 #include "searchjob.h"
 
-class CChildFrame;
-class CPlotwrightDoc;
-class CPlotwrightView;
-class CPropertiesPane;
-class CSearchPane;
-class CProblemsPane;
-class CRecentFileList;
+class DocumentFrame;
+class ScenarioDocument;
+class ScenarioView;
+class PropertiesPane;
+class SearchPane;
+class ProblemsPane;
+class RecentFileList;
 class QAction;
 class QDockWidget;
 class QLabel;
@@ -34,43 +34,43 @@ class QSettings;
 class QTabBar;
 class QToolBar;
 
-class CMainFrame : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
     // recent may be null (no recent-file list).
-    explicit CMainFrame(CRecentFileList *recent = nullptr, QWidget *parent = nullptr);
-    ~CMainFrame() override;
+    explicit MainWindow(RecentFileList *recent = nullptr, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     QAction *Action(unsigned id) const { return m_actions.value(id); }
     void OnCommand(unsigned id);
 
     // Documents.
-    CChildFrame *NewDocument();
+    DocumentFrame *NewDocument();
     // Opens a file (or activates its window when it is open already). A file
     // that cannot be read is reported in a message box; returns null then.
-    CChildFrame *OpenDocumentFile(const QString &path);
+    DocumentFrame *OpenDocumentFile(const QString &path);
     // Opens what a journal kept of a document that was never saved: modified,
     // with its own path as title. Null, with the reason shown, when it does
     // not read.
-    CChildFrame *RecoverDocument(const RecoveryJournals::Found &found);
+    DocumentFrame *RecoverDocument(const RecoveryJournals::Found &found);
     // Every document from now on keeps a recovery journal while modified
     // (null: none do).
     void SetJournals(RecoveryJournals *journals);
-    CChildFrame *ActiveChild() const;
-    CPlotwrightView *ActiveView() const;
+    DocumentFrame *ActiveChild() const;
+    ScenarioView *ActiveView() const;
     // The open document windows in the order they were opened.
-    QList<CChildFrame *> Children() const;
-    bool SaveDocument(CChildFrame *child);
+    QList<DocumentFrame *> Children() const;
+    bool SaveDocument(DocumentFrame *child);
     // Reads the document's file again into its window (the edits and their
     // history go); false when it cannot be read, which is reported.
-    bool ReloadDocument(CChildFrame *child);
-    bool SaveDocumentAs(CChildFrame *child);
-    void ExportText(CChildFrame *child);
+    bool ReloadDocument(DocumentFrame *child);
+    bool SaveDocumentAs(DocumentFrame *child);
+    void ExportText(DocumentFrame *child);
     // The save prompt of a modified document; false when the user cancelled
     // (or the save they asked for failed).
-    bool SaveModified(CChildFrame *child);
+    bool SaveModified(DocumentFrame *child);
     // Closes every document in order, stopping at a cancelled save prompt.
     bool CloseAllDocuments();
 
@@ -79,18 +79,18 @@ public:
     QTabBar *TabBar() const;
     QDockWidget *PropertiesDock() const { return m_dock; }
     QDockWidget *SearchDock() const { return m_searchDock; }
-    CSearchPane *SearchPane() const { return m_searchPane; }
+    SearchPane *GetSearchPane() const { return m_searchPane; }
     QDockWidget *ProblemsDock() const { return m_problemsDock; }
-    CProblemsPane *ProblemsPane() const { return m_problemsPane; }
+    ProblemsPane *GetProblemsPane() const { return m_problemsPane; }
     QLabel *ProblemCountPane() const { return m_problemCount; }
-    CPropertiesPane *PropertiesPane() const { return m_propertiesPane; }
+    PropertiesPane *GetPropertiesPane() const { return m_propertiesPane; }
     QToolBar *ToolBar() const { return m_toolBar; }
     QLabel *PromptPane() const { return m_prompt; }
     QLabel *CommandIdPane() const { return m_commandId; }
     QMenu *EditMenu() const { return m_editMenu; }
     QMenu *TabMenu() const { return m_tabMenu; }
     QList<QMenu *> MenuBarMenus() const;
-    CRecentFileList *RecentFiles() const { return m_recent; }
+    RecentFileList *RecentFiles() const { return m_recent; }
 
     // Restores the window's place, size, pane and tool bar from settings
     // and keeps them there when the window closes (null: nothing is kept).
@@ -98,8 +98,8 @@ public:
     void SaveWindowState();
 
     // Told by the document windows.
-    void DocumentTitleChanged(CChildFrame *child);
-    void DocumentClosed(CChildFrame *child);
+    void DocumentTitleChanged(DocumentFrame *child);
+    void DocumentClosed(DocumentFrame *child);
 
     // Checks the language menu's entry of a choice (Language::SYSTEM, a
     // translation's code or Language::SOURCE).
@@ -132,7 +132,7 @@ private:
     void UpdateMenuBar();
     void UpdateRecentFileMenus();
     void UpdateTitle();
-    void UpdateTabText(CChildFrame *child);
+    void UpdateTabText(DocumentFrame *child);
     void UpdateCommandIdPane();
     void OnActiveChildChanged();
     // The game folder changed in the pane: its names tables are read.
@@ -149,24 +149,24 @@ private:
     void TabifyBottom(QDockWidget *dock);
     void RunSearch();
     // A document as the panes' rows name it.
-    static DocumentSource SourceOf(CChildFrame *child);
+    static DocumentSource SourceOf(DocumentFrame *child);
     // The jumps to the selected code, as results.
     void ShowJumpsHere();
     // Selects the row's code in its document (a jump back and forward
     // remember); false when the row's code or document is gone.
     bool ShowResult(int row);
-    CChildFrame *ChildOf(const CPlotwrightDoc *doc) const;
+    DocumentFrame *ChildOf(const ScenarioDocument *doc) const;
     void StepResult(int step);
     void OpenFromDialog();
     void ShowPropertiesPane();
-    void ShowTabMenu(CChildFrame *child, const QPoint &globalPos);
+    void ShowTabMenu(DocumentFrame *child, const QPoint &globalPos);
     void CycleFocus(bool forward);
-    CChildFrame *AddChild(CPlotwrightDoc *doc);
-    CChildFrame *FindOpen(const QString &path) const;
-    CChildFrame *ChildOfTab(int index) const;
-    bool DoSave(CChildFrame *child, const QString &path);
+    DocumentFrame *AddChild(ScenarioDocument *doc);
+    DocumentFrame *FindOpen(const QString &path) const;
+    DocumentFrame *ChildOfTab(int index) const;
+    bool DoSave(DocumentFrame *child, const QString &path);
     // The file of a document changed on disk: the question that goes with it.
-    void OnDiskFileChanged(CChildFrame *child);
+    void OnDiskFileChanged(DocumentFrame *child);
     void AskPendingDiskChanges();
     void PollDiskFiles();
     // One question about files on disk at a time; the others wait for it.
@@ -176,7 +176,7 @@ private:
     QMenu *NewMenu(const QString &title);
 
     static constexpr int WINDOW_STATE_VERSION = 1;
-    CRecentFileList *m_recent;
+    RecentFileList *m_recent;
     QSettings *m_settings = nullptr;
     RecoveryJournals *m_journals = nullptr;
     QHash<unsigned, QAction *> m_actions;
@@ -185,11 +185,11 @@ private:
     QAction *m_recentPlaceholder[2] = {};
     QMdiArea *m_mdi = nullptr;
     QDockWidget *m_dock = nullptr;
-    CPropertiesPane *m_propertiesPane = nullptr;
+    PropertiesPane *m_propertiesPane = nullptr;
     QDockWidget *m_searchDock = nullptr;
-    CSearchPane *m_searchPane = nullptr;
+    SearchPane *m_searchPane = nullptr;
     QDockWidget *m_problemsDock = nullptr;
-    CProblemsPane *m_problemsPane = nullptr;
+    ProblemsPane *m_problemsPane = nullptr;
     QLabel *m_problemCount = nullptr;
     // What each row of the search pane shows: its document window and item.
     QToolBar *m_toolBar = nullptr;
@@ -205,9 +205,9 @@ private:
     QMenu *m_tabMenu = nullptr;
     QMenu *m_languageMenu = nullptr;
     int m_menuShown = -1;   // 128 without documents, 129 with one
-    QPointer<CPlotwrightView> m_connectedView;
+    QPointer<ScenarioView> m_connectedView;
     // The area forgets its current window while it is hidden; this one does not.
-    QPointer<CChildFrame> m_lastActive;
+    QPointer<DocumentFrame> m_lastActive;
     int m_diskQuestions = 0;
-    QList<QPointer<CChildFrame>> m_diskPending;
+    QList<QPointer<DocumentFrame>> m_diskPending;
 };

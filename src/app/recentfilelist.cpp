@@ -12,9 +12,9 @@ bool SameFile(const QString &a, const QString &b)
 }
 }   // namespace
 
-CRecentFileList::CRecentFileList(int size, QObject *parent) : QObject(parent), m_size(size) {}
+RecentFileList::RecentFileList(int size, QObject *parent) : QObject(parent), m_size(size) {}
 
-void CRecentFileList::Attach(QSettings *settings)
+void RecentFileList::Attach(QSettings *settings)
 {
     m_settings = settings;
     m_files.clear();
@@ -30,7 +30,7 @@ void CRecentFileList::Attach(QSettings *settings)
     emit changed();
 }
 
-void CRecentFileList::Add(const QString &path)
+void RecentFileList::Add(const QString &path)
 {
     const QString abs = QFileInfo(path).absoluteFilePath();
     m_files.removeIf([&](const QString &f) { return SameFile(f, abs); });
@@ -40,13 +40,13 @@ void CRecentFileList::Add(const QString &path)
     Store();
 }
 
-void CRecentFileList::Remove(const QString &path)
+void RecentFileList::Remove(const QString &path)
 {
     if (m_files.removeIf([&](const QString &f) { return SameFile(f, path); }) > 0)
         Store();
 }
 
-void CRecentFileList::Store()
+void RecentFileList::Store()
 {
     if (m_settings) {
         m_settings->beginGroup(GROUP);

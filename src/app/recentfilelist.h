@@ -7,12 +7,12 @@
 
 class QSettings;
 
-class CRecentFileList : public QObject
+class RecentFileList : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CRecentFileList(int size, QObject *parent = nullptr);
+    explicit RecentFileList(int size, QObject *parent = nullptr);
 
     // Reads the list from settings and writes every change back there.
     void Attach(QSettings *settings);

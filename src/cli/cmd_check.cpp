@@ -14,7 +14,7 @@
 namespace {
 
 // The result of a load as one line of text: "OK" or why it failed.
-QString LoadResult(const CScenario &scn, bool ok, const QString &path)
+QString LoadResult(const Scenario &scn, bool ok, const QString &path)
 {
     if (ok)
         return QStringLiteral("OK");
@@ -46,7 +46,7 @@ int CheckProblems(CliContext &ctx, const QStringList &paths)
 {
     bool anyError = false;
     for (const QString &path : paths) {
-        CScenario scn;
+        Scenario scn;
         if (!scn.Load(path)) {
             ctx.err << path << ": " << LoadResult(scn, false, path) << "\n";
             anyError = true;
@@ -89,7 +89,7 @@ int CmdCheck(CliContext &ctx, const QStringList &argsIn)
     if (problems)
         return CheckProblems(ctx, paths);
     bool allOk = true;
-    CScenario scn;
+    Scenario scn;
     for (const QString &path : paths) {
         const bool ok = scn.Load(path);
         allOk = allOk && ok;
@@ -104,7 +104,7 @@ int CmdDump(CliContext &ctx, const QStringList &args)
         ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli dump FILE") << "\n";
         return EXIT_USAGE;
     }
-    CScenario scn;
+    Scenario scn;
     const bool ok = scn.Load(args.first());
     for (int i = 0; i < scn.GetCount(); ++i) {
         const CodeRecord &r = scn.RecordAt(i);

@@ -30,9 +30,9 @@ int CmdExport(CliContext &ctx, const QStringList &args)
 
     const QString &in = files[0];
     const QString &out = files[1];
-    CScenario scn;
+    Scenario scn;
     bool partial = false;
-    const CPlotwrightDoc::OpenResult opened = CPlotwrightDoc::ReadScenario(in, scn, partial);
+    const ScenarioDocument::OpenResult opened = ScenarioDocument::ReadScenario(in, scn, partial);
     if (!opened.opened || partial) {
         QString why = opened.message;
         if (opened.notScenario)

@@ -81,7 +81,7 @@ int CmdGrep(CliContext &ctx, const QStringList &args)
     }
     bool matched = false, failed = false;
     for (const QString &path : paths) {
-        CScenario scn;
+        Scenario scn;
         if (!scn.Load(path)) {
             ctx.err << path << ": " << (scn.GetErrorText().isEmpty() ? QCoreApplication::translate("Cli", "cannot be read as a scenario")
                                                                        : scn.GetErrorText())

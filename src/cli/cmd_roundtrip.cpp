@@ -8,7 +8,7 @@
 namespace {
 
 // Saves the document as the editor's Save does; prints why when it cannot.
-int Save(CliContext &ctx, CPlotwrightDoc &doc, const QString &path)
+int Save(CliContext &ctx, ScenarioDocument &doc, const QString &path)
 {
     const SaveOutcome out = doc.OnSaveDocument(path);
     if (out.ok)
@@ -19,7 +19,7 @@ int Save(CliContext &ctx, CPlotwrightDoc &doc, const QString &path)
         const int record = tree.GetRecordIndex(out.item);
         ctx.err << QCoreApplication::translate("Cli", " (item: record %1, code %2, level %3)")
                        .arg(record)
-                       .arg(doc.Scenario().GetCode(record))
+                       .arg(doc.GetScenario().GetCode(record))
                        .arg(tree.Level(out.item));
     }
     ctx.err << "\n";
@@ -34,8 +34,8 @@ int CmdRoundtrip(CliContext &ctx, const QStringList &args)
         ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli roundtrip IN OUT") << "\n";
         return EXIT_USAGE;
     }
-    CPlotwrightDoc doc;
-    const CPlotwrightDoc::OpenResult opened = doc.OnOpenDocument(args[0]);
+    ScenarioDocument doc;
+    const ScenarioDocument::OpenResult opened = doc.OnOpenDocument(args[0]);
     if (!opened.opened || doc.LoadWasPartial()) {
         QString why = opened.message;
         if (opened.notScenario)
@@ -54,7 +54,7 @@ int CmdNew(CliContext &ctx, const QStringList &args)
         ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli new OUT") << "\n";
         return EXIT_USAGE;
     }
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     doc.OnNewDocument();
     return Save(ctx, doc, args[0]);
 }

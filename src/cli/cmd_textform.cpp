@@ -53,13 +53,13 @@ bool OpenIn(CliContext &ctx, const QString &path, QFile &f)
 }
 
 // Reads a text form in pieces into doc; false with the place and reason printed.
-bool ReadTextForm(CliContext &ctx, const QString &path, CPlotwrightDoc &doc)
+bool ReadTextForm(CliContext &ctx, const QString &path, ScenarioDocument &doc)
 {
     QFile f;
     if (!OpenIn(ctx, path, f))
         return false;
     TextFormError error;
-    if (!FromText(f, doc.Scenario(), doc.Tree(), error)) {
+    if (!FromText(f, doc.GetScenario(), doc.Tree(), error)) {
         ctx.err << path << ":" << error.line << ":" << error.column << ": " << error.message << "\n";
         return false;
     }
@@ -70,7 +70,7 @@ enum class Read { Failed, Scenario, TextForm };
 
 // A scenario file read into scn as the editor opens it, no more (no checks,
 // no watch); a text form is only recognised. Failed with the reason printed.
-Read ReadAsRead(CliContext &ctx, const QString &path, CScenario &scn)
+Read ReadAsRead(CliContext &ctx, const QString &path, Scenario &scn)
 {
     QByteArray head;
     {
@@ -81,7 +81,7 @@ Read ReadAsRead(CliContext &ctx, const QString &path, CScenario &scn)
     if (LooksLikeTextForm(head))
         return Read::TextForm;
     bool partial = false;
-    const CPlotwrightDoc::OpenResult opened = CPlotwrightDoc::ReadScenario(path, scn, partial);
+    const ScenarioDocument::OpenResult opened = ScenarioDocument::ReadScenario(path, scn, partial);
     if (!opened.opened || partial) {
         QString why = opened.message;
         if (why.isEmpty())
@@ -97,19 +97,19 @@ Read ReadAsRead(CliContext &ctx, const QString &path, CScenario &scn)
 // the file cannot be read whole.
 bool TextOf(CliContext &ctx, const QString &path, QByteArray &text)
 {
-    CPlotwrightDoc doc;
-    switch (ReadAsRead(ctx, path, doc.Scenario())) {
+    ScenarioDocument doc;
+    switch (ReadAsRead(ctx, path, doc.GetScenario())) {
     case Read::Failed:
         return false;
     case Read::Scenario:
-        text = ToTextAsRead(doc.Scenario());
+        text = ToTextAsRead(doc.GetScenario());
         return true;
     case Read::TextForm:
         break;
     }
     if (!ReadTextForm(ctx, path, doc))
         return false;
-    text = ToText(doc.Tree(), doc.Scenario());
+    text = ToText(doc.Tree(), doc.GetScenario());
     return true;
 }
 
@@ -304,7 +304,7 @@ int CmdToText(CliContext &ctx, const QStringList &args)
         return EXIT_USAGE;
     }
     const QString out = toStdout ? QStringLiteral("-") : files[1];
-    CScenario scn;
+    Scenario scn;
     switch (ReadAsRead(ctx, files[0], scn)) {
     case Read::Failed:
         return EXIT_FAILED;
@@ -327,12 +327,12 @@ int CmdFromText(CliContext &ctx, const QStringList &args)
         ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli fromtext IN.qmt|- OUT.eex|-") << "\n";
         return EXIT_USAGE;
     }
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     if (!ReadTextForm(ctx, args[0], doc))
         return EXIT_FAILED;
     if (args[1] != QLatin1String("-")) {
         // Written as the editor saves: checked, then straight to the file.
-        const SaveOutcome saved = SaveScenario(doc.Tree(), doc.Scenario(), args[1]);
+        const SaveOutcome saved = SaveScenario(doc.Tree(), doc.GetScenario(), args[1]);
         if (!saved.ok) {
             ctx.err << QCoreApplication::translate("Cli", "quillmark-cli: not saved: %1").arg(saved.message) << "\n";
             return EXIT_FAILED;
@@ -340,7 +340,7 @@ int CmdFromText(CliContext &ctx, const QStringList &args)
         return EXIT_OK;
     }
     QByteArray image;
-    const SaveOutcome saved = SaveScenarioToBytes(doc.Tree(), doc.Scenario(), image);
+    const SaveOutcome saved = SaveScenarioToBytes(doc.Tree(), doc.GetScenario(), image);
     if (!saved.ok) {
         ctx.err << QCoreApplication::translate("Cli", "quillmark-cli: not saved: %1").arg(saved.message) << "\n";
         return EXIT_FAILED;

@@ -85,7 +85,7 @@ void CodeClipboard::RemapJumps(const void *source, const std::vector<int> &newIn
         return;
     for (CodeRecord &rec : m_records)
         if (rec.code == CODE_JUMP)
-            CScenario::RemapJumpParams(rec.params, newIndex, 0xFFFFFFFFu);
+            Scenario::RemapJumpParams(rec.params, newIndex, 0xFFFFFFFFu);
 }
 
 QByteArray CodeClipboard::ToBytes() const

@@ -5,7 +5,7 @@
 #include "codeclipboard.h"
 #include "scenario.h"
 
-EditHistory::EditHistory(ScenarioTree &tree, CScenario &scn) : m_tree(tree), m_scn(scn)
+EditHistory::EditHistory(ScenarioTree &tree, Scenario &scn) : m_tree(tree), m_scn(scn)
 {
     m_tree.AddObserver(this);
 }
@@ -285,8 +285,8 @@ void EditHistory::OnRecordsReordered(const std::vector<int> &newIndex)
             const int r = m_tree.RecordOf(c.item);
             if (m_scn.GetCode(r) != int64_t(CODE_JUMP))
                 continue;
-            CScenario::RemapJumpParams(c.before, newIndex, uint32_t(r + 1));
-            CScenario::RemapJumpParams(c.after, newIndex, uint32_t(r + 1));
+            Scenario::RemapJumpParams(c.before, newIndex, uint32_t(r + 1));
+            Scenario::RemapJumpParams(c.after, newIndex, uint32_t(r + 1));
         }
     }
     CodeClipboard::Instance().RemapJumps(this, newIndex);

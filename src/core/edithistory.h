@@ -11,7 +11,7 @@
 //   Later steps that name them, and a view's selection and expanded state,
 //   stay valid. An inserted subtree is recorded once, by its top item.
 // - No record is copied into the history. Records of kept items stay in the
-//   CScenario; ReorderToTree (save, export) keeps them after the shown ones,
+//   Scenario; ReorderToTree (save, export) keeps them after the shown ones,
 //   renumbers them with the rest and rewrites jumps into them like any other
 //   jump, so a jump whose target was deleted finds it again after undo.
 // - The only record indices the history holds itself are jump targets inside
@@ -38,12 +38,12 @@
 
 #include "scenariotree.h"
 
-class CScenario;
+class Scenario;
 
 class EditHistory : public TreeObserver
 {
 public:
-    EditHistory(ScenarioTree &tree, CScenario &scn);
+    EditHistory(ScenarioTree &tree, Scenario &scn);
     ~EditHistory() override;
     EditHistory(const EditHistory &) = delete;
     EditHistory &operator=(const EditHistory &) = delete;
@@ -119,7 +119,7 @@ private:
     void Changed();
 
     ScenarioTree &m_tree;
-    CScenario &m_scn;
+    Scenario &m_scn;
     std::deque<Step> m_steps;
     int m_index = 0;   // steps done
     int m_clean = 0;   // m_index of the clean state, -1 when it is gone

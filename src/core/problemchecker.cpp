@@ -17,7 +17,7 @@ constexpr uint64_t SCENE_BYTES = 4 + 2;
 constexpr uint64_t SECTION_BYTES = 2;
 }   // namespace
 
-ProblemChecker::ProblemChecker(ScenarioTree &tree, CScenario &scn) : m_tree(tree), m_scn(scn)
+ProblemChecker::ProblemChecker(ScenarioTree &tree, Scenario &scn) : m_tree(tree), m_scn(scn)
 {
     m_tree.AddObserver(this);
 }
@@ -27,7 +27,7 @@ ProblemChecker::~ProblemChecker()
     m_tree.RemoveObserver(this);
 }
 
-std::vector<Problem> ProblemChecker::CheckAll(ScenarioTree &tree, CScenario &scn)
+std::vector<Problem> ProblemChecker::CheckAll(ScenarioTree &tree, Scenario &scn)
 {
     ProblemChecker checker(tree, scn);
     return checker.Problems();
@@ -500,7 +500,7 @@ void ProblemChecker::CheckCodeBlock(TreeItem parent, int nesting, std::vector<Pr
     const auto fail = [&out](TreeItem item, TreeRule rule) {
         out.push_back({item, ProblemSeverity::Error, TreeRuleText(rule)});
     };
-    if (nesting > CScenario::MAX_BLOCK_NESTING) {
+    if (nesting > Scenario::MAX_BLOCK_NESTING) {
         fail(parent, TreeRule::TooDeep);
         return;
     }

@@ -18,7 +18,7 @@
 #include "scenariotree.h"
 #include "treerules.h"
 
-class CScenario;
+class Scenario;
 
 enum class ProblemSeverity { Error, Warning };
 
@@ -37,7 +37,7 @@ class ProblemChecker : public TreeObserver
 public:
     // Follows the tree's changes from now on until destroyed; the tree and
     // the records must outlive it.
-    ProblemChecker(ScenarioTree &tree, CScenario &scn);
+    ProblemChecker(ScenarioTree &tree, Scenario &scn);
     ~ProblemChecker() override;
     ProblemChecker(const ProblemChecker &) = delete;
     ProblemChecker &operator=(const ProblemChecker &) = delete;
@@ -47,7 +47,7 @@ public:
     // Only counts are kept (a scenario may have a warning on every code); the
     // texts are made for what is shown. Everything is checked again with it.
     // None by default.
-    using WarningRule = std::function<int(CScenario &scn, int record, std::vector<QString> *texts)>;
+    using WarningRule = std::function<int(Scenario &scn, int record, std::vector<QString> *texts)>;
     void SetWarningRule(WarningRule rule);
     // item, a jump, was pasted from another document, where it jumped to a
     // code wasTargetCode: its record number names another code here. Warned
@@ -67,7 +67,7 @@ public:
     int WarningCount();
 
     // Everything checked anew, with no state kept: what Problems() must equal.
-    static std::vector<Problem> CheckAll(ScenarioTree &tree, CScenario &scn);
+    static std::vector<Problem> CheckAll(ScenarioTree &tree, Scenario &scn);
     // The same with this checker's warning rule and pasted jumps.
     std::vector<Problem> CheckAllAgain();
 
@@ -131,7 +131,7 @@ private:
     void Drop(std::unordered_map<TreeItem, std::vector<Problem>> &map, TreeItem key);
 
     ScenarioTree &m_tree;
-    CScenario &m_scn;
+    Scenario &m_scn;
     std::vector<Node> m_nodes;
     std::vector<int> m_shown;   // per record: how many items show it
     std::unordered_map<int, std::unordered_set<TreeItem>> m_jumpsTo;   // target record -> jumps

@@ -151,10 +151,10 @@ const ParseLayouts &Layouts()
 
 // The loader: walks the file image with every read checked against its end.
 // Structural faults are thrown as ScenarioErrType and caught by LoadImage.
-class CScenario::Parser
+class Scenario::Parser
 {
 public:
-    Parser(CScenario &scn, const QByteArray &image)
+    Parser(Scenario &scn, const QByteArray &image)
         : m_scn(scn), m_data(image.constData()), m_size(size_t(image.size())), m_layouts(Layouts())
     {
     }
@@ -212,7 +212,7 @@ private:
         m_pos = size_t(static_cast<const char *>(zero) - m_data) + 1;
     }
 
-    CScenario &m_scn;
+    Scenario &m_scn;
     const char *m_data;
     size_t m_size;
     size_t m_pos = 0;
@@ -226,7 +226,7 @@ private:
     bool m_inFileOrder = true;
 };
 
-void CScenario::Parser::Run()
+void Scenario::Parser::Run()
 {
     // A file of the bare header is a scenario without scenes.
     if (m_size == HEADER_SIZE)
@@ -276,7 +276,7 @@ void CScenario::Parser::Run()
     }
 }
 
-void CScenario::Parser::ParseBlock(size_t length)
+void Scenario::Parser::ParseBlock(size_t length)
 {
     // The length is not checked against the file here: a fault inside the
     // block that comes first is the one to report, and every read is checked.
@@ -324,7 +324,7 @@ void CScenario::Parser::ParseBlock(size_t length)
     --m_nesting;
 }
 
-void CScenario::Parser::ParseCode(uint32_t c)
+void Scenario::Parser::ParseCode(uint32_t c)
 {
     const size_t mark = m_pos;
     const CodeLayout &layout = m_layouts.codes[c];
@@ -369,7 +369,7 @@ void CScenario::Parser::ParseCode(uint32_t c)
     Append(c, mark);
 }
 
-void CScenario::Parser::ParseParamsFrom(uint32_t c, int first)
+void Scenario::Parser::ParseParamsFrom(uint32_t c, int first)
 {
     const int count = CodeParamCount(c);
     const int32_t *kinds = CodeParamKinds(c);
@@ -399,7 +399,7 @@ void CScenario::Parser::ParseParamsFrom(uint32_t c, int first)
     }
 }
 
-bool CScenario::Parser::ResolveJumps()
+bool Scenario::Parser::ResolveJumps()
 {
     auto &recs = m_scn.m_records;
     if (m_jumps.empty())
@@ -458,13 +458,13 @@ bool CScenario::Parser::ResolveJumps()
     return ok;
 }
 
-CScenario::CScenario()
+Scenario::Scenario()
 {
     InitCodeTables();
     m_records.reserve(3000);
 }
 
-void CScenario::Clear()
+void Scenario::Clear()
 {
     m_records.clear();
     m_own.clear();
@@ -477,7 +477,7 @@ void CScenario::Clear()
     m_cursorRecord = -1;
 }
 
-bool CScenario::Load(const QString &path)
+bool Scenario::Load(const QString &path)
 {
     Clear();
     // Only regular files: a device or a pipe named by mistake could feed bytes forever.
@@ -504,7 +504,7 @@ bool CScenario::Load(const QString &path)
     return LoadImage(QByteArray::fromRawData(m_imageOwner.get(), qsizetype(got)));
 }
 
-bool CScenario::LoadFromBytes(const QByteArray &image)
+bool Scenario::LoadFromBytes(const QByteArray &image)
 {
     Clear();
     // Records point into the image: keep it (shared, not copied). A caller's
@@ -515,7 +515,7 @@ bool CScenario::LoadFromBytes(const QByteArray &image)
     return LoadImage(own);
 }
 
-bool CScenario::LoadImage(const QByteArray &image)
+bool Scenario::LoadImage(const QByteArray &image)
 {
     m_image = image;
     if (image.size() < 4 || std::memcmp(image.constData(), MAGIC, 4) != 0) {
@@ -543,7 +543,7 @@ bool CScenario::LoadImage(const QByteArray &image)
     return true;
 }
 
-void CScenario::PointJumpsAfterThemselves(size_t count)
+void Scenario::PointJumpsAfterThemselves(size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
         const Stored &r = m_records[i];
@@ -552,7 +552,7 @@ void CScenario::PointJumpsAfterThemselves(size_t count)
     }
 }
 
-QString CScenario::ErrorText(int err)
+QString Scenario::ErrorText(int err)
 {
     switch (err) {
     case SE_NONE:
@@ -584,19 +584,19 @@ QString CScenario::ErrorText(int err)
     }
 }
 
-QString CScenario::GetErrorText() const
+QString Scenario::GetErrorText() const
 {
     return ErrorText(m_lastError);
 }
 
-int64_t CScenario::GetCode(int i) const
+int64_t Scenario::GetCode(int i) const
 {
     if (i < 0 || i >= GetCount())
         return -1;
     return m_records[size_t(i)].code();
 }
 
-QByteArray CScenario::ParamsOf(const Stored &r) const
+QByteArray Scenario::ParamsOf(const Stored &r) const
 {
     if (IsOwn(r))
         return m_own[r.where];
@@ -605,7 +605,7 @@ QByteArray CScenario::ParamsOf(const Stored &r) const
     return QByteArray::fromRawData(m_image.constData() + r.where, SizeOf(r));
 }
 
-QByteArray &CScenario::OwnParams(int i)
+QByteArray &Scenario::OwnParams(int i)
 {
     Stored &r = m_records[size_t(i)];
     if (!IsOwn(r)) {
@@ -617,13 +617,13 @@ QByteArray &CScenario::OwnParams(int i)
     return own;
 }
 
-void CScenario::SyncSize(int i)
+void Scenario::SyncSize(int i)
 {
     Stored &r = m_records[size_t(i)];
     r.sizeAndOwn = uint32_t(m_own[r.where].size()) | OWN_BIT;
 }
 
-bool CScenario::SetOwnParams(Stored &r, const QByteArray &bytes)
+bool Scenario::SetOwnParams(Stored &r, const QByteArray &bytes)
 {
     if (bytes.size() > MAX_PARAM_BYTES)
         return false;
@@ -641,7 +641,7 @@ bool CScenario::SetOwnParams(Stored &r, const QByteArray &bytes)
     return true;
 }
 
-void CScenario::ReleaseOwn(Stored &r)
+void Scenario::ReleaseOwn(Stored &r)
 {
     if (!IsOwn(r))
         return;
@@ -651,14 +651,14 @@ void CScenario::ReleaseOwn(Stored &r)
     r.sizeAndOwn = 0;
 }
 
-int64_t CScenario::GetDepth(int i) const
+int64_t Scenario::GetDepth(int i) const
 {
     if (i < 0 || i >= GetCount())
         return -1;
     return m_records[size_t(i)].depth();
 }
 
-bool CScenario::SetDepth(int i, uint32_t depth)
+bool Scenario::SetDepth(int i, uint32_t depth)
 {
     if (i < 0 || i >= GetCount())
         return false;
@@ -669,21 +669,21 @@ bool CScenario::SetDepth(int i, uint32_t depth)
     return true;
 }
 
-int CScenario::GetParamCount(int i) const
+int Scenario::GetParamCount(int i) const
 {
     if (i < 0 || i >= GetCount())
         return 0;
     return CodeParamCount(m_records[size_t(i)].code());
 }
 
-int CScenario::GetParamKind(int i, int p) const
+int Scenario::GetParamKind(int i, int p) const
 {
     if (i < 0 || i >= GetCount())
         return -1;
     return CodeParamKind(m_records[size_t(i)].code(), p);
 }
 
-CodeRecord CScenario::GetRecord(int i) const
+CodeRecord Scenario::GetRecord(int i) const
 {
     if (i < 0 || i >= GetCount()) {
         CodeRecord none;
@@ -696,7 +696,7 @@ CodeRecord CScenario::GetRecord(int i) const
     return rec;
 }
 
-bool CScenario::SetRecord(int i, const CodeRecord &rec)
+bool Scenario::SetRecord(int i, const CodeRecord &rec)
 {
     if (i < 0 || i >= GetCount())
         return false;
@@ -709,7 +709,7 @@ bool CScenario::SetRecord(int i, const CodeRecord &rec)
     return SetOwnParams(r, rec.params);
 }
 
-int CScenario::AppendRecord(const CodeRecord &rec)
+int Scenario::AppendRecord(const CodeRecord &rec)
 {
     if (rec.code > CODE_MASK || rec.depth > MAX_DEPTH)
         return -1;
@@ -721,7 +721,7 @@ int CScenario::AppendRecord(const CodeRecord &rec)
     return GetCount() - 1;
 }
 
-bool CScenario::TakeRecords(const QByteArray &block, std::span<const RecordInBlock> records,
+bool Scenario::TakeRecords(const QByteArray &block, std::span<const RecordInBlock> records,
                             std::shared_ptr<const char> owner)
 {
     Clear();
@@ -745,7 +745,7 @@ bool CScenario::TakeRecords(const QByteArray &block, std::span<const RecordInBlo
     return true;
 }
 
-int CScenario::AppendNewCode(int64_t code, uint32_t depth)
+int Scenario::AppendNewCode(int64_t code, uint32_t depth)
 {
     CodeRecord rec;
     if (code == CODE_SCENE) {
@@ -823,7 +823,7 @@ int CScenario::AppendNewCode(int64_t code, uint32_t depth)
     return AppendRecord(rec);
 }
 
-bool CScenario::ApplyOrder(const std::vector<int> &order)
+bool Scenario::ApplyOrder(const std::vector<int> &order)
 {
     const size_t count = m_records.size();
     if (order.size() > count)
@@ -869,12 +869,12 @@ bool CScenario::ApplyOrder(const std::vector<int> &order)
     return true;
 }
 
-void CScenario::KeepOrder()
+void Scenario::KeepOrder()
 {
     RetargetJumps(nullptr);
 }
 
-uint32_t CScenario::JumpTargetAfter(uint32_t old, const std::vector<int> *newIndex, size_t count,
+uint32_t Scenario::JumpTargetAfter(uint32_t old, const std::vector<int> *newIndex, size_t count,
                                     uint32_t fallback)
 {
     if (old == NO_OFFSET)
@@ -884,7 +884,7 @@ uint32_t CScenario::JumpTargetAfter(uint32_t old, const std::vector<int> *newInd
     return old < newIndex->size() && (*newIndex)[old] >= 0 ? uint32_t((*newIndex)[old]) : fallback;
 }
 
-void CScenario::RetargetJumps(const std::vector<int> *newIndex)
+void Scenario::RetargetJumps(const std::vector<int> *newIndex)
 {
     m_cursorRecord = -1;
     const size_t count = m_records.size();
@@ -900,7 +900,7 @@ void CScenario::RetargetJumps(const std::vector<int> *newIndex)
     }
 }
 
-void CScenario::SetJumpTargetParams(QByteArray &params, uint32_t target)
+void Scenario::SetJumpTargetParams(QByteArray &params, uint32_t target)
 {
     if (params.size() < 6)
         return;
@@ -908,7 +908,7 @@ void CScenario::SetJumpTargetParams(QByteArray &params, uint32_t target)
         params[2 + b] = char(target >> (8 * b));
 }
 
-void CScenario::RemapJumpParams(QByteArray &params, const std::vector<int> &newIndex, uint32_t fallback)
+void Scenario::RemapJumpParams(QByteArray &params, const std::vector<int> &newIndex, uint32_t fallback)
 {
     if (params.size() < 6)
         return;
@@ -917,14 +917,14 @@ void CScenario::RemapJumpParams(QByteArray &params, const std::vector<int> &newI
 
 // ---- parameter cursor ----
 
-QByteArrayView CScenario::CursorBytes() const
+QByteArrayView Scenario::CursorBytes() const
 {
     if (m_cursorRecord < 0 || m_cursorRecord >= GetCount())
         return QByteArrayView();
     return ParamView(m_records[size_t(m_cursorRecord)]);
 }
 
-bool CScenario::HaveBytes(int n) const
+bool Scenario::HaveBytes(int n) const
 {
     if (m_cursorRecord < 0 || m_cursorRecord >= GetCount())
         return false;
@@ -932,7 +932,7 @@ bool CScenario::HaveBytes(int n) const
     return m_cursorPos >= 0 && m_cursorPos <= b.size() && b.size() - m_cursorPos >= n;
 }
 
-bool CScenario::SeekParam(int i, int p)
+bool Scenario::SeekParam(int i, int p)
 {
     m_cursorRecord = -1;
     m_cursorPos = 0;
@@ -967,7 +967,7 @@ bool CScenario::SeekParam(int i, int p)
     return true;
 }
 
-int CScenario::ParamWidthAtCursor(int kind) const
+int Scenario::ParamWidthAtCursor(int kind) const
 {
     const int w = ParamWidth(kind);
     if (w >= 0)
@@ -981,7 +981,7 @@ int CScenario::ParamWidthAtCursor(int kind) const
     return int(static_cast<const char *>(zero) - (b.data() + m_cursorPos)) + 1;
 }
 
-int CScenario::ReadU16AtCursor(int kind)
+int Scenario::ReadU16AtCursor(int kind)
 {
     if (!HaveBytes(4))
         return -1;
@@ -992,7 +992,7 @@ int CScenario::ReadU16AtCursor(int kind)
     return GetU16(p + 2);
 }
 
-bool CScenario::ReadS32AtCursor(int32_t &value)
+bool Scenario::ReadS32AtCursor(int32_t &value)
 {
     if (!HaveBytes(6))
         return false;
@@ -1001,21 +1001,21 @@ bool CScenario::ReadS32AtCursor(int32_t &value)
     return true;
 }
 
-bool CScenario::ReadPointAtCursor(int32_t &x, int32_t &y)
+bool Scenario::ReadPointAtCursor(int32_t &x, int32_t &y)
 {
     if (!HaveBytes(12))
         return false;
     return ReadS32AtCursor(x) && ReadS32AtCursor(y);
 }
 
-bool CScenario::ReadRectAtCursor(int32_t &x1, int32_t &y1, int32_t &x2, int32_t &y2)
+bool Scenario::ReadRectAtCursor(int32_t &x1, int32_t &y1, int32_t &x2, int32_t &y2)
 {
     if (!HaveBytes(24))
         return false;
     return ReadS32AtCursor(x1) && ReadS32AtCursor(y1) && ReadS32AtCursor(x2) && ReadS32AtCursor(y2);
 }
 
-bool CScenario::ReadStringAtCursor(QByteArray &bytes)
+bool Scenario::ReadStringAtCursor(QByteArray &bytes)
 {
     QByteArrayView view;
     if (!ReadStringViewAtCursor(view))
@@ -1024,7 +1024,7 @@ bool CScenario::ReadStringAtCursor(QByteArray &bytes)
     return true;
 }
 
-bool CScenario::ReadStringViewAtCursor(QByteArrayView &bytes)
+bool Scenario::ReadStringViewAtCursor(QByteArrayView &bytes)
 {
     const int w = ParamWidthAtCursor(KIND_STRING);
     if (w < 3)
@@ -1034,14 +1034,14 @@ bool CScenario::ReadStringViewAtCursor(QByteArrayView &bytes)
     return true;
 }
 
-int CScenario::ReadParamU16(int i, int p)
+int Scenario::ReadParamU16(int i, int p)
 {
     if (!SeekParam(i, p))
         return -1;
     return ReadU16AtCursor(GetParamKind(i, p));
 }
 
-bool CScenario::WriteParamU16(int i, int p, uint16_t value)
+bool Scenario::WriteParamU16(int i, int p, uint16_t value)
 {
     if (!SeekParam(i, p) || !HaveBytes(4))
         return false;
@@ -1052,7 +1052,7 @@ bool CScenario::WriteParamU16(int i, int p, uint16_t value)
     return true;
 }
 
-bool CScenario::WriteU32AtCursor(uint32_t value)
+bool Scenario::WriteU32AtCursor(uint32_t value)
 {
     if (!HaveBytes(2))
         return false;
@@ -1066,7 +1066,7 @@ bool CScenario::WriteU32AtCursor(uint32_t value)
     return true;
 }
 
-bool CScenario::WriteRectAtCursor(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+bool Scenario::WriteRectAtCursor(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     const int32_t v[4] = {x1, y1, x2, y2};
     bool all = true;
@@ -1082,7 +1082,7 @@ bool CScenario::WriteRectAtCursor(int32_t x1, int32_t y1, int32_t x2, int32_t y2
     return all;
 }
 
-bool CScenario::WriteString(int i, const QString &text)
+bool Scenario::WriteString(int i, const QString &text)
 {
     if (i != m_cursorRecord || !HaveBytes(2))
         return false;
@@ -1108,7 +1108,7 @@ bool CScenario::WriteString(int i, const QString &text)
     return true;
 }
 
-bool CScenario::ReadVarLists(int i, std::vector<uint16_t> &a, std::vector<uint16_t> &b) const
+bool Scenario::ReadVarLists(int i, std::vector<uint16_t> &a, std::vector<uint16_t> &b) const
 {
     if (i < 0 || i >= GetCount())
         return false;
@@ -1131,7 +1131,7 @@ bool CScenario::ReadVarLists(int i, std::vector<uint16_t> &a, std::vector<uint16
     return true;
 }
 
-bool CScenario::WriteVarLists(int i, const std::vector<uint16_t> &a, const std::vector<uint16_t> &b)
+bool Scenario::WriteVarLists(int i, const std::vector<uint16_t> &a, const std::vector<uint16_t> &b)
 {
     if (i < 0 || i >= GetCount() || a.size() > 0xFFFF || b.size() > 0xFFFF)
         return false;
@@ -1149,14 +1149,14 @@ bool CScenario::WriteVarLists(int i, const std::vector<uint16_t> &a, const std::
     return SetOwnParams(m_records[size_t(i)], bytes);
 }
 
-bool CScenario::IsTranslatedJump(int i) const
+bool Scenario::IsTranslatedJump(int i) const
 {
     if (GetCode(i) != CODE_JUMP)
         return false;
     return SizeOf(m_records[size_t(i)]) >= 6;
 }
 
-bool CScenario::GetJumpTarget(int i, int32_t &target)
+bool Scenario::GetJumpTarget(int i, int32_t &target)
 {
     if (!IsTranslatedJump(i) || !SeekParam(i, 0))
         return false;

@@ -24,7 +24,7 @@ struct CodeRecord {
     uint32_t depth = 0;  // scene 0, section 1, codes 2 and deeper
 };
 
-class CScenario
+class Scenario
 {
 public:
     enum ScenarioErrType {
@@ -48,7 +48,7 @@ public:
     // Nested blocks deeper than this are refused (a guard against hostile files).
     static constexpr int MAX_BLOCK_NESTING = 256;
 
-    CScenario();
+    Scenario();
 
     // Reads a scenario file. False when the file cannot be read, lacks the
     // magic (both with SE_NONE) or has a structural fault (lastError says which).

@@ -50,7 +50,7 @@ QString CheckScenarioFile(const QString &path, bool &notScenario)
     if (size <= 0)
         return CannotOpen(path, QCoreApplication::translate("Core", "극본 파일이 아닙니다. 빈 파일(0바이트)입니다.\n"
                                                "극본 파일(*.eex)을 골라 여십시오."));
-    CScenario probe;
+    Scenario probe;
     if (!probe.LoadFromBytes(file.peek(4)) && probe.LastLoadHadNoMagic())
         return CannotOpen(path, QCoreApplication::translate("Core", "극본 파일이 아닙니다. 파일 첫머리에 극본 파일 표시(EEX)가 "
                                                "없습니다.\n극본 파일(*.eex)을 골라 여십시오."));
@@ -60,7 +60,7 @@ QString CheckScenarioFile(const QString &path, bool &notScenario)
 
 }   // namespace
 
-CPlotwrightDoc::CPlotwrightDoc(QObject *parent) : QObject(parent)
+ScenarioDocument::ScenarioDocument(QObject *parent) : QObject(parent)
 {
     m_history.SetChangedCallback([this] {
         UpdateModified();
@@ -68,15 +68,15 @@ CPlotwrightDoc::CPlotwrightDoc(QObject *parent) : QObject(parent)
     });
 }
 
-void CPlotwrightDoc::UpdateModified()
+void ScenarioDocument::UpdateModified()
 {
     SetModifiedFlag(!m_history.IsClean() || m_fileGone || m_recovered);
     SetTitle();
 }
 
-bool CPlotwrightDoc::OnNewDocument()
+bool ScenarioDocument::OnNewDocument()
 {
-    m_scenario = CScenario();
+    m_scenario = Scenario();
     m_scenario.AppendNewCode(CODE_SCENE, 0);
     CodeRecord section;
     section.code = CODE_SECTION;
@@ -97,13 +97,13 @@ bool CPlotwrightDoc::OnNewDocument()
     return true;
 }
 
-CPlotwrightDoc::OpenResult CPlotwrightDoc::ReadScenario(const QString &path, CScenario &scn, bool &partial)
+ScenarioDocument::OpenResult ScenarioDocument::ReadScenario(const QString &path, Scenario &scn, bool &partial)
 {
     OpenResult result;
     result.message = CheckScenarioFile(path, result.notScenario);
     if (!result.message.isNull())
         return result;
-    CScenario loaded;
+    Scenario loaded;
     const bool ok = loaded.Load(path);
     if (loaded.LastLoadCouldNotOpen()) {
         result.message = CannotOpen(path, QCoreApplication::translate("Core", "파일을 읽지 못했습니다."));
@@ -118,9 +118,9 @@ CPlotwrightDoc::OpenResult CPlotwrightDoc::ReadScenario(const QString &path, CSc
 
 namespace {
 
-CPlotwrightDoc::TextForm &InstalledTextForm()
+ScenarioDocument::TextForm &InstalledTextForm()
 {
-    static CPlotwrightDoc::TextForm form;
+    static ScenarioDocument::TextForm form;
     return form;
 }
 
@@ -128,17 +128,17 @@ constexpr char TEXT_FORM_START[] = "#quillmark-text";
 
 } // namespace
 
-void CPlotwrightDoc::InstallTextForm(TextForm form)
+void ScenarioDocument::InstallTextForm(TextForm form)
 {
     InstalledTextForm() = std::move(form);
 }
 
-bool CPlotwrightDoc::IsTextFormPath(const QString &path)
+bool ScenarioDocument::IsTextFormPath(const QString &path)
 {
     return path.endsWith(QLatin1String(".qmt"), Qt::CaseInsensitive);
 }
 
-CPlotwrightDoc::OpenResult CPlotwrightDoc::OnOpenDocument(const QString &path)
+ScenarioDocument::OpenResult ScenarioDocument::OnOpenDocument(const QString &path)
 {
     // Read and load aside, so that a file that cannot be read leaves this
     // document as it was. The stamp is taken before reading: a change made
@@ -150,7 +150,7 @@ CPlotwrightDoc::OpenResult CPlotwrightDoc::OnOpenDocument(const QString &path)
         if (f.open(QIODevice::ReadOnly) && f.peek(qsizetype(sizeof TEXT_FORM_START) - 1) == TEXT_FORM_START) {
             OpenResult result;
             const QByteArray text = f.readAll();
-            CScenario scn;
+            Scenario scn;
             ScenarioTree tree;
             QString why;
             if (!form.read(text, scn, tree, why)) {
@@ -188,11 +188,11 @@ CPlotwrightDoc::OpenResult CPlotwrightDoc::OnOpenDocument(const QString &path)
     return result;
 }
 
-bool CPlotwrightDoc::OnRecoverDocument(const QByteArray &text, const QString &path, bool textForm,
+bool ScenarioDocument::OnRecoverDocument(const QByteArray &text, const QString &path, bool textForm,
                                        const DiskFileWatch::Stat &stat, const QByteArray &hash, QString &why)
 {
     const TextForm &form = InstalledTextForm();
-    CScenario scn;
+    Scenario scn;
     ScenarioTree tree;
     if (!form.read) {
         why = QStringLiteral("no text form is installed");
@@ -219,7 +219,7 @@ bool CPlotwrightDoc::OnRecoverDocument(const QByteArray &text, const QString &pa
     return true;
 }
 
-SaveOutcome CPlotwrightDoc::OnSaveDocument(const QString &path, const SaveDeviceWrapper &wrap)
+SaveOutcome ScenarioDocument::OnSaveDocument(const QString &path, const SaveDeviceWrapper &wrap)
 {
     const TextForm &form = InstalledTextForm();
     // A text form saves as one to its own path, whatever its name.
@@ -258,7 +258,7 @@ SaveOutcome CPlotwrightDoc::OnSaveDocument(const QString &path, const SaveDevice
     return out;
 }
 
-void CPlotwrightDoc::SetWatchDiskFile(bool on)
+void ScenarioDocument::SetWatchDiskFile(bool on)
 {
     if (on == (m_watch != nullptr))
         return;
@@ -267,23 +267,23 @@ void CPlotwrightDoc::SetWatchDiskFile(bool on)
         return;
     }
     m_watch = new DiskFileWatch(this);
-    connect(m_watch, &DiskFileWatch::stateChanged, this, &CPlotwrightDoc::OnDiskState);
+    connect(m_watch, &DiskFileWatch::stateChanged, this, &ScenarioDocument::OnDiskState);
     if (!m_path.isEmpty())
         m_watch->SetWritten(m_path);   // as it is now
 }
 
-DiskFileWatch::State CPlotwrightDoc::CheckDiskFile()
+DiskFileWatch::State ScenarioDocument::CheckDiskFile()
 {
     return m_watch ? m_watch->Check() : DiskFileWatch::Unchanged;
 }
 
-void CPlotwrightDoc::PollDiskFile()
+void ScenarioDocument::PollDiskFile()
 {
     if (m_watch && !m_watch->IsSettling())
         m_watch->Poll();
 }
 
-void CPlotwrightDoc::OnDiskState(DiskFileWatch::State state)
+void ScenarioDocument::OnDiskState(DiskFileWatch::State state)
 {
     // Removed, the file no longer holds the document: it is modified, so
     // that closing asks and Save writes it again. Back again, the edits
@@ -296,7 +296,7 @@ void CPlotwrightDoc::OnDiskState(DiskFileWatch::State state)
     emit diskFileChanged(state);
 }
 
-bool CPlotwrightDoc::SaveWouldOverwritePartialSource(const QString &path) const
+bool ScenarioDocument::SaveWouldOverwritePartialSource(const QString &path) const
 {
     if (!m_partial || m_path.isEmpty())
         return false;
@@ -306,14 +306,14 @@ bool CPlotwrightDoc::SaveWouldOverwritePartialSource(const QString &path) const
     return a.absoluteFilePath() == b.absoluteFilePath();
 }
 
-void CPlotwrightDoc::SetPathName(const QString &path)
+void ScenarioDocument::SetPathName(const QString &path)
 {
     // Absolute, so the title shows where the file is and a later Save does not
     // depend on the working folder.
     m_path = path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-void CPlotwrightDoc::SetTitle()
+void ScenarioDocument::SetTitle()
 {
     QString t = m_path.isEmpty() ? QStringLiteral("Scenario") : m_path;
     if (m_modified)
@@ -324,7 +324,7 @@ void CPlotwrightDoc::SetTitle()
     emit titleChanged(m_title);
 }
 
-void CPlotwrightDoc::SetModifiedFlag(bool modified)
+void ScenarioDocument::SetModifiedFlag(bool modified)
 {
     if (m_modified == modified)
         return;
@@ -332,7 +332,7 @@ void CPlotwrightDoc::SetModifiedFlag(bool modified)
     emit modifiedChanged(m_modified);
 }
 
-void CPlotwrightDoc::MarkModified()
+void ScenarioDocument::MarkModified()
 {
     SetModifiedFlag(true);
     SetTitle();

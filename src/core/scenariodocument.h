@@ -1,5 +1,5 @@
 #pragma once
-// The document of one scenario file: its CScenario, the tree that is edited,
+// The document of one scenario file: its Scenario, the tree that is edited,
 // the path, the title and the modified flag. Dialogs and message boxes belong
 // to the window; the document returns the texts they show.
 
@@ -15,15 +15,15 @@
 #include "scenariotree.h"
 #include "scenariowriter.h"
 
-class CPlotwrightDoc : public QObject
+class ScenarioDocument : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CPlotwrightDoc(QObject *parent = nullptr);
+    explicit ScenarioDocument(QObject *parent = nullptr);
 
-    CScenario &Scenario() { return m_scenario; }
-    const CScenario &Scenario() const { return m_scenario; }
+    Scenario &GetScenario() { return m_scenario; }
+    const Scenario &GetScenario() const { return m_scenario; }
     ScenarioTree &Tree() { return m_tree; }
     const ScenarioTree &Tree() const { return m_tree; }
     // Undo and redo of every edit; open and new clear it, a save marks the
@@ -52,7 +52,7 @@ public:
     // tree (OnOpenDocument, and tools that only read them). partial: the load
     // failed part way (scn holds what was read, the message says why); scn is
     // left alone when nothing opens.
-    static OpenResult ReadScenario(const QString &path, CScenario &scn, bool &partial);
+    static OpenResult ReadScenario(const QString &path, Scenario &scn, bool &partial);
 
     // Saves to path: jump check, structure check, reordering, atomic write.
     // On success the path, title and modified flag follow the new file. A
@@ -64,8 +64,8 @@ public:
     // with "#quillmark-text" then opens as a text form.
     struct TextForm {
         // Fills scn and tree from the text; false with why ("line, column: ...").
-        std::function<bool(const QByteArray &text, CScenario &scn, ScenarioTree &tree, QString &why)> read;
-        std::function<QByteArray(const ScenarioTree &tree, CScenario &scn)> write;
+        std::function<bool(const QByteArray &text, Scenario &scn, ScenarioTree &tree, QString &why)> read;
+        std::function<QByteArray(const ScenarioTree &tree, Scenario &scn)> write;
     };
     static void InstallTextForm(TextForm form);
 
@@ -133,7 +133,7 @@ private:
     void OnDiskState(DiskFileWatch::State state);
     void UpdateModified();
 
-    CScenario m_scenario;
+    Scenario m_scenario;
     ScenarioTree m_tree;
     EditHistory m_history{m_tree, m_scenario};
     ProblemChecker m_problems{m_tree, m_scenario};

@@ -418,7 +418,7 @@ bool ScenarioTree::ShowsRecordsInOrder(int count) const
     return inOrder && k == count;
 }
 
-void ScenarioTree::BuildTree(const CScenario &scn)
+void ScenarioTree::BuildTree(const Scenario &scn)
 {
     Notify([](TreeObserver &o) { o.OnBeginReset(); });
     ClearNodes();
@@ -426,7 +426,7 @@ void ScenarioTree::BuildTree(const CScenario &scn)
     Notify([](TreeObserver &o) { o.OnEndReset(); });
 }
 
-void ScenarioTree::BuildNodes(const CScenario &scn)
+void ScenarioTree::BuildNodes(const Scenario &scn)
 {
     const int count = scn.GetCount();
     if (count == 0)
@@ -518,7 +518,7 @@ std::vector<TreeItem> ScenarioTree::PreOrder() const
     return out;
 }
 
-ScenarioTree::JumpFault ScenarioTree::ValidateJumps(CScenario &scn) const
+ScenarioTree::JumpFault ScenarioTree::ValidateJumps(Scenario &scn) const
 {
     const int count = scn.GetCount();
     // One walk finds the jumps, in tree order, and which records some item
@@ -537,7 +537,7 @@ ScenarioTree::JumpFault ScenarioTree::ValidateJumps(CScenario &scn) const
     return CheckJumpTargets(scn, jumps, shown);
 }
 
-ScenarioTree::JumpFault ScenarioTree::CheckJumpTargets(CScenario &scn, std::span<const TreeItem> jumps,
+ScenarioTree::JumpFault ScenarioTree::CheckJumpTargets(Scenario &scn, std::span<const TreeItem> jumps,
                                                      const std::vector<bool> &shown) const
 {
     const QString invalid = TreeRuleText(TreeRule::InvalidJump);

@@ -1,7 +1,7 @@
 #pragma once
 // The scenario as a tree: root, scenes, sections, codes and the nested blocks
 // under the codes that carry them. While a document is edited this tree is the
-// authoritative structure; the records of its CScenario are only appended to.
+// authoritative structure; the records of its Scenario are only appended to.
 // No widget code here: the view shows this tree through an item model.
 
 #include <cstdint>
@@ -13,7 +13,7 @@
 
 #include "bigarray.h"
 
-class CScenario;
+class Scenario;
 
 // A stable handle of an item. It stays valid while other items are inserted,
 // moved or removed, and fits a QModelIndex's internalId. Handles of removed
@@ -131,7 +131,7 @@ public:
     bool ShowsRecordsInOrder(int count) const;
 
     // Rebuilds the whole tree from the record depths in one pass.
-    void BuildTree(const CScenario &scn);
+    void BuildTree(const Scenario &scn);
 
     // Pre-order successor; never returns the root, NO_ITEM after the last item.
     TreeItem NextInTreeOrder(TreeItem item) const;
@@ -164,10 +164,10 @@ public:
     }
 
     // Every jump must target a code that some item shows.
-    JumpFault ValidateJumps(CScenario &scn) const;
+    JumpFault ValidateJumps(Scenario &scn) const;
     // The same, from a walk of the whole tree done elsewhere: its jump items
     // in tree order, and per record whether some item shows it.
-    JumpFault CheckJumpTargets(CScenario &scn, std::span<const TreeItem> jumps, const std::vector<bool> &shown) const;
+    JumpFault CheckJumpTargets(Scenario &scn, std::span<const TreeItem> jumps, const std::vector<bool> &shown) const;
 
     // Status-bar text of the selected item: "명령ID:%u", empty for the root or none.
     QString CommandIdText(TreeItem item) const;
@@ -211,7 +211,7 @@ private:
             f(*o);
     }
     void ClearNodes();
-    void BuildNodes(const CScenario &scn);
+    void BuildNodes(const Scenario &scn);
 
     std::vector<Node, BigArrayAllocator<Node>> m_nodes;
     // Children of items not edited since the build.

@@ -38,7 +38,7 @@ inline uint32_t GetU32(const char *p)
 class StructureChecker
 {
 public:
-    StructureChecker(const ScenarioTree &tree, const CScenario &scn)
+    StructureChecker(const ScenarioTree &tree, const Scenario &scn)
         : m_tree(tree), m_scn(scn), m_used(size_t(scn.GetCount()), false)
     {
     }
@@ -64,7 +64,7 @@ private:
     uint32_t CodeOf(TreeItem item) const { return m_scn.CodeAt(m_tree.GetRecordIndex(item)); }
 
     const ScenarioTree &m_tree;
-    const CScenario &m_scn;
+    const Scenario &m_scn;
     std::vector<bool> m_used;
     std::vector<TreeItem> m_jumps;
     TreeFault m_fault;
@@ -184,7 +184,7 @@ bool StructureChecker::CheckNested(TreeItem carrier, int nesting, uint64_t &size
 // The same decisions as the loader's block parser, made on the items.
 bool StructureChecker::CheckBlock(TreeItem parent, int nesting, uint64_t &size)
 {
-    if (nesting > CScenario::MAX_BLOCK_NESTING)
+    if (nesting > Scenario::MAX_BLOCK_NESTING)
         return Fail(parent, TreeRuleText(TreeRule::TooDeep));
     const QString noBlock = TreeRuleText(TreeRule::NoBlockAllowed);
     const QString chainEnd = TreeRuleText(TreeRule::ChainEnd);
@@ -298,7 +298,7 @@ qsizetype LoaderParamSize(uint32_t code, QByteArrayView bytes)
     return pos;
 }
 
-TreeFault CheckTreeStructure(const ScenarioTree &tree, const CScenario &scn, uint64_t *fileSize)
+TreeFault CheckTreeStructure(const ScenarioTree &tree, const Scenario &scn, uint64_t *fileSize)
 {
     uint64_t size = 0;
     StructureChecker checker(tree, scn);
@@ -313,7 +313,7 @@ namespace {
 // The jump check and the structure check, the jump check's fault told first.
 // A sound structure was walked whole, so its walk tells the jump check what
 // it needs; otherwise the jump check walks the tree itself.
-TreeFault CheckTreeForSave(const ScenarioTree &tree, CScenario &scn, uint64_t &fileSize)
+TreeFault CheckTreeForSave(const ScenarioTree &tree, Scenario &scn, uint64_t &fileSize)
 {
     StructureChecker checker(tree, scn);
     const TreeFault fault = checker.Run(fileSize);
@@ -334,7 +334,7 @@ void RenumberTreeItems(ScenarioTree &tree, std::vector<int> &order)
     });
 }
 
-bool ReorderToTree(ScenarioTree &tree, CScenario &scn)
+bool ReorderToTree(ScenarioTree &tree, Scenario &scn)
 {
     if (tree.ItemCount() == 0)
         return true;
@@ -372,7 +372,7 @@ bool ReorderToTree(ScenarioTree &tree, CScenario &scn)
     return false;
 }
 
-ScenarioWriter::ScenarioWriter(const ScenarioTree &tree, const CScenario &scn)
+ScenarioWriter::ScenarioWriter(const ScenarioTree &tree, const Scenario &scn)
     : m_tree(tree), m_scn(scn)
 {
 }
@@ -773,7 +773,7 @@ QString SizeMismatch(uint64_t made, uint64_t planned)
 // Everything a save does before the first byte: the jump check, the
 // structure check, the reordering and the writer's layout, which must come
 // to the size the check computed. ok tells whether the writer may write.
-SaveOutcome PrepareSave(ScenarioTree &tree, CScenario &scn, ScenarioWriter &writer, uint64_t &size)
+SaveOutcome PrepareSave(ScenarioTree &tree, Scenario &scn, ScenarioWriter &writer, uint64_t &size)
 {
     SaveOutcome out;
     // Refuse a tree the file cannot hold before anything is changed.
@@ -799,7 +799,7 @@ SaveOutcome PrepareSave(ScenarioTree &tree, CScenario &scn, ScenarioWriter &writ
 
 } // namespace
 
-SaveOutcome SaveScenarioToBytes(ScenarioTree &tree, CScenario &scn, QByteArray &image)
+SaveOutcome SaveScenarioToBytes(ScenarioTree &tree, Scenario &scn, QByteArray &image)
 {
     ScenarioWriter writer(tree, scn);
     uint64_t size = 0;
@@ -819,7 +819,7 @@ SaveOutcome SaveScenarioToBytes(ScenarioTree &tree, CScenario &scn, QByteArray &
     return out;
 }
 
-SaveOutcome SaveScenario(ScenarioTree &tree, CScenario &scn, const QString &path, const SaveDeviceWrapper &wrap)
+SaveOutcome SaveScenario(ScenarioTree &tree, Scenario &scn, const QString &path, const SaveDeviceWrapper &wrap)
 {
     platform::StartEarlyDiskFlush(path);
     ScenarioWriter writer(tree, scn);

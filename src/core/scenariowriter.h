@@ -14,7 +14,7 @@
 
 #include "scenariotree.h"
 
-class CScenario;
+class Scenario;
 class QIODevice;
 
 // Why a tree cannot be saved, and the item to show the user.
@@ -27,7 +27,7 @@ struct TreeFault {
 // Checks the tree against the rules of the file format, so that every file
 // the editor writes loads back into the same tree. Changes nothing. On
 // success fileSize (when given) receives the size of the file to be written.
-TreeFault CheckTreeStructure(const ScenarioTree &tree, const CScenario &scn, uint64_t *fileSize = nullptr);
+TreeFault CheckTreeStructure(const ScenarioTree &tree, const Scenario &scn, uint64_t *fileSize = nullptr);
 
 // How many parameter bytes the loader takes for this code from these bytes,
 // or -1 when it would refuse them.
@@ -44,7 +44,7 @@ void RenumberTreeItems(ScenarioTree &tree, std::vector<int> &order);
 // records that no item shows are dropped, except those of items the tree
 // keeps for undo, which follow the shown ones. False, with nothing changed,
 // when the items do not name distinct records.
-bool ReorderToTree(ScenarioTree &tree, CScenario &scn);
+bool ReorderToTree(ScenarioTree &tree, Scenario &scn);
 
 // Lets a caller put a device between the writer and the file (tests use it to
 // make a write fail midway). Returns a new device that writes to file, opened.
@@ -104,7 +104,7 @@ bool WriteFileSafely(const QString &path, const FileProducer &produce, int64_t e
 class ScenarioWriter
 {
 public:
-    ScenarioWriter(const ScenarioTree &tree, const CScenario &scn);
+    ScenarioWriter(const ScenarioTree &tree, const Scenario &scn);
     // Lays the file out; returns its size in bytes.
     uint64_t Layout();
     // Writes the file as Layout laid it out into sink. False when the sink failed.
@@ -118,7 +118,7 @@ private:
     bool EmitBlock(Output &out, TreeItem parent);
 
     const ScenarioTree &m_tree;
-    const CScenario &m_scn;
+    const Scenario &m_scn;
     uint64_t m_size = 0;
     // The records some jump names, ascending, and where each starts.
     std::vector<int> m_targets;
@@ -141,8 +141,8 @@ struct SaveOutcome {
 
 // The save without the file: jump check, structure check, reordering, and the
 // file image in image. On a refusal nothing is changed and image stays as it was.
-SaveOutcome SaveScenarioToBytes(ScenarioTree &tree, CScenario &scn, QByteArray &image);
+SaveOutcome SaveScenarioToBytes(ScenarioTree &tree, Scenario &scn, QByteArray &image);
 
 // The whole save: jump check, structure check, reordering, writing.
-SaveOutcome SaveScenario(ScenarioTree &tree, CScenario &scn, const QString &path,
+SaveOutcome SaveScenario(ScenarioTree &tree, Scenario &scn, const QString &path,
                          const SaveDeviceWrapper &wrap = {});

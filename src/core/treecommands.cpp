@@ -57,8 +57,8 @@ private:
     TreeItem m_redo = NO_ITEM;
 };
 
-TreeCommands::TreeCommands(CPlotwrightDoc &doc)
-    : m_tree(doc.Tree()), m_scn(doc.Scenario()), m_hist(doc.History()), m_problems(doc.Problems())
+TreeCommands::TreeCommands(ScenarioDocument &doc)
+    : m_tree(doc.Tree()), m_scn(doc.GetScenario()), m_hist(doc.History()), m_problems(doc.Problems())
 {
 }
 
@@ -640,7 +640,7 @@ CommandResult TreeCommands::PasteFrom(TreeItem target, const CodeClipboard &from
         const int64_t inner = from.InnerTarget(m);
         if (innerJumps && inner >= 0 && recordOf[size_t(inner)] >= 0 && m_scn.IsTranslatedJump(recordOf[m])) {
             CodeRecord rec = m_scn.GetRecord(recordOf[m]);
-            CScenario::SetJumpTargetParams(rec.params, uint32_t(recordOf[size_t(inner)]));
+            Scenario::SetJumpTargetParams(rec.params, uint32_t(recordOf[size_t(inner)]));
             m_scn.SetRecord(recordOf[m], rec);
         } else if (foreign && from.TargetCode(m) >= 0) {
             m_problems.NoteForeignJump(item, uint32_t(from.TargetCode(m)));
@@ -739,7 +739,7 @@ CommandResult TreeCommands::DropMove(std::vector<TreeItem> items, TreeItem targe
     });
     for (const auto &[jump, to] : jumps) {
         QByteArray params = m_scn.GetRecord(Record(jump)).params;
-        CScenario::SetJumpTargetParams(params, uint32_t(to));
+        Scenario::SetJumpTargetParams(params, uint32_t(to));
         ReplaceParams(jump, params);
     }
     step.Select(items.front(), r.item);

@@ -18,8 +18,8 @@
 #include "scenario.h"
 #include "scenariotree.h"
 
-class CPlotwrightDoc;
-class CScenario;
+class ScenarioDocument;
+class Scenario;
 class EditHistory;
 class ProblemChecker;
 
@@ -41,7 +41,7 @@ struct CommandResult {
 class TreeCommands
 {
 public:
-    explicit TreeCommands(CPlotwrightDoc &doc);
+    explicit TreeCommands(ScenarioDocument &doc);
 
     // Enabled rules of the Edit menu for the selected item.
     bool CanEdit(TreeItem sel) const;        // also Insert, Insert sub-event, Delete, Cut, Copy
@@ -150,7 +150,7 @@ private:
                        std::vector<std::pair<size_t, TreeItem>> &placed);
 
     ScenarioTree &m_tree;
-    CScenario &m_scn;
+    Scenario &m_scn;
     EditHistory &m_hist;
     ProblemChecker &m_problems;
 };

@@ -7,7 +7,7 @@ const char *const NOT_FOUND = QT_TRANSLATE_NOOP("Core", "항수색미해결");
 const char *const BAD_JUMP = QT_TRANSLATE_NOOP("Core", "무효인도전");
 }
 
-TreeItem FindNextByCode(const ScenarioTree &tree, const CScenario &scn, TreeItem start, int code)
+TreeItem FindNextByCode(const ScenarioTree &tree, const Scenario &scn, TreeItem start, int code)
 {
     if (code == -1)
         return NO_ITEM;
@@ -29,12 +29,12 @@ bool CanFindNext(const ScenarioTree &tree, const FindState &state)
     return CanFind(tree) && state.findCode != -1;
 }
 
-bool CanGoto(const ScenarioTree &tree, const CScenario &scn, TreeItem sel)
+bool CanGoto(const ScenarioTree &tree, const Scenario &scn, TreeItem sel)
 {
     return tree.IsValid(sel) && scn.GetCode(tree.GetRecordIndex(sel)) == CODE_JUMP;
 }
 
-CommandResult Find(const ScenarioTree &tree, const CScenario &scn, FindState &state, int chosenCode)
+CommandResult Find(const ScenarioTree &tree, const Scenario &scn, FindState &state, int chosenCode)
 {
     if (chosenCode == -1)
         return {};
@@ -45,7 +45,7 @@ CommandResult Find(const ScenarioTree &tree, const CScenario &scn, FindState &st
     return {found, {}};
 }
 
-CommandResult FindNext(const ScenarioTree &tree, const CScenario &scn, const FindState &state, TreeItem selected)
+CommandResult FindNext(const ScenarioTree &tree, const Scenario &scn, const FindState &state, TreeItem selected)
 {
     if (state.findCode == -1)
         return {};
@@ -56,7 +56,7 @@ CommandResult FindNext(const ScenarioTree &tree, const CScenario &scn, const Fin
     return {found, {}};
 }
 
-CommandResult Goto(const ScenarioTree &tree, CScenario &scn, TreeItem selected)
+CommandResult Goto(const ScenarioTree &tree, Scenario &scn, TreeItem selected)
 {
     const int r = tree.GetRecordIndex(selected);
     if (r == -1 || scn.GetCode(r) != CODE_JUMP)

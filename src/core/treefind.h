@@ -4,11 +4,11 @@
 
 #include "treecommands.h"
 
-class CScenario;
+class Scenario;
 
 // The first item from start on (start included) in tree order whose record
 // has the code; NO_ITEM when start is NO_ITEM or code is -1.
-TreeItem FindNextByCode(const ScenarioTree &tree, const CScenario &scn, TreeItem start, int code);
+TreeItem FindNextByCode(const ScenarioTree &tree, const Scenario &scn, TreeItem start, int code);
 
 // What each window keeps between searches: the code of its last Find.
 struct FindState {
@@ -19,10 +19,10 @@ struct FindState {
 // besides, a code was searched for in this window.
 bool CanFind(const ScenarioTree &tree);
 bool CanFindNext(const ScenarioTree &tree, const FindState &state);
-bool CanGoto(const ScenarioTree &tree, const CScenario &scn, TreeItem sel);
+bool CanGoto(const ScenarioTree &tree, const Scenario &scn, TreeItem sel);
 
 // chosenCode: the code picked in the code choice, -1 when cancelled (then
 // nothing changes). Returns the item to select or the refusal.
-CommandResult Find(const ScenarioTree &tree, const CScenario &scn, FindState &state, int chosenCode);
-CommandResult FindNext(const ScenarioTree &tree, const CScenario &scn, const FindState &state, TreeItem selected);
-CommandResult Goto(const ScenarioTree &tree, CScenario &scn, TreeItem selected);
+CommandResult Find(const ScenarioTree &tree, const Scenario &scn, FindState &state, int chosenCode);
+CommandResult FindNext(const ScenarioTree &tree, const Scenario &scn, const FindState &state, TreeItem selected);
+CommandResult Goto(const ScenarioTree &tree, Scenario &scn, TreeItem selected);

@@ -6,7 +6,7 @@
 
 #include "scenario.h"
 
-std::vector<VarUse> CollectVarUses(const ScenarioTree &tree, CScenario &scn)
+std::vector<VarUse> CollectVarUses(const ScenarioTree &tree, Scenario &scn)
 {
     std::vector<VarUse> rows;
     rows.reserve(20);

@@ -9,7 +9,7 @@
 
 #include "scenariotree.h"
 
-class CScenario;
+class Scenario;
 
 constexpr uint32_t CODE_VAR_SET = 11;
 
@@ -19,7 +19,7 @@ struct VarUse {
     int32_t usage = 0;   // 0 set false, 1 set true, 2 tested true, 3 tested false
 };
 
-std::vector<VarUse> CollectVarUses(const ScenarioTree &tree, CScenario &scn);
+std::vector<VarUse> CollectVarUses(const ScenarioTree &tree, Scenario &scn);
 
 // "변량부0", "변량부1", "확인true", "확인false".
 QString VarUsageText(int usage);

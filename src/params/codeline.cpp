@@ -35,7 +35,7 @@ public:
 };
 
 // Code 5: the two lists of variable numbers, "Var3 Var7;無".
-void PutVarLists(LineBuilder &line, const CScenario &scn, int recordIndex)
+void PutVarLists(LineBuilder &line, const Scenario &scn, int recordIndex)
 {
     std::vector<uint16_t> first, second;
     if (!scn.ReadVarLists(recordIndex, first, second))
@@ -60,7 +60,7 @@ void PutVarLists(LineBuilder &line, const CScenario &scn, int recordIndex)
 // Puts the text of the parameter at the cursor, moving the cursor past it.
 // False when the bytes do not hold a parameter of this kind; what can be shown
 // for it (the general fallback for a tag that does not match) is put then.
-bool PutParamText(LineBuilder &line, CScenario &scn, int recordIndex, int p, int code, int kind)
+bool PutParamText(LineBuilder &line, Scenario &scn, int recordIndex, int p, int code, int kind)
 {
     int32_t a = 0, b = 0, c = 0, d = 0;
     switch (kind) {
@@ -135,7 +135,7 @@ bool PutParamText(LineBuilder &line, CScenario &scn, int recordIndex, int p, int
     }
 }
 
-void PutParams(LineBuilder &line, CScenario &scenario, int recordIndex, uint32_t code)
+void PutParams(LineBuilder &line, Scenario &scenario, int recordIndex, uint32_t code)
 {
     if (code == CODE_VAR_CHECK) {
         PutVarLists(line, scenario, recordIndex);
@@ -161,7 +161,7 @@ void PutParams(LineBuilder &line, CScenario &scenario, int recordIndex, uint32_t
 
 // The code's name and its parameters; false (nothing put) where the record
 // has no line.
-bool PutCodeLine(LineBuilder &line, int recordIndex, CScenario &scenario)
+bool PutCodeLine(LineBuilder &line, int recordIndex, Scenario &scenario)
 {
     if (recordIndex < 0 || recordIndex >= scenario.GetCount())
         return false;
@@ -181,7 +181,7 @@ thread_local std::u16string t_lineBuffer;
 
 } // namespace
 
-bool AppendCodeLineText(QString &line, int recordIndex, CScenario &scenario, Wording wording)
+bool AppendCodeLineText(QString &line, int recordIndex, Scenario &scenario, Wording wording)
 {
     LineBuilder builder(t_lineBuffer, wording);
     if (!PutCodeLine(builder, recordIndex, scenario))
@@ -190,7 +190,7 @@ bool AppendCodeLineText(QString &line, int recordIndex, CScenario &scenario, Wor
     return true;
 }
 
-void AppendListingLine(QString &text, QStringView prefix, int recordIndex, CScenario &scenario, QStringView suffix)
+void AppendListingLine(QString &text, QStringView prefix, int recordIndex, Scenario &scenario, QStringView suffix)
 {
     LineBuilder builder(t_lineBuffer, Wording::Source);
     builder.Put(prefix);
@@ -199,7 +199,7 @@ void AppendListingLine(QString &text, QStringView prefix, int recordIndex, CScen
     text.append(builder.View());
 }
 
-QString CodeLineText(int recordIndex, CScenario &scenario, Wording wording)
+QString CodeLineText(int recordIndex, Scenario &scenario, Wording wording)
 {
     QString line;
     if (!AppendCodeLineText(line, recordIndex, scenario, wording))

@@ -7,16 +7,16 @@
 
 #include "shownwords.h"
 
-class CScenario;
+class Scenario;
 
 // A null QString when recordIndex names no record, or the record's code is
 // above 121 and neither a scene nor a section. Moves the scenario's
 // parameter cursor.
-QString CodeLineText(int recordIndex, CScenario &scenario, Wording wording);
+QString CodeLineText(int recordIndex, Scenario &scenario, Wording wording);
 // The same appended to line, for callers that build many lines in one
 // buffer; false (nothing appended) where CodeLineText gives a null string.
-bool AppendCodeLineText(QString &line, int recordIndex, CScenario &scenario, Wording wording);
+bool AppendCodeLineText(QString &line, int recordIndex, Scenario &scenario, Wording wording);
 // A listing's line: prefix, the record's line text in the source texts (none
 // where CodeLineText gives a null string) and suffix, appended to text in one
 // piece.
-void AppendListingLine(QString &text, QStringView prefix, int recordIndex, CScenario &scenario, QStringView suffix);
+void AppendListingLine(QString &text, QStringView prefix, int recordIndex, Scenario &scenario, QStringView suffix);

@@ -28,14 +28,14 @@ constexpr int SECTION_HEADER = 40;
 
 } // namespace
 
-CExecutableOp::CExecutableOp(int32_t charsetSelector)
+ExecutableImage::ExecutableImage(int32_t charsetSelector)
     : m_charsetSelector(charsetSelector), m_pool(new char16_t[POOL_CAPACITY])
 {
 }
 
-CExecutableOp::~CExecutableOp() = default;
+ExecutableImage::~ExecutableImage() = default;
 
-int CExecutableOp::Reset()
+int ExecutableImage::Reset()
 {
     m_lowestAddress = 0;
     m_endAddress = 0xFFFFFFFF;
@@ -43,7 +43,7 @@ int CExecutableOp::Reset()
     return 0;
 }
 
-int CExecutableOp::ReadString(uint32_t address, QString &text)
+int ExecutableImage::ReadString(uint32_t address, QString &text)
 {
     uint32_t offset = address;
     VaToOffset(offset);
@@ -86,7 +86,7 @@ int CExecutableOp::ReadString(uint32_t address, QString &text)
     return result;
 }
 
-void CExecutableOp::ReadPointerTable(uint32_t address, int count, uint32_t *out)
+void ExecutableImage::ReadPointerTable(uint32_t address, int count, uint32_t *out)
 {
     if (!IsOpen() || !out || count <= 0)
         return;
@@ -101,7 +101,7 @@ void CExecutableOp::ReadPointerTable(uint32_t address, int count, uint32_t *out)
         out[i] = Le32(raw.data() + 4 * i);
 }
 
-int CExecutableOp::ReadStringTable(uint32_t address, StringTableEntry *out, int count)
+int ExecutableImage::ReadStringTable(uint32_t address, StringTableEntry *out, int count)
 {
     if (!IsOpen() || !out)
         return 0;
@@ -135,19 +135,19 @@ int CExecutableOp::ReadStringTable(uint32_t address, StringTableEntry *out, int 
     return total;
 }
 
-CEXEOp::CEXEOp(int32_t charsetSelector) : CExecutableOp(charsetSelector) {}
+ExecutableFile::ExecutableFile(int32_t charsetSelector) : ExecutableImage(charsetSelector) {}
 
-CEXEOp::~CEXEOp()
+ExecutableFile::~ExecutableFile()
 {
     Close();
 }
 
-bool CEXEOp::IsOpen() const
+bool ExecutableFile::IsOpen() const
 {
     return m_file && m_file->isOpen();
 }
 
-void CEXEOp::VaToOffset(uint32_t &address) const
+void ExecutableFile::VaToOffset(uint32_t &address) const
 {
     for (const SectionRange &s : m_sections) {
         if (s.first <= address && address < s.end) {
@@ -157,35 +157,35 @@ void CEXEOp::VaToOffset(uint32_t &address) const
     }
 }
 
-int CEXEOp::Reset()
+int ExecutableFile::Reset()
 {
-    CExecutableOp::Reset();
+    ExecutableImage::Reset();
     m_sections.clear();
     return 0;
 }
 
-int64_t CEXEOp::ReadAt(int64_t offset, void *buffer, int64_t size)
+int64_t ExecutableFile::ReadAt(int64_t offset, void *buffer, int64_t size)
 {
     if (!IsOpen() || offset < 0 || size <= 0 || offset >= m_file->size() || !m_file->seek(offset))
         return 0;
     return std::max<int64_t>(m_file->read(static_cast<char *>(buffer), size), 0);
 }
 
-int64_t CEXEOp::WriteAt(int64_t offset, const void *buffer, int64_t size)
+int64_t ExecutableFile::WriteAt(int64_t offset, const void *buffer, int64_t size)
 {
     if (!IsOpen() || offset < 0 || size <= 0 || !m_file->seek(offset))
         return 0;
     return std::max<int64_t>(m_file->write(static_cast<const char *>(buffer), size), 0);
 }
 
-void CEXEOp::Close()
+void ExecutableFile::Close()
 {
     if (m_file)
         m_file->close();
     m_file.reset();
 }
 
-bool CEXEOp::Open(std::unique_ptr<QIODevice> device)
+bool ExecutableFile::Open(std::unique_ptr<QIODevice> device)
 {
     Close();
     Reset();
@@ -196,19 +196,19 @@ bool CEXEOp::Open(std::unique_ptr<QIODevice> device)
     return true;
 }
 
-bool CEXEOp::OpenImage(const QString &path)
+bool ExecutableFile::OpenImage(const QString &path)
 {
     return Open(std::make_unique<QFile>(path));
 }
 
-bool CEXEOp::OpenImageBytes(const QByteArray &bytes)
+bool ExecutableFile::OpenImageBytes(const QByteArray &bytes)
 {
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(bytes);
     return Open(std::move(buffer));
 }
 
-void CEXEOp::ReadSectionTable()
+void ExecutableFile::ReadSectionTable()
 {
     unsigned char dos[DOS_HEADER];
     if (ReadAt(0, dos, DOS_HEADER) != DOS_HEADER || dos[0] != 'M' || dos[1] != 'Z')
@@ -244,7 +244,7 @@ void CEXEOp::ReadSectionTable()
     }
 }
 
-bool CEXEOp::IsInSection(uint32_t address) const
+bool ExecutableFile::IsInSection(uint32_t address) const
 {
     return std::any_of(m_sections.begin(), m_sections.end(),
                        [address](const SectionRange &s) { return s.first <= address && address < s.end; });

@@ -17,16 +17,16 @@ struct StringTableEntry {
     QStringView text;   // null when the entry holds no text
 };
 
-class CExecutableOp {
+class ExecutableImage {
 public:
     static constexpr int TEXT_BUFFER_CHARS = 1024;
     static constexpr int POOL_CAPACITY = 4096;
 
     // charsetSelector: the CharSet setting; 0 reads texts in code page 949, 1 in 950.
-    explicit CExecutableOp(int32_t charsetSelector);
-    virtual ~CExecutableOp();
-    CExecutableOp(const CExecutableOp &) = delete;
-    CExecutableOp &operator=(const CExecutableOp &) = delete;
+    explicit ExecutableImage(int32_t charsetSelector);
+    virtual ~ExecutableImage();
+    ExecutableImage(const ExecutableImage &) = delete;
+    ExecutableImage &operator=(const ExecutableImage &) = delete;
 
     virtual bool IsOpen() const = 0;
     // Turns a virtual address into a file offset in place; an address in no
@@ -69,7 +69,7 @@ protected:
 
 // The file-backed reader. The image is opened read-only: nothing here writes
 // to the game, and a read-only game folder must still give the names.
-class CEXEOp : public CExecutableOp {
+class ExecutableFile : public ExecutableImage {
 public:
     struct SectionRange {
         uint32_t first;   // image base + virtual address
@@ -77,8 +77,8 @@ public:
         uint32_t delta;   // first - raw data offset
     };
 
-    explicit CEXEOp(int32_t charsetSelector);
-    ~CEXEOp() override;
+    explicit ExecutableFile(int32_t charsetSelector);
+    ~ExecutableFile() override;
 
     bool IsOpen() const override;
     void VaToOffset(uint32_t &address) const override;

@@ -129,7 +129,7 @@ void LoadDataFrom(QIODevice &dev, GameNames &names)
 QString LoadTroopNames(const QString &gamePath, GameNames &names)
 {
     const EditorConfig &cfg = Config();
-    CEXEOp exe(int32_t(cfg.CharSet));
+    ExecutableFile exe(int32_t(cfg.CharSet));
     const QString path = FindGameFile(gamePath, QStringLiteral("ekd5.exe"));
     if (!exe.OpenImage(path))
         return QString();

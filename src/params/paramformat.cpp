@@ -420,7 +420,7 @@ void PutParamValue(TextOut &out, int paramIndex, int code, uint32_t kind, uint32
     }
 }
 
-QString ReadParamText(CScenario &scenario, bool convert, bool *ok)
+QString ReadParamText(Scenario &scenario, bool convert, bool *ok)
 {
     QByteArray bytes;
     const bool read = scenario.ReadStringAtCursor(bytes);

@@ -12,7 +12,7 @@
 #include "gametext.h"
 #include "shownwords.h"
 
-class CScenario;
+class Scenario;
 
 // Texts put one after another into a buffer the caller keeps: a listing puts
 // millions of values, far too many for a string each.
@@ -54,4 +54,4 @@ void PutGeneralFallback(TextOut &out, uint32_t kind, uint32_t value);
 // (bytes that do not decode give an empty text) and each line feed becomes
 // CR LF; without it only the cursor moves. ok (optional) is false when there
 // was no text parameter to read at the cursor.
-QString ReadParamText(CScenario &scenario, bool convert, bool *ok = nullptr);
+QString ReadParamText(Scenario &scenario, bool convert, bool *ok = nullptr);

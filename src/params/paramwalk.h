@@ -13,7 +13,7 @@
 // f(p, kind, values, n) with each parameter's stored numbers: none for a
 // text, two for a point, four for an area, else one. Stops, returning true,
 // when f does; false at the end or where the bytes run short.
-template <class F> bool ForEachParamValue(const CScenario &scn, int record, int64_t code, F &&f)
+template <class F> bool ForEachParamValue(const Scenario &scn, int record, int64_t code, F &&f)
 {
     const QByteArrayView b = scn.ParamsAt(record);
     const auto u16 = [&b](qsizetype at) { return int64_t(uint8_t(b[at]) | (uint8_t(b[at + 1]) << 8)); };

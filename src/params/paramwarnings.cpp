@@ -138,7 +138,7 @@ private:
     std::vector<std::vector<uint8_t>> m_verdicts = std::vector<std::vector<uint8_t>>(512);
 };
 
-int Warnings(Snapshot &snap, CScenario &scn, int record, std::vector<QString> *texts)
+int Warnings(Snapshot &snap, Scenario &scn, int record, std::vector<QString> *texts)
 {
     const int64_t code = scn.GetCode(record);
     if (code == CODE_VAR_CHECK || !MayWarn(code))
@@ -172,7 +172,7 @@ int Warnings(Snapshot &snap, CScenario &scn, int record, std::vector<QString> *t
 ParamWarningRule MakeParamWarningRule()
 {
     auto snap = std::make_shared<Snapshot>();
-    return [snap](CScenario &scn, int record, std::vector<QString> *texts) {
+    return [snap](Scenario &scn, int record, std::vector<QString> *texts) {
         return Warnings(*snap, scn, record, texts);
     };
 }

@@ -12,12 +12,12 @@
 
 #include <QString>
 
-class CScenario;
+class Scenario;
 
 // How many warnings a record's parameters have; their texts go to texts
 // when it is given. Counting alone makes no text: the problems list counts
 // every code and words only those it shows.
-using ParamWarningRule = std::function<int(CScenario &scn, int record, std::vector<QString> *texts)>;
+using ParamWarningRule = std::function<int(Scenario &scn, int record, std::vector<QString> *texts)>;
 
 // The rule as the current configuration and game tables size the kinds'
 // lists, taken now: made again after either changes.

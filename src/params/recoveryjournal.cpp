@@ -210,7 +210,7 @@ QString StepsInFewWords(const QStringList &steps)
 // ---- the journals of one editor ----
 
 struct RecoveryJournals::Entry {
-    CPlotwrightDoc *doc = nullptr;
+    ScenarioDocument *doc = nullptr;
     QString file;
     QTimer timer;
     qint64 lastEdit = -1;     // ms since the epoch
@@ -325,7 +325,7 @@ std::vector<RecoveryJournals::Found> RecoveryJournals::FindOrphans()
             break;
         }
         if (c.infoRead && !f.text.isEmpty()) {
-            CScenario scn;
+            Scenario scn;
             ScenarioTree tree;
             TextFormError error;
             f.recoverable = FromText(f.text, scn, tree, error);
@@ -363,7 +363,7 @@ void RecoveryJournals::FinishFound()
     m_taken.clear();
 }
 
-void RecoveryJournals::Watch(CPlotwrightDoc *doc)
+void RecoveryJournals::Watch(ScenarioDocument *doc)
 {
     if (!m_lock || !doc || m_entries.contains(doc))
         return;
@@ -373,14 +373,14 @@ void RecoveryJournals::Watch(CPlotwrightDoc *doc)
     e->timer.setSingleShot(true);
     connect(&e->timer, &QTimer::timeout, this, [this, e] { StartWrite(e); });
     m_entries.insert(doc, e);
-    connect(doc, &CPlotwrightDoc::historyChanged, this, [this, e] { Changed(e); });
-    connect(doc, &CPlotwrightDoc::modifiedChanged, this, [this, e] { Changed(e); });
+    connect(doc, &ScenarioDocument::historyChanged, this, [this, e] { Changed(e); });
+    connect(doc, &ScenarioDocument::modifiedChanged, this, [this, e] { Changed(e); });
     connect(doc, &QObject::destroyed, this, [this, e] { Forget(e); });
     if (doc->IsModified())
         Changed(e);
 }
 
-QString RecoveryJournals::JournalOf(const CPlotwrightDoc *doc) const
+QString RecoveryJournals::JournalOf(const ScenarioDocument *doc) const
 {
     const Entry *e = m_entries.value(doc);
     return e ? e->file : QString();
@@ -405,7 +405,7 @@ void RecoveryJournals::Changed(Entry *e)
     RemoveFile(e);
 }
 
-JournalInfo RecoveryJournals::InfoOf(const CPlotwrightDoc *doc) const
+JournalInfo RecoveryJournals::InfoOf(const ScenarioDocument *doc) const
 {
     JournalInfo info;
     info.path = doc->GetPathName();
@@ -420,7 +420,7 @@ JournalInfo RecoveryJournals::InfoOf(const CPlotwrightDoc *doc) const
 // What a write takes with it: copies, so that editing goes on meanwhile.
 struct Snapshot {
     ScenarioTree tree;
-    CScenario scn;
+    Scenario scn;
     JournalInfo info;
     QString file;
 };
@@ -440,7 +440,7 @@ bool WriteSnapshot(Snapshot &s, QString &why)
 // What a write of e's journal takes with it (a new object).
 Snapshot *RecoveryJournals::SnapshotOf(const Entry *e) const
 {
-    auto *s = new Snapshot{e->doc->Tree(), e->doc->Scenario(), InfoOf(e->doc), e->file};
+    auto *s = new Snapshot{e->doc->Tree(), e->doc->GetScenario(), InfoOf(e->doc), e->file};
     s->info.lastEdit = QDateTime::fromMSecsSinceEpoch(e->lastEdit >= 0 ? e->lastEdit : QDateTime::currentMSecsSinceEpoch());
     return s;
 }
@@ -482,7 +482,7 @@ void RecoveryJournals::Finished(Entry *e, quint64 generation, bool ok, const QSt
     }
 }
 
-bool RecoveryJournals::WriteNow(CPlotwrightDoc *doc)
+bool RecoveryJournals::WriteNow(ScenarioDocument *doc)
 {
     Entry *e = m_entries.value(doc);
     if (!e)

@@ -33,7 +33,7 @@
 
 #include "diskfilewatch.h"
 
-class CPlotwrightDoc;
+class ScenarioDocument;
 class QLockFile;
 struct Snapshot;
 
@@ -118,15 +118,15 @@ public:
 
     // Keeps a journal for doc while it is modified; forgets it (and removes
     // the journal) when doc is saved, undone to its saved state or destroyed.
-    void Watch(CPlotwrightDoc *doc);
+    void Watch(ScenarioDocument *doc);
     // The journal of doc is written now, on this thread (a recovered
     // document: before the journal it came from is removed). False when it
     // could not be.
-    bool WriteNow(CPlotwrightDoc *doc);
+    bool WriteNow(ScenarioDocument *doc);
     // Waits for the writes under way (tests, a clean exit).
     void WaitForWrites();
     // The journal file doc has or would have.
-    QString JournalOf(const CPlotwrightDoc *doc) const;
+    QString JournalOf(const ScenarioDocument *doc) const;
 
     // An edit is written after this long without another one that came
     // first, and never sooner than this after the write before.
@@ -144,14 +144,14 @@ private:
     void Finished(Entry *e, quint64 generation, bool ok, const QString &why);
     void RemoveFile(Entry *e);
     void Forget(Entry *e);
-    JournalInfo InfoOf(const CPlotwrightDoc *doc) const;
+    JournalInfo InfoOf(const ScenarioDocument *doc) const;
     Snapshot *SnapshotOf(const Entry *e) const;
 
     QString m_folder;
     QString m_session;
     std::unique_ptr<QLockFile> m_lock;
     std::vector<std::unique_ptr<QLockFile>> m_taken;   // locks of editors found dead
-    QHash<const CPlotwrightDoc *, Entry *> m_entries;
+    QHash<const ScenarioDocument *, Entry *> m_entries;
     int m_next = 0;
     int m_writing = 0;   // writes under way on other threads
 };

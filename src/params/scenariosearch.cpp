@@ -49,7 +49,7 @@ bool NumberIsVariable(int64_t code, int p, int prevKind, int prevValue)
     return (code == CODE_VAR_ASSIGN && p == 0) || prevKind == 81 || (prevKind == 82 && prevValue != 0);
 }
 
-bool HasNumber(const CScenario &scn, int record, const Matcher &m)
+bool HasNumber(const Scenario &scn, int record, const Matcher &m)
 {
     const int64_t code = scn.GetCode(record);
     if (code < 0 || code >= CODE_COUNT)
@@ -63,7 +63,7 @@ bool HasNumber(const CScenario &scn, int record, const Matcher &m)
 }
 
 // The variables a record names, compared with the one searched for.
-bool NamesVariable(const CScenario &scn, int record, const Matcher &m)
+bool NamesVariable(const Scenario &scn, int record, const Matcher &m)
 {
     const int64_t code = scn.GetCode(record);
     if (code == CODE_VAR_CHECK) {
@@ -93,7 +93,7 @@ bool NamesVariable(const CScenario &scn, int record, const Matcher &m)
 }
 
 // Whether a text parameter of record holds what is searched for.
-bool HasText(CScenario &scn, int record, const Matcher &m)
+bool HasText(Scenario &scn, int record, const Matcher &m)
 {
     const int64_t code = scn.GetCode(record);
     if (code < 0 || code >= CODE_COUNT || !scn.SeekParam(record, 0))
@@ -125,7 +125,7 @@ bool HasText(CScenario &scn, int record, const Matcher &m)
     return false;
 }
 
-bool MatchesParameters(CScenario &scn, int record, const Matcher &m)
+bool MatchesParameters(Scenario &scn, int record, const Matcher &m)
 {
     switch (m.query.scope) {
     case SearchScope::Text:
@@ -151,7 +151,7 @@ bool MatchesParameters(CScenario &scn, int record, const Matcher &m)
 class SearchPrefilter
 {
 public:
-    SearchPrefilter(const CScenario &scn, const Matcher &m)
+    SearchPrefilter(const Scenario &scn, const Matcher &m)
     {
         const int64_t v = m.number;
         m_needles[m_count++] = uint16_t(uint64_t(v));
@@ -167,7 +167,7 @@ public:
         }
     }
 
-    bool Covers(const CScenario &scn) const { return scn.Image().constData() == m_begin && scn.Image().size() == m_size; }
+    bool Covers(const Scenario &scn) const { return scn.Image().constData() == m_begin && scn.Image().size() == m_size; }
 
     bool MayHold(QByteArrayView params) const
     {
@@ -223,7 +223,7 @@ private:
 namespace {
 
 // Tests one item: a match goes to out.
-void MatchItem(const ScenarioTree &tree, CScenario &scn, const Matcher &m, const SearchPrefilter *filter,
+void MatchItem(const ScenarioTree &tree, Scenario &scn, const Matcher &m, const SearchPrefilter *filter,
                TreeItem item, std::vector<SearchMatch> &out)
 {
     const int record = tree.GetRecordIndex(item);
@@ -320,7 +320,7 @@ QString SearchPlaceText(const ScenarioTree &tree, TreeItem item)
     return place;
 }
 
-std::vector<SearchMatch> JumpsTo(const ScenarioTree &tree, CScenario &scn, TreeItem target)
+std::vector<SearchMatch> JumpsTo(const ScenarioTree &tree, Scenario &scn, TreeItem target)
 {
     std::vector<SearchMatch> out;
     const int wanted = tree.IsValid(target) ? tree.GetRecordIndex(target) : -1;
@@ -335,7 +335,7 @@ std::vector<SearchMatch> JumpsTo(const ScenarioTree &tree, CScenario &scn, TreeI
     return out;
 }
 
-std::vector<SearchMatch> SearchScenario(const ScenarioTree &tree, CScenario &scn, const SearchQuery &query)
+std::vector<SearchMatch> SearchScenario(const ScenarioTree &tree, Scenario &scn, const SearchQuery &query)
 {
     std::vector<SearchMatch> out;
     if (!SearchQueryError(query).isEmpty() || tree.Root() == NO_ITEM)
@@ -349,7 +349,7 @@ std::vector<SearchMatch> SearchScenario(const ScenarioTree &tree, CScenario &scn
     return out;
 }
 
-IncrementalSearch::IncrementalSearch(const ScenarioTree &tree, const CScenario &scn, const SearchQuery &query)
+IncrementalSearch::IncrementalSearch(const ScenarioTree &tree, const Scenario &scn, const SearchQuery &query)
     : m_query(query), m_canRun(SearchQueryError(query).isEmpty())
 {
     if (!m_canRun)
@@ -359,7 +359,7 @@ IncrementalSearch::IncrementalSearch(const ScenarioTree &tree, const CScenario &
         m_filter = std::make_shared<SearchPrefilter>(scn, Matcher(m_query));
 }
 
-bool IncrementalSearch::Continue(const ScenarioTree &tree, CScenario &scn, size_t count, std::vector<SearchMatch> &out)
+bool IncrementalSearch::Continue(const ScenarioTree &tree, Scenario &scn, size_t count, std::vector<SearchMatch> &out)
 {
     if (!m_canRun) {
         m_next = m_items.size();

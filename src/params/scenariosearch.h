@@ -16,7 +16,7 @@
 #include "scenariotree.h"
 #include "shownwords.h"
 
-class CScenario;
+class Scenario;
 class SearchPrefilter;
 
 enum class SearchScope {
@@ -67,7 +67,7 @@ QString SearchQueryError(const SearchQuery &query);
 
 // Every code the tree shows that matches, in tree order; scenes and sections
 // match in the Line scope only. Nothing when the query cannot run.
-std::vector<SearchMatch> SearchScenario(const ScenarioTree &tree, CScenario &scn, const SearchQuery &query);
+std::vector<SearchMatch> SearchScenario(const ScenarioTree &tree, Scenario &scn, const SearchQuery &query);
 
 // The same search in steps, for a caller that must stay responsive (the
 // window's search of a large scenario). The items to test are the tree's
@@ -78,10 +78,10 @@ std::vector<SearchMatch> SearchScenario(const ScenarioTree &tree, CScenario &scn
 class IncrementalSearch
 {
 public:
-    IncrementalSearch(const ScenarioTree &tree, const CScenario &scn, const SearchQuery &query);
+    IncrementalSearch(const ScenarioTree &tree, const Scenario &scn, const SearchQuery &query);
     // Tests up to count further items, appending their matches to out;
     // false once every item was tested (at once when the query cannot run).
-    bool Continue(const ScenarioTree &tree, CScenario &scn, size_t count, std::vector<SearchMatch> &out);
+    bool Continue(const ScenarioTree &tree, Scenario &scn, size_t count, std::vector<SearchMatch> &out);
     size_t Tested() const { return m_next; }
     size_t Total() const { return m_items.size(); }
 
@@ -99,4 +99,4 @@ QString SearchPlaceText(const ScenarioTree &tree, TreeItem item);
 
 // Every jump the tree shows whose target is target's record, in tree order
 // (who jumps here); nothing for an item that is no code.
-std::vector<SearchMatch> JumpsTo(const ScenarioTree &tree, CScenario &scn, TreeItem target);
+std::vector<SearchMatch> JumpsTo(const ScenarioTree &tree, Scenario &scn, TreeItem target);

@@ -16,7 +16,7 @@ namespace {
 class ListingLines
 {
 public:
-    ListingLines(CScenario &scn, int count)
+    ListingLines(Scenario &scn, int count)
         : m_scn(scn), m_count(count < 0 ? scn.GetCount() : std::min(count, scn.GetCount()))
     {
     }
@@ -42,14 +42,14 @@ public:
     }
 
 private:
-    CScenario &m_scn;
+    Scenario &m_scn;
     const int m_count;
     uint32_t m_indent = 0;
 };
 
 } // namespace
 
-QString ItemsListing(const ScenarioTree &tree, CScenario &scn, const std::vector<TreeItem> &items)
+QString ItemsListing(const ScenarioTree &tree, Scenario &scn, const std::vector<TreeItem> &items)
 {
     QString text;
     for (TreeItem top : items) {
@@ -70,7 +70,7 @@ QString ItemsListing(const ScenarioTree &tree, CScenario &scn, const std::vector
     return text;
 }
 
-QString ListingText(CScenario &scn, int count)
+QString ListingText(Scenario &scn, int count)
 {
     QString text;
     ListingLines lines(scn, count);
@@ -79,7 +79,7 @@ QString ListingText(CScenario &scn, int count)
     return text;
 }
 
-ExportOutcome WriteListing(CScenario &scn, const QString &path, const QString &encoding, int count)
+ExportOutcome WriteListing(Scenario &scn, const QString &path, const QString &encoding, int count)
 {
     ExportOutcome out;
     QStringEncoder encoder = encoding.isEmpty() ? QStringEncoder(QStringConverter::System)
@@ -122,7 +122,7 @@ ExportOutcome WriteListing(CScenario &scn, const QString &path, const QString &e
     return out;
 }
 
-ExportOutcome ExportText(ScenarioTree &tree, CScenario &scn, const QString &path, const QString &encoding)
+ExportOutcome ExportText(ScenarioTree &tree, Scenario &scn, const QString &path, const QString &encoding)
 {
     if (!ReorderToTree(tree, scn)) {
         ExportOutcome out;

@@ -366,12 +366,12 @@ struct Line {
     int level;
 };
 
-bool WriteLines(const std::vector<Line> &lines, CScenario &scn, ByteSink &sink);
+bool WriteLines(const std::vector<Line> &lines, Scenario &scn, ByteSink &sink);
 
 // The text in one array, made about as large as it will be at once (a text
 // is about one and a half times its file's bytes): regrowing an array of
 // many megabytes costs more than writing it.
-QByteArray InOneArray(const CScenario &scn, const std::function<bool(ByteSink &)> &write)
+QByteArray InOneArray(const Scenario &scn, const std::function<bool(ByteSink &)> &write)
 {
     QByteArray text;
     text.reserve(scn.Image().size() / 2 * 3 + 4096);
@@ -382,17 +382,17 @@ QByteArray InOneArray(const CScenario &scn, const std::function<bool(ByteSink &)
 
 } // namespace
 
-QByteArray ToText(const ScenarioTree &tree, CScenario &scn)
+QByteArray ToText(const ScenarioTree &tree, Scenario &scn)
 {
     return InOneArray(scn, [&](ByteSink &sink) { return WriteText(tree, scn, sink); });
 }
 
-QByteArray ToTextAsRead(CScenario &scn)
+QByteArray ToTextAsRead(Scenario &scn)
 {
     return InOneArray(scn, [&](ByteSink &sink) { return WriteTextAsRead(scn, sink); });
 }
 
-bool WriteText(const ScenarioTree &tree, CScenario &scn, ByteSink &sink)
+bool WriteText(const ScenarioTree &tree, Scenario &scn, ByteSink &sink)
 {
     InitCodeTables();
     const int count = scn.GetCount();
@@ -416,7 +416,7 @@ bool WriteText(const ScenarioTree &tree, CScenario &scn, ByteSink &sink)
     return WriteLines(lines, scn, sink);
 }
 
-bool WriteTextAsRead(CScenario &scn, ByteSink &sink)
+bool WriteTextAsRead(Scenario &scn, ByteSink &sink)
 {
     InitCodeTables();
     // Every record in file order, at the level the tree built from the file
@@ -434,7 +434,7 @@ bool WriteTextAsRead(CScenario &scn, ByteSink &sink)
 
 namespace {
 
-bool WriteLines(const std::vector<Line> &lines, CScenario &scn, ByteSink &sink)
+bool WriteLines(const std::vector<Line> &lines, Scenario &scn, ByteSink &sink)
 {
     const int count = scn.GetCount();
     // The codes jumped to, labelled in tree order.
@@ -909,16 +909,16 @@ bool LooksLikeTextForm(const QByteArray &head)
 
 void UseTextFormInDocuments()
 {
-    CPlotwrightDoc::TextForm form;
-    form.read = [](const QByteArray &text, CScenario &scn, ScenarioTree &tree, QString &why) {
+    ScenarioDocument::TextForm form;
+    form.read = [](const QByteArray &text, Scenario &scn, ScenarioTree &tree, QString &why) {
         TextFormError error;
         if (FromText(text, scn, tree, error))
             return true;
         why = error.ToString();
         return false;
     };
-    form.write = [](const ScenarioTree &tree, CScenario &scn) { return ToText(tree, scn); };
-    CPlotwrightDoc::InstallTextForm(std::move(form));
+    form.write = [](const ScenarioTree &tree, Scenario &scn) { return ToText(tree, scn); };
+    ScenarioDocument::InstallTextForm(std::move(form));
 }
 
 namespace {
@@ -1012,17 +1012,17 @@ private:
     QString m_failure;
 };
 
-bool ReadText(LineSource &lines, CScenario &scn, ScenarioTree &tree, TextFormError &error);
+bool ReadText(LineSource &lines, Scenario &scn, ScenarioTree &tree, TextFormError &error);
 
 } // namespace
 
-bool FromText(const QByteArray &text, CScenario &scn, ScenarioTree &tree, TextFormError &error)
+bool FromText(const QByteArray &text, Scenario &scn, ScenarioTree &tree, TextFormError &error)
 {
     ArrayLines lines(text);
     return ReadText(lines, scn, tree, error);
 }
 
-bool FromText(QIODevice &device, CScenario &scn, ScenarioTree &tree, TextFormError &error)
+bool FromText(QIODevice &device, Scenario &scn, ScenarioTree &tree, TextFormError &error)
 {
     DeviceLines lines(device);
     return ReadText(lines, scn, tree, error);
@@ -1030,10 +1030,10 @@ bool FromText(QIODevice &device, CScenario &scn, ScenarioTree &tree, TextFormErr
 
 namespace {
 
-bool ReadText(LineSource &source, CScenario &scn, ScenarioTree &tree, TextFormError &error)
+bool ReadText(LineSource &source, Scenario &scn, ScenarioTree &tree, TextFormError &error)
 {
     InitCodeTables();
-    scn = CScenario();
+    scn = Scenario();
     tree.BuildTree(scn);
     error = {};
     const auto fail = [&](int line, int column, const QString &message) {
@@ -1046,7 +1046,7 @@ bool ReadText(LineSource &source, CScenario &scn, ScenarioTree &tree, TextFormEr
     // file; the scenario then points into it instead of keeping the bytes of
     // every record apart.
     Block block(source.SizeHint() + 4096);
-    std::vector<CScenario::RecordInBlock, BigArrayAllocator<CScenario::RecordInBlock>> records;
+    std::vector<Scenario::RecordInBlock, BigArrayAllocator<Scenario::RecordInBlock>> records;
     std::vector<PendingJump> jumps;
     std::unordered_map<int, size_t> labels;   // label -> record
     int lineNumber = 0;
@@ -1083,7 +1083,7 @@ bool ReadText(LineSource &source, CScenario &scn, ScenarioTree &tree, TextFormEr
             labels.emplace(int(n), records.size());
             in.SkipSpaces();
         }
-        CScenario::RecordInBlock rec{};
+        Scenario::RecordInBlock rec{};
         PutU16(block, 0);   // the code, once it is known
         const qsizetype start = block.size();
         const qsizetype what = in.Pos();

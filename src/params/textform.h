@@ -11,7 +11,7 @@
 #include "scenariotree.h"
 
 class ByteSink;
-class CScenario;
+class Scenario;
 class QIODevice;
 
 // The first line of every text form.
@@ -28,24 +28,24 @@ struct TextFormError {
 
 // The text form of what the tree shows. Moves the scenario's parameter
 // cursor.
-QByteArray ToText(const ScenarioTree &tree, CScenario &scn);
+QByteArray ToText(const ScenarioTree &tree, Scenario &scn);
 // The same for a scenario as read from a file, whose tree (were it built)
 // shows every record in file order: no tree is needed.
-QByteArray ToTextAsRead(CScenario &scn);
+QByteArray ToTextAsRead(Scenario &scn);
 // The same two handed to a sink in pieces (a large text is never held
 // whole); false when the sink refused a piece.
-bool WriteText(const ScenarioTree &tree, CScenario &scn, ByteSink &sink);
-bool WriteTextAsRead(CScenario &scn, ByteSink &sink);
+bool WriteText(const ScenarioTree &tree, Scenario &scn, ByteSink &sink);
+bool WriteTextAsRead(Scenario &scn, ByteSink &sink);
 
 // Reads a text form into scn and tree (made anew: the records in tree order,
 // the tree built from them). False with the place and reason of the first
 // fault; scn and tree are then left empty.
-bool FromText(const QByteArray &text, CScenario &scn, ScenarioTree &tree, TextFormError &error);
+bool FromText(const QByteArray &text, Scenario &scn, ScenarioTree &tree, TextFormError &error);
 // The same from an open device, read in pieces to its end.
-bool FromText(QIODevice &device, CScenario &scn, ScenarioTree &tree, TextFormError &error);
+bool FromText(QIODevice &device, Scenario &scn, ScenarioTree &tree, TextFormError &error);
 
 // Whether bytes start as a text form does (for Open, which takes both kinds).
 bool LooksLikeTextForm(const QByteArray &head);
 
-// Lets the documents open and save text forms (CPlotwrightDoc::InstallTextForm).
+// Lets the documents open and save text forms (ScenarioDocument::InstallTextForm).
 void UseTextFormInDocuments();

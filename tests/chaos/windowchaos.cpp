@@ -150,7 +150,7 @@ private:
     QString m_dir;
     Watchdog m_watchdog;
     std::vector<QKeyCombination> m_keys;
-    CMainFrame *m_frame = nullptr;
+    MainWindow *m_frame = nullptr;
     QEventLoop m_loop;
     QHash<QString, QByteArray> m_known;   // the bytes of each scenario file as last seen
     ChaosOutcome m_out;
@@ -254,7 +254,7 @@ void ChaosRun::CheckFiles()
             continue;
         m_known.insert(path, bytes);
         ++m_out.saves;
-        CScenario check;
+        Scenario check;
         if (!check.LoadFromBytes(bytes))
             Fail(QStringLiteral("%1 was written and does not load: %2").arg(QFileInfo(path).fileName(), check.GetErrorText()));
     }
@@ -426,7 +426,7 @@ void ChaosRun::ActOnWindow()
     } else if (r < 90) {
         ChangeFileOnDisk();
     } else if (r < 95) {
-        const QList<CChildFrame *> children = m_frame->Children();
+        const QList<DocumentFrame *> children = m_frame->Children();
         if (!children.isEmpty())
             m_frame->MdiArea()->setActiveSubWindow(children[Below(int(children.size()))]);
     } else if (r < 97) {
@@ -476,16 +476,16 @@ void ChaosRun::Step()
 
 void ChaosRun::CheckOpenDocuments()
 {
-    for (CChildFrame *c : m_frame->Children()) {
-        CPlotwrightDoc *doc = c->GetDocument();
+    for (DocumentFrame *c : m_frame->Children()) {
+        ScenarioDocument *doc = c->GetDocument();
         QByteArray image;
-        const SaveOutcome out = SaveScenarioToBytes(doc->Tree(), doc->Scenario(), image);
+        const SaveOutcome out = SaveScenarioToBytes(doc->Tree(), doc->GetScenario(), image);
         if (!out.ok) {
             if (out.message.isEmpty())
                 Fail(QStringLiteral("%1 refuses to save without a reason").arg(doc->GetTitle()));
             continue;
         }
-        CScenario check;
+        Scenario check;
         if (!check.LoadFromBytes(image))
             Fail(QStringLiteral("%1 saves to bytes that do not load: %2").arg(doc->GetTitle(), check.GetErrorText()));
     }
@@ -533,7 +533,7 @@ ChaosOutcome ChaosRun::Run()
     QGuiApplication::clipboard()->clear();
 
     MakeInputs();
-    auto frame = std::make_unique<CMainFrame>();
+    auto frame = std::make_unique<MainWindow>();
     m_frame = frame.get();
     frame->show();
     frame->activateWindow();
@@ -548,7 +548,7 @@ ChaosOutcome ChaosRun::Run()
     QTimer::singleShot(0, this, [this] { Step(); });
     m_loop.exec();
 
-    for (CChildFrame *c : frame->Children())
+    for (DocumentFrame *c : frame->Children())
         c->CloseWithoutPrompt();
     frame.reset();
     QApplication::processEvents();

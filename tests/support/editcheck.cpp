@@ -34,7 +34,7 @@ private:
 // The tree's shape rules: every item under the root shows a record in range
 // whose depth is its level less one (scenes 0, sections 1, codes 2 and
 // deeper), scenes and sections only at their levels, and no record twice.
-std::string ShapeFault(const ScenarioTree &tree, const CScenario &scn)
+std::string ShapeFault(const ScenarioTree &tree, const Scenario &scn)
 {
     const int count = scn.GetCount();
     std::vector<bool> shown(size_t(count), false);
@@ -66,10 +66,10 @@ std::string ShapeFault(const ScenarioTree &tree, const CScenario &scn)
 
 // Saves to memory; on success the saved bytes must load back into the same
 // tree and save again unchanged. image is empty after a refusal.
-std::string SaveFault(CPlotwrightDoc &doc, QByteArray &image)
+std::string SaveFault(ScenarioDocument &doc, QByteArray &image)
 {
     image.clear();
-    const SaveOutcome out = SaveScenarioToBytes(doc.Tree(), doc.Scenario(), image);
+    const SaveOutcome out = SaveScenarioToBytes(doc.Tree(), doc.GetScenario(), image);
     if (!out.ok) {
         image.clear();
         return out.message.isEmpty() ? "a save was refused without a message" : std::string();
@@ -77,7 +77,7 @@ std::string SaveFault(CPlotwrightDoc &doc, QByteArray &image)
     LoadedTree back(image);
     if (!back.ok)
         return "the saved bytes do not load: " + back.scn.GetErrorText().toStdString();
-    const std::string diff = TreeDifference(doc.Tree(), doc.Scenario(), back.tree, back.scn);
+    const std::string diff = TreeDifference(doc.Tree(), doc.GetScenario(), back.tree, back.scn);
     if (!diff.empty())
         return "the saved bytes load into another tree: " + diff;
     QByteArray again;
@@ -100,10 +100,10 @@ std::string CheckEditInput(const QByteArray &bytes)
     opt.maxSections = 3;
     opt.maxCodesPerBlock = 1 + int(in.Next() % 5);
     opt.maxNesting = 2;
-    CPlotwrightDoc doc;
-    if (!doc.Scenario().LoadFromBytes(RandomScenario(rng, opt)))
+    ScenarioDocument doc;
+    if (!doc.GetScenario().LoadFromBytes(RandomScenario(rng, opt)))
         return "the generated scenario does not load";
-    doc.Tree().BuildTree(doc.Scenario());
+    doc.Tree().BuildTree(doc.GetScenario());
     doc.Problems().SetWarningRule(MakeParamWarningRule());
     TreeCommands cmd(doc);
     EditHistory &history = doc.History();
@@ -122,7 +122,7 @@ std::string CheckEditInput(const QByteArray &bytes)
         const TreeItem it = items[in.Next() % items.size()];
         const unsigned op = in.Next() % 22;
         const int code = int(in.Next() % CODE_COUNT);
-        CScenario &scn = doc.Scenario();
+        Scenario &scn = doc.GetScenario();
         const int r = doc.Tree().GetRecordIndex(it);
         switch (op) {
         case 0: cmd.Insert(it, code); break;
@@ -217,7 +217,7 @@ std::string CheckEditInput(const QByteArray &bytes)
             break;
         }
         if (fault.empty())
-            fault = ShapeFault(doc.Tree(), doc.Scenario());
+            fault = ShapeFault(doc.Tree(), doc.GetScenario());
         // The problems the document keeps up to date are those a check of
         // everything finds.
         if (fault.empty() && doc.Problems().Problems() != doc.Problems().CheckAllAgain())
@@ -233,7 +233,7 @@ std::string CheckEditInput(const QByteArray &bytes)
     const int lastIndex = history.Index();
     while (history.CanUndo()) {
         history.Undo();
-        fault = ShapeFault(doc.Tree(), doc.Scenario());
+        fault = ShapeFault(doc.Tree(), doc.GetScenario());
         if (!fault.empty())
             return "undoing everything: " + fault;
     }

@@ -74,7 +74,7 @@ std::string CheckUnpackInput(const QByteArray &bytes)
 
 std::string CheckPeInput(const QByteArray &bytes)
 {
-    CEXEOp exe(bytes.size() % 2);
+    ExecutableFile exe(bytes.size() % 2);
     if (!exe.OpenImageBytes(bytes))
         return "in-memory image did not open";
     const auto &sections = exe.Sections();
@@ -102,11 +102,11 @@ std::string CheckPeInput(const QByteArray &bytes)
             return "IsInSection disagrees with the section list";
         QString text;
         const int n = exe.ReadString(a, text);
-        if (n < 0 || n > CExecutableOp::TEXT_BUFFER_CHARS || (n > 0 && text.size() != n - 1))
+        if (n < 0 || n > ExecutableImage::TEXT_BUFFER_CHARS || (n > 0 && text.size() != n - 1))
             return "ReadString count does not match its text";
         const int count = bytes.isEmpty() ? 0 : uint8_t(bytes[bytes.size() / 2]);
         const int total = exe.ReadStringTable(a, entries, count + 1);
-        if (total < 0 || total > CExecutableOp::POOL_CAPACITY || exe.PoolUsed() > CExecutableOp::POOL_CAPACITY)
+        if (total < 0 || total > ExecutableImage::POOL_CAPACITY || exe.PoolUsed() > ExecutableImage::POOL_CAPACITY)
             return "string pool overrun";
         int sum = 0;
         for (int i = 0; i <= count; ++i)

@@ -19,7 +19,7 @@ std::string CheckDataFileInput(const QByteArray &bytes);
 // UnpackBlock and ReadCode: first two bytes give the unpacked size, the rest
 // is the packed block; the output buffer is sized exactly.
 std::string CheckUnpackInput(const QByteArray &bytes);
-// CEXEOp over the bytes: sections, addresses, strings and string tables.
+// ExecutableFile over the bytes: sections, addresses, strings and string tables.
 std::string CheckPeInput(const QByteArray &bytes);
 // ReadConfigBytes: every value in its range; writing the values into the same
 // file and reading it again gives the same values.

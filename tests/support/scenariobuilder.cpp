@@ -75,7 +75,7 @@ QByteArray File(const std::vector<QByteArray> &scenes)
 
 QByteArray DefaultParams(int code)
 {
-    CScenario scn;
+    Scenario scn;
     const int i = scn.AppendNewCode(code, 2);
     return i < 0 ? QByteArray() : scn.GetRecord(i).params;
 }

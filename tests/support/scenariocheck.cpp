@@ -16,13 +16,13 @@ std::string At(int i, const char *what)
 
 } // namespace
 
-std::string CheckScenarioShape(const CScenario &scn)
+std::string CheckScenarioShape(const Scenario &scn)
 {
     const int n = scn.GetCount();
     if (n > 0 && scn.RecordAt(0).code != CODE_SCENE)
         return At(0, "the list does not begin with a scene");
     // Two levels per nested block at most: a code and the block it carries.
-    const uint32_t maxDepth = 3 + uint32_t(CScenario::MAX_BLOCK_NESTING);
+    const uint32_t maxDepth = 3 + uint32_t(Scenario::MAX_BLOCK_NESTING);
     for (int i = 0; i < n; ++i) {
         const CodeRecord &r = scn.RecordAt(i);
         if (r.code == CODE_SCENE) {
@@ -61,7 +61,7 @@ std::string CheckScenarioShape(const CScenario &scn)
     return {};
 }
 
-int ReadEveryParam(CScenario &scn)
+int ReadEveryParam(Scenario &scn)
 {
     int reads = 0;
     for (int i = 0; i < scn.GetCount(); ++i) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-class CScenario;
+class Scenario;
 
 namespace qmtest {
 
@@ -14,10 +14,10 @@ namespace qmtest {
 // loader's limit, and every translated jump names a record index (or the
 // position just past the end, for a jump that is the last record).
 // Otherwise a description of the first problem.
-std::string CheckScenarioShape(const CScenario &scn);
+std::string CheckScenarioShape(const Scenario &scn);
 
 // Walks every parameter of every record with the cursor, as the value
 // display does; returns how many reads succeeded (for the harness to use).
-int ReadEveryParam(CScenario &scn);
+int ReadEveryParam(Scenario &scn);
 
 } // namespace qmtest

@@ -8,28 +8,28 @@ namespace qmtest {
 
 std::string CheckTextFormInput(const QByteArray &bytes)
 {
-    CPlotwrightDoc doc;
+    ScenarioDocument doc;
     TextFormError error;
-    if (!FromText(bytes, doc.Scenario(), doc.Tree(), error)) {
+    if (!FromText(bytes, doc.GetScenario(), doc.Tree(), error)) {
         if (error.line < 1 || error.column < 1 || error.message.isEmpty())
             return "a refusal without its line, column or reason";
-        if (doc.Scenario().GetCount() != 0)
+        if (doc.GetScenario().GetCount() != 0)
             return "a refused text left records behind";
         return {};
     }
     QByteArray image;
-    if (!SaveScenarioToBytes(doc.Tree(), doc.Scenario(), image).ok)
+    if (!SaveScenarioToBytes(doc.Tree(), doc.GetScenario(), image).ok)
         return {};   // a tree the file cannot hold: the save says why
-    CPlotwrightDoc back;
-    if (!back.Scenario().LoadFromBytes(image))
+    ScenarioDocument back;
+    if (!back.GetScenario().LoadFromBytes(image))
         return "the saved file does not load";
-    back.Tree().BuildTree(back.Scenario());
-    const QByteArray text = ToText(back.Tree(), back.Scenario());
-    CPlotwrightDoc again;
-    if (!FromText(text, again.Scenario(), again.Tree(), error))
+    back.Tree().BuildTree(back.GetScenario());
+    const QByteArray text = ToText(back.Tree(), back.GetScenario());
+    ScenarioDocument again;
+    if (!FromText(text, again.GetScenario(), again.Tree(), error))
         return "the text of the saved file does not read: " + error.ToString().toStdString();
     QByteArray image2;
-    if (!SaveScenarioToBytes(again.Tree(), again.Scenario(), image2).ok)
+    if (!SaveScenarioToBytes(again.Tree(), again.GetScenario(), image2).ok)
         return "the text of the saved file does not save";
     if (image2 != image)
         return "the text of the saved file saves to other bytes";

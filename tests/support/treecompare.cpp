@@ -2,8 +2,8 @@
 
 namespace qmtest {
 
-std::string TreeDifference(const ScenarioTree &ta, const CScenario &sa, const ScenarioTree &tb,
-                           const CScenario &sb, bool compareDepths)
+std::string TreeDifference(const ScenarioTree &ta, const Scenario &sa, const ScenarioTree &tb,
+                           const Scenario &sb, bool compareDepths)
 {
     const bool emptyA = ta.Root() == NO_ITEM || !ta.HasChildren(ta.Root());
     const bool emptyB = tb.Root() == NO_ITEM || !tb.HasChildren(tb.Root());
@@ -27,7 +27,7 @@ std::string TreeDifference(const ScenarioTree &ta, const CScenario &sa, const Sc
 
 namespace qmtest {
 
-std::string TreeSnapshot(const ScenarioTree &tree, CScenario &scn)
+std::string TreeSnapshot(const ScenarioTree &tree, Scenario &scn)
 {
     const std::vector<TreeItem> items = tree.PreOrder();
     std::vector<int> positionOf(size_t(scn.GetCount()), -1);

@@ -12,7 +12,7 @@ namespace qmtest {
 
 // A scenario loaded from bytes with its tree.
 struct LoadedTree {
-    CScenario scn;
+    Scenario scn;
     ScenarioTree tree;
     bool ok = false;
     explicit LoadedTree(const QByteArray &bytes)
@@ -26,8 +26,8 @@ struct LoadedTree {
 // item's record has the same code and parameter bytes (jump targets are
 // record indices, which agree once both sides are in tree order), and with
 // compareDepths the same depth. Otherwise where they first differ.
-std::string TreeDifference(const ScenarioTree &ta, const CScenario &sa, const ScenarioTree &tb,
-                           const CScenario &sb, bool compareDepths = true);
+std::string TreeDifference(const ScenarioTree &ta, const Scenario &sa, const ScenarioTree &tb,
+                           const Scenario &sb, bool compareDepths = true);
 
 } // namespace qmtest
 
@@ -38,6 +38,6 @@ namespace qmtest {
 // a translated jump's target written as the tree position of the item that
 // shows it ("@?" and the target's code and bytes when none does, "@!" and
 // the index when there is no such record).
-std::string TreeSnapshot(const ScenarioTree &tree, CScenario &scn);
+std::string TreeSnapshot(const ScenarioTree &tree, Scenario &scn);
 
 } // namespace qmtest

@@ -16,7 +16,7 @@ constexpr int ENTRY_ROLE = Qt::UserRole + 1;
 
 } // namespace
 
-QString CRecoveryDlg::FileText(const RecoveryJournals::Found &found)
+QString RecoveryDialog::FileText(const RecoveryJournals::Found &found)
 {
     if (!found.contents.infoRead)
         return QDir::toNativeSeparators(found.file);
@@ -24,7 +24,7 @@ QString CRecoveryDlg::FileText(const RecoveryJournals::Found &found)
                                               : QDir::toNativeSeparators(found.contents.info.path);
 }
 
-CRecoveryDlg::CRecoveryDlg(const std::vector<RecoveryJournals::Found> &found, QWidget *parent)
+RecoveryDialog::RecoveryDialog(const std::vector<RecoveryJournals::Found> &found, QWidget *parent)
     : QDialog(parent), m_found(found), m_choices(found.size(), Later)
 {
     setWindowTitle(tr("복구"));
@@ -80,8 +80,8 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<RecoveryJournals::Found> &found, QW
     connect(m_recover, &QPushButton::clicked, this, [this] { Choose(Recover); });
     connect(m_discard, &QPushButton::clicked, this, [this] { Choose(Discard); });
     connect(m_later, &QPushButton::clicked, this, [this] { Choose(Later); });
-    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &CRecoveryDlg::UpdateButtons);
-    connect(m_list, &QTreeWidget::currentItemChanged, this, &CRecoveryDlg::UpdateButtons);
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &RecoveryDialog::UpdateButtons);
+    connect(m_list, &QTreeWidget::currentItemChanged, this, &RecoveryDialog::UpdateButtons);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -99,7 +99,7 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<RecoveryJournals::Found> &found, QW
     UpdateButtons();
 }
 
-void CRecoveryDlg::UpdateButtons()
+void RecoveryDialog::UpdateButtons()
 {
     const QList<QTreeWidgetItem *> chosen = m_list->selectedItems();
     bool anyRecoverable = false;
@@ -116,7 +116,7 @@ void CRecoveryDlg::UpdateButtons()
                                                                 : tr("단추는 고른 %1개 문서에 적용됩니다.").arg(chosen.size()));
 }
 
-void CRecoveryDlg::Choose(Choice choice)
+void RecoveryDialog::Choose(Choice choice)
 {
     for (QTreeWidgetItem *item : m_list->selectedItems()) {
         const size_t i = item->data(0, ENTRY_ROLE).toULongLong();

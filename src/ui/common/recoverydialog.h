@@ -14,14 +14,14 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-class CRecoveryDlg : public QDialog
+class RecoveryDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     enum Choice { Recover, Discard, Later };
 
-    CRecoveryDlg(const std::vector<RecoveryJournals::Found> &found, QWidget *parent = nullptr);
+    RecoveryDialog(const std::vector<RecoveryJournals::Found> &found, QWidget *parent = nullptr);
 
     // What the user chose for each entry, in the order given; entries left
     // when the dialog was closed are kept for later.

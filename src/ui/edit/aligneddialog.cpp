@@ -172,7 +172,7 @@ AlignLayout::Buttons AlignLayout::AlignButtons(const QString &caption1, const QS
     return Buttons{QRect(x, y, bw, bh), QRect(x + bw + m_units.buttonGap, y, bw, bh), QSize(W, H)};
 }
 
-CAlignDlg::CAlignDlg(const QString &okText, const QString &cancelText, QWidget *parent) : QDialog(parent)
+AlignedDialog::AlignedDialog(const QString &okText, const QString &cancelText, QWidget *parent) : QDialog(parent)
 {
     m_ok = new QPushButton(okText, this);
     m_ok->setDefault(true);
@@ -183,7 +183,7 @@ CAlignDlg::CAlignDlg(const QString &okText, const QString &cancelText, QWidget *
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void CAlignDlg::SetLayoutFont(const QFont &font)
+void AlignedDialog::SetLayoutFont(const QFont &font)
 {
     if (m_bFontSet)
         return;
@@ -191,7 +191,7 @@ void CAlignDlg::SetLayoutFont(const QFont &font)
     m_bFontSet = true;
 }
 
-void CAlignDlg::SetOwnerWindow(QWidget *owner)
+void AlignedDialog::SetOwnerWindow(QWidget *owner)
 {
     QWidget *top = owner ? owner->window() : nullptr;
     if (!top || !top->windowHandle())
@@ -202,7 +202,7 @@ void CAlignDlg::SetOwnerWindow(QWidget *owner)
     move(top->geometry().center() - QPoint(width() / 2, height() / 2));
 }
 
-void CAlignDlg::ResetLayout()
+void AlignedDialog::ResetLayout()
 {
     const QFont f = m_bFontSet ? m_font : QApplication::font();
     setFont(f);
@@ -211,14 +211,14 @@ void CAlignDlg::ResetLayout()
     m_created.clear();
 }
 
-void CAlignDlg::DestroyCreated()
+void AlignedDialog::DestroyCreated()
 {
     for (QWidget *w : std::as_const(m_created))
         delete w;
     m_created.clear();
 }
 
-void CAlignDlg::Adopt(QWidget *w, const QRect &r)
+void AlignedDialog::Adopt(QWidget *w, const QRect &r)
 {
     w->setParent(this);
     w->setFont(font());
@@ -227,7 +227,7 @@ void CAlignDlg::Adopt(QWidget *w, const QRect &r)
     m_created.append(w);
 }
 
-QLabel *CAlignDlg::AddLabel(const QString &text)
+QLabel *AlignedDialog::AddLabel(const QString &text)
 {
     auto *label = new QLabel(text);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -235,19 +235,19 @@ QLabel *CAlignDlg::AddLabel(const QString &text)
     return label;
 }
 
-void CAlignDlg::AddCheckBox(const QString &text, QCheckBox *box)
+void AlignedDialog::AddCheckBox(const QString &text, QCheckBox *box)
 {
     box->setText(text);
     box->setFocusPolicy(Qt::StrongFocus);
     Adopt(box, m_layout.AddCheckBox(text));
 }
 
-void CAlignDlg::AddNumberEdit(unsigned maxValue, QWidget *box)
+void AlignedDialog::AddNumberEdit(unsigned maxValue, QWidget *box)
 {
     Adopt(box, m_layout.AddNumberEdit(maxValue));
 }
 
-void CAlignDlg::AddTextEdit(unsigned lines, int chars, QWidget *box)
+void AlignedDialog::AddTextEdit(unsigned lines, int chars, QWidget *box)
 {
     Adopt(box, m_layout.AddTextEdit(lines, chars));
 }
@@ -256,7 +256,7 @@ namespace {
 // Some styles (Fusion among them) open a list over its box as tall as the
 // screen allows and ignore the number of visible items; this one keeps a
 // drop-down list below its box, about ten rows high.
-class CDropDownListStyle : public QProxyStyle
+class DropDownListStyle : public QProxyStyle
 {
 public:
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
@@ -268,39 +268,39 @@ public:
     }
 };
 
-QStyle *DropDownListStyle()
+QStyle *SharedDropDownListStyle()
 {
     // One for the program's life; the application owns it.
-    static QPointer<CDropDownListStyle> style;
+    static QPointer<DropDownListStyle> style;
     if (!style) {
-        style = new CDropDownListStyle;
+        style = new DropDownListStyle;
         style->setParent(qApp);
     }
     return style;
 }
 }   // namespace
 
-void CAlignDlg::AddComboBox(int chars, QComboBox *box)
+void AlignedDialog::AddComboBox(int chars, QComboBox *box)
 {
     box->setEditable(false);
-    box->setStyle(DropDownListStyle());
+    box->setStyle(SharedDropDownListStyle());
     box->setMaxVisibleItems(10);
     Adopt(box, m_layout.AddComboBox(chars));
 }
 
-void CAlignDlg::AddUnitList(int chars, QWidget *list)
+void AlignedDialog::AddUnitList(int chars, QWidget *list)
 {
     Adopt(list, m_layout.AddUnitList(chars));
 }
 
-void CAlignDlg::PlaceControl(QWidget *w, int width, int height)
+void AlignedDialog::PlaceControl(QWidget *w, int width, int height)
 {
     const QRect r = m_layout.PlaceControl(width, height);
     w->setFont(font());
     w->setGeometry(r);
 }
 
-void CAlignDlg::AlignButtons()
+void AlignedDialog::AlignButtons()
 {
     const AlignLayout::Buttons b = m_layout.AlignButtons(m_ok->text(), m_cancel->text());
     m_ok->setFont(font());

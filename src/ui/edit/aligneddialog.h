@@ -3,7 +3,7 @@
 // layout in client pixels that sizes every control from the character
 // count of its text, never by measuring, and sizes the dialog around them.
 // The geometry (AlignLayout) is kept apart from the widgets so it can be
-// checked to the pixel; CAlignDlg creates the widgets and applies it.
+// checked to the pixel; AlignedDialog creates the widgets and applies it.
 
 #include <QDialog>
 #include <QFont>
@@ -93,12 +93,12 @@ private:
     AlignUnits m_units;
 };
 
-class CAlignDlg : public QDialog
+class AlignedDialog : public QDialog
 {
     Q_OBJECT
 public:
     // The two buttons are made here; the layout places them last.
-    CAlignDlg(const QString &okText, const QString &cancelText, QWidget *parent = nullptr);
+    AlignedDialog(const QString &okText, const QString &cancelText, QWidget *parent = nullptr);
 
     // The first font given is kept for the whole run; later calls do nothing.
     void SetLayoutFont(const QFont &font);

@@ -42,7 +42,7 @@ QString UnstorableReason(const QString &text)
         return QString();
     const QString shown = c.at(0).isNull() ? QStringLiteral("U+0000")
                                            : QStringLiteral("'%1' (U+%2)").arg(c).arg(c.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
-    return QCoreApplication::translate("CCodeEditDlg", "게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.").arg(shown);
+    return QCoreApplication::translate("CodeEditDialog", "게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.").arg(shown);
 }
 
 QString VarListReason(const QString &text, bool lenient)
@@ -50,13 +50,13 @@ QString VarListReason(const QString &text, bool lenient)
     std::vector<uint16_t> list;
     std::vector<qint64> dropped;
     if (!ParseVarList(text, lenient, list, &dropped))
-        return lenient ? QCoreApplication::translate("CCodeEditDlg", "변량 목록이 아니어서 저장되지 않습니다. 쉼표로 나눈 수만 쓰십시오 (예: 1,,2).")
-                       : QCoreApplication::translate("CCodeEditDlg", "변량 목록이 아니어서 저장되지 않습니다. 쉼표 하나로 나눈 수만 쓰십시오 (예: 1,2,3).");
+        return lenient ? QCoreApplication::translate("CodeEditDialog", "변량 목록이 아니어서 저장되지 않습니다. 쉼표로 나눈 수만 쓰십시오 (예: 1,,2).")
+                       : QCoreApplication::translate("CodeEditDialog", "변량 목록이 아니어서 저장되지 않습니다. 쉼표 하나로 나눈 수만 쓰십시오 (예: 1,2,3).");
     if (!dropped.empty()) {
         QStringList values;
         for (qint64 v : dropped)
             values << QString::number(v);
-        return QCoreApplication::translate("CCodeEditDlg", "범위 0 ~ 65535 밖의 값은 빠집니다: %1").arg(values.join(QLatin1Char(',')));
+        return QCoreApplication::translate("CodeEditDialog", "범위 0 ~ 65535 밖의 값은 빠집니다: %1").arg(values.join(QLatin1Char(',')));
     }
     return QString();
 }
@@ -70,20 +70,20 @@ void Name(QLabel *label, QWidget *box, const QString &text)
 
 }   // namespace
 
-CCodeEditDlg::CCodeEditDlg(QWidget *parent)
-    : CAlignDlg(QCoreApplication::translate("CCodeEditDlg", "확인"), QCoreApplication::translate("CCodeEditDlg", "취소"), parent)
+CodeEditDialog::CodeEditDialog(QWidget *parent)
+    : AlignedDialog(QCoreApplication::translate("CodeEditDialog", "확인"), QCoreApplication::translate("CodeEditDialog", "취소"), parent)
 {
 }
 
-CCodeEditDlg::~CCodeEditDlg() = default;
+CodeEditDialog::~CodeEditDialog() = default;
 
-CCodeEditDlg &CodeEditDialog()
+CodeEditDialog &SharedCodeEditDialog()
 {
-    static CCodeEditDlg *dlg = new CCodeEditDlg;
+    static CodeEditDialog *dlg = new CodeEditDialog;
     return *dlg;
 }
 
-int CCodeEditDlg::DoModal(QWidget *owner)
+int CodeEditDialog::DoModal(QWidget *owner)
 {
     InitDialog();
     SetOwnerWindow(owner);
@@ -92,7 +92,7 @@ int CCodeEditDlg::DoModal(QWidget *owner)
     return r;
 }
 
-void CCodeEditDlg::DestroyControls()
+void CodeEditDialog::DestroyControls()
 {
     m_combos.clear();
     m_numbers.clear();
@@ -105,7 +105,7 @@ void CCodeEditDlg::DestroyControls()
     DestroyCreated();
 }
 
-void CCodeEditDlg::InitDialog()
+void CodeEditDialog::InitDialog()
 {
     DestroyControls();
     ResetLayout();
@@ -152,7 +152,7 @@ void CCodeEditDlg::InitDialog()
     }
     NewLine();
     AlignButtons();
-    setWindowTitle(m_nCode < 256 ? QCoreApplication::translate("CCodeEditDlg", "수정-") + CodeNameString(m_nCode, Wording::Shown) : QCoreApplication::translate("CCodeEditDlg", "대입선택"));
+    setWindowTitle(m_nCode < 256 ? QCoreApplication::translate("CodeEditDialog", "수정-") + CodeNameString(m_nCode, Wording::Shown) : QCoreApplication::translate("CodeEditDialog", "대입선택"));
     for (QWidget *w : Created()) {
         if (w->focusPolicy() != Qt::NoFocus && !w->isHidden()) {
             w->setFocus(Qt::TabFocusReason);
@@ -161,7 +161,7 @@ void CCodeEditDlg::InitDialog()
     }
 }
 
-QString CCodeEditDlg::ParamLabel(const QString &label, int p) const
+QString CodeEditDialog::ParamLabel(const QString &label, int p) const
 {
     if (!label.isNull())
         return label;
@@ -171,9 +171,9 @@ QString CCodeEditDlg::ParamLabel(const QString &label, int p) const
 
 // ---- groups ----
 
-void CCodeEditDlg::AddNumberGroup(int p, int max, bool allowNone, const QString &label)
+void CodeEditDialog::AddNumberGroup(int p, int max, bool allowNone, const QString &label)
 {
-    auto *box = new CCodeEditTextBox;
+    auto *box = new CodeEditTextBox;
     box->Bind(m_pScenario, m_nRecord, p);
     if (max < 0x10000) {
         box->m_nValue = m_pScenario->ReadParamU16(m_nRecord, p);
@@ -187,18 +187,18 @@ void CCodeEditDlg::AddNumberGroup(int p, int max, bool allowNone, const QString 
     box->m_nMax = max;
     box->m_bAllowNone = allowNone;
     const QString text = ParamLabel(label, p);
-    QLabel *l = CAlignDlg::AddLabel(text);
+    QLabel *l = AlignedDialog::AddLabel(text);
     const int lastX = Layout().m_nLastX;
-    CAlignDlg::AddNumberEdit(max < 0x10000 ? 65535u : 1000000000u, box);
+    AlignedDialog::AddNumberEdit(max < 0x10000 ? 65535u : 1000000000u, box);
     box->Load();
     Layout().m_nLastX = lastX;
     Name(l, box, text);
     m_numbers.push_back({{l}, box});
 }
 
-void CCodeEditDlg::AddComboGroup(int p, const QString &label, int width)
+void CodeEditDialog::AddComboGroup(int p, const QString &label, int width)
 {
-    auto *box = new CCodeEditComboBox;
+    auto *box = new CodeEditComboBox;
     const int n = int(m_combos.size());
     QString text = label;
     if (p != -1) {
@@ -210,33 +210,33 @@ void CCodeEditDlg::AddComboGroup(int p, const QString &label, int width)
         box->m_nParam = -1;
     }
     width = std::max(width, 4);
-    QLabel *l = CAlignDlg::AddLabel(text);
+    QLabel *l = AlignedDialog::AddLabel(text);
     const int lastX = Layout().m_nLastX;
-    CAlignDlg::AddComboBox(width, box);
+    AlignedDialog::AddComboBox(width, box);
     box->Load();
     Layout().m_nLastX = lastX;
     Name(l, box, text);
     connect(box, &QComboBox::activated, this, [this, n] { OnComboSelChange(n); });
-    connect(box, &CCodeEditComboBox::typedSelection, this, [this, n] { OnComboSelChange(n); });
+    connect(box, &CodeEditComboBox::typedSelection, this, [this, n] { OnComboSelChange(n); });
     m_combos.push_back({{l}, box});
 }
 
-void CCodeEditDlg::AddCheck(int p, const QString &caption)
+void CodeEditDialog::AddCheck(int p, const QString &caption)
 {
-    auto *box = new CCodeEditCheckBox;
+    auto *box = new CodeEditCheckBox;
     box->Bind(m_pScenario, m_nRecord, p);
     box->m_nValue = m_pScenario->ReadParamU16(m_nRecord, p);
-    CAlignDlg::AddCheckBox(caption, box);
+    AlignedDialog::AddCheckBox(caption, box);
     box->Load();
     box->setAccessibleName(caption);
     m_checks.push_back(box);
 }
 
-void CCodeEditDlg::AddStringGroup(int p, const QString &label)
+void CodeEditDialog::AddStringGroup(int p, const QString &label)
 {
     const QString text = ParamLabel(label, p);
-    QLabel *l = CAlignDlg::AddLabel(text);
-    auto *box = new CCodeEditStrBox(true);
+    QLabel *l = AlignedDialog::AddLabel(text);
+    auto *box = new CodeEditStringBox(true);
     bool ok = false;
     if (m_pScenario->SeekParam(m_nRecord, p))
         box->m_pszText = ReadParamText(*m_pScenario, true, &ok);
@@ -244,13 +244,13 @@ void CCodeEditDlg::AddStringGroup(int p, const QString &label)
         box->m_pszText.clear();
     box->Bind(m_pScenario, m_nRecord, p);
     box->m_validate = UnstorableReason;
-    CAlignDlg::AddTextEdit(8, 40, box);
+    AlignedDialog::AddTextEdit(8, 40, box);
     box->Load();
     Name(l, box, text);
     m_strings.push_back({{l}, box});
 }
 
-void CCodeEditDlg::ReadPoint(int p, int32_t &x, int32_t &y, bool &ok)
+void CodeEditDialog::ReadPoint(int p, int32_t &x, int32_t &y, bool &ok)
 {
     x = y = -1;
     ok = m_pScenario->SeekParam(m_nRecord, p) && m_pScenario->ReadPointAtCursor(x, y);
@@ -259,27 +259,27 @@ void CCodeEditDlg::ReadPoint(int p, int32_t &x, int32_t &y, bool &ok)
 }
 
 // One 32-bit coordinate box of a point or area group: no upper bound, no none.
-CCodeEditTextBox *CCodeEditDlg::AddCoordinateBox(int p, int value, QLabel *buddy, const QString &name)
+CodeEditTextBox *CodeEditDialog::AddCoordinateBox(int p, int value, QLabel *buddy, const QString &name)
 {
-    auto *box = new CCodeEditTextBox;
+    auto *box = new CodeEditTextBox;
     box->Bind(m_pScenario, m_nRecord, p);
     box->m_nValue = value;
     box->m_nMin = 0;
     box->m_nMax = 0x10000;
     box->m_bAllowNone = false;
-    CAlignDlg::AddNumberEdit(1000000000u, box);
+    AlignedDialog::AddNumberEdit(1000000000u, box);
     box->Load();
     Name(buddy, box, name);
     return box;
 }
 
-void CCodeEditDlg::AddPointGroup(int p, const QString &label)
+void CodeEditDialog::AddPointGroup(int p, const QString &label)
 {
     int32_t xy[2];
     bool ok = false;
     ReadPoint(p, xy[0], xy[1], ok);
     const QString text = ParamLabel(label, p);
-    QLabel *l = CAlignDlg::AddLabel(text);
+    QLabel *l = AlignedDialog::AddLabel(text);
     const int lastX = Layout().m_nLastX;
     PointGroup g;
     g.label = l;
@@ -290,13 +290,13 @@ void CCodeEditDlg::AddPointGroup(int p, const QString &label)
     m_points.push_back(g);
 }
 
-void CCodeEditDlg::AddAreaGroup(int p, const QString &label)
+void CodeEditDialog::AddAreaGroup(int p, const QString &label)
 {
     int32_t v[4] = {-1, -1, -1, -1};
     if (!m_pScenario->SeekParam(m_nRecord, p) || !m_pScenario->ReadRectAtCursor(v[0], v[1], v[2], v[3]))
         std::fill(std::begin(v), std::end(v), -1);
     const QString text = ParamLabel(label, p);
-    QLabel *l = CAlignDlg::AddLabel(text);
+    QLabel *l = AlignedDialog::AddLabel(text);
     const int lastX = Layout().m_nLastX;
     AreaGroup g;
     g.label = l;
@@ -304,28 +304,28 @@ void CCodeEditDlg::AddAreaGroup(int p, const QString &label)
     static const char *const parts[4] = {" x1", " y1", " x2", " y2"};
     for (int i = 0; i < 4; ++i) {
         if (i == 2)
-            g.separator = CAlignDlg::AddLabel(QStringLiteral("-"));
+            g.separator = AlignedDialog::AddLabel(QStringLiteral("-"));
         g.box[i] = AddCoordinateBox(p, v[i], i == 0 ? l : nullptr, text + QString::fromLatin1(parts[i]));
     }
     Layout().m_nLastX = lastX;
     m_areas.push_back(g);
 }
 
-void CCodeEditDlg::AddVarListGroup()
+void CodeEditDialog::AddVarListGroup()
 {
     std::vector<uint16_t> a, b;
     m_pScenario->ReadVarLists(m_nRecord, a, b);
     VarListGroup g;
-    const QString labels[2] = {QCoreApplication::translate("CCodeEditDlg", "true변량 "), QCoreApplication::translate("CCodeEditDlg", "false변량")};
+    const QString labels[2] = {QCoreApplication::translate("CodeEditDialog", "true변량 "), QCoreApplication::translate("CodeEditDialog", "false변량")};
     const QString texts[2] = {VarListText(a), VarListText(b)};
     for (int i = 0; i < 2; ++i) {
-        g.label[i] = CAlignDlg::AddLabel(labels[i]);
-        auto *box = new CCodeEditStrBox(false);
+        g.label[i] = AlignedDialog::AddLabel(labels[i]);
+        auto *box = new CodeEditStringBox(false);
         box->Bind(m_pScenario, m_nRecord, 0);
         box->m_pszText = texts[i];
         const bool lenient = i == 1;
         box->m_validate = [lenient](const QString &t) { return VarListReason(t, lenient); };
-        CAlignDlg::AddTextEdit(1, 52, box);
+        AlignedDialog::AddTextEdit(1, 52, box);
         box->Load();
         Name(g.label[i], box, labels[i]);
         g.box[i] = box;
@@ -334,7 +334,7 @@ void CCodeEditDlg::AddVarListGroup()
     m_varLists.push_back(g);
 }
 
-int CCodeEditDlg::AddParamControl(const QString &label, int kind, int p)
+int CodeEditDialog::AddParamControl(const QString &label, int kind, int p)
 {
     switch (kind) {
     case 4:
@@ -366,19 +366,19 @@ int CCodeEditDlg::AddParamControl(const QString &label, int kind, int p)
     return 1;
 }
 
-void CCodeEditDlg::AddUnitList(int chars)
+void CodeEditDialog::AddUnitList(int chars)
 {
     m_unitList = new QListWidget;
-    m_unitList->setAccessibleName(QCoreApplication::translate("CCodeEditDlg", "무장 목록"));
+    m_unitList->setAccessibleName(QCoreApplication::translate("CodeEditDialog", "무장 목록"));
     m_unitList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CAlignDlg::AddUnitList(chars, m_unitList);
+    AlignedDialog::AddUnitList(chars, m_unitList);
     m_unitListWidth = m_unitList->width();
     m_unitList->installEventFilter(this);
 }
 
 // ---- layouts ----
 
-void CCodeEditDlg::BuildGeneral(int paramCount)
+void CodeEditDialog::BuildGeneral(int paramCount)
 {
     static const int RULED[] = {39, 49, 61, 62, 65, 69, 72, 78, 79, 80, 83, 88, 89, 103, 115};
     const bool ruled = std::find(std::begin(RULED), std::end(RULED), m_nCode) != std::end(RULED);
@@ -397,7 +397,7 @@ void CCodeEditDlg::BuildGeneral(int paramCount)
 
 // The row rules of the codes that break their rows at fixed parameters;
 // s carries a selector's selection from one parameter to the next.
-bool CCodeEditDlg::RowRule(int p, int &s)
+bool CodeEditDialog::RowRule(int p, int &s)
 {
     AlignLayout &l = Layout();
     const int lastCombo = int(m_combos.size()) - 1;
@@ -462,11 +462,11 @@ bool CCodeEditDlg::RowRule(int p, int &s)
     return false;
 }
 
-void CCodeEditDlg::BuildCodeChoice()
+void CodeEditDialog::BuildCodeChoice()
 {
     const KindInfo info = DescribeKind(256);
-    AddComboGroup(-1, QCoreApplication::translate("CCodeEditDlg", "대입"), info.width);
-    CCodeEditComboBox *box = m_combos.back().box;
+    AddComboGroup(-1, QCoreApplication::translate("CodeEditDialog", "대입"), info.width);
+    CodeEditComboBox *box = m_combos.back().box;
     // A code is found by any part of its name as well as by its number.
     box->m_bMatchInside = true;
     box->setAttribute(Qt::WA_InputMethodEnabled);
@@ -480,30 +480,30 @@ void CCodeEditDlg::BuildCodeChoice()
     box->setCurrentIndex(select);
 }
 
-void CCodeEditDlg::BuildUnitTable()
+void CodeEditDialog::BuildUnitTable()
 {
     const bool code6 = m_nCode == 6;
     if (code6)
-        AddCheck(0, QCoreApplication::translate("CCodeEditDlg", "출전제한"));
+        AddCheck(0, QCoreApplication::translate("CodeEditDialog", "출전제한"));
     const int q = code6 ? 1 : 0;
-    AddNumberGroup(q, 0x1000F, false, QCoreApplication::translate("CCodeEditDlg", "인물제한"));
+    AddNumberGroup(q, 0x1000F, false, QCoreApplication::translate("CodeEditDialog", "인물제한"));
     NewLine();
     AddUnitList(10);
     EndColumn();
     SkipRight(Layout().m_nLastWidth);
     for (int i = 0; i < 10; ++i) {
-        auto *item = new QListWidgetItem(i < 5 ? QCoreApplication::translate("CCodeEditDlg", "강제출전") : QCoreApplication::translate("CCodeEditDlg", "출전불가능"));
+        auto *item = new QListWidgetItem(i < 5 ? QCoreApplication::translate("CodeEditDialog", "강제출전") : QCoreApplication::translate("CodeEditDialog", "출전불가능"));
         item->setData(Qt::UserRole, i);
         m_unitList->addItem(item);
     }
     m_unitList->setCurrentRow(0);
     NewLine();
     SkipRight(m_unitListWidth);
-    AddParamControl(QCoreApplication::translate("CCodeEditDlg", "무장"), m_pScenario->GetParamKind(m_nRecord, q + 1), q + 1);
-    connect(m_unitList, &QListWidget::currentRowChanged, this, &CCodeEditDlg::OnUnitListSelChange);
+    AddParamControl(QCoreApplication::translate("CodeEditDialog", "무장"), m_pScenario->GetParamKind(m_nRecord, q + 1), q + 1);
+    connect(m_unitList, &QListWidget::currentRowChanged, this, &CodeEditDialog::OnUnitListSelChange);
 }
 
-void CCodeEditDlg::BuildSelectorCode()
+void CodeEditDialog::BuildSelectorCode()
 {
     AlignLayout &l = Layout();
     AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, 0), 0);
@@ -528,7 +528,7 @@ void CCodeEditDlg::BuildSelectorCode()
     }
 }
 
-void CCodeEditDlg::BuildCode70()
+void CodeEditDialog::BuildCode70()
 {
     const bool code70 = m_nCode == 70;
     const int k = code70 ? 9 : 10;
@@ -564,17 +564,17 @@ void CCodeEditDlg::BuildCode70()
         if (!noNewLine)
             NewLine();
     }
-    connect(m_unitList, &QListWidget::currentRowChanged, this, &CCodeEditDlg::OnUnitListSelChange);
+    connect(m_unitList, &QListWidget::currentRowChanged, this, &CodeEditDialog::OnUnitListSelChange);
 }
 
-void CCodeEditDlg::BuildCode75()
+void CodeEditDialog::BuildCode75()
 {
     AddNumberGroup(0, 0x1000E, false, QStringLiteral("BFIndex"));
     for (int p = 1; p <= 3; ++p)
         AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, p), p);
 }
 
-void CCodeEditDlg::BuildCode77()
+void CodeEditDialog::BuildCode77()
 {
     AlignLayout &l = Layout();
     auto byKind = [this](int p) { AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, p), p); };
@@ -618,19 +618,19 @@ void SetShown(std::initializer_list<QWidget *> widgets, bool show)
 
 }   // namespace
 
-void CCodeEditDlg::ShowComboGroup(int n, bool show)
+void CodeEditDialog::ShowComboGroup(int n, bool show)
 {
     if (HasGroup(m_combos, n))
         SetShown({m_combos[size_t(n)].box, m_combos[size_t(n)].label}, show);
 }
 
-void CCodeEditDlg::ShowNumberGroup(int n, bool show)
+void CodeEditDialog::ShowNumberGroup(int n, bool show)
 {
     if (HasGroup(m_numbers, n))
         SetShown({m_numbers[size_t(n)].box, m_numbers[size_t(n)].label}, show);
 }
 
-void CCodeEditDlg::ShowPointGroup(int n, bool show)
+void CodeEditDialog::ShowPointGroup(int n, bool show)
 {
     if (!HasGroup(m_points, n))
         return;
@@ -638,7 +638,7 @@ void CCodeEditDlg::ShowPointGroup(int n, bool show)
     SetShown({g.box[0], g.box[1], g.label}, show);
 }
 
-void CCodeEditDlg::ShowAreaGroup(int n, bool show)
+void CodeEditDialog::ShowAreaGroup(int n, bool show)
 {
     if (!HasGroup(m_areas, n))
         return;
@@ -646,7 +646,7 @@ void CCodeEditDlg::ShowAreaGroup(int n, bool show)
     SetShown({g.box[0], g.box[1], g.box[2], g.box[3], g.label, g.separator}, show);
 }
 
-int CCodeEditDlg::ComboSelection(int n) const
+int CodeEditDialog::ComboSelection(int n) const
 {
     if (!HasGroup(m_combos, n))
         return -1;
@@ -655,7 +655,7 @@ int CCodeEditDlg::ComboSelection(int n) const
 
 // ---- reactions ----
 
-void CCodeEditDlg::OnComboSelChange(int n)
+void CodeEditDialog::OnComboSelChange(int n)
 {
     const int s = ComboSelection(n);
     if (s < 0)
@@ -717,27 +717,27 @@ void CCodeEditDlg::OnComboSelChange(int n)
     m_combos[size_t(n)].box->m_bTouched = true;
 }
 
-void CCodeEditDlg::RebindCombo(int n, int p)
+void CodeEditDialog::RebindCombo(int n, int p)
 {
     if (n >= int(m_combos.size()))
         return;
-    CCodeEditComboBox *box = m_combos[size_t(n)].box;
+    CodeEditComboBox *box = m_combos[size_t(n)].box;
     box->Bind(m_pScenario, m_nRecord, p);
     box->m_nValue = m_pScenario->ReadParamU16(m_nRecord, p);
     box->FillList();
 }
 
-void CCodeEditDlg::RebindCheck(int n, int p)
+void CodeEditDialog::RebindCheck(int n, int p)
 {
     if (n >= int(m_checks.size()))
         return;
-    CCodeEditCheckBox *box = m_checks[size_t(n)];
+    CodeEditCheckBox *box = m_checks[size_t(n)];
     box->Bind(m_pScenario, m_nRecord, p);
     box->m_nValue = m_pScenario->ReadParamU16(m_nRecord, p);
     box->setChecked(box->m_nValue == 1);
 }
 
-void CCodeEditDlg::RebindPoint(int n, int p)
+void CodeEditDialog::RebindPoint(int n, int p)
 {
     if (n >= int(m_points.size()))
         return;
@@ -746,7 +746,7 @@ void CCodeEditDlg::RebindPoint(int n, int p)
     ReadPoint(p, xy[0], xy[1], ok);
     m_points[size_t(n)].param = p;
     for (int i = 0; i < 2; ++i) {
-        CCodeEditTextBox *box = m_points[size_t(n)].box[i];
+        CodeEditTextBox *box = m_points[size_t(n)].box[i];
         box->Bind(m_pScenario, m_nRecord, p);
         box->m_nValue = xy[i];
         box->m_nMin = 0;
@@ -755,7 +755,7 @@ void CCodeEditDlg::RebindPoint(int n, int p)
     }
 }
 
-void CCodeEditDlg::OnUnitListSelChange()
+void CodeEditDialog::OnUnitListSelChange()
 {
     if (!m_unitList)
         return;
@@ -783,12 +783,12 @@ void CCodeEditDlg::OnUnitListSelChange()
     }
 }
 
-void CCodeEditDlg::OnUnitListDelete()
+void CodeEditDialog::OnUnitListDelete()
 {
     // Selects item i of combo group n (-1: its last item) as the user would.
     auto select = [this](int n, int i) {
         if (n < int(m_combos.size())) {
-            CCodeEditComboBox *box = m_combos[size_t(n)].box;
+            CodeEditComboBox *box = m_combos[size_t(n)].box;
             box->setCurrentIndex(i < 0 ? box->count() - 1 : i);
             box->m_bTouched = true;
         }
@@ -797,7 +797,7 @@ void CCodeEditDlg::OnUnitListDelete()
         select(0, -1);
     } else if (m_nCode == 70 || m_nCode == 71) {
         select(0, -1);
-        for (CCodeEditCheckBox *c : m_checks) {
+        for (CodeEditCheckBox *c : m_checks) {
             c->setChecked(false);
             c->m_bTouched = true;
         }
@@ -807,7 +807,7 @@ void CCodeEditDlg::OnUnitListDelete()
         select(4, 1);
         select(5, -1);
         for (const PointGroup &g : m_points) {
-            for (CCodeEditTextBox *b : g.box) {
+            for (CodeEditTextBox *b : g.box) {
                 b->setText(QStringLiteral("0"));
                 b->setModified(true);
                 SetInvalidMark(b, QString());
@@ -818,18 +818,18 @@ void CCodeEditDlg::OnUnitListDelete()
     }
 }
 
-bool CCodeEditDlg::eventFilter(QObject *watched, QEvent *event)
+bool CodeEditDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_unitList && m_unitList && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
         OnUnitListDelete();
     }
-    return CAlignDlg::eventFilter(watched, event);
+    return AlignedDialog::eventFilter(watched, event);
 }
 
 // ---- commit, OK, Cancel ----
 
-void CCodeEditDlg::CommitAll()
+void CodeEditDialog::CommitAll()
 {
     if (!m_pScenario || m_nRecord == -1)
         return;
@@ -837,7 +837,7 @@ void CCodeEditDlg::CommitAll()
     for (const ComboGroup &g : m_combos)
         if (g.box->m_bTouched && g.box->CanCommit())
             changed |= g.box->CommitValue();
-    for (CCodeEditCheckBox *c : m_checks)
+    for (CodeEditCheckBox *c : m_checks)
         if (c->m_bTouched && c->CanCommit())
             changed |= c->CommitValue();
     for (const NumberGroup &g : m_numbers)
@@ -859,16 +859,16 @@ void CCodeEditDlg::CommitAll()
         g.box[1]->setModified(false);
     }
     for (const AreaGroup &g : m_areas) {
-        if (std::none_of(std::begin(g.box), std::end(g.box), [](CCodeEditTextBox *b) { return b->isModified(); }))
+        if (std::none_of(std::begin(g.box), std::end(g.box), [](CodeEditTextBox *b) { return b->isModified(); }))
             continue;
         int64_t v[4];
         for (int i = 0; i < 4; ++i)
             v[i] = g.box[i]->ParseText();
         const bool storable = std::all_of(std::begin(g.box), std::end(g.box),
-                                          [](CCodeEditTextBox *b) { return b->AcceptsText(); });
+                                          [](CodeEditTextBox *b) { return b->AcceptsText(); });
         if (storable && m_pScenario->SeekParam(m_nRecord, g.param))
             changed |= m_pScenario->WriteRectAtCursor(int32_t(v[0]), int32_t(v[1]), int32_t(v[2]), int32_t(v[3]));
-        for (CCodeEditTextBox *b : g.box)
+        for (CodeEditTextBox *b : g.box)
             b->setModified(false);
     }
     for (const VarListGroup &g : m_varLists) {
@@ -884,32 +884,32 @@ void CCodeEditDlg::CommitAll()
         m_bChanged = true;
 }
 
-QString CCodeEditDlg::StoreRefusal() const
+QString CodeEditDialog::StoreRefusal() const
 {
     for (const StringGroup &g : m_strings) {
         if (!g.box->IsModified())
             continue;
         const QString c = UnstorableCharacter(g.box->WindowText());
         if (!c.isEmpty())
-            return QCoreApplication::translate("CCodeEditDlg", "%1: %2\n그 문자를 지우거나 바꾼 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.")
+            return QCoreApplication::translate("CodeEditDialog", "%1: %2\n그 문자를 지우거나 바꾼 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.")
                 .arg(g.label->text(), UnstorableReason(g.box->WindowText()));
     }
     // Any other field holding input that commit would drop: the user fixes
     // it or cancels, nothing is left out behind their back.
     const auto refuse = [](const QWidget *box, const QString &reason) {
-        return QCoreApplication::translate("CCodeEditDlg", "%1: %2\n그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.")
+        return QCoreApplication::translate("CodeEditDialog", "%1: %2\n그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.")
             .arg(box->accessibleName(), reason);
     };
-    std::vector<CCodeEditTextBox *> numbers;
+    std::vector<CodeEditTextBox *> numbers;
     for (const NumberGroup &g : m_numbers)
         numbers.push_back(g.box);
     for (const PointGroup &g : m_points)
         numbers.insert(numbers.end(), std::begin(g.box), std::end(g.box));
     for (const AreaGroup &g : m_areas)
         numbers.insert(numbers.end(), std::begin(g.box), std::end(g.box));
-    for (CCodeEditTextBox *box : numbers)
+    for (CodeEditTextBox *box : numbers)
         if (box->isModified() && !box->AcceptsText())
-            return refuse(box, QCoreApplication::translate("CCodeEditDlg", "이 값은 저장되지 않습니다. 허용 범위: %1").arg(box->RangeText()));
+            return refuse(box, QCoreApplication::translate("CodeEditDialog", "이 값은 저장되지 않습니다. 허용 범위: %1").arg(box->RangeText()));
     for (const VarListGroup &g : m_varLists) {
         if (!g.box[0]->IsModified() && !g.box[1]->IsModified())
             continue;
@@ -920,7 +920,7 @@ QString CCodeEditDlg::StoreRefusal() const
     return QString();
 }
 
-void CCodeEditDlg::accept()
+void CodeEditDialog::accept()
 {
     // A text that cannot be stored is not dropped behind the user's back.
     const QString refusal = StoreRefusal();
@@ -930,13 +930,13 @@ void CCodeEditDlg::accept()
     }
     CommitAll();
     if (m_nCode == 256 && m_nRecord == -1) {
-        const CCodeEditComboBox *box = m_combos.empty() ? nullptr : m_combos[0].box;
+        const CodeEditComboBox *box = m_combos.empty() ? nullptr : m_combos[0].box;
         m_nChosenCode = box && box->currentIndex() >= 0 ? box->currentData().toInt() : -1;
     }
-    CAlignDlg::accept();
+    AlignedDialog::accept();
 }
 
-void CCodeEditDlg::RestoreRecord()
+void CodeEditDialog::RestoreRecord()
 {
     if (!m_pScenario || m_nRecord == -1 || !m_bChanged)
         return;
@@ -945,8 +945,8 @@ void CCodeEditDlg::RestoreRecord()
     m_pScenario->SetRecord(m_nRecord, rec);
 }
 
-void CCodeEditDlg::reject()
+void CodeEditDialog::reject()
 {
     RestoreRecord();
-    CAlignDlg::reject();
+    AlignedDialog::reject();
 }

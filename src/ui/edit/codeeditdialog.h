@@ -12,19 +12,19 @@
 #include "aligneddialog.h"
 #include "editcontrols.h"
 
-class CScenario;
+class Scenario;
 class QLabel;
 class QListWidget;
 
-class CCodeEditDlg : public CAlignDlg
+class CodeEditDialog : public AlignedDialog
 {
     Q_OBJECT
 public:
-    explicit CCodeEditDlg(QWidget *parent = nullptr);
-    ~CCodeEditDlg() override;
+    explicit CodeEditDialog(QWidget *parent = nullptr);
+    ~CodeEditDialog() override;
 
     // Inputs, set by the caller before each opening.
-    CScenario *m_pScenario = nullptr;
+    Scenario *m_pScenario = nullptr;
     int m_nCode = -1;     // the record's code, or 256 for code choice mode
     int m_nRecord = -1;   // -1 in code choice mode
     // Outputs.
@@ -45,30 +45,30 @@ public:
         QLabel *label = nullptr;
     };
     struct ComboGroup : LabelledBox {
-        CCodeEditComboBox *box = nullptr;
+        CodeEditComboBox *box = nullptr;
     };
     struct NumberGroup : LabelledBox {
-        CCodeEditTextBox *box = nullptr;
+        CodeEditTextBox *box = nullptr;
     };
     struct StringGroup : LabelledBox {
-        CCodeEditStrBox *box = nullptr;
+        CodeEditStringBox *box = nullptr;
     };
     struct PointGroup : LabelledBox {
         int param = -1;
-        CCodeEditTextBox *box[2] = {};
+        CodeEditTextBox *box[2] = {};
     };
     struct AreaGroup : LabelledBox {
         int param = -1;
-        CCodeEditTextBox *box[4] = {};
+        CodeEditTextBox *box[4] = {};
         QLabel *separator = nullptr;
     };
     struct VarListGroup {
         QLabel *label[2] = {};
-        CCodeEditStrBox *box[2] = {};
+        CodeEditStringBox *box[2] = {};
     };
     const std::vector<ComboGroup> &Combos() const { return m_combos; }
     const std::vector<NumberGroup> &Numbers() const { return m_numbers; }
-    const std::vector<CCodeEditCheckBox *> &Checks() const { return m_checks; }
+    const std::vector<CodeEditCheckBox *> &Checks() const { return m_checks; }
     const std::vector<StringGroup> &Strings() const { return m_strings; }
     const std::vector<PointGroup> &Points() const { return m_points; }
     const std::vector<AreaGroup> &Areas() const { return m_areas; }
@@ -94,7 +94,7 @@ private:
     void AddComboGroup(int p, const QString &label, int width);
     void AddCheck(int p, const QString &caption);
     void AddStringGroup(int p, const QString &label);
-    CCodeEditTextBox *AddCoordinateBox(int p, int value, QLabel *buddy, const QString &name);
+    CodeEditTextBox *AddCoordinateBox(int p, int value, QLabel *buddy, const QString &name);
     void AddPointGroup(int p, const QString &label);
     void AddAreaGroup(int p, const QString &label);
     void AddVarListGroup();
@@ -127,7 +127,7 @@ private:
 
     std::vector<ComboGroup> m_combos;
     std::vector<NumberGroup> m_numbers;
-    std::vector<CCodeEditCheckBox *> m_checks;
+    std::vector<CodeEditCheckBox *> m_checks;
     std::vector<StringGroup> m_strings;
     std::vector<PointGroup> m_points;
     std::vector<AreaGroup> m_areas;
@@ -137,4 +137,4 @@ private:
 };
 
 // The one code edit dialog of the program, made on first use.
-CCodeEditDlg &CodeEditDialog();
+CodeEditDialog &SharedCodeEditDialog();

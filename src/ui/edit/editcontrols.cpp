@@ -40,19 +40,19 @@ bool HasInvalidMark(const QWidget *box)
 
 // ---- check box ----
 
-CCodeEditCheckBox::CCodeEditCheckBox(QWidget *parent) : QCheckBox(parent)
+CodeEditCheckBox::CodeEditCheckBox(QWidget *parent) : QCheckBox(parent)
 {
     // clicked comes from the user (mouse or space), never from setChecked.
     connect(this, &QCheckBox::clicked, this, [this] { m_bTouched = true; });
 }
 
-void CCodeEditCheckBox::Load()
+void CodeEditCheckBox::Load()
 {
     setChecked(m_nValue == 1);
     m_bCreated = true;
 }
 
-bool CCodeEditCheckBox::CommitValue()
+bool CodeEditCheckBox::CommitValue()
 {
     m_bTouched = false;
     const Qt::CheckState state = checkState();
@@ -66,11 +66,11 @@ bool CCodeEditCheckBox::CommitValue()
 
 // ---- combo box ----
 
-CCodeEditComboBox::CCodeEditComboBox(QWidget *parent) : QComboBox(parent)
+CodeEditComboBox::CodeEditComboBox(QWidget *parent) : QComboBox(parent)
 {
 }
 
-void CCodeEditComboBox::FillList()
+void CodeEditComboBox::FillList()
 {
     if (!m_pScenario || m_nRecord == -1 || m_nParam == -1)
         return;
@@ -112,7 +112,7 @@ void CCodeEditComboBox::FillList()
     m_bCreated = true;
 }
 
-bool CCodeEditComboBox::CommitValue()
+bool CodeEditComboBox::CommitValue()
 {
     m_bTouched = false;
     const int s = currentIndex();
@@ -124,7 +124,7 @@ bool CCodeEditComboBox::CommitValue()
     return m_pScenario->WriteParamU16(m_nRecord, m_nParam, uint16_t(v));
 }
 
-void CCodeEditComboBox::TypeAhead(QChar c)
+void CodeEditComboBox::TypeAhead(QChar c)
 {
     auto search = [this]() -> int {
         for (int i = 0; i < count(); ++i)
@@ -153,7 +153,7 @@ void CCodeEditComboBox::TypeAhead(QChar c)
     emit typedSelection(found);
 }
 
-void CCodeEditComboBox::inputMethodEvent(QInputMethodEvent *event)
+void CodeEditComboBox::inputMethodEvent(QInputMethodEvent *event)
 {
     // Hangul typed through an input method arrives composed, not as keys.
     for (QChar c : event->commitString())
@@ -162,7 +162,7 @@ void CCodeEditComboBox::inputMethodEvent(QInputMethodEvent *event)
     event->accept();
 }
 
-void CCodeEditComboBox::keyPressEvent(QKeyEvent *event)
+void CodeEditComboBox::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();
     if (text.size() == 1 && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -175,7 +175,7 @@ void CCodeEditComboBox::keyPressEvent(QKeyEvent *event)
 
 // ---- string box ----
 
-CCodeEditStrBox::CCodeEditStrBox(bool multiLine, QWidget *parent) : QPlainTextEdit(parent), m_multiLine(multiLine)
+CodeEditStringBox::CodeEditStringBox(bool multiLine, QWidget *parent) : QPlainTextEdit(parent), m_multiLine(multiLine)
 {
     setTabChangesFocus(true);
     if (!multiLine) {
@@ -184,23 +184,23 @@ CCodeEditStrBox::CCodeEditStrBox(bool multiLine, QWidget *parent) : QPlainTextEd
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         document()->setDocumentMargin(1);
     }
-    connect(this, &QPlainTextEdit::textChanged, this, &CCodeEditStrBox::Revalidate);
+    connect(this, &QPlainTextEdit::textChanged, this, &CodeEditStringBox::Revalidate);
 }
 
-void CCodeEditStrBox::Load()
+void CodeEditStringBox::Load()
 {
     SetWindowText(m_pszText);
     m_bCreated = true;
 }
 
-QString CCodeEditStrBox::WindowText() const
+QString CodeEditStringBox::WindowText() const
 {
     QString t = toPlainText();
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return t;
 }
 
-void CCodeEditStrBox::SetWindowText(const QString &text)
+void CodeEditStringBox::SetWindowText(const QString &text)
 {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -208,17 +208,17 @@ void CCodeEditStrBox::SetWindowText(const QString &text)
     document()->setModified(false);
 }
 
-bool CCodeEditStrBox::IsModified() const
+bool CodeEditStringBox::IsModified() const
 {
     return document()->isModified();
 }
 
-void CCodeEditStrBox::SetModified(bool modified)
+void CodeEditStringBox::SetModified(bool modified)
 {
     document()->setModified(modified);
 }
 
-bool CCodeEditStrBox::CommitValue()
+bool CodeEditStringBox::CommitValue()
 {
     SetModified(false);
     if (!m_pScenario || m_nRecord == -1)
@@ -228,12 +228,12 @@ bool CCodeEditStrBox::CommitValue()
     return m_pScenario->WriteString(m_nRecord, WindowText());
 }
 
-void CCodeEditStrBox::Revalidate()
+void CodeEditStringBox::Revalidate()
 {
     SetInvalidMark(this, m_validate ? m_validate(WindowText()) : QString());
 }
 
-void CCodeEditStrBox::keyPressEvent(QKeyEvent *event)
+void CodeEditStringBox::keyPressEvent(QKeyEvent *event)
 {
     // A one-line box takes no line breaks: Enter belongs to the dialog.
     if (!m_multiLine && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
@@ -243,12 +243,12 @@ void CCodeEditStrBox::keyPressEvent(QKeyEvent *event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
-bool CCodeEditStrBox::canInsertFromMimeData(const QMimeData *source) const
+bool CodeEditStringBox::canInsertFromMimeData(const QMimeData *source) const
 {
     return source && source->hasText();
 }
 
-void CCodeEditStrBox::insertFromMimeData(const QMimeData *source)
+void CodeEditStringBox::insertFromMimeData(const QMimeData *source)
 {
     if (!canInsertFromMimeData(source))
         return;
@@ -257,7 +257,7 @@ void CCodeEditStrBox::insertFromMimeData(const QMimeData *source)
         insertPlainText(text);
 }
 
-void CCodeEditStrBox::focusInEvent(QFocusEvent *event)
+void CodeEditStringBox::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
     // A one-line box reached by Tab has its text selected, as a line edit does.
@@ -267,20 +267,20 @@ void CCodeEditStrBox::focusInEvent(QFocusEvent *event)
 
 // ---- number box ----
 
-CCodeEditTextBox::CCodeEditTextBox(QWidget *parent) : QLineEdit(parent)
+CodeEditTextBox::CodeEditTextBox(QWidget *parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Digits only, or the none mark that the box itself shows.
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*|\u7121")), this));
-    connect(this, &QLineEdit::textEdited, this, &CCodeEditTextBox::Revalidate);
+    connect(this, &QLineEdit::textEdited, this, &CodeEditTextBox::Revalidate);
 }
 
-int64_t CCodeEditTextBox::EffectiveMax() const
+int64_t CodeEditTextBox::EffectiveMax() const
 {
     return m_nMax <= 0x10000 ? m_nMax : int64_t(m_nMax) - 0x10000;
 }
 
-void CCodeEditTextBox::ShowValue()
+void CodeEditTextBox::ShowValue()
 {
     setMaxLength(m_nMax >= 0x10000 ? 10 : 5);
     const int v = m_nValue;
@@ -296,7 +296,7 @@ void CCodeEditTextBox::ShowValue()
     m_bCreated = true;
 }
 
-int64_t CCodeEditTextBox::ParseText() const
+int64_t CodeEditTextBox::ParseText() const
 {
     const QString t = text();
     if (t.isEmpty() || t.contains(QChar(0x7121)))
@@ -312,7 +312,7 @@ int64_t CCodeEditTextBox::ParseText() const
     return v;
 }
 
-bool CCodeEditTextBox::Accepts(int64_t v) const
+bool CodeEditTextBox::Accepts(int64_t v) const
 {
     // Values are stored as signed 32-bit numbers: "no upper bound" ends there.
     const int64_t eff = EffectiveMax();
@@ -320,7 +320,7 @@ bool CCodeEditTextBox::Accepts(int64_t v) const
     return (v >= m_nMin && v <= hi) || (v == VALUE_NONE && m_bAllowNone);
 }
 
-bool CCodeEditTextBox::CommitValue()
+bool CodeEditTextBox::CommitValue()
 {
     if (!m_pScenario || m_nRecord == -1 || !isModified())
         return false;
@@ -337,7 +337,7 @@ bool CCodeEditTextBox::CommitValue()
     return m_pScenario->WriteU32AtCursor(uint32_t(v));
 }
 
-QString CCodeEditTextBox::RangeText() const
+QString CodeEditTextBox::RangeText() const
 {
     const int64_t eff = EffectiveMax();
     const QString hi = eff == 0x10000 ? QString::number(INT32_MAX) : QString::number(eff);
@@ -347,7 +347,7 @@ QString CCodeEditTextBox::RangeText() const
     return t;
 }
 
-void CCodeEditTextBox::Revalidate()
+void CodeEditTextBox::Revalidate()
 {
     const bool ok = AcceptsText();
     SetInvalidMark(this, ok ? QString()

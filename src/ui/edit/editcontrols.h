@@ -13,16 +13,16 @@
 #include <QPlainTextEdit>
 #include <QString>
 
-class CScenario;
+class Scenario;
 
-struct CEditCtrlDataMgr {
-    CScenario *m_pScenario = nullptr;
+struct ParamBinding {
+    Scenario *m_pScenario = nullptr;
     int m_nRecord = -1;   // -1: not bound
     int m_nParam = 0;
     bool m_bCreated = false;
     bool m_bTouched = false;
 
-    void Bind(CScenario *scenario, int record, int param)
+    void Bind(Scenario *scenario, int record, int param)
     {
         m_pScenario = scenario;
         m_nRecord = record;
@@ -35,11 +35,11 @@ struct CEditCtrlDataMgr {
 void SetInvalidMark(QWidget *box, const QString &reason);
 bool HasInvalidMark(const QWidget *box);
 
-class CCodeEditCheckBox : public QCheckBox, public CEditCtrlDataMgr
+class CodeEditCheckBox : public QCheckBox, public ParamBinding
 {
     Q_OBJECT
 public:
-    explicit CCodeEditCheckBox(QWidget *parent = nullptr);
+    explicit CodeEditCheckBox(QWidget *parent = nullptr);
     int m_nValue = 0;
 
     // Shows m_nValue: checked for 1, unchecked for anything else.
@@ -47,11 +47,11 @@ public:
     bool CommitValue();
 };
 
-class CCodeEditComboBox : public QComboBox, public CEditCtrlDataMgr
+class CodeEditComboBox : public QComboBox, public ParamBinding
 {
     Q_OBJECT
 public:
-    explicit CCodeEditComboBox(QWidget *parent = nullptr);
+    explicit CodeEditComboBox(QWidget *parent = nullptr);
     int m_nValue = 0;
     QString m_strTyped;
     int m_nListKind = -1;   // the kind whose entries the list holds
@@ -78,11 +78,11 @@ protected:
 
 // A text parameter, or one of the variable lists of code 5. The window text
 // uses CR LF for line breaks; the record stores LF.
-class CCodeEditStrBox : public QPlainTextEdit, public CEditCtrlDataMgr
+class CodeEditStringBox : public QPlainTextEdit, public ParamBinding
 {
     Q_OBJECT
 public:
-    explicit CCodeEditStrBox(bool multiLine, QWidget *parent = nullptr);
+    explicit CodeEditStringBox(bool multiLine, QWidget *parent = nullptr);
     QString m_pszText;   // put into the box when it is made
 
     void Load();
@@ -113,11 +113,11 @@ private:
 
 // A number, 16-bit (m_nMax below 0x10000: its upper bound) or 32-bit
 // (m_nMax - 0x10000 is the upper bound; exactly 0x10000 means none).
-class CCodeEditTextBox : public QLineEdit, public CEditCtrlDataMgr
+class CodeEditTextBox : public QLineEdit, public ParamBinding
 {
     Q_OBJECT
 public:
-    explicit CCodeEditTextBox(QWidget *parent = nullptr);
+    explicit CodeEditTextBox(QWidget *parent = nullptr);
     int m_nValue = 0;
     int m_nMin = 0;
     int m_nMax = 0;

@@ -35,7 +35,7 @@ int64_t LeadingNumber(const QString &text)
     return negative ? -n : n;
 }
 
-void CCustomItemNubmer::OnValueChanged(const QString &text)
+void ConfigNumberItem::OnValueChanged(const QString &text)
 {
     const int64_t n = LeadingNumber(text);
     // Compared unsigned, so a negative number is out of range; a number past
@@ -47,15 +47,15 @@ void CCustomItemNubmer::OnValueChanged(const QString &text)
         SetValue(QString::number(GetNumber()));   // the old value stays
 }
 
-CCustomItemFileBox::CCustomItemFileBox(const QString &caption, QString *bound)
-    : CPropertyGridItem(caption, *bound), m_bound(bound)
+ConfigFolderItem::ConfigFolderItem(const QString &caption, QString *bound)
+    : PropertyGridItem(caption, *bound), m_bound(bound)
 {
 }
 
-void CCustomItemFileBox::OnInplaceButtonDown()
+void ConfigFolderItem::OnInplaceButtonDown()
 {
     const QString chosen =
-        AskFolder(Grid(), QCoreApplication::translate("CPropertiesPane", "현톨미라전경로선택"), GetValue().left(260));
+        AskFolder(Grid(), QCoreApplication::translate("PropertiesPane", "현톨미라전경로선택"), GetValue().left(260));
     if (chosen.isEmpty())
         return;
     const bool changed = chosen != *m_bound;
@@ -72,24 +72,24 @@ struct LimitRow {
     uint32_t min, max;
 };
 const LimitRow LIMITS[] = {
-    {QT_TRANSLATE_NOOP("CPropertiesPane", "극본수"), &EditorConfig::SceMax, 58, 99},
-    {QT_TRANSLATE_NOOP("CPropertiesPane", "음악수"), &EditorConfig::TrackMax, 21, 255},
-    {QT_TRANSLATE_NOOP("CPropertiesPane", "법술수"), &EditorConfig::MEffMax, 58, 100},
-    {QT_TRANSLATE_NOOP("CPropertiesPane", "SE음향수"), &EditorConfig::SEMax, 43, 100},
-    {QT_TRANSLATE_NOOP("CPropertiesPane", "SE_M음향수"), &EditorConfig::SEMMax, 37, 100},
-    {QT_TRANSLATE_NOOP("CPropertiesPane", "SE_E음향수"), &EditorConfig::SEEMax, 9, 100},
-    {QT_TRANSLATE_NOOP("CPropertiesPane", "동화수"), &EditorConfig::AVIMax, 4, 128},
-    {QT_TRANSLATE_NOOP("CPropertiesPane", "외배경수"), &EditorConfig::MMap1Max, 40, 256},
-    {QT_TRANSLATE_NOOP("CPropertiesPane", "내배경수"), &EditorConfig::MMap2Max, 74, 256},
-    {QT_TRANSLATE_NOOP("CPropertiesPane", "지도인물형상수"), &EditorConfig::PMapObjMax, 206, 256},
-    {QT_TRANSLATE_NOOP("CPropertiesPane", "인물등급"), &EditorConfig::CharLvMax, 50, 127},
-    {QT_TRANSLATE_NOOP("CPropertiesPane", "보물등급"), &EditorConfig::ItemLvMax, 9, 16},
-    {QT_TRANSLATE_NOOP("CPropertiesPane", "MCall법술"), &EditorConfig::MCallMax, 9, 100},
-    {QT_TRANSLATE_NOOP("CPropertiesPane", "Logo.e5그림수"), &EditorConfig::LogoMax, 13, 1024},
+    {QT_TRANSLATE_NOOP("PropertiesPane", "극본수"), &EditorConfig::SceMax, 58, 99},
+    {QT_TRANSLATE_NOOP("PropertiesPane", "음악수"), &EditorConfig::TrackMax, 21, 255},
+    {QT_TRANSLATE_NOOP("PropertiesPane", "법술수"), &EditorConfig::MEffMax, 58, 100},
+    {QT_TRANSLATE_NOOP("PropertiesPane", "SE음향수"), &EditorConfig::SEMax, 43, 100},
+    {QT_TRANSLATE_NOOP("PropertiesPane", "SE_M음향수"), &EditorConfig::SEMMax, 37, 100},
+    {QT_TRANSLATE_NOOP("PropertiesPane", "SE_E음향수"), &EditorConfig::SEEMax, 9, 100},
+    {QT_TRANSLATE_NOOP("PropertiesPane", "동화수"), &EditorConfig::AVIMax, 4, 128},
+    {QT_TRANSLATE_NOOP("PropertiesPane", "외배경수"), &EditorConfig::MMap1Max, 40, 256},
+    {QT_TRANSLATE_NOOP("PropertiesPane", "내배경수"), &EditorConfig::MMap2Max, 74, 256},
+    {QT_TRANSLATE_NOOP("PropertiesPane", "지도인물형상수"), &EditorConfig::PMapObjMax, 206, 256},
+    {QT_TRANSLATE_NOOP("PropertiesPane", "인물등급"), &EditorConfig::CharLvMax, 50, 127},
+    {QT_TRANSLATE_NOOP("PropertiesPane", "보물등급"), &EditorConfig::ItemLvMax, 9, 16},
+    {QT_TRANSLATE_NOOP("PropertiesPane", "MCall법술"), &EditorConfig::MCallMax, 9, 100},
+    {QT_TRANSLATE_NOOP("PropertiesPane", "Logo.e5그림수"), &EditorConfig::LogoMax, 13, 1024},
 };
 }   // namespace
 
-CPropertiesPane::CPropertiesPane(QWidget *parent) : QWidget(parent)
+PropertiesPane::PropertiesPane(QWidget *parent) : QWidget(parent)
 {
     m_wndToolBar = new QToolBar(this);
     m_wndToolBar->setIconSize(QSize(16, 16));
@@ -105,7 +105,7 @@ CPropertiesPane::CPropertiesPane(QWidget *parent) : QWidget(parent)
     connect(m_sortCategorized, &QAction::triggered, this, [this] { OnCommand(ID_GRID_SORT_CATEGORIZED); });
     connect(m_sortAlphabetical, &QAction::triggered, this, [this] { OnCommand(ID_GRID_SORT_ALPHABETICAL); });
 
-    m_wndGrid = new CPropertyGrid(this);
+    m_wndGrid = new PropertyGrid(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -116,7 +116,7 @@ CPropertiesPane::CPropertiesPane(QWidget *parent) : QWidget(parent)
 
     EditorConfig &cfg = Config();
     m_setup = m_wndGrid->AddCategory(QString());
-    auto folder = std::make_unique<CCustomItemFileBox>(QString(), &cfg.TolmiraPath);
+    auto folder = std::make_unique<ConfigFolderItem>(QString(), &cfg.TolmiraPath);
     folder->m_onChanged = [this] { emit gameFolderChanged(); };
     m_folder = m_wndGrid->AddItem(m_setup, std::move(folder));
     m_wndGrid->ExpandCategory(m_setup);
@@ -124,7 +124,7 @@ CPropertiesPane::CPropertiesPane(QWidget *parent) : QWidget(parent)
     m_limits = m_wndGrid->AddCategory(QString());
     int id = 4096;
     for (const LimitRow &row : LIMITS) {
-        auto item = std::make_unique<CCustomItemNubmer>(QString(), &(cfg.*row.value));
+        auto item = std::make_unique<ConfigNumberItem>(QString(), &(cfg.*row.value));
         item->SetID(id++);
         item->m_nMin = row.min;
         item->m_nMax = row.max;
@@ -135,7 +135,7 @@ CPropertiesPane::CPropertiesPane(QWidget *parent) : QWidget(parent)
     UpdateButtons();
 }
 
-void CPropertiesPane::Retranslate()
+void PropertiesPane::Retranslate()
 {
     m_wndToolBar->setAccessibleName(tr("속성 도구표"));
     m_sortCategorized->setText(tr("분류순"));
@@ -146,20 +146,20 @@ void CPropertiesPane::Retranslate()
     m_folder->SetDescription(tr("현재설치된경로"));
     m_wndGrid->SetCategoryCaption(m_limits, tr("전체변량상한"));
     for (size_t i = 0; i < m_limitItems.size(); ++i) {
-        m_limitItems[i]->SetCaption(QCoreApplication::translate("CPropertiesPane", LIMITS[i].caption));
+        m_limitItems[i]->SetCaption(QCoreApplication::translate("PropertiesPane", LIMITS[i].caption));
         m_limitItems[i]->SetDescription(tr("유효범위 %1~%2").arg(LIMITS[i].min).arg(LIMITS[i].max));
     }
     m_wndGrid->Relabel();
 }
 
-void CPropertiesPane::changeEvent(QEvent *event)
+void PropertiesPane::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
     QWidget::changeEvent(event);
 }
 
-QAction *CPropertiesPane::Action(unsigned id) const
+QAction *PropertiesPane::Action(unsigned id) const
 {
     for (QAction *a : m_wndToolBar->actions())
         if (a->data().toUInt() == id)
@@ -167,22 +167,22 @@ QAction *CPropertiesPane::Action(unsigned id) const
     return nullptr;
 }
 
-QWidget *CPropertiesPane::FocusTarget() const
+QWidget *PropertiesPane::FocusTarget() const
 {
     return m_wndGrid->Tree();
 }
 
-void CPropertiesPane::OnCommand(unsigned id)
+void PropertiesPane::OnCommand(unsigned id)
 {
     if (id == ID_GRID_SORT_CATEGORIZED)
-        m_wndGrid->SetSortOrder(CPropertyGrid::Categorized);
+        m_wndGrid->SetSortOrder(PropertyGrid::Categorized);
     else if (id == ID_GRID_SORT_ALPHABETICAL)
-        m_wndGrid->SetSortOrder(CPropertyGrid::Alphabetical);
+        m_wndGrid->SetSortOrder(PropertyGrid::Alphabetical);
     UpdateButtons();
 }
 
-void CPropertiesPane::UpdateButtons()
+void PropertiesPane::UpdateButtons()
 {
-    m_sortCategorized->setChecked(m_wndGrid->GetSortOrder() == CPropertyGrid::Categorized);
-    m_sortAlphabetical->setChecked(m_wndGrid->GetSortOrder() == CPropertyGrid::Alphabetical);
+    m_sortCategorized->setChecked(m_wndGrid->GetSortOrder() == PropertyGrid::Categorized);
+    m_sortAlphabetical->setChecked(m_wndGrid->GetSortOrder() == PropertyGrid::Alphabetical);
 }

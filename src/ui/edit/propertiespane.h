@@ -23,10 +23,10 @@ enum PaneCommandId : unsigned {
 };
 
 // A number item that takes a new value only inside [m_nMin, m_nMax].
-class CCustomItemNubmer : public CPropertyGridItemNumber
+class ConfigNumberItem : public PropertyGridNumberItem
 {
 public:
-    CCustomItemNubmer(const QString &caption, uint32_t *bound) : CPropertyGridItemNumber(caption, bound) {}
+    ConfigNumberItem(const QString &caption, uint32_t *bound) : PropertyGridNumberItem(caption, bound) {}
     void OnValueChanged(const QString &text) override;
 
     uint32_t m_nMin = 0;
@@ -34,10 +34,10 @@ public:
 };
 
 // The game folder: shown with a browse button, not typed in place.
-class CCustomItemFileBox : public CPropertyGridItem
+class ConfigFolderItem : public PropertyGridItem
 {
 public:
-    CCustomItemFileBox(const QString &caption, QString *bound);
+    ConfigFolderItem(const QString &caption, QString *bound);
     bool IsEditable() const override { return false; }
     bool HasInplaceButton() const override { return true; }
     void OnInplaceButtonDown() override;
@@ -49,14 +49,14 @@ private:
     QString *m_bound;
 };
 
-class CPropertiesPane : public QWidget
+class PropertiesPane : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit CPropertiesPane(QWidget *parent = nullptr);
+    explicit PropertiesPane(QWidget *parent = nullptr);
 
-    CPropertyGrid *Grid() const { return m_wndGrid; }
+    PropertyGrid *Grid() const { return m_wndGrid; }
     QToolBar *ToolBar() const { return m_wndToolBar; }
     QAction *Action(unsigned id) const;
     // Where the keyboard goes when the pane is entered.
@@ -75,14 +75,14 @@ private:
     // Every text of the pane, in the language in use.
     void Retranslate();
 
-    CPropertyGrid *m_wndGrid;
+    PropertyGrid *m_wndGrid;
     QToolBar *m_wndToolBar;
     QAction *m_sortCategorized;
     QAction *m_sortAlphabetical;
     QAction *m_pages;
     int m_setup = -1, m_limits = -1;
-    CPropertyGridItem *m_folder = nullptr;
-    std::vector<CPropertyGridItem *> m_limitItems;   // in the order of the limits' table
+    PropertyGridItem *m_folder = nullptr;
+    std::vector<PropertyGridItem *> m_limitItems;   // in the order of the limits' table
 };
 
 // The leading decimal number of a typed text, as the C library reads it:

@@ -22,30 +22,30 @@ constexpr int VALUE_COLUMN = 1;
 
 // ---------------------------------------------------------------- items
 
-CPropertyGridItem::CPropertyGridItem(const QString &caption, const QString &value)
+PropertyGridItem::PropertyGridItem(const QString &caption, const QString &value)
     : m_caption(caption), m_value(value)
 {
 }
 
-void CPropertyGridItem::SetValue(const QString &text)
+void PropertyGridItem::SetValue(const QString &text)
 {
     m_value = text;
     if (m_grid)
         m_grid->RefreshItem(this);
 }
 
-CPropertyGridItemNumber::CPropertyGridItemNumber(const QString &caption, uint32_t *bound)
-    : CPropertyGridItem(caption, QString::number(*bound)), m_bound(bound)
+PropertyGridNumberItem::PropertyGridNumberItem(const QString &caption, uint32_t *bound)
+    : PropertyGridItem(caption, QString::number(*bound)), m_bound(bound)
 {
 }
 
-void CPropertyGridItemNumber::SetNumber(uint32_t n)
+void PropertyGridNumberItem::SetNumber(uint32_t n)
 {
     *m_bound = n;
     SetValue(QString::number(n));
 }
 
-void CPropertyGridItemNumber::OnValueChanged(const QString &text)
+void PropertyGridNumberItem::OnValueChanged(const QString &text)
 {
     bool ok = false;
     const uint32_t n = text.trimmed().toUInt(&ok);
@@ -57,14 +57,14 @@ void CPropertyGridItemNumber::OnValueChanged(const QString &text)
 
 // ---------------------------------------------------------------- editing
 
-class CPropertyGridDelegate : public QStyledItemDelegate
+class PropertyGridDelegate : public QStyledItemDelegate
 {
 public:
-    explicit CPropertyGridDelegate(CPropertyGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit PropertyGridDelegate(PropertyGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
-        CPropertyGridItem *item = Item(index);
+        PropertyGridItem *item = Item(index);
         if (index.column() != VALUE_COLUMN || !item || !item->IsEditable())
             return nullptr;
         auto *edit = new QLineEdit(parent);
@@ -76,7 +76,7 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
         auto *edit = static_cast<QLineEdit *>(editor);
-        if (CPropertyGridItem *item = Item(index); item && !m_pendingText) {
+        if (PropertyGridItem *item = Item(index); item && !m_pendingText) {
             edit->setText(item->GetValue());
             edit->selectAll();
         }
@@ -84,7 +84,7 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
     {
         // The item decides what it takes; the model only shows the result.
-        if (CPropertyGridItem *item = Item(index))
+        if (PropertyGridItem *item = Item(index))
             m_grid->Commit(item, static_cast<QLineEdit *>(editor)->text());
     }
 
@@ -110,18 +110,18 @@ public:
     }
 
 private:
-    CPropertyGridItem *Item(const QModelIndex &index) const
+    PropertyGridItem *Item(const QModelIndex &index) const
     {
-        return reinterpret_cast<CPropertyGridItem *>(index.siblingAtColumn(0).data(ITEM_ROLE).value<quintptr>());
+        return reinterpret_cast<PropertyGridItem *>(index.siblingAtColumn(0).data(ITEM_ROLE).value<quintptr>());
     }
-    CPropertyGrid *m_grid;
+    PropertyGrid *m_grid;
     mutable QPointer<QLineEdit> m_editor;
     bool m_pendingText = false;
 };
 
 // ---------------------------------------------------------------- grid
 
-CPropertyGrid::CPropertyGrid(QWidget *parent) : QWidget(parent)
+PropertyGrid::PropertyGrid(QWidget *parent) : QWidget(parent)
 {
     m_tree = new QTreeWidget(this);
     m_tree->setColumnCount(2);
@@ -134,8 +134,8 @@ CPropertyGrid::CPropertyGrid(QWidget *parent) : QWidget(parent)
     m_tree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_tree->header()->setStretchLastSection(true);
     m_tree->setColumnWidth(0, 120);
-    m_tree->setItemDelegate(new CPropertyGridDelegate(this));
-    m_tree->setAccessibleName(QCoreApplication::translate("CPropertyGrid", "속성"));
+    m_tree->setItemDelegate(new PropertyGridDelegate(this));
+    m_tree->setAccessibleName(QCoreApplication::translate("PropertyGrid", "속성"));
     m_tree->installEventFilter(this);
     setFocusProxy(m_tree);
 
@@ -147,7 +147,7 @@ CPropertyGrid::CPropertyGrid(QWidget *parent) : QWidget(parent)
     m_descText->setWordWrap(true);
     m_descText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     auto *desc = new QWidget(this);
-    desc->setAccessibleName(QCoreApplication::translate("CPropertyGrid", "설명"));
+    desc->setAccessibleName(QCoreApplication::translate("PropertyGrid", "설명"));
     auto *descLayout = new QVBoxLayout(desc);
     descLayout->setContentsMargins(4, 4, 4, 4);
     descLayout->addWidget(m_descCaption);
@@ -175,35 +175,35 @@ CPropertyGrid::CPropertyGrid(QWidget *parent) : QWidget(parent)
     ShowDescription();
 }
 
-CPropertyGrid::~CPropertyGrid() = default;
+PropertyGrid::~PropertyGrid() = default;
 
-int CPropertyGrid::AddCategory(const QString &caption)
+int PropertyGrid::AddCategory(const QString &caption)
 {
     m_categories.push_back({caption, nullptr, false, {}});
     Rebuild();
     return int(m_categories.size()) - 1;
 }
 
-CPropertyGridItem *CPropertyGrid::AddItem(int category, std::unique_ptr<CPropertyGridItem> item)
+PropertyGridItem *PropertyGrid::AddItem(int category, std::unique_ptr<PropertyGridItem> item)
 {
-    CPropertyGridItem *p = item.get();
+    PropertyGridItem *p = item.get();
     p->m_grid = this;
     m_categories.at(size_t(category)).items.push_back(std::move(item));
     Rebuild();
     return p;
 }
 
-void CPropertyGrid::SetCategoryCaption(int category, const QString &caption)
+void PropertyGrid::SetCategoryCaption(int category, const QString &caption)
 {
     m_categories.at(size_t(category)).caption = caption;
 }
 
-void CPropertyGrid::Relabel()
+void PropertyGrid::Relabel()
 {
     Rebuild();
 }
 
-void CPropertyGrid::ExpandCategory(int category)
+void PropertyGrid::ExpandCategory(int category)
 {
     Category &c = m_categories.at(size_t(category));
     c.expanded = true;
@@ -211,13 +211,13 @@ void CPropertyGrid::ExpandCategory(int category)
         c.row->setExpanded(true);
 }
 
-bool CPropertyGrid::IsCategoryExpanded(int category) const
+bool PropertyGrid::IsCategoryExpanded(int category) const
 {
     const Category &c = m_categories.at(size_t(category));
     return c.row && c.row->isExpanded();
 }
 
-void CPropertyGrid::SetSortOrder(SortOrder order)
+void PropertyGrid::SetSortOrder(SortOrder order)
 {
     if (order == m_order)
         return;
@@ -225,7 +225,7 @@ void CPropertyGrid::SetSortOrder(SortOrder order)
     Rebuild();
 }
 
-QTreeWidgetItem *CPropertyGrid::NewRow(CPropertyGridItem *item)
+QTreeWidgetItem *PropertyGrid::NewRow(PropertyGridItem *item)
 {
     auto *row = new QTreeWidgetItem;
     row->setData(0, ITEM_ROLE, QVariant::fromValue(quintptr(item)));
@@ -237,18 +237,18 @@ QTreeWidgetItem *CPropertyGrid::NewRow(CPropertyGridItem *item)
     return row;
 }
 
-void CPropertyGrid::Rebuild()
+void PropertyGrid::Rebuild()
 {
     // A value being typed is taken before its row goes.
-    static_cast<CPropertyGridDelegate *>(m_tree->itemDelegate())->FinishEditing();
-    CPropertyGridItem *selected = SelectedItem();
+    static_cast<PropertyGridDelegate *>(m_tree->itemDelegate())->FinishEditing();
+    PropertyGridItem *selected = SelectedItem();
     for (Category &c : m_categories) {
         c.row = nullptr;
         for (auto &it : c.items)
             it->m_row = nullptr;
     }
     m_tree->clear();
-    std::vector<CPropertyGridItem *> all;
+    std::vector<PropertyGridItem *> all;
     if (m_order == Categorized) {
         m_tree->setRootIsDecorated(true);
         for (Category &c : m_categories) {
@@ -273,23 +273,23 @@ void CPropertyGrid::Rebuild()
         for (Category &c : m_categories)
             for (auto &it : c.items)
                 all.push_back(it.get());
-        std::stable_sort(all.begin(), all.end(), [](CPropertyGridItem *a, CPropertyGridItem *b) {
+        std::stable_sort(all.begin(), all.end(), [](PropertyGridItem *a, PropertyGridItem *b) {
             // Hangul syllables are encoded in dictionary order, so code
             // points sort Korean captions as a reader expects, on any locale.
             return a->GetCaption().compare(b->GetCaption(), Qt::CaseInsensitive) < 0;
         });
-        for (CPropertyGridItem *it : all)
+        for (PropertyGridItem *it : all)
             m_tree->addTopLevelItem(NewRow(it));
     }
     // The caption column fits the longest caption, up to a width that leaves
     // the values and their buttons in sight in a narrow pane (a longer
     // caption, as some languages have, is elided; its tool tip is whole).
     int captionWidth = 0;
-    for (CPropertyGridItem *it : all)
+    for (PropertyGridItem *it : all)
         captionWidth = std::max(captionWidth, m_tree->fontMetrics().horizontalAdvance(it->GetCaption()));
     captionWidth = std::min(captionWidth, m_tree->fontMetrics().averageCharWidth() * 16);
     m_tree->setColumnWidth(0, captionWidth + m_tree->indentation() * (m_order == Categorized ? 2 : 1) + 12);
-    for (CPropertyGridItem *it : all) {
+    for (PropertyGridItem *it : all) {
         RefreshItem(it);
         if (it->HasInplaceButton())
             AddButton(it);
@@ -299,7 +299,7 @@ void CPropertyGrid::Rebuild()
     ShowDescription();
 }
 
-void CPropertyGrid::AddButton(CPropertyGridItem *item)
+void PropertyGrid::AddButton(PropertyGridItem *item)
 {
     auto *cell = new QWidget;
     auto *layout = new QHBoxLayout(cell);
@@ -307,8 +307,8 @@ void CPropertyGrid::AddButton(CPropertyGridItem *item)
     layout->addStretch(1);
     auto *button = new QToolButton(cell);
     button->setText(QStringLiteral("..."));
-    button->setAccessibleName(QCoreApplication::translate("CPropertyGrid", "%1 찾아보기").arg(item->GetCaption()));
-    button->setToolTip(QCoreApplication::translate("CPropertyGrid", "찾아보기 (Enter)"));
+    button->setAccessibleName(QCoreApplication::translate("PropertyGrid", "%1 찾아보기").arg(item->GetCaption()));
+    button->setToolTip(QCoreApplication::translate("PropertyGrid", "찾아보기 (Enter)"));
     button->setFocusPolicy(Qt::NoFocus);   // Enter on the row does the same
     button->setAutoRaise(false);
     layout->addWidget(button);
@@ -319,7 +319,7 @@ void CPropertyGrid::AddButton(CPropertyGridItem *item)
     m_tree->setItemWidget(item->m_row, VALUE_COLUMN, cell);
 }
 
-void CPropertyGrid::RefreshItem(CPropertyGridItem *item)
+void PropertyGrid::RefreshItem(PropertyGridItem *item)
 {
     QTreeWidgetItem *row = item->m_row;
     if (!row)
@@ -329,7 +329,7 @@ void CPropertyGrid::RefreshItem(CPropertyGridItem *item)
     row->setText(VALUE_COLUMN, item->GetValue());
     row->setData(0, Qt::AccessibleTextRole, item->GetCaption());
     row->setData(VALUE_COLUMN, Qt::AccessibleTextRole,
-                 item->GetValue().isEmpty() ? QCoreApplication::translate("CPropertyGrid", "(없음)") : item->GetValue());
+                 item->GetValue().isEmpty() ? QCoreApplication::translate("PropertyGrid", "(없음)") : item->GetValue());
     row->setData(0, Qt::AccessibleDescriptionRole, item->GetDescription());
     row->setData(VALUE_COLUMN, Qt::AccessibleDescriptionRole, item->GetDescription());
     row->setToolTip(VALUE_COLUMN, item->GetValue());
@@ -337,28 +337,28 @@ void CPropertyGrid::RefreshItem(CPropertyGridItem *item)
         ShowDescription();
 }
 
-void CPropertyGrid::Commit(CPropertyGridItem *item, const QString &text)
+void PropertyGrid::Commit(PropertyGridItem *item, const QString &text)
 {
     item->OnValueChanged(text);
     RefreshItem(item);   // shows the old value again when the text was refused
     emit valueChanged(item);
 }
 
-CPropertyGridItem *CPropertyGrid::ItemOfRow(const QTreeWidgetItem *row) const
+PropertyGridItem *PropertyGrid::ItemOfRow(const QTreeWidgetItem *row) const
 {
-    return row ? reinterpret_cast<CPropertyGridItem *>(row->data(0, ITEM_ROLE).value<quintptr>()) : nullptr;
+    return row ? reinterpret_cast<PropertyGridItem *>(row->data(0, ITEM_ROLE).value<quintptr>()) : nullptr;
 }
 
-std::vector<CPropertyGridItem *> CPropertyGrid::ShownItems() const
+std::vector<PropertyGridItem *> PropertyGrid::ShownItems() const
 {
-    std::vector<CPropertyGridItem *> list;
+    std::vector<PropertyGridItem *> list;
     for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
-        if (CPropertyGridItem *item = ItemOfRow(*it))
+        if (PropertyGridItem *item = ItemOfRow(*it))
             list.push_back(item);
     return list;
 }
 
-CPropertyGridItem *CPropertyGrid::FindItem(const QString &caption) const
+PropertyGridItem *PropertyGrid::FindItem(const QString &caption) const
 {
     for (const Category &c : m_categories)
         for (const auto &it : c.items)
@@ -367,12 +367,12 @@ CPropertyGridItem *CPropertyGrid::FindItem(const QString &caption) const
     return nullptr;
 }
 
-CPropertyGridItem *CPropertyGrid::SelectedItem() const
+PropertyGridItem *PropertyGrid::SelectedItem() const
 {
     return ItemOfRow(m_tree->currentItem());
 }
 
-void CPropertyGrid::SelectItem(CPropertyGridItem *item)
+void PropertyGrid::SelectItem(PropertyGridItem *item)
 {
     if (item && item->m_row) {
         m_tree->setCurrentItem(item->m_row, 0);
@@ -380,19 +380,19 @@ void CPropertyGrid::SelectItem(CPropertyGridItem *item)
     }
 }
 
-QString CPropertyGrid::ShownValue(const CPropertyGridItem *item) const
+QString PropertyGrid::ShownValue(const PropertyGridItem *item) const
 {
     return item->m_row ? item->m_row->text(VALUE_COLUMN) : QString();
 }
 
-QString CPropertyGrid::DescriptionShown() const
+QString PropertyGrid::DescriptionShown() const
 {
     return m_descText->text();
 }
 
-void CPropertyGrid::ShowDescription()
+void PropertyGrid::ShowDescription()
 {
-    if (CPropertyGridItem *item = SelectedItem()) {
+    if (PropertyGridItem *item = SelectedItem()) {
         m_descCaption->setText(item->GetCaption());
         m_descText->setText(item->GetDescription());
     } else {
@@ -402,13 +402,13 @@ void CPropertyGrid::ShowDescription()
     }
 }
 
-bool CPropertyGrid::eventFilter(QObject *watched, QEvent *event)
+bool PropertyGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_tree && event->type() == QEvent::KeyPress &&
-        !static_cast<CPropertyGridDelegate *>(m_tree->itemDelegate())->Editing()) {
+        !static_cast<PropertyGridDelegate *>(m_tree->itemDelegate())->Editing()) {
         auto *key = static_cast<QKeyEvent *>(event);
         QTreeWidgetItem *row = m_tree->currentItem();
-        CPropertyGridItem *item = ItemOfRow(row);
+        PropertyGridItem *item = ItemOfRow(row);
         if (!item)
             return false;
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -425,7 +425,7 @@ bool CPropertyGrid::eventFilter(QObject *watched, QEvent *event)
         default:
             if (plain && item->IsEditable() && !key->text().isEmpty() && key->text().at(0).isPrint() &&
                 !key->text().at(0).isSpace()) {
-                static_cast<CPropertyGridDelegate *>(m_tree->itemDelegate())->StartWithText(m_tree, row, key->text());
+                static_cast<PropertyGridDelegate *>(m_tree->itemDelegate())->StartWithText(m_tree, row, key->text());
                 return true;
             }
             return false;

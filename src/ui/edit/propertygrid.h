@@ -10,16 +10,16 @@
 #include <QString>
 #include <QWidget>
 
-class CPropertyGrid;
+class PropertyGrid;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class CPropertyGridItem
+class PropertyGridItem
 {
 public:
-    CPropertyGridItem(const QString &caption, const QString &value);
-    virtual ~CPropertyGridItem() = default;
+    PropertyGridItem(const QString &caption, const QString &value);
+    virtual ~PropertyGridItem() = default;
 
     QString GetCaption() const { return m_caption; }
     // The grid shows a new caption at its next Relabel().
@@ -39,23 +39,23 @@ public:
 
 protected:
     void SetValue(const QString &text);
-    CPropertyGrid *Grid() const { return m_grid; }
+    PropertyGrid *Grid() const { return m_grid; }
 
 private:
-    friend class CPropertyGrid;
+    friend class PropertyGrid;
     QString m_caption;
     QString m_value;
     QString m_description;
     int m_id = 0;
-    CPropertyGrid *m_grid = nullptr;
+    PropertyGrid *m_grid = nullptr;
     QTreeWidgetItem *m_row = nullptr;
 };
 
 // A number bound to a configuration value.
-class CPropertyGridItemNumber : public CPropertyGridItem
+class PropertyGridNumberItem : public PropertyGridItem
 {
 public:
-    CPropertyGridItemNumber(const QString &caption, uint32_t *bound);
+    PropertyGridNumberItem(const QString &caption, uint32_t *bound);
     uint32_t GetNumber() const { return *m_bound; }
     // Shows n and writes it into the bound value.
     void SetNumber(uint32_t n);
@@ -65,19 +65,19 @@ private:
     uint32_t *m_bound;
 };
 
-class CPropertyGrid : public QWidget
+class PropertyGrid : public QWidget
 {
     Q_OBJECT
 
 public:
     enum SortOrder { Categorized, Alphabetical };
 
-    explicit CPropertyGrid(QWidget *parent = nullptr);
-    ~CPropertyGrid() override;
+    explicit PropertyGrid(QWidget *parent = nullptr);
+    ~PropertyGrid() override;
 
     // Returns the category's number for AddItem.
     int AddCategory(const QString &caption);
-    CPropertyGridItem *AddItem(int category, std::unique_ptr<CPropertyGridItem> item);
+    PropertyGridItem *AddItem(int category, std::unique_ptr<PropertyGridItem> item);
     void ExpandCategory(int category);
     bool IsCategoryExpanded(int category) const;
 
@@ -85,24 +85,24 @@ public:
     void SetSortOrder(SortOrder order);
 
     // Items in the order shown (categories left out).
-    std::vector<CPropertyGridItem *> ShownItems() const;
-    CPropertyGridItem *FindItem(const QString &caption) const;
-    CPropertyGridItem *SelectedItem() const;
-    void SelectItem(CPropertyGridItem *item);
+    std::vector<PropertyGridItem *> ShownItems() const;
+    PropertyGridItem *FindItem(const QString &caption) const;
+    PropertyGridItem *SelectedItem() const;
+    void SelectItem(PropertyGridItem *item);
     // The text shown in the value column of the item's row.
-    QString ShownValue(const CPropertyGridItem *item) const;
+    QString ShownValue(const PropertyGridItem *item) const;
     QString DescriptionShown() const;
     QTreeWidget *Tree() const { return m_tree; }
 
     // Refreshes an item's row after its value changed.
-    void RefreshItem(CPropertyGridItem *item);
+    void RefreshItem(PropertyGridItem *item);
     void SetCategoryCaption(int category, const QString &caption);
     // Shows the captions and descriptions as they are now (after a change
     // of language), keeping the selection and what is expanded.
     void Relabel();
 
 signals:
-    void valueChanged(CPropertyGridItem *item);
+    void valueChanged(PropertyGridItem *item);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -112,15 +112,15 @@ private:
         QString caption;
         QTreeWidgetItem *row = nullptr;
         bool expanded = false;
-        std::vector<std::unique_ptr<CPropertyGridItem>> items;
+        std::vector<std::unique_ptr<PropertyGridItem>> items;
     };
-    friend class CPropertyGridDelegate;
-    CPropertyGridItem *ItemOfRow(const QTreeWidgetItem *row) const;
-    QTreeWidgetItem *NewRow(CPropertyGridItem *item);
-    void AddButton(CPropertyGridItem *item);
+    friend class PropertyGridDelegate;
+    PropertyGridItem *ItemOfRow(const QTreeWidgetItem *row) const;
+    QTreeWidgetItem *NewRow(PropertyGridItem *item);
+    void AddButton(PropertyGridItem *item);
     void Rebuild();
     void ShowDescription();
-    void Commit(CPropertyGridItem *item, const QString &text);
+    void Commit(PropertyGridItem *item, const QString &text);
 
     QTreeWidget *m_tree;
     QLabel *m_descCaption;

@@ -7,6 +7,6 @@
 #include "scenariodocument.h"
 
 struct DocumentSource {
-    QPointer<CPlotwrightDoc> doc;
+    QPointer<ScenarioDocument> doc;
     QString name;   // its file's name, as the rows show it
 };

@@ -10,7 +10,7 @@
 
 #include "codeline.h"
 
-void CProblemModel::Refresh(const std::vector<Source> &sources)
+void ProblemModel::Refresh(const std::vector<Source> &sources)
 {
     beginResetModel();
     m_rows.clear();
@@ -45,7 +45,7 @@ void CProblemModel::Refresh(const std::vector<Source> &sources)
     endResetModel();
 }
 
-CPlotwrightDoc *CProblemModel::DocumentAt(int row) const
+ScenarioDocument *ProblemModel::DocumentAt(int row) const
 {
     if (row < 0 || row >= rowCount())
         return nullptr;
@@ -53,12 +53,12 @@ CPlotwrightDoc *CProblemModel::DocumentAt(int row) const
     return r.doc && r.doc->Tree().IsValid(r.problem.item) ? r.doc.data() : nullptr;
 }
 
-TreeItem CProblemModel::ItemAt(int row) const
+TreeItem ProblemModel::ItemAt(int row) const
 {
     return DocumentAt(row) ? m_rows[size_t(row)].problem.item : NO_ITEM;
 }
 
-int CProblemModel::RowOf(const CPlotwrightDoc *doc, TreeItem item, const QString &message) const
+int ProblemModel::RowOf(const ScenarioDocument *doc, TreeItem item, const QString &message) const
 {
     for (int i = 0; i < rowCount(); ++i) {
         const Row &r = m_rows[size_t(i)];
@@ -68,17 +68,17 @@ int CProblemModel::RowOf(const CPlotwrightDoc *doc, TreeItem item, const QString
     return -1;
 }
 
-int CProblemModel::rowCount(const QModelIndex &parent) const
+int ProblemModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
 }
 
-int CProblemModel::columnCount(const QModelIndex &parent) const
+int ProblemModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QVariant CProblemModel::data(const QModelIndex &index, int role) const
+QVariant ProblemModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
@@ -86,7 +86,7 @@ QVariant CProblemModel::data(const QModelIndex &index, int role) const
     const auto line = [&r]() -> QString {
         if (!r.doc || !r.doc->Tree().IsValid(r.problem.item))
             return QString();
-        return CodeLineText(r.doc->Tree().GetRecordIndex(r.problem.item), r.doc->Scenario(), Wording::Shown);
+        return CodeLineText(r.doc->Tree().GetRecordIndex(r.problem.item), r.doc->GetScenario(), Wording::Shown);
     };
     const bool error = r.problem.severity == ProblemSeverity::Error;
     switch (role) {
@@ -100,7 +100,7 @@ QVariant CProblemModel::data(const QModelIndex &index, int role) const
             return line();
         }
     case Qt::DecorationRole:
-        return index.column() == MessageColumn ? QVariant(CProblemsPane::SeverityIcon(r.problem.severity)) : QVariant();
+        return index.column() == MessageColumn ? QVariant(ProblemsPane::SeverityIcon(r.problem.severity)) : QVariant();
     case Qt::AccessibleTextRole:
         return (error ? tr("오류: %1") : tr("경고: %1")).arg(r.problem.message);
     case Qt::AccessibleDescriptionRole:
@@ -111,7 +111,7 @@ QVariant CProblemModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QVariant CProblemModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant ProblemModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
@@ -127,9 +127,9 @@ QVariant CProblemModel::headerData(int section, Qt::Orientation orientation, int
     }
 }
 
-CProblemsPane::CProblemsPane(QWidget *parent) : QWidget(parent)
+ProblemsPane::ProblemsPane(QWidget *parent) : QWidget(parent)
 {
-    m_model = new CProblemModel(this);
+    m_model = new ProblemModel(this);
     m_list = new QTreeView(this);
     m_list->setModel(m_model);
     m_list->setRootIsDecorated(false);
@@ -154,7 +154,7 @@ CProblemsPane::CProblemsPane(QWidget *parent) : QWidget(parent)
     setFocusProxy(m_list);
 }
 
-void CProblemsPane::Retranslate()
+void ProblemsPane::Retranslate()
 {
     m_list->setAccessibleName(tr("문제 목록"));
     m_more->setAccessibleName(tr("보이지 않는 문제"));
@@ -162,24 +162,24 @@ void CProblemsPane::Retranslate()
     emit m_model->headerDataChanged(Qt::Horizontal, 0, m_model->columnCount() - 1);
 }
 
-void CProblemsPane::changeEvent(QEvent *event)
+void ProblemsPane::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
     QWidget::changeEvent(event);
 }
 
-QIcon CProblemsPane::SeverityIcon(ProblemSeverity severity)
+QIcon ProblemsPane::SeverityIcon(ProblemSeverity severity)
 {
     return QApplication::style()->standardIcon(severity == ProblemSeverity::Error ? QStyle::SP_MessageBoxCritical
                                                                                  : QStyle::SP_MessageBoxWarning);
 }
 
-void CProblemsPane::Refresh(const std::vector<CProblemModel::Source> &sources)
+void ProblemsPane::Refresh(const std::vector<ProblemModel::Source> &sources)
 {
     // The current row's problem, to find it again.
     const int current = m_list->currentIndex().isValid() ? m_list->currentIndex().row() : -1;
-    CPlotwrightDoc *doc = m_model->DocumentAt(current);
+    ScenarioDocument *doc = m_model->DocumentAt(current);
     const TreeItem item = m_model->ItemAt(current);
     m_model->Refresh(sources);
     const int total = m_model->Errors() + m_model->Warnings();
@@ -189,12 +189,12 @@ void CProblemsPane::Refresh(const std::vector<CProblemModel::Source> &sources)
     if (doc && !Select(doc, item) && m_model->rowCount() > 0)
         m_list->setCurrentIndex(m_model->index(std::min(current, m_model->rowCount() - 1), 0));
     if (m_model->rowCount() > 0) {
-        m_list->resizeColumnToContents(CProblemModel::MessageColumn);
-        m_list->resizeColumnToContents(CProblemModel::DocumentColumn);
+        m_list->resizeColumnToContents(ProblemModel::MessageColumn);
+        m_list->resizeColumnToContents(ProblemModel::DocumentColumn);
     }
 }
 
-bool CProblemsPane::Select(const CPlotwrightDoc *doc, TreeItem item, const QString &message)
+bool ProblemsPane::Select(const ScenarioDocument *doc, TreeItem item, const QString &message)
 {
     const int row = m_model->RowOf(doc, item, message);
     if (row < 0)
@@ -205,7 +205,7 @@ bool CProblemsPane::Select(const CPlotwrightDoc *doc, TreeItem item, const QStri
     return true;
 }
 
-bool CProblemsPane::eventFilter(QObject *watched, QEvent *event)
+bool ProblemsPane::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter on a row picks it (the list's own activation key may differ by style).
     if (watched == m_list && event->type() == QEvent::KeyPress) {

@@ -15,7 +15,7 @@
 class QLabel;
 class QTreeView;
 
-class CProblemModel : public QAbstractTableModel
+class ProblemModel : public QAbstractTableModel
 {
     Q_OBJECT
 
@@ -29,10 +29,10 @@ public:
 
     // Reads the problems of every source again.
     void Refresh(const std::vector<Source> &sources);
-    CPlotwrightDoc *DocumentAt(int row) const;
+    ScenarioDocument *DocumentAt(int row) const;
     TreeItem ItemAt(int row) const;
     // The row of a problem of doc at item (with that message, when given); -1 when none.
-    int RowOf(const CPlotwrightDoc *doc, TreeItem item, const QString &message = QString()) const;
+    int RowOf(const ScenarioDocument *doc, TreeItem item, const QString &message = QString()) const;
     // Every problem of the sources, shown or not.
     int Errors() const { return m_errors; }
     int Warnings() const { return m_warnings; }
@@ -44,7 +44,7 @@ public:
 
 private:
     struct Row {
-        QPointer<CPlotwrightDoc> doc;
+        QPointer<ScenarioDocument> doc;
         QString document;
         Problem problem;
     };
@@ -52,21 +52,21 @@ private:
     int m_errors = 0, m_warnings = 0;
 };
 
-class CProblemsPane : public QWidget
+class ProblemsPane : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit CProblemsPane(QWidget *parent = nullptr);
+    explicit ProblemsPane(QWidget *parent = nullptr);
 
-    CProblemModel *Model() const { return m_model; }
+    ProblemModel *Model() const { return m_model; }
     QTreeView *List() const { return m_list; }
     // Says how many problems have no row, when some have none.
     QLabel *MoreLabel() const { return m_more; }
     // Reads the problems again, keeping the current row where it can.
-    void Refresh(const std::vector<CProblemModel::Source> &sources);
+    void Refresh(const std::vector<ProblemModel::Source> &sources);
     // Makes the row of that problem current; false when there is none.
-    bool Select(const CPlotwrightDoc *doc, TreeItem item, const QString &message = QString());
+    bool Select(const ScenarioDocument *doc, TreeItem item, const QString &message = QString());
 
     // The icon of a problem's severity, for the pane and the tree.
     static QIcon SeverityIcon(ProblemSeverity severity);
@@ -81,7 +81,7 @@ protected:
 private:
     void Retranslate();
 
-    CProblemModel *m_model;
+    ProblemModel *m_model;
     QTreeView *m_list;
     QLabel *m_more;
 };

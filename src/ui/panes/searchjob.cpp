@@ -8,19 +8,19 @@ namespace {
 constexpr size_t ITEMS_PER_CHUNK = 2048;
 }
 
-CSearchJob::CSearchJob(CSearchResultModel *model, QObject *parent) : QObject(parent), m_model(model)
+SearchJob::SearchJob(SearchResultModel *model, QObject *parent) : QObject(parent), m_model(model)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(0);
-    connect(&m_timer, &QTimer::timeout, this, &CSearchJob::Step);
+    connect(&m_timer, &QTimer::timeout, this, &SearchJob::Step);
 }
 
-qint64 CSearchJob::Tested() const
+qint64 SearchJob::Tested() const
 {
     return m_done + (m_search ? qint64(m_search->Tested()) : 0);
 }
 
-void CSearchJob::Start(const std::vector<Source> &sources, const SearchQuery &query)
+void SearchJob::Start(const std::vector<Source> &sources, const SearchQuery &query)
 {
     Cancel();
     m_model->Reset(query);
@@ -36,7 +36,7 @@ void CSearchJob::Start(const std::vector<Source> &sources, const SearchQuery &qu
     Step();
 }
 
-void CSearchJob::Cancel()
+void SearchJob::Cancel()
 {
     m_timer.stop();
     disconnect(m_rebuilt);
@@ -46,7 +46,7 @@ void CSearchJob::Cancel()
         emit finished(true);
 }
 
-bool CSearchJob::BeginNextSource()
+bool SearchJob::BeginNextSource()
 {
     disconnect(m_rebuilt);
     m_search.reset();
@@ -54,17 +54,17 @@ bool CSearchJob::BeginNextSource()
         m_current = m_sources[m_next++];
         if (!m_current.doc)
             continue;   // closed before its turn
-        CPlotwrightDoc *doc = m_current.doc;
-        m_rebuilt = connect(doc, &CPlotwrightDoc::treeRebuilt, this, [this] { m_restart = true; });
+        ScenarioDocument *doc = m_current.doc;
+        m_rebuilt = connect(doc, &ScenarioDocument::treeRebuilt, this, [this] { m_restart = true; });
         m_restart = false;
-        m_search.emplace(doc->Tree(), doc->Scenario(), m_query);
+        m_search.emplace(doc->Tree(), doc->GetScenario(), m_query);
         return true;
     }
     m_current = {};
     return false;
 }
 
-void CSearchJob::Step()
+void SearchJob::Step()
 {
     QElapsedTimer clock;
     clock.start();
@@ -81,7 +81,7 @@ void CSearchJob::Step()
                 // Read again since the search began: its items are new, so
                 // it is searched from the start (its rows found so far grey).
                 m_restart = false;
-                m_search.emplace(m_current.doc->Tree(), m_current.doc->Scenario(), m_query);
+                m_search.emplace(m_current.doc->Tree(), m_current.doc->GetScenario(), m_query);
             } else {
                 m_search.reset();
             }
@@ -92,8 +92,8 @@ void CSearchJob::Step()
             emit finished(false);
             return;
         }
-        CPlotwrightDoc *doc = m_current.doc;
-        const bool more = m_search->Continue(doc->Tree(), doc->Scenario(), ITEMS_PER_CHUNK, found);
+        ScenarioDocument *doc = m_current.doc;
+        const bool more = m_search->Continue(doc->Tree(), doc->GetScenario(), ITEMS_PER_CHUNK, found);
         if (!more) {
             flush();
             m_done += qint64(m_search->Total());

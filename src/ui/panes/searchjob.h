@@ -18,16 +18,16 @@
 #include "scenariodocument.h"
 #include "scenariosearch.h"
 
-class CSearchResultModel;
+class SearchResultModel;
 
-class CSearchJob : public QObject
+class SearchJob : public QObject
 {
     Q_OBJECT
 
 public:
     using Source = DocumentSource;
 
-    CSearchJob(CSearchResultModel *model, QObject *parent = nullptr);
+    SearchJob(SearchResultModel *model, QObject *parent = nullptr);
 
     // Stops a search under way, clears the rows and searches the sources:
     // the first step at once (a small scenario is done when this returns),
@@ -50,7 +50,7 @@ private:
     // The next document still open, its search begun; false when none is left.
     bool BeginNextSource();
 
-    CSearchResultModel *m_model;
+    SearchResultModel *m_model;
     QTimer m_timer;
     std::vector<Source> m_sources;
     size_t m_next = 0;   // the source after the current one

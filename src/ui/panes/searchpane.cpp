@@ -22,14 +22,14 @@ namespace {
 const SearchScope SCOPES[] = {SearchScope::Line, SearchScope::Text, SearchScope::Number, SearchScope::Variable};
 
 // Draws a row's line with the matched part marked.
-class CMatchDelegate : public QStyledItemDelegate
+class MatchDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const QVariant part = index.data(CSearchResultModel::MatchPartRole);
+        const QVariant part = index.data(SearchResultModel::MatchPartRole);
         if (!part.isValid()) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
@@ -66,7 +66,7 @@ public:
 };
 }   // namespace
 
-CSearchPane::CSearchPane(QWidget *parent) : QWidget(parent)
+SearchPane::SearchPane(QWidget *parent) : QWidget(parent)
 {
     m_pattern = new QLineEdit(this);
     m_pattern->setClearButtonEnabled(true);
@@ -75,11 +75,11 @@ CSearchPane::CSearchPane(QWidget *parent) : QWidget(parent)
     m_caseSensitive = new QCheckBox(this);
     m_regex = new QCheckBox(this);
     m_allDocuments = new QCheckBox(this);
-    m_model = new CSearchResultModel(this);
-    m_job = new CSearchJob(m_model, this);
+    m_model = new SearchResultModel(this);
+    m_job = new SearchJob(m_model, this);
     m_results = new QTreeView(this);
     m_results->setModel(m_model);
-    m_results->setItemDelegateForColumn(CSearchResultModel::LineColumn, new CMatchDelegate(m_results));
+    m_results->setItemDelegateForColumn(SearchResultModel::LineColumn, new MatchDelegate(m_results));
     m_results->setRootIsDecorated(false);
     m_results->setUniformRowHeights(true);
     m_results->setAllColumnsShowFocus(true);
@@ -110,22 +110,22 @@ CSearchPane::CSearchPane(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_results, 1);
     layout->addLayout(bottom);
 
-    connect(m_pattern, &QLineEdit::returnPressed, this, &CSearchPane::searchRequested);
-    connect(m_pattern, &QLineEdit::textEdited, this, &CSearchPane::ClearError);
+    connect(m_pattern, &QLineEdit::returnPressed, this, &SearchPane::searchRequested);
+    connect(m_pattern, &QLineEdit::textEdited, this, &SearchPane::ClearError);
     m_pattern->installEventFilter(this);
     connect(m_results, &QTreeView::activated, this, [this](const QModelIndex &index) { emit resultActivated(index.row()); });
-    connect(m_job, &CSearchJob::progress, this, &CSearchPane::ShowProgress);
-    connect(m_job, &CSearchJob::finished, this, &CSearchPane::SearchFinished);
+    connect(m_job, &SearchJob::progress, this, &SearchPane::ShowProgress);
+    connect(m_job, &SearchJob::finished, this, &SearchPane::SearchFinished);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first) {
         if (first == 0)
             m_results->setCurrentIndex(m_model->index(0, 0));
         emit resultsChanged();
     });
-    connect(m_model, &QAbstractItemModel::modelReset, this, &CSearchPane::resultsChanged);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &SearchPane::resultsChanged);
     setFocusProxy(m_pattern);
 }
 
-SearchQuery CSearchPane::Query() const
+SearchQuery SearchPane::Query() const
 {
     SearchQuery q;
     q.pattern = m_pattern->text();
@@ -136,19 +136,19 @@ SearchQuery CSearchPane::Query() const
     return q;
 }
 
-bool CSearchPane::AllDocuments() const
+bool SearchPane::AllDocuments() const
 {
     return m_allDocuments->isChecked();
 }
 
-void CSearchPane::ClearError()
+void SearchPane::ClearError()
 {
     m_pattern->setStyleSheet(QString());
     m_pattern->setToolTip(QString());
     m_pattern->setAccessibleDescription(QString());
 }
 
-void CSearchPane::Search(const std::vector<CSearchJob::Source> &sources)
+void SearchPane::Search(const std::vector<SearchJob::Source> &sources)
 {
     const SearchQuery query = Query();
     if (const QString why = SearchQueryError(query); !why.isEmpty()) {
@@ -166,29 +166,29 @@ void CSearchPane::Search(const std::vector<CSearchJob::Source> &sources)
         ShowProgress();
 }
 
-void CSearchPane::ShowMatches(const CSearchJob::Source &source, const std::vector<SearchMatch> &matches,
+void SearchPane::ShowMatches(const SearchJob::Source &source, const std::vector<SearchMatch> &matches,
                               const QString &emptyText)
 {
     m_job->Cancel();
     m_model->Reset();
     m_model->Append(source.doc, source.name, matches);
-    m_results->resizeColumnToContents(CSearchResultModel::DocumentColumn);
-    m_results->resizeColumnToContents(CSearchResultModel::PlaceColumn);
+    m_results->resizeColumnToContents(SearchResultModel::DocumentColumn);
+    m_results->resizeColumnToContents(SearchResultModel::PlaceColumn);
     const size_t n = matches.size();
     SetSummary([emptyText, n] { return n == 0 ? emptyText : tr("%1개 찾음").arg(n); });
 }
 
-void CSearchPane::CancelSearch()
+void SearchPane::CancelSearch()
 {
     m_job->Cancel();
 }
 
-bool CSearchPane::IsSearching() const
+bool SearchPane::IsSearching() const
 {
     return m_job->IsRunning();
 }
 
-void CSearchPane::ShowProgress()
+void SearchPane::ShowProgress()
 {
     if (!m_job->IsRunning())
         return;
@@ -198,12 +198,12 @@ void CSearchPane::ShowProgress()
     SetSummary([this] { return tr("찾는 중... %1개 찾음 (Esc: 중지)").arg(RowCount()); });
 }
 
-void CSearchPane::SearchFinished(bool cancelled)
+void SearchPane::SearchFinished(bool cancelled)
 {
     m_progress->hide();
     // The document and the place whole; the line takes the rest.
-    m_results->resizeColumnToContents(CSearchResultModel::DocumentColumn);
-    m_results->resizeColumnToContents(CSearchResultModel::PlaceColumn);
+    m_results->resizeColumnToContents(SearchResultModel::DocumentColumn);
+    m_results->resizeColumnToContents(SearchResultModel::PlaceColumn);
     const int n = RowCount();
     if (cancelled)
         SetSummary([n] { return tr("%1개 찾음 (중지됨)").arg(n); });
@@ -211,13 +211,13 @@ void CSearchPane::SearchFinished(bool cancelled)
         SetSummary([n] { return n == 0 ? tr("찾지 못했습니다") : tr("%1개 찾음").arg(n); });
 }
 
-void CSearchPane::SetSummary(std::function<QString()> text)
+void SearchPane::SetSummary(std::function<QString()> text)
 {
     m_summaryText = std::move(text);
     m_summary->setText(m_summaryText());
 }
 
-void CSearchPane::Retranslate()
+void SearchPane::Retranslate()
 {
     m_pattern->setAccessibleName(tr("찾을 내용"));
     m_scope->setAccessibleName(tr("범위"));
@@ -237,25 +237,25 @@ void CSearchPane::Retranslate()
     m_results->viewport()->update();
 }
 
-void CSearchPane::changeEvent(QEvent *event)
+void SearchPane::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
     QWidget::changeEvent(event);
 }
 
-int CSearchPane::RowCount() const
+int SearchPane::RowCount() const
 {
     return m_model->rowCount();
 }
 
-int CSearchPane::CurrentRow() const
+int SearchPane::CurrentRow() const
 {
     const QModelIndex current = m_results->currentIndex();
     return current.isValid() ? current.row() : -1;
 }
 
-void CSearchPane::SetCurrentRow(int row)
+void SearchPane::SetCurrentRow(int row)
 {
     const QModelIndex index = m_model->index(row, 0);
     if (!index.isValid())
@@ -264,13 +264,13 @@ void CSearchPane::SetCurrentRow(int row)
     m_results->scrollTo(index);
 }
 
-void CSearchPane::FocusPattern()
+void SearchPane::FocusPattern()
 {
     m_pattern->setFocus(Qt::ShortcutFocusReason);
     m_pattern->selectAll();
 }
 
-void CSearchPane::keyPressEvent(QKeyEvent *event)
+void SearchPane::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && IsSearching()) {
         CancelSearch();
@@ -280,7 +280,7 @@ void CSearchPane::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-bool CSearchPane::eventFilter(QObject *watched, QEvent *event)
+bool SearchPane::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();

@@ -1,6 +1,6 @@
 #pragma once
 // The pane "찾기 결과": what to look for, where, and the codes found. A thin
-// view: the core searches (a CSearchJob runs it in steps, so that a large
+// view: the core searches (a SearchJob runs it in steps, so that a large
 // scenario never holds the window up), the rows follow the documents'
 // edits, and the pane says when the user asks for a search or picks a row.
 
@@ -18,29 +18,29 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QTreeView;
-class CSearchResultModel;
+class SearchResultModel;
 
-class CSearchPane : public QWidget
+class SearchPane : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit CSearchPane(QWidget *parent = nullptr);
+    explicit SearchPane(QWidget *parent = nullptr);
 
     SearchQuery Query() const;
     bool AllDocuments() const;
     // Searches the sources for the query typed; a query that cannot run is
     // marked in the edit and said instead. Rows come as they are found.
-    void Search(const std::vector<CSearchJob::Source> &sources);
+    void Search(const std::vector<SearchJob::Source> &sources);
     // Shows matches found elsewhere (who jumps here), nothing marked in them;
     // emptyText says that there are none.
-    void ShowMatches(const CSearchJob::Source &source, const std::vector<SearchMatch> &matches,
+    void ShowMatches(const SearchJob::Source &source, const std::vector<SearchMatch> &matches,
                      const QString &emptyText);
     // Stops a search under way; what it found stays.
     void CancelSearch();
     bool IsSearching() const;
 
-    CSearchResultModel *Model() const { return m_model; }
+    SearchResultModel *Model() const { return m_model; }
     int RowCount() const;
     int CurrentRow() const;
     void SetCurrentRow(int row);
@@ -78,8 +78,8 @@ private:
     QCheckBox *m_regex;
     QCheckBox *m_allDocuments;
     QTreeView *m_results;
-    CSearchResultModel *m_model;
-    CSearchJob *m_job;
+    SearchResultModel *m_model;
+    SearchJob *m_job;
     QProgressBar *m_progress;
     QLabel *m_summary;
     std::function<QString()> m_summaryText;

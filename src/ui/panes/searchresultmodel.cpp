@@ -8,32 +8,32 @@
 #include "codeline.h"
 #include "scenariodocument.h"
 
-CSearchResultModel::CSearchResultModel(QObject *parent) : QAbstractTableModel(parent) {}
+SearchResultModel::SearchResultModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-void CSearchResultModel::Reset(std::optional<SearchQuery> pattern)
+void SearchResultModel::Reset(std::optional<SearchQuery> pattern)
 {
     beginResetModel();
     m_rows.clear();
     m_pattern.reset();
     if (pattern)
         m_pattern.emplace(*pattern);
-    for (const QPointer<CPlotwrightDoc> &d : std::as_const(m_followed))
+    for (const QPointer<ScenarioDocument> &d : std::as_const(m_followed))
         if (d)
             disconnect(d, nullptr, this, nullptr);
     m_followed.clear();
     endResetModel();
 }
 
-void CSearchResultModel::Follow(CPlotwrightDoc *doc)
+void SearchResultModel::Follow(ScenarioDocument *doc)
 {
-    for (const QPointer<CPlotwrightDoc> &d : std::as_const(m_followed))
+    for (const QPointer<ScenarioDocument> &d : std::as_const(m_followed))
         if (d == doc)
             return;
     m_followed.append(doc);
     // Undo, redo and every edit go through the history; a save renumbers.
-    connect(doc, &CPlotwrightDoc::historyChanged, this, [this, doc] { DocumentChanged(doc); });
-    connect(doc, &CPlotwrightDoc::recordsRenumbered, this, [this, doc] { DocumentChanged(doc); });
-    connect(doc, &CPlotwrightDoc::treeRebuilt, this, [this, doc] {
+    connect(doc, &ScenarioDocument::historyChanged, this, [this, doc] { DocumentChanged(doc); });
+    connect(doc, &ScenarioDocument::recordsRenumbered, this, [this, doc] { DocumentChanged(doc); });
+    connect(doc, &ScenarioDocument::treeRebuilt, this, [this, doc] {
         ++m_generation[doc];   // the items found before name nothing now
         DocumentChanged(doc);
     });
@@ -43,7 +43,7 @@ void CSearchResultModel::Follow(CPlotwrightDoc *doc)
     });
 }
 
-void CSearchResultModel::Append(CPlotwrightDoc *doc, const QString &name, const std::vector<SearchMatch> &matches)
+void SearchResultModel::Append(ScenarioDocument *doc, const QString &name, const std::vector<SearchMatch> &matches)
 {
     if (matches.empty() || !doc)
         return;
@@ -57,7 +57,7 @@ void CSearchResultModel::Append(CPlotwrightDoc *doc, const QString &name, const 
     endInsertRows();
 }
 
-void CSearchResultModel::DocumentChanged(CPlotwrightDoc *doc)
+void SearchResultModel::DocumentChanged(ScenarioDocument *doc)
 {
     // The rows of that document, which may be anywhere in the list; the views
     // read only the rows they show.
@@ -72,7 +72,7 @@ void CSearchResultModel::DocumentChanged(CPlotwrightDoc *doc)
         emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
 }
 
-bool CSearchResultModel::IsAlive(int row) const
+bool SearchResultModel::IsAlive(int row) const
 {
     if (row < 0 || row >= rowCount())
         return false;
@@ -80,39 +80,39 @@ bool CSearchResultModel::IsAlive(int row) const
     return r.doc && r.generation == m_generation.value(r.doc) && r.doc->Tree().IsValid(r.item);
 }
 
-CPlotwrightDoc *CSearchResultModel::DocumentAt(int row) const
+ScenarioDocument *SearchResultModel::DocumentAt(int row) const
 {
     return IsAlive(row) ? m_rows[size_t(row)].doc.data() : nullptr;
 }
 
-TreeItem CSearchResultModel::ItemAt(int row) const
+TreeItem SearchResultModel::ItemAt(int row) const
 {
     return IsAlive(row) ? m_rows[size_t(row)].item : NO_ITEM;
 }
 
-void CSearchResultModel::Refresh(const Row &r) const
+void SearchResultModel::Refresh(const Row &r) const
 {
-    CPlotwrightDoc *doc = r.doc;
+    ScenarioDocument *doc = r.doc;
     const int record = doc->Tree().GetRecordIndex(r.item);
     if (record < 0)
         return;
-    const QString line = CodeLineText(record, doc->Scenario(), Wording::Shown);
+    const QString line = CodeLineText(record, doc->GetScenario(), Wording::Shown);
     if (!line.isNull())
         r.line = line;
     r.place = SearchPlaceText(doc->Tree(), r.item);
 }
 
-int CSearchResultModel::rowCount(const QModelIndex &parent) const
+int SearchResultModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
 }
 
-int CSearchResultModel::columnCount(const QModelIndex &parent) const
+int SearchResultModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QVariant CSearchResultModel::data(const QModelIndex &index, int role) const
+QVariant SearchResultModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
@@ -165,7 +165,7 @@ QVariant CSearchResultModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QVariant CSearchResultModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant SearchResultModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};

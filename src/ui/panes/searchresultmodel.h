@@ -15,7 +15,7 @@
 #include "scenariosearch.h"
 
 
-class CSearchResultModel : public QAbstractTableModel
+class SearchResultModel : public QAbstractTableModel
 {
     Q_OBJECT
 
@@ -26,16 +26,16 @@ public:
     static constexpr int MatchPartRole = Qt::UserRole + 1;
     static constexpr int AliveRole = Qt::UserRole + 2;
 
-    explicit CSearchResultModel(QObject *parent = nullptr);
+    explicit SearchResultModel(QObject *parent = nullptr);
 
     // Drops every row; rows added next mark what pattern finds (none: no marks).
     void Reset(std::optional<SearchQuery> pattern = std::nullopt);
     // Adds the matches of doc (named name) after the rows there are.
-    void Append(CPlotwrightDoc *doc, const QString &name, const std::vector<SearchMatch> &matches);
+    void Append(ScenarioDocument *doc, const QString &name, const std::vector<SearchMatch> &matches);
 
     // The row's document and code while the document shows it; null and
     // NO_ITEM when the row is grey.
-    CPlotwrightDoc *DocumentAt(int row) const;
+    ScenarioDocument *DocumentAt(int row) const;
     TreeItem ItemAt(int row) const;
     bool IsAlive(int row) const;
 
@@ -46,7 +46,7 @@ public:
 
 private:
     struct Row {
-        QPointer<CPlotwrightDoc> doc;
+        QPointer<ScenarioDocument> doc;
         TreeItem item = NO_ITEM;
         int generation = 0;    // the document's tree when the row was found
         QString document;
@@ -54,13 +54,13 @@ private:
         mutable QString place;
     };
 
-    void Follow(CPlotwrightDoc *doc);
-    void DocumentChanged(CPlotwrightDoc *doc);
+    void Follow(ScenarioDocument *doc);
+    void DocumentChanged(ScenarioDocument *doc);
     // Reads the row's line and place again when its code is still there.
     void Refresh(const Row &r) const;
 
     std::vector<Row> m_rows;
     std::optional<SearchPattern> m_pattern;
-    QHash<CPlotwrightDoc *, int> m_generation;   // counts each document's tree rebuilds
-    QList<QPointer<CPlotwrightDoc>> m_followed;
+    QHash<ScenarioDocument *, int> m_generation;   // counts each document's tree rebuilds
+    QList<QPointer<ScenarioDocument>> m_followed;
 };

@@ -7,30 +7,30 @@
 
 #include "paramformat.h"
 
-CCharListSetDlg::CCharListSetDlg(QWidget *parent) : CAlignDlg(QStringLiteral("OK"), QStringLiteral("Cancel"), parent)
+CharListSetDialog::CharListSetDialog(QWidget *parent) : AlignedDialog(QStringLiteral("OK"), QStringLiteral("Cancel"), parent)
 {
-    setWindowTitle(QCoreApplication::translate("CCharListSetDlg", "인물도표설정"));
+    setWindowTitle(QCoreApplication::translate("CharListSetDialog", "인물도표설정"));
     m_listChars = new QListWidget(this);
     m_listChars->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_listChars->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_listChars->setUniformItemSizes(true);
-    m_listChars->setAccessibleName(QCoreApplication::translate("CCharListSetDlg", "인물도표"));
+    m_listChars->setAccessibleName(QCoreApplication::translate("CharListSetDialog", "인물도표"));
 }
 
-CCharListSetDlg &CharListSetDialog()
+CharListSetDialog &SharedCharListSetDialog()
 {
-    static CCharListSetDlg *dlg = new CCharListSetDlg;
+    static CharListSetDialog *dlg = new CharListSetDialog;
     return *dlg;
 }
 
-int CCharListSetDlg::DoModal(QWidget *owner)
+int CharListSetDialog::DoModal(QWidget *owner)
 {
     InitDialog();
     SetOwnerWindow(owner);
     return exec();
 }
 
-void CCharListSetDlg::InitDialog()
+void CharListSetDialog::InitDialog()
 {
     ResetLayout();
     PlaceControl(m_listChars, 200, 200);
@@ -52,7 +52,7 @@ void CCharListSetDlg::InitDialog()
     m_listChars->setFocus();
 }
 
-void CCharListSetDlg::accept()
+void CharListSetDialog::accept()
 {
     for (int i = 0; i < m_listChars->count(); ++i) {
         const QListWidgetItem *item = m_listChars->item(i);
@@ -60,12 +60,12 @@ void CCharListSetDlg::accept()
         if (v < CHAR_FLAG_COUNT)
             m_flags[v] = item->isSelected() ? 1 : 0;
     }
-    CAlignDlg::accept();
+    AlignedDialog::accept();
 }
 
-bool EditCharacterTable(QWidget *parent, CScenario *scenario)
+bool EditCharacterTable(QWidget *parent, Scenario *scenario)
 {
-    CCharListSetDlg &dlg = CharListSetDialog();
+    CharListSetDialog &dlg = SharedCharListSetDialog();
     dlg.m_pScenario = scenario;
     dlg.m_nFlagCount = CHAR_FLAG_COUNT;
     dlg.m_flags = CharListFlags();

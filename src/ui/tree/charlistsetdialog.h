@@ -6,17 +6,17 @@
 #include "aligneddialog.h"
 #include "charlistflags.h"
 
-class CScenario;
+class Scenario;
 class QListWidget;
 
-class CCharListSetDlg : public CAlignDlg
+class CharListSetDialog : public AlignedDialog
 {
     Q_OBJECT
 public:
-    explicit CCharListSetDlg(QWidget *parent = nullptr);
+    explicit CharListSetDialog(QWidget *parent = nullptr);
 
     // Set by the caller before each opening: the list is filled only for a scenario.
-    CScenario *m_pScenario = nullptr;
+    Scenario *m_pScenario = nullptr;
     CharFlagTable m_flags{};   // the working copy
     unsigned m_nFlagCount = 0;
 
@@ -31,8 +31,8 @@ private:
     QListWidget *m_listChars;
 };
 
-CCharListSetDlg &CharListSetDialog();
+CharListSetDialog &SharedCharListSetDialog();
 
 // The character table command: edits the process-wide character list flags.
 // Returns whether they were changed (OK).
-bool EditCharacterTable(QWidget *parent, CScenario *scenario);
+bool EditCharacterTable(QWidget *parent, Scenario *scenario);

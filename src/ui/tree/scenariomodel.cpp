@@ -15,22 +15,22 @@ const QColor YELLOW(255, 255, 0);
 const QColor CYAN(0, 255, 255);
 }
 
-CScenarioModel::CScenarioModel(CPlotwrightDoc *doc, QObject *parent) : QAbstractItemModel(parent), m_doc(doc)
+ScenarioModel::ScenarioModel(ScenarioDocument *doc, QObject *parent) : QAbstractItemModel(parent), m_doc(doc)
 {
     if (!m_doc)
         return;
     m_doc->Tree().AddObserver(this);
-    connect(m_doc, &CPlotwrightDoc::titleChanged, this, &CScenarioModel::OnTitleChanged);
-    connect(m_doc, &QObject::destroyed, this, &CScenarioModel::OnDocumentGone);
+    connect(m_doc, &ScenarioDocument::titleChanged, this, &ScenarioModel::OnTitleChanged);
+    connect(m_doc, &QObject::destroyed, this, &ScenarioModel::OnDocumentGone);
 }
 
-CScenarioModel::~CScenarioModel()
+ScenarioModel::~ScenarioModel()
 {
     if (m_doc)
         m_doc->Tree().RemoveObserver(this);
 }
 
-void CScenarioModel::OnDocumentGone()
+void ScenarioModel::OnDocumentGone()
 {
     // The tree went with its document: show nothing rather than freed nodes.
     beginResetModel();
@@ -38,12 +38,12 @@ void CScenarioModel::OnDocumentGone()
     endResetModel();
 }
 
-const ScenarioTree *CScenarioModel::Tree() const
+const ScenarioTree *ScenarioModel::Tree() const
 {
     return m_doc ? &m_doc->Tree() : nullptr;
 }
 
-QModelIndex CScenarioModel::IndexOf(TreeItem item) const
+QModelIndex ScenarioModel::IndexOf(TreeItem item) const
 {
     const ScenarioTree *tree = Tree();
     if (!tree || !tree->IsValid(item))
@@ -52,14 +52,14 @@ QModelIndex CScenarioModel::IndexOf(TreeItem item) const
     return createIndex(row, 0, quintptr(item));
 }
 
-TreeItem CScenarioModel::ItemAt(const QModelIndex &index) const
+TreeItem ScenarioModel::ItemAt(const QModelIndex &index) const
 {
     if (!index.isValid() || index.model() != this)
         return NO_ITEM;
     return TreeItem(index.internalId());
 }
 
-QModelIndex CScenarioModel::index(int row, int column, const QModelIndex &parent) const
+QModelIndex ScenarioModel::index(int row, int column, const QModelIndex &parent) const
 {
     const ScenarioTree *tree = Tree();
     if (!tree || column != 0 || row < 0)
@@ -70,7 +70,7 @@ QModelIndex CScenarioModel::index(int row, int column, const QModelIndex &parent
     return child == NO_ITEM ? QModelIndex() : createIndex(row, 0, quintptr(child));
 }
 
-QModelIndex CScenarioModel::parent(const QModelIndex &child) const
+QModelIndex ScenarioModel::parent(const QModelIndex &child) const
 {
     const ScenarioTree *tree = Tree();
     if (!tree)
@@ -78,7 +78,7 @@ QModelIndex CScenarioModel::parent(const QModelIndex &child) const
     return IndexOf(tree->Parent(ItemAt(child)));
 }
 
-int CScenarioModel::rowCount(const QModelIndex &parent) const
+int ScenarioModel::rowCount(const QModelIndex &parent) const
 {
     const ScenarioTree *tree = Tree();
     if (!tree || parent.column() > 0)
@@ -88,17 +88,17 @@ int CScenarioModel::rowCount(const QModelIndex &parent) const
     return tree->ChildCount(ItemAt(parent));
 }
 
-int CScenarioModel::columnCount(const QModelIndex &) const
+int ScenarioModel::columnCount(const QModelIndex &) const
 {
     return 1;
 }
 
-bool CScenarioModel::hasChildren(const QModelIndex &parent) const
+bool ScenarioModel::hasChildren(const QModelIndex &parent) const
 {
     return rowCount(parent) > 0;
 }
 
-Qt::ItemFlags CScenarioModel::flags(const QModelIndex &index) const
+Qt::ItemFlags ScenarioModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
@@ -108,14 +108,14 @@ Qt::ItemFlags CScenarioModel::flags(const QModelIndex &index) const
     return index.parent().isValid() ? flags | Qt::ItemIsDragEnabled : flags;
 }
 
-int64_t CScenarioModel::CodeOf(TreeItem item) const
+int64_t ScenarioModel::CodeOf(TreeItem item) const
 {
     const ScenarioTree *tree = Tree();
     const int record = tree ? tree->GetRecordIndex(item) : -1;
-    return record == -1 ? -1 : m_doc->Scenario().GetCode(record);
+    return record == -1 ? -1 : m_doc->GetScenario().GetCode(record);
 }
 
-CScenarioModel::LineColours CScenarioModel::ColoursOf(TreeItem item) const
+ScenarioModel::LineColours ScenarioModel::ColoursOf(TreeItem item) const
 {
     LineColours c;
     const ScenarioTree *tree = Tree();
@@ -154,7 +154,7 @@ CScenarioModel::LineColours CScenarioModel::ColoursOf(TreeItem item) const
     return c;
 }
 
-QVariant CScenarioModel::data(const QModelIndex &index, int role) const
+QVariant ScenarioModel::data(const QModelIndex &index, int role) const
 {
     const ScenarioTree *tree = Tree();
     const TreeItem item = ItemAt(index);
@@ -165,7 +165,7 @@ QVariant CScenarioModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole: {
         if (item == tree->Root())
             return m_doc->GetTitle();
-        return CodeLineText(tree->GetRecordIndex(item), m_doc->Scenario(), Wording::Shown);
+        return CodeLineText(tree->GetRecordIndex(item), m_doc->GetScenario(), Wording::Shown);
     }
     case Qt::ForegroundRole: {
         const QColor c = ColoursOf(item).text;
@@ -187,7 +187,7 @@ QVariant CScenarioModel::data(const QModelIndex &index, int role) const
         if (role == Qt::DecorationRole) {
             const bool error = std::any_of(problems.begin(), problems.end(),
                                            [](const Problem &p) { return p.severity == ProblemSeverity::Error; });
-            return CProblemsPane::SeverityIcon(error ? ProblemSeverity::Error : ProblemSeverity::Warning);
+            return ProblemsPane::SeverityIcon(error ? ProblemSeverity::Error : ProblemSeverity::Warning);
         }
         QStringList texts;
         for (const Problem &p : problems)
@@ -201,7 +201,7 @@ QVariant CScenarioModel::data(const QModelIndex &index, int role) const
 
 // ---- following the tree ----
 
-void CScenarioModel::RefreshItemAndChildren(TreeItem item)
+void ScenarioModel::RefreshItemAndChildren(TreeItem item)
 {
     const ScenarioTree *tree = Tree();
     const QModelIndex idx = IndexOf(item);
@@ -213,40 +213,40 @@ void CScenarioModel::RefreshItemAndChildren(TreeItem item)
         emit dataChanged(index(0, 0, idx), index(n - 1, 0, idx), {Qt::ForegroundRole, Qt::BackgroundRole});
 }
 
-void CScenarioModel::RefreshFollower(TreeItem parent, int row)
+void ScenarioModel::RefreshFollower(TreeItem parent, int row)
 {
     const ScenarioTree *tree = Tree();
     if (tree)
         RefreshItemAndChildren(tree->Child(parent, row));
 }
 
-void CScenarioModel::OnBeginInsert(TreeItem parent, int row)
+void ScenarioModel::OnBeginInsert(TreeItem parent, int row)
 {
     const QModelIndex p = IndexOf(parent);
     beginInsertRows(p, row, row);
 }
 
-void CScenarioModel::OnEndInsert(TreeItem item)
+void ScenarioModel::OnEndInsert(TreeItem item)
 {
     endInsertRows();
     RefreshFollower(Tree()->Parent(item), Tree()->ChildRow(item) + 1);
 }
 
-void CScenarioModel::OnBeginRemove(TreeItem item)
+void ScenarioModel::OnBeginRemove(TreeItem item)
 {
     emit itemAboutToBeRemoved(item);
     const QModelIndex idx = IndexOf(item);
     beginRemoveRows(idx.parent(), idx.row(), idx.row());
 }
 
-void CScenarioModel::OnEndRemove(TreeItem parent, int row)
+void ScenarioModel::OnEndRemove(TreeItem parent, int row)
 {
     endRemoveRows();
     RefreshFollower(parent, row);
     emit itemRemoved();
 }
 
-void CScenarioModel::OnBeginMove(TreeItem item, TreeItem newParent, int row)
+void ScenarioModel::OnBeginMove(TreeItem item, TreeItem newParent, int row)
 {
     const ScenarioTree *tree = Tree();
     m_moveFromParent = tree->Parent(item);
@@ -259,7 +259,7 @@ void CScenarioModel::OnBeginMove(TreeItem item, TreeItem newParent, int row)
     m_moving = beginMoveRows(IndexOf(m_moveFromParent), m_moveFromRow, m_moveFromRow, IndexOf(newParent), destRow);
 }
 
-void CScenarioModel::OnEndMove(TreeItem item)
+void ScenarioModel::OnEndMove(TreeItem item)
 {
     if (!m_moving)
         return;   // moved to where it was: nothing changed
@@ -271,29 +271,29 @@ void CScenarioModel::OnEndMove(TreeItem item)
     RefreshFollower(tree->Parent(item), tree->ChildRow(item) + 1);
 }
 
-void CScenarioModel::OnBeginReset()
+void ScenarioModel::OnBeginReset()
 {
     beginResetModel();
 }
 
-void CScenarioModel::OnEndReset()
+void ScenarioModel::OnEndReset()
 {
     endResetModel();
 }
 
-void CScenarioModel::OnItemChanged(TreeItem item)
+void ScenarioModel::OnItemChanged(TreeItem item)
 {
     const QModelIndex idx = IndexOf(item);
     if (idx.isValid())
         emit dataChanged(idx, idx);
 }
 
-void CScenarioModel::OnRecordsRenumbered()
+void ScenarioModel::OnRecordsRenumbered()
 {
     emit linesRenumbered();
 }
 
-void CScenarioModel::OnTitleChanged()
+void ScenarioModel::OnTitleChanged()
 {
     const QModelIndex root = IndexOf(Tree() ? Tree()->Root() : NO_ITEM);
     if (root.isValid())

@@ -13,15 +13,15 @@
 #include "scenariotree.h"
 
 
-class CScenarioModel : public QAbstractItemModel, public TreeObserver
+class ScenarioModel : public QAbstractItemModel, public TreeObserver
 {
     Q_OBJECT
 
 public:
-    explicit CScenarioModel(CPlotwrightDoc *doc, QObject *parent = nullptr);
-    ~CScenarioModel() override;
+    explicit ScenarioModel(ScenarioDocument *doc, QObject *parent = nullptr);
+    ~ScenarioModel() override;
 
-    CPlotwrightDoc *Document() const { return m_doc; }
+    ScenarioDocument *Document() const { return m_doc; }
 
     // Between items and indexes; an invalid index for NO_ITEM or a removed item.
     QModelIndex IndexOf(TreeItem item) const;
@@ -74,7 +74,7 @@ private:
     void OnTitleChanged();
     void OnDocumentGone();
 
-    QPointer<CPlotwrightDoc> m_doc;
+    QPointer<ScenarioDocument> m_doc;
     bool m_moving = false;   // beginMoveRows accepted the move in progress
     TreeItem m_moveFromParent = NO_ITEM;
     int m_moveFromRow = -1;

@@ -35,10 +35,10 @@ namespace {
 // Paints a line's background behind its text only, as a label, and lets a
 // coloured line show its colours while selected when the tree is not
 // focused; with the focus, the selection keeps the system highlight.
-class CLineDelegate : public QStyledItemDelegate
+class LineDelegate : public QStyledItemDelegate
 {
 public:
-    explicit CLineDelegate(QTreeView *view) : QStyledItemDelegate(view), m_view(view) {}
+    explicit LineDelegate(QTreeView *view) : QStyledItemDelegate(view), m_view(view) {}
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -99,7 +99,7 @@ private:
 
 // The selection is shown on the line itself, not across the indentation, so
 // that a coloured line that shows its colour while selected looks unselected.
-class CTreeStyle : public QProxyStyle
+class TreeStyle : public QProxyStyle
 {
 public:
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
@@ -113,14 +113,14 @@ public:
 
 } // namespace
 
-CPlotwrightView::CPlotwrightView(CPlotwrightDoc *doc, QWidget *parent)
-    : QTreeView(parent), m_doc(doc), m_model(new CScenarioModel(doc, this))
+ScenarioView::ScenarioView(ScenarioDocument *doc, QWidget *parent)
+    : QTreeView(parent), m_doc(doc), m_model(new ScenarioModel(doc, this))
 {
     setModel(m_model);
-    auto *style = new CTreeStyle;
+    auto *style = new TreeStyle;
     style->setParent(this);
     setStyle(style);
-    setItemDelegate(new CLineDelegate(this));
+    setItemDelegate(new LineDelegate(this));
     setHeaderHidden(true);
     // Every line is one line of text: the view need not measure rows, so
     // opening and scrolling a big scenario stay cheap.
@@ -142,44 +142,44 @@ CPlotwrightView::CPlotwrightView(CPlotwrightDoc *doc, QWidget *parent)
     // measured on the lines on screen only; beyond that the view scrolls.
     header()->setStretchLastSection(false);
     header()->setResizeContentsPrecision(0);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CPlotwrightView::FitColumn);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ScenarioView::FitColumn);
 
-    connect(m_model, &QAbstractItemModel::modelReset, this, &CPlotwrightView::ExpandAfterOpening);
-    connect(m_model, &CScenarioModel::linesRenumbered, this, [this] {
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ScenarioView::ExpandAfterOpening);
+    connect(m_model, &ScenarioModel::linesRenumbered, this, [this] {
         viewport()->update();
         OnSelectionMoved();
     });
     // When the selected line leaves with its item (or inside a removed
     // subtree), the line after it takes the selection, else the one before,
     // else its parent.
-    connect(m_model, &CScenarioModel::itemAboutToBeRemoved, this, &CPlotwrightView::OnItemAboutToBeRemoved);
-    connect(m_model, &CScenarioModel::itemRemoved, this, [this] { SelectItem(std::exchange(m_reselect, NO_ITEM)); });
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, &CPlotwrightView::OnRowsInserted);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &CPlotwrightView::OnSelectionMoved);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CPlotwrightView::OnSelectionMoved);
+    connect(m_model, &ScenarioModel::itemAboutToBeRemoved, this, &ScenarioView::OnItemAboutToBeRemoved);
+    connect(m_model, &ScenarioModel::itemRemoved, this, [this] { SelectItem(std::exchange(m_reselect, NO_ITEM)); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &ScenarioView::OnRowsInserted);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &ScenarioView::OnSelectionMoved);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ScenarioView::OnSelectionMoved);
     if (m_doc) {
         setAccessibleName(m_doc->GetTitle());
-        connect(m_doc, &CPlotwrightDoc::titleChanged, this, &QWidget::setAccessibleName);
-        connect(m_doc, &CPlotwrightDoc::historyChanged, this, &CPlotwrightView::commandStateChanged);
+        connect(m_doc, &ScenarioDocument::titleChanged, this, &QWidget::setAccessibleName);
+        connect(m_doc, &ScenarioDocument::historyChanged, this, &ScenarioView::commandStateChanged);
         // A tree read again has new items: the jumps remembered name nothing.
-        connect(m_doc, &CPlotwrightDoc::treeRebuilt, this, [this] {
+        connect(m_doc, &ScenarioDocument::treeRebuilt, this, [this] {
             m_nav.Clear();
             emit commandStateChanged();
         });
     }
     ExpandAfterOpening();
     // The dialogs lay out in the tree's font; the first view's font is kept.
-    CodeEditDialog().SetLayoutFont(font());
+    SharedCodeEditDialog().SetLayoutFont(font());
     CodeVarListDialog().SetLayoutFont(font());
-    CharListSetDialog().SetLayoutFont(font());
+    SharedCharListSetDialog().SetLayoutFont(font());
 }
 
-CPlotwrightDoc *CPlotwrightView::GetDocument() const
+ScenarioDocument *ScenarioView::GetDocument() const
 {
     return m_doc;
 }
 
-void CPlotwrightView::FitColumn()
+void ScenarioView::FitColumn()
 {
     m_widestLine = qMax(m_widestLine, sizeHintForColumn(0));
     const int width = qMax(viewport()->width(), m_widestLine);
@@ -187,13 +187,13 @@ void CPlotwrightView::FitColumn()
         setColumnWidth(0, width);
 }
 
-void CPlotwrightView::updateGeometries()
+void ScenarioView::updateGeometries()
 {
     QTreeView::updateGeometries();
     FitColumn();
 }
 
-void CPlotwrightView::OnItemAboutToBeRemoved(TreeItem item)
+void ScenarioView::OnItemAboutToBeRemoved(TreeItem item)
 {
     const ScenarioTree &tree = m_doc->Tree();
     // The selected line leaves with its item, or inside a removed subtree:
@@ -218,7 +218,7 @@ void CPlotwrightView::OnItemAboutToBeRemoved(TreeItem item)
     }
 }
 
-void CPlotwrightView::OnRowsInserted(const QModelIndex &parent, int first, int last)
+void ScenarioView::OnRowsInserted(const QModelIndex &parent, int first, int last)
 {
     if (m_removedOpen.empty())
         return;
@@ -236,7 +236,7 @@ void CPlotwrightView::OnRowsInserted(const QModelIndex &parent, int first, int l
     }
 }
 
-void CPlotwrightView::ExpandAfterOpening()
+void ScenarioView::ExpandAfterOpening()
 {
     m_widestLine = 0;
     m_removedOpen.clear();
@@ -267,7 +267,7 @@ void CPlotwrightView::ExpandAfterOpening()
     OnSelectionMoved();
 }
 
-TreeItem CPlotwrightView::SelectedItem() const
+TreeItem ScenarioView::SelectedItem() const
 {
     const QModelIndex current = selectionModel()->currentIndex();
     if (!current.isValid() || !selectionModel()->isSelected(current))
@@ -275,7 +275,7 @@ TreeItem CPlotwrightView::SelectedItem() const
     return m_model->ItemAt(current);
 }
 
-std::vector<TreeItem> CPlotwrightView::SelectedItems() const
+std::vector<TreeItem> ScenarioView::SelectedItems() const
 {
     std::vector<TreeItem> out;
     const QModelIndex current = selectionModel()->currentIndex();
@@ -291,7 +291,7 @@ std::vector<TreeItem> CPlotwrightView::SelectedItems() const
     return out;
 }
 
-void CPlotwrightView::SelectItems(const std::vector<TreeItem> &items)
+void ScenarioView::SelectItems(const std::vector<TreeItem> &items)
 {
     if (items.empty())
         return;
@@ -303,7 +303,7 @@ void CPlotwrightView::SelectItems(const std::vector<TreeItem> &items)
     }
 }
 
-void CPlotwrightView::KeepSelectionAmongSiblings()
+void ScenarioView::KeepSelectionAmongSiblings()
 {
     if (m_trimming)
         return;
@@ -320,7 +320,7 @@ void CPlotwrightView::KeepSelectionAmongSiblings()
     emit promptRequested(tr("여러 줄은 한 줄의 형제끼리만 함께 선택됩니다"));
 }
 
-void CPlotwrightView::SelectItem(TreeItem item)
+void ScenarioView::SelectItem(TreeItem item)
 {
     const QModelIndex idx = m_model->IndexOf(item);
     if (!idx.isValid())
@@ -331,7 +331,7 @@ void CPlotwrightView::SelectItem(TreeItem item)
     scrollTo(idx);
 }
 
-void CPlotwrightView::JumpTo(TreeItem item)
+void ScenarioView::JumpTo(TreeItem item)
 {
     if (!m_doc || !m_doc->Tree().IsValid(item))
         return;
@@ -340,7 +340,7 @@ void CPlotwrightView::JumpTo(TreeItem item)
     emit commandStateChanged();
 }
 
-void CPlotwrightView::OnSelectionMoved()
+void ScenarioView::OnSelectionMoved()
 {
     // Kept to siblings once the click or key has done all it does: a click
     // moves the current line before it selects, a key selects before it
@@ -359,7 +359,7 @@ void CPlotwrightView::OnSelectionMoved()
     emit commandStateChanged();
 }
 
-QString CPlotwrightView::CommandIdText() const
+QString ScenarioView::CommandIdText() const
 {
     const int record = m_doc ? m_doc->Tree().GetRecordIndex(SelectedItem()) : -1;
     if (record < 0)
@@ -369,7 +369,7 @@ QString CPlotwrightView::CommandIdText() const
     return selected > 1 ? id + QLatin1Char(' ') + tr("(%1개 선택)").arg(selected) : id;
 }
 
-void CPlotwrightView::RefreshLines()
+void ScenarioView::RefreshLines()
 {
     // Line texts are made as they are drawn; only the widths seen go stale.
     m_widestLine = 0;
@@ -379,7 +379,7 @@ void CPlotwrightView::RefreshLines()
 
 // ---- commands ----
 
-bool CPlotwrightView::HandlesCommand(unsigned id) const
+bool ScenarioView::HandlesCommand(unsigned id) const
 {
     switch (id) {
     case ID_EDIT_EDIT:
@@ -407,7 +407,7 @@ bool CPlotwrightView::HandlesCommand(unsigned id) const
     }
 }
 
-bool CPlotwrightView::IsCommandEnabled(unsigned id) const
+bool ScenarioView::IsCommandEnabled(unsigned id) const
 {
     if (!m_doc)
         return false;
@@ -430,7 +430,7 @@ bool CPlotwrightView::IsCommandEnabled(unsigned id) const
     case ID_SEARCH_FIND_NEXT:
         return CanFindNext(tree, m_find);
     case ID_EDIT_GOTO:
-        return CanGoto(tree, m_doc->Scenario(), sel);
+        return CanGoto(tree, m_doc->GetScenario(), sel);
     case ID_EDIT_EDIT:
     case ID_EDIT_INSERT:
     case ID_EDIT_INSERT_SUBEVENT:
@@ -453,7 +453,7 @@ bool CPlotwrightView::IsCommandEnabled(unsigned id) const
     }
 }
 
-void CPlotwrightView::OnCommand(unsigned id)
+void ScenarioView::OnCommand(unsigned id)
 {
     if (!IsCommandEnabled(id))
         return;
@@ -471,11 +471,11 @@ void CPlotwrightView::OnCommand(unsigned id)
         FindFromChosenCode();
         break;
     case ID_SEARCH_VAR_LIST:
-        if (const TreeItem item = ChooseVariableUse(this, m_doc->Tree(), m_doc->Scenario()); item != NO_ITEM)
+        if (const TreeItem item = ChooseVariableUse(this, m_doc->Tree(), m_doc->GetScenario()); item != NO_ITEM)
             JumpTo(item);
         break;
     case ID_OPTION_CHAR_LIST:
-        EditCharacterTable(this, &m_doc->Scenario());
+        EditCharacterTable(this, &m_doc->GetScenario());
         break;
     case ID_EDIT_DELETE:
         RemoveSelected(false);
@@ -523,12 +523,12 @@ void CPlotwrightView::OnCommand(unsigned id)
     emit commandStateChanged();
 }
 
-void CPlotwrightView::ShowRefusal(const QString &text)
+void ScenarioView::ShowRefusal(const QString &text)
 {
     ShowMessage(this, QMessageBox::Critical, text);
 }
 
-TreeItem CPlotwrightView::NeighbourAfterRemoval(TreeItem item) const
+TreeItem ScenarioView::NeighbourAfterRemoval(TreeItem item) const
 {
     const ScenarioTree &tree = m_doc->Tree();
     if (const TreeItem next = tree.NextSibling(item); next != NO_ITEM)
@@ -538,16 +538,16 @@ TreeItem CPlotwrightView::NeighbourAfterRemoval(TreeItem item) const
     return tree.Parent(item);
 }
 
-void CPlotwrightView::EditSelected()
+void ScenarioView::EditSelected()
 {
     const TreeItem sel = SelectedItem();
     TreeCommands cmds(*m_doc);
     if (!cmds.EditOpensDialog(sel))
         return;
-    CScenario &scn = m_doc->Scenario();
+    Scenario &scn = m_doc->GetScenario();
     const int record = m_doc->Tree().GetRecordIndex(sel);
     const QByteArray before = scn.RecordAt(record).params;
-    CCodeEditDlg &dlg = CodeEditDialog();
+    CodeEditDialog &dlg = SharedCodeEditDialog();
     dlg.m_pScenario = &scn;
     dlg.m_nCode = int(scn.GetCode(record));
     dlg.m_nRecord = record;
@@ -559,10 +559,10 @@ void CPlotwrightView::EditSelected()
     cmds.ParamsEdited(sel, before);   // one undoable step; refreshes the line
 }
 
-int CPlotwrightView::ChooseCode()
+int ScenarioView::ChooseCode()
 {
-    CCodeEditDlg &dlg = CodeEditDialog();
-    dlg.m_pScenario = &m_doc->Scenario();
+    CodeEditDialog &dlg = SharedCodeEditDialog();
+    dlg.m_pScenario = &m_doc->GetScenario();
     dlg.m_nCode = 256;
     dlg.m_nRecord = -1;
     if (dlg.DoModal(this) != QDialog::Accepted)
@@ -570,7 +570,7 @@ int CPlotwrightView::ChooseCode()
     return dlg.m_nChosenCode;
 }
 
-void CPlotwrightView::InsertOnSelected(bool subEvent)
+void ScenarioView::InsertOnSelected(bool subEvent)
 {
     const TreeItem sel = SelectedItem();
     TreeCommands cmds(*m_doc);
@@ -600,26 +600,26 @@ void CPlotwrightView::InsertOnSelected(bool subEvent)
         SelectItem(r.item);
 }
 
-void CPlotwrightView::FindFromChosenCode()
+void ScenarioView::FindFromChosenCode()
 {
     const int code = ChooseCode();
     if (code == -1)
         return;
-    const CommandResult r = Find(m_doc->Tree(), m_doc->Scenario(), m_find, code);
+    const CommandResult r = Find(m_doc->Tree(), m_doc->GetScenario(), m_find, code);
     if (r.Refused())
         ShowRefusal(r.refusal);
     else if (r.item != NO_ITEM)
         JumpTo(r.item);
 }
 
-void CPlotwrightView::RemoveSelected(bool cut)
+void ScenarioView::RemoveSelected(bool cut)
 {
     // The line after the removed one takes the selection as the tree tells
     // the model about the removal.
     TreeCommands cmds(*m_doc);
     const std::vector<TreeItem> items = SelectedItems();
     // The lines are read before the cut takes the items away.
-    const QString text = cut ? ItemsListing(m_doc->Tree(), m_doc->Scenario(), items) : QString();
+    const QString text = cut ? ItemsListing(m_doc->Tree(), m_doc->GetScenario(), items) : QString();
     const CommandResult r = cut ? cmds.CutItems(items) : cmds.DeleteItems(items);
     if (r.Refused())
         ShowRefusal(r.refusal);
@@ -627,14 +627,14 @@ void CPlotwrightView::RemoveSelected(bool cut)
         SystemClipboard::Publish(text);
 }
 
-void CPlotwrightView::CopySelected()
+void ScenarioView::CopySelected()
 {
     const std::vector<TreeItem> items = SelectedItems();
     TreeCommands(*m_doc).CopyItems(items);
-    SystemClipboard::Publish(ItemsListing(m_doc->Tree(), m_doc->Scenario(), items));
+    SystemClipboard::Publish(ItemsListing(m_doc->Tree(), m_doc->GetScenario(), items));
 }
 
-void CPlotwrightView::MoveSelected(bool down)
+void ScenarioView::MoveSelected(bool down)
 {
     const CommandResult r = TreeCommands(*m_doc).MoveItems(SelectedItems(), down);
     if (r.Refused())
@@ -643,7 +643,7 @@ void CPlotwrightView::MoveSelected(bool down)
         SelectItems(r.items);
 }
 
-void CPlotwrightView::PasteOnSelected()
+void ScenarioView::PasteOnSelected()
 {
     const TreeItem target = SelectedItem();
     // Items copied in another running editor come by the system clipboard.
@@ -655,7 +655,7 @@ void CPlotwrightView::PasteOnSelected()
         SelectItem(target);   // the pasted subtree sits before it; the selection stays
 }
 
-void CPlotwrightView::ExpandAllUnderSelected()
+void ScenarioView::ExpandAllUnderSelected()
 {
     std::vector<TreeItem> items;
     for (TreeItem top : SelectedItems()) {
@@ -671,18 +671,18 @@ void CPlotwrightView::ExpandAllUnderSelected()
     viewport()->update();
 }
 
-void CPlotwrightView::FindNextFromSelected()
+void ScenarioView::FindNextFromSelected()
 {
-    const CommandResult r = FindNext(m_doc->Tree(), m_doc->Scenario(), m_find, SelectedItem());
+    const CommandResult r = FindNext(m_doc->Tree(), m_doc->GetScenario(), m_find, SelectedItem());
     if (r.Refused())
         ShowRefusal(r.refusal);
     else
         JumpTo(r.item);
 }
 
-void CPlotwrightView::GotoFromSelected()
+void ScenarioView::GotoFromSelected()
 {
-    const CommandResult r = Goto(m_doc->Tree(), m_doc->Scenario(), SelectedItem());
+    const CommandResult r = Goto(m_doc->Tree(), m_doc->GetScenario(), SelectedItem());
     if (r.Refused())
         ShowRefusal(r.refusal);
     else
@@ -696,25 +696,25 @@ namespace {
 // Which view a drag comes from: this process and that view.
 const QString DRAG_SOURCE_MIME = QStringLiteral("application/x-quillmark-drag-source");
 
-CPlotwrightView::DragHook &TheDragHook()
+ScenarioView::DragHook &TheDragHook()
 {
-    static CPlotwrightView::DragHook hook;
+    static ScenarioView::DragHook hook;
     return hook;
 }
 
-QByteArray SourceId(const CPlotwrightView *view)
+QByteArray SourceId(const ScenarioView *view)
 {
     return QByteArray::number(QCoreApplication::applicationPid()) + ':' + QByteArray::number(quintptr(view));
 }
 
 } // namespace
 
-void CPlotwrightView::SetDragHook(DragHook hook)
+void ScenarioView::SetDragHook(DragHook hook)
 {
     TheDragHook() = std::move(hook);
 }
 
-QMimeData *CPlotwrightView::DragData() const
+QMimeData *ScenarioView::DragData() const
 {
     const std::vector<TreeItem> items = SelectedItems();
     TreeCommands cmds(*m_doc);
@@ -722,12 +722,12 @@ QMimeData *CPlotwrightView::DragData() const
         return nullptr;
     auto *data = new QMimeData;
     data->setData(QString::fromLatin1(SystemClipboard::CODES_MIME), cmds.ItemsAsClipboard(items).ToBytes());
-    data->setText(ItemsListing(m_doc->Tree(), m_doc->Scenario(), items));
+    data->setText(ItemsListing(m_doc->Tree(), m_doc->GetScenario(), items));
     data->setData(DRAG_SOURCE_MIME, SourceId(this));
     return data;
 }
 
-void CPlotwrightView::startDrag(Qt::DropActions)
+void ScenarioView::startDrag(Qt::DropActions)
 {
     QMimeData *data = DragData();
     if (!data)
@@ -745,7 +745,7 @@ void CPlotwrightView::startDrag(Qt::DropActions)
     drag->exec(actions, Qt::MoveAction);
 }
 
-CPlotwrightView::DropPlan CPlotwrightView::PlanDrop(const QMimeData *data, const QPoint &pos,
+ScenarioView::DropPlan ScenarioView::PlanDrop(const QMimeData *data, const QPoint &pos,
                                                      Qt::KeyboardModifiers modifiers)
 {
     DropPlan plan;
@@ -768,7 +768,7 @@ CPlotwrightView::DropPlan CPlotwrightView::PlanDrop(const QMimeData *data, const
     return plan;
 }
 
-void CPlotwrightView::dragEnterEvent(QDragEnterEvent *event)
+void ScenarioView::dragEnterEvent(QDragEnterEvent *event)
 {
     // Files go on to the window, which opens them.
     if (!event->mimeData()->hasFormat(QString::fromLatin1(SystemClipboard::CODES_MIME))) {
@@ -778,7 +778,7 @@ void CPlotwrightView::dragEnterEvent(QDragEnterEvent *event)
     event->acceptProposedAction();
 }
 
-void CPlotwrightView::dragMoveEvent(QDragMoveEvent *event)
+void ScenarioView::dragMoveEvent(QDragMoveEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     const DropPlan plan = PlanDrop(event->mimeData(), pos, event->modifiers());
@@ -800,14 +800,14 @@ void CPlotwrightView::dragMoveEvent(QDragMoveEvent *event)
     event->accept(visualRect(line));
 }
 
-void CPlotwrightView::dragLeaveEvent(QDragLeaveEvent *event)
+void ScenarioView::dragLeaveEvent(QDragLeaveEvent *event)
 {
     m_dropLine = QPersistentModelIndex();
     viewport()->update();
     QTreeView::dragLeaveEvent(event);
 }
 
-void CPlotwrightView::dropEvent(QDropEvent *event)
+void ScenarioView::dropEvent(QDropEvent *event)
 {
     m_dropLine = QPersistentModelIndex();
     viewport()->update();
@@ -844,7 +844,7 @@ void CPlotwrightView::dropEvent(QDropEvent *event)
     emit commandStateChanged();
 }
 
-void CPlotwrightView::paintEvent(QPaintEvent *event)
+void ScenarioView::paintEvent(QPaintEvent *event)
 {
     QTreeView::paintEvent(event);
     if (!m_dropLine.isValid())
@@ -858,7 +858,7 @@ void CPlotwrightView::paintEvent(QPaintEvent *event)
 
 // ---- mouse and keys ----
 
-void CPlotwrightView::contextMenuEvent(QContextMenuEvent *event)
+void ScenarioView::contextMenuEvent(QContextMenuEvent *event)
 {
     QModelIndex idx;
     QPoint globalPos = event->globalPos();
@@ -880,7 +880,7 @@ void CPlotwrightView::contextMenuEvent(QContextMenuEvent *event)
     emit contextMenuRequested(globalPos);
 }
 
-void CPlotwrightView::mousePressEvent(QMouseEvent *event)
+void ScenarioView::mousePressEvent(QMouseEvent *event)
 {
     // The mouse's back and forward buttons walk the jumps, as in a browser;
     // the line under the pointer is not selected.
@@ -898,7 +898,7 @@ void CPlotwrightView::mousePressEvent(QMouseEvent *event)
     QTreeView::mousePressEvent(event);
 }
 
-void CPlotwrightView::mouseDoubleClickEvent(QMouseEvent *event)
+void ScenarioView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (indexAt(event->position().toPoint()).isValid() && event->button() == Qt::LeftButton)
         OnCommand(ID_EDIT_EDIT);
@@ -906,7 +906,7 @@ void CPlotwrightView::mouseDoubleClickEvent(QMouseEvent *event)
     QTreeView::mouseDoubleClickEvent(event);
 }
 
-void CPlotwrightView::keyPressEvent(QKeyEvent *event)
+void ScenarioView::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         OnCommand(ID_EDIT_EDIT);
@@ -923,19 +923,19 @@ void CPlotwrightView::keyPressEvent(QKeyEvent *event)
     QTreeView::keyPressEvent(event);
 }
 
-void CPlotwrightView::focusInEvent(QFocusEvent *event)
+void ScenarioView::focusInEvent(QFocusEvent *event)
 {
     QTreeView::focusInEvent(event);
     viewport()->update();   // the selected line changes between highlight and its colour
 }
 
-void CPlotwrightView::focusOutEvent(QFocusEvent *event)
+void ScenarioView::focusOutEvent(QFocusEvent *event)
 {
     QTreeView::focusOutEvent(event);
     viewport()->update();
 }
 
-void CPlotwrightView::changeEvent(QEvent *event)
+void ScenarioView::changeEvent(QEvent *event)
 {
     QTreeView::changeEvent(event);
     // Code names and choices are shown in the language in use: the rows in

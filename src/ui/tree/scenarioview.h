@@ -14,19 +14,19 @@
 #include "scenariotree.h"
 #include "treefind.h"
 
-class CPlotwrightDoc;
+class ScenarioDocument;
 class QMimeData;
-class CScenarioModel;
+class ScenarioModel;
 
-class CPlotwrightView : public QTreeView
+class ScenarioView : public QTreeView
 {
     Q_OBJECT
 
 public:
-    explicit CPlotwrightView(CPlotwrightDoc *doc, QWidget *parent = nullptr);
+    explicit ScenarioView(ScenarioDocument *doc, QWidget *parent = nullptr);
 
-    CPlotwrightDoc *GetDocument() const;
-    CScenarioModel *ScenarioModel() const { return m_model; }
+    ScenarioDocument *GetDocument() const;
+    ScenarioModel *GetScenarioModel() const { return m_model; }
 
     TreeItem SelectedItem() const;   // NO_ITEM when none
     // The selected items in row order: siblings of the current item, which
@@ -118,8 +118,8 @@ private:
     void FindNextFromSelected();
     void GotoFromSelected();
 
-    CPlotwrightDoc *m_doc;
-    CScenarioModel *m_model;
+    ScenarioDocument *m_doc;
+    ScenarioModel *m_model;
     int m_widestLine = 0;   // the widest line shown since the tree was built
     TreeItem m_reselect = NO_ITEM;   // to select once the removal in progress ends
     bool m_trimming = false;          // the selection is being kept to siblings

@@ -8,37 +8,37 @@
 
 #include "messages.h"
 
-CCodeVarList::CCodeVarList(QWidget *parent) : CAlignDlg(QCoreApplication::translate("CCodeVarList", "결정"), QCoreApplication::translate("CCodeVarList", "취소"), parent)
+VarListDialog::VarListDialog(QWidget *parent) : AlignedDialog(QCoreApplication::translate("VarListDialog", "결정"), QCoreApplication::translate("VarListDialog", "취소"), parent)
 {
-    setWindowTitle(QCoreApplication::translate("CCodeVarList", "변량도표"));
+    setWindowTitle(QCoreApplication::translate("VarListDialog", "변량도표"));
     m_listVars = new QTreeWidget(this);
     m_listVars->setColumnCount(2);
-    m_listVars->setHeaderLabels({QCoreApplication::translate("CCodeVarList", "변량"), QCoreApplication::translate("CCodeVarList", "용도")});
+    m_listVars->setHeaderLabels({QCoreApplication::translate("VarListDialog", "변량"), QCoreApplication::translate("VarListDialog", "용도")});
     m_listVars->setRootIsDecorated(false);
     m_listVars->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listVars->setAllColumnsShowFocus(true);
     m_listVars->setUniformRowHeights(true);
-    m_listVars->setAccessibleName(QCoreApplication::translate("CCodeVarList", "변량도표"));
+    m_listVars->setAccessibleName(QCoreApplication::translate("VarListDialog", "변량도표"));
     m_listVars->header()->setSectionsClickable(true);
     m_listVars->header()->setSectionsMovable(false);
-    connect(m_listVars->header(), &QHeaderView::sectionClicked, this, &CCodeVarList::OnColumnClick);
+    connect(m_listVars->header(), &QHeaderView::sectionClicked, this, &VarListDialog::OnColumnClick);
     connect(m_listVars, &QTreeWidget::itemActivated, this, [this] { accept(); });
 }
 
-CCodeVarList &CodeVarListDialog()
+VarListDialog &CodeVarListDialog()
 {
-    static CCodeVarList *dlg = new CCodeVarList;
+    static VarListDialog *dlg = new VarListDialog;
     return *dlg;
 }
 
-int CCodeVarList::DoModal(QWidget *owner)
+int VarListDialog::DoModal(QWidget *owner)
 {
     InitDialog();
     SetOwnerWindow(owner);
     return exec();
 }
 
-void CCodeVarList::InitDialog()
+void VarListDialog::InitDialog()
 {
     ResetLayout();
     m_nSelected = -1;
@@ -55,7 +55,7 @@ void CCodeVarList::InitDialog()
     m_listVars->setFocus();
 }
 
-void CCodeVarList::FillRows()
+void VarListDialog::FillRows()
 {
     m_listVars->clear();
     if (!m_pUses)
@@ -72,7 +72,7 @@ void CCodeVarList::FillRows()
         m_listVars->setCurrentItem(items.first(), 0, QItemSelectionModel::NoUpdate);
 }
 
-void CCodeVarList::OnColumnClick(int column)
+void VarListDialog::OnColumnClick(int column)
 {
     if (!m_pUses)
         return;
@@ -91,22 +91,22 @@ void CCodeVarList::OnColumnClick(int column)
     }
 }
 
-void CCodeVarList::accept()
+void VarListDialog::accept()
 {
     const QList<QTreeWidgetItem *> picked = m_listVars->selectedItems();
     if (!picked.isEmpty())
         m_nSelected = picked.first()->data(0, Qt::UserRole).toInt();
-    CAlignDlg::accept();
+    AlignedDialog::accept();
 }
 
-TreeItem ChooseVariableUse(QWidget *parent, const ScenarioTree &tree, CScenario &scenario)
+TreeItem ChooseVariableUse(QWidget *parent, const ScenarioTree &tree, Scenario &scenario)
 {
     const std::vector<VarUse> uses = CollectVarUses(tree, scenario);
     if (uses.empty()) {
         ShowMessage(parent, QMessageBox::Critical, NoVariablesMessage());
         return NO_ITEM;
     }
-    CCodeVarList &dlg = CodeVarListDialog();
+    VarListDialog &dlg = CodeVarListDialog();
     dlg.m_pUses = &uses;
     const int result = dlg.DoModal(parent);
     dlg.m_pUses = nullptr;

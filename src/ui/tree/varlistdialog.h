@@ -10,11 +10,11 @@
 
 class QTreeWidget;
 
-class CCodeVarList : public CAlignDlg
+class VarListDialog : public AlignedDialog
 {
     Q_OBJECT
 public:
-    explicit CCodeVarList(QWidget *parent = nullptr);
+    explicit VarListDialog(QWidget *parent = nullptr);
 
     // Set by the caller before each opening.
     const std::vector<VarUse> *m_pUses = nullptr;
@@ -39,9 +39,9 @@ private:
     std::vector<int> m_order;
 };
 
-CCodeVarList &CodeVarListDialog();
+VarListDialog &CodeVarListDialog();
 
 // The variable table command: collects the rows, tells the user when there
 // are none, shows the table and returns the item of the picked row
 // (NO_ITEM when nothing was picked).
-TreeItem ChooseVariableUse(QWidget *parent, const ScenarioTree &tree, CScenario &scenario);
+TreeItem ChooseVariableUse(QWidget *parent, const ScenarioTree &tree, Scenario &scenario);
