@@ -68,7 +68,7 @@ TEST(AlignLayout, NumberBoxWidthByDigits)
         EXPECT_EQ(DigitCount(c.max), c.digits) << c.max;
         const QRect r = l.AddNumberEdit(c.max);
         EXPECT_EQ(r, QRect(6, 6, c.width, 20)) << c.max;
-        EXPECT_EQ(l.m_nCurX, 6 + c.width + 6) << c.max;
+        EXPECT_EQ(l.m_cursorX, 6 + c.width + 6) << c.max;
     }
 }
 
@@ -78,12 +78,12 @@ TEST(AlignLayout, LabelAbutsItsBoxAndTheNextGroupFollowsAfterTheGap)
     l.ResetLayout();
     // Two Korean characters: 4 units.
     EXPECT_EQ(l.AddLabel(QStringLiteral("무장")), QRect(6, 9, 30, 20));
-    EXPECT_EQ(l.m_nCurX, 36);
+    EXPECT_EQ(l.m_cursorX, 36);
     EXPECT_EQ(l.AddNumberEdit(65535), QRect(36, 6, 42, 20));
-    EXPECT_EQ(l.m_nCurX, 6 + 78);
+    EXPECT_EQ(l.m_cursorX, 6 + 78);
     EXPECT_EQ(l.AddLabel(QStringLiteral("무장")).x(), 84);
     EXPECT_EQ(l.AddNumberEdit(1000000000).width(), 72);
-    EXPECT_EQ(l.m_nCurX, 84 + 108);
+    EXPECT_EQ(l.m_cursorX, 84 + 108);
     EXPECT_EQ(l.AddLabel(QString()).width(), 6);
     // A kind-2 combo is 17 characters: 129 pixels.
     EXPECT_EQ(l.AddComboBox(17).width(), 129);
@@ -95,7 +95,7 @@ TEST(AlignLayout, ComboWidths)
     l.ResetLayout();
     EXPECT_EQ(l.AddComboBox(0), QRect(6, 6, 80, 20));
     EXPECT_EQ(l.AddComboBox(25), QRect(92, 6, 177, 20));
-    EXPECT_EQ(l.m_nRight, 92 + 177 + 6);
+    EXPECT_EQ(l.m_right, 92 + 177 + 6);
 }
 
 TEST(AlignLayout, TextBoxesAndRowSteps)
@@ -104,12 +104,12 @@ TEST(AlignLayout, TextBoxesAndRowSteps)
     l.ResetLayout();
     EXPECT_EQ(l.AddTextEdit(1, 52), QRect(6, 6, 324, 20));
     l.NewLine();
-    EXPECT_EQ(l.m_nCurY, 6 + 23);
+    EXPECT_EQ(l.m_cursorY, 6 + 23);
     EXPECT_EQ(l.AddTextEdit(8, 40), QRect(6, 29, 252, 104));
     l.NewLine();
-    EXPECT_EQ(l.m_nCurY, 29 + 107);
-    EXPECT_EQ(l.m_nBottom, 136);
-    EXPECT_EQ(l.m_nRight, 6 + 324 + 6);
+    EXPECT_EQ(l.m_cursorY, 29 + 107);
+    EXPECT_EQ(l.m_bottom, 136);
+    EXPECT_EQ(l.m_right, 6 + 324 + 6);
     const auto b = l.AlignButtons(OK_KO, CANCEL_KO);
     EXPECT_EQ(b.client, QSize(342, 6 + 139 + 23));
     EXPECT_EQ(b.first.x(), (342 - 165) / 2);
@@ -125,14 +125,14 @@ TEST(AlignLayout, CheckBoxAndColumns)
     // at the top of its row.
     EXPECT_EQ(l.AddUnitList(10), QRect(6, 29, 87, 200));
     l.EndColumn();
-    l.SkipRight(l.m_nLastWidth);
-    EXPECT_EQ(l.m_nCurX, 6 + 87 + 6);
-    EXPECT_EQ(l.m_nCurY, 29);
-    EXPECT_EQ(l.m_nBottom, 229);
+    l.SkipRight(l.m_lastWidth);
+    EXPECT_EQ(l.m_cursorX, 6 + 87 + 6);
+    EXPECT_EQ(l.m_cursorY, 29);
+    EXPECT_EQ(l.m_bottom, 229);
     l.NewLine();
-    EXPECT_EQ(l.m_nCurY, 32);
+    EXPECT_EQ(l.m_cursorY, 32);
     EXPECT_EQ(l.PlaceControl(200, 0), QRect(6, 32, 200, 0));
-    EXPECT_EQ(l.m_nRowExtent, 20);
+    EXPECT_EQ(l.m_rowExtent, 20);
 }
 
 TEST(AlignLayout, DesignUnitsComeBackFromAFontNoLargerThanThem)

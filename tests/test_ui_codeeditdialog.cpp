@@ -142,9 +142,9 @@ std::vector<QWidget *> Boxes(const CodeEditDialog &dlg)
 void TouchEverything(const CodeEditDialog &dlg)
 {
     for (const auto &g : dlg.Combos())
-        g.box->m_bTouched = true;
+        g.box->m_touched = true;
     for (auto *c : dlg.Checks())
-        c->m_bTouched = true;
+        c->m_touched = true;
     for (const auto &g : dlg.Numbers())
         g.box->setModified(true);
     for (const auto &g : dlg.Strings())
@@ -178,9 +178,9 @@ protected:
 
     void Open(int record)
     {
-        m_dlg.m_pScenario = &m_sc;
-        m_dlg.m_nRecord = record;
-        m_dlg.m_nCode = record >= 0 ? int(m_sc.GetCode(record)) : 256;
+        m_dlg.m_scenario = &m_sc;
+        m_dlg.m_record = record;
+        m_dlg.m_code = record >= 0 ? int(m_sc.GetCode(record)) : 256;
         m_dlg.InitDialog();
     }
 
@@ -221,7 +221,7 @@ TEST_F(CodeEditDlgTest, EveryCodeBuildsItsGroupsAndAnUnchangedCommitKeepsEveryBy
             EXPECT_FALSE(box->accessibleName().isEmpty()) << box->metaObject()->className();
         m_dlg.accept();
         EXPECT_EQ(m_dlg.result(), QDialog::Accepted);
-        EXPECT_FALSE(m_dlg.m_bChanged);
+        EXPECT_FALSE(m_dlg.m_changed);
         EXPECT_EQ(m_sc.RecordAt(r).params, before);
 
         // Committing every control as if the user had changed it, with the
@@ -240,9 +240,9 @@ TEST_F(CodeEditDlgTest, CodeWithoutParametersIsTheEmptyDialog)
     EXPECT_EQ(m_dlg.size(), QSize(186, 52));
     EXPECT_EQ(m_dlg.windowTitle(), QStringLiteral("수정-0:사건결속"));
     // Without a scenario there is nothing to bind: the same empty dialog.
-    m_dlg.m_pScenario = nullptr;
-    m_dlg.m_nCode = 70;
-    m_dlg.m_nRecord = 0;
+    m_dlg.m_scenario = nullptr;
+    m_dlg.m_code = 70;
+    m_dlg.m_record = 0;
     m_dlg.InitDialog();
     EXPECT_EQ(m_dlg.size(), QSize(186, 52));
     m_dlg.accept();
@@ -264,7 +264,7 @@ TEST_F(CodeEditDlgTest, AnEmptiedPointBoxStoresNone)
     Type(m_dlg.Points()[0].box[0], QString());
     Type(m_dlg.Points()[0].box[1], QStringLiteral("300"));
     m_dlg.accept();
-    EXPECT_TRUE(m_dlg.m_bChanged);
+    EXPECT_TRUE(m_dlg.m_changed);
     ASSERT_TRUE(m_sc.SeekParam(r, 1));
     int32_t x = 0, y = 0;
     ASSERT_TRUE(m_sc.ReadPointAtCursor(x, y));
@@ -304,9 +304,9 @@ TEST_F(CodeEditDlgTest, CodeChoicePreselectsFiveThenTheLastChoice)
 {
     CodeEditDialog fresh;
     fresh.SetFixedUnits(AlignUnits());
-    fresh.m_pScenario = &m_sc;
-    fresh.m_nCode = 256;
-    fresh.m_nRecord = -1;
+    fresh.m_scenario = &m_sc;
+    fresh.m_code = 256;
+    fresh.m_record = -1;
     fresh.InitDialog();
     EXPECT_EQ(fresh.windowTitle(), QStringLiteral("대입선택"));
     ASSERT_EQ(fresh.Combos().size(), 1u);
@@ -317,14 +317,14 @@ TEST_F(CodeEditDlgTest, CodeChoicePreselectsFiveThenTheLastChoice)
     EXPECT_EQ(box->currentData().toInt(), 5);
     Choose(box, box->findData(20));
     fresh.accept();
-    EXPECT_EQ(fresh.m_nChosenCode, 20);
+    EXPECT_EQ(fresh.m_chosenCode, 20);
 
     fresh.InitDialog();
     box = fresh.Combos()[0].box;
     EXPECT_EQ(box->currentData().toInt(), 20);
     Choose(box, box->findData(30));
     fresh.reject();
-    EXPECT_EQ(fresh.m_nChosenCode, 20);
+    EXPECT_EQ(fresh.m_chosenCode, 20);
     fresh.DestroyControls();
 }
 
@@ -336,7 +336,7 @@ TEST_F(CodeEditDlgTest, CodeChoiceFindsACodeByPartOfItsName)
     ASSERT_EQ(m_dlg.Combos().size(), 1u);
     CodeEditComboBox *box = m_dlg.Combos()[0].box;
     auto typeKeys = [box](const QString &text) {
-        box->m_strTyped.clear();
+        box->m_typed.clear();
         for (QChar c : text)
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     };
@@ -346,7 +346,7 @@ TEST_F(CodeEditDlgTest, CodeChoiceFindsACodeByPartOfItsName)
     EXPECT_EQ(box->currentText(), QStringLiteral("d:결속Scene"));
     typeKeys(QStringLiteral("1"));
     EXPECT_EQ(box->currentText(), QStringLiteral("1:자사건설정"));
-    box->m_strTyped.clear();
+    box->m_typed.clear();
     QInputMethodEvent composed;
     composed.setCommitString(QStringLiteral("지연"));
     QApplication::sendEvent(box, &composed);
@@ -456,7 +456,7 @@ TEST_F(CodeEditDlgTest, NumbersTooBigForTheirFieldAreMarkedAndRefusedAtOk)
         std::vector<CodeEditTextBox *> boxes;
         if (c.kind == 4) {
             for (const auto &g : m_dlg.Numbers())
-                if (g.box->m_nParam == param)
+                if (g.box->m_param == param)
                     boxes.push_back(g.box);
         } else if (c.kind == 256) {
             boxes.assign(std::begin(m_dlg.Points()[0].box), std::end(m_dlg.Points()[0].box));
@@ -582,7 +582,7 @@ TEST_F(CodeEditDlgTest, SelectorsShowTheirAlternatives)
         for (int s = entries - 1; s >= 0; --s) {
             Choose(selector, s);
             c.check(m_dlg, s);
-            EXPECT_TRUE(selector->m_bTouched);
+            EXPECT_TRUE(selector->m_touched);
         }
         m_dlg.reject();
         m_dlg.DestroyControls();
@@ -607,19 +607,19 @@ TEST_F(CodeEditDlgTest, HandMadeBoundsAndCaptions)
     ASSERT_EQ(m_dlg.Checks().size(), 1u);
     EXPECT_EQ(m_dlg.Checks()[0]->text(), QStringLiteral("출전제한"));
     EXPECT_EQ(m_dlg.Numbers()[0].label->text(), QStringLiteral("인물제한"));
-    EXPECT_EQ(m_dlg.Numbers()[0].box->m_nMax, 0x1000F);
+    EXPECT_EQ(m_dlg.Numbers()[0].box->m_max, 0x1000F);
     EXPECT_EQ(m_dlg.Combos()[0].label->text(), QStringLiteral("무장"));
     // The slot's combo starts right of the list.
     EXPECT_GT(m_dlg.Combos()[0].label->x(), m_dlg.UnitList()->geometry().right());
     m_dlg.DestroyControls();
 
     Open(m_sc.AppendNewCode(75, 2));
-    EXPECT_EQ(m_dlg.Numbers()[0].box->m_nMax, 0x1000E);
+    EXPECT_EQ(m_dlg.Numbers()[0].box->m_max, 0x1000E);
     m_dlg.DestroyControls();
 
     Open(m_sc.AppendNewCode(77, 2));
     ASSERT_EQ(m_dlg.Numbers().size(), 3u);
-    EXPECT_EQ(m_dlg.Numbers()[0].box->m_nMax, 0x10072);
+    EXPECT_EQ(m_dlg.Numbers()[0].box->m_max, 0x10072);
     EXPECT_EQ(m_dlg.Numbers()[1].label->text(), QStringLiteral("-HP"));
     EXPECT_EQ(m_dlg.Numbers()[2].label->text(), QStringLiteral("-MP"));
     EXPECT_EQ(m_dlg.Numbers()[1].box->y(), m_dlg.Numbers()[2].box->y());
@@ -667,17 +667,17 @@ TEST_F(Code70Test, UnitSwitchCommitsTheShownUnitThenShowsTheNext)
     ASSERT_TRUE(m_sc.ReadPointAtCursor(x, y));
     EXPECT_EQ(x, 12);
     EXPECT_EQ(y, 44);
-    EXPECT_TRUE(m_dlg.m_bChanged);
+    EXPECT_TRUE(m_dlg.m_changed);
 
     // The controls now edit parameters 27 to 35.
-    EXPECT_EQ(chara->m_nParam, 27);
+    EXPECT_EQ(chara->m_param, 27);
     EXPECT_EQ(chara->currentData().toInt(), 11);
-    EXPECT_EQ(m_dlg.Checks()[0]->m_nParam, 28);
+    EXPECT_EQ(m_dlg.Checks()[0]->m_param, 28);
     EXPECT_EQ(m_dlg.Points()[0].param, 29);
     for (int n = 1; n <= 5; ++n)
-        EXPECT_EQ(m_dlg.Combos()[size_t(n)].box->m_nParam, 29 + n);
+        EXPECT_EQ(m_dlg.Combos()[size_t(n)].box->m_param, 29 + n);
     EXPECT_EQ(m_dlg.Points()[1].param, 35);
-    EXPECT_FALSE(chara->m_bTouched);
+    EXPECT_FALSE(chara->m_touched);
     EXPECT_FALSE(m_dlg.Points()[0].box[0]->isModified());
 
     // Cancel puts back the bytes the dialog opened with.
@@ -739,11 +739,11 @@ TEST_F(CodeEditDlgTest, Code6UnitListRebindsTheCharacterSlot)
     EXPECT_EQ(list->item(9)->text(), QStringLiteral("출전불가능"));
     EXPECT_EQ(list->geometry().size(), QSize(87, 200));
     CodeEditComboBox *slot = m_dlg.Combos()[0].box;
-    EXPECT_EQ(slot->m_nParam, 2);
+    EXPECT_EQ(slot->m_param, 2);
     Choose(slot, slot->findData(3));
     list->setCurrentRow(5);
     EXPECT_EQ(m_sc.ReadParamU16(r, 2), 3);
-    EXPECT_EQ(slot->m_nParam, 7);
+    EXPECT_EQ(slot->m_param, 7);
     EXPECT_EQ(slot->currentData().toInt(), 21);
     QTest::keyClick(list, Qt::Key_Delete);
     m_dlg.accept();
@@ -825,8 +825,8 @@ TEST_F(CodeEditDlgTest, EveryBoxCommitsWhatTheUserGaveItToItsOwnParameter)
         for (const auto &g : m_dlg.Numbers()) {
             const int v = next++;
             Type(g.box, QString::number(v));
-            const int kind = CodeParamKind(code, g.box->m_nParam);
-            expected[g.box->m_nParam] = kind == 4 || kind == 258 ? P32(v) : P16(uint16_t(kind), uint16_t(v));
+            const int kind = CodeParamKind(code, g.box->m_param);
+            expected[g.box->m_param] = kind == 4 || kind == 258 ? P32(v) : P16(uint16_t(kind), uint16_t(v));
         }
         for (const auto &g : m_dlg.Points()) {
             const int x = next++, y = next++;
@@ -845,21 +845,21 @@ TEST_F(CodeEditDlgTest, EveryBoxCommitsWhatTheUserGaveItToItsOwnParameter)
         for (const auto &g : m_dlg.Strings()) {
             const QByteArray text = "t" + QByteArray::number(next++);
             Type(g.box, QString::fromLatin1(text));
-            expected[g.box->m_nParam] = PStr(text);
+            expected[g.box->m_param] = PStr(text);
         }
         for (auto *c : m_dlg.Checks()) {
             QTest::mouseClick(c, Qt::LeftButton);   // 7 shows unchecked: a click checks it
             ASSERT_TRUE(c->isChecked());
-            expected[c->m_nParam] = P16(38, 1);
+            expected[c->m_param] = P16(38, 1);
         }
         for (const auto &g : m_dlg.Combos()) {
             CodeEditComboBox *box = g.box;
             ASSERT_GT(box->count(), 1);
             const int index = box->currentIndex() == box->count() - 1 ? 0 : box->count() - 1;
             Choose(box, index);
-            box->m_bTouched = true;
-            const int kind = CodeParamKind(code, box->m_nParam);
-            expected[box->m_nParam] = P16(uint16_t(kind), uint16_t(box->itemData(index).toUInt()));
+            box->m_touched = true;
+            const int kind = CodeParamKind(code, box->m_param);
+            expected[box->m_param] = P16(uint16_t(kind), uint16_t(box->itemData(index).toUInt()));
         }
         ASSERT_EQ(int(expected.size()), CodeParamCount(code)) << "a parameter without its box";
         QByteArray bytes;

@@ -25,7 +25,7 @@ QuillmarkApplication::~QuillmarkApplication() = default;
 
 bool QuillmarkApplication::InitUserLocale()
 {
-    if (m_bLocaleSet)
+    if (m_localeSet)
         return true;
     try {
         std::setlocale(LC_CTYPE, "");
@@ -35,7 +35,7 @@ bool QuillmarkApplication::InitUserLocale()
         return std::string(e.what()) == "bad locale name" ||
                std::string(e.what()).find("name not valid") != std::string::npos;
     }
-    m_bLocaleSet = true;
+    m_localeSet = true;
     return true;
 }
 

@@ -43,7 +43,7 @@ private:
     // how many documents were recovered.
     int OfferRecovery();
 
-    bool m_bLocaleSet = false;
+    bool m_localeSet = false;
     QString m_settingsFile;
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<RecentFileList> m_recent;

@@ -67,11 +67,11 @@ bool VarUseSorter::ClickColumn(int column, const std::vector<VarUse> &uses, std:
 {
     if (column != 0)
         return false;
-    const bool descending = m_nSortState > 1;
+    const bool descending = m_sortState > 1;
     auto var = [&](int row) { return uses[size_t(row)].variable; };
     std::stable_sort(rowOrder.begin(), rowOrder.end(), [&](int x, int y) {
         return descending ? var(y) < var(x) : var(x) < var(y);
     });
-    m_nSortState = descending ? 1 : 2;
+    m_sortState = descending ? 1 : 2;
     return true;
 }

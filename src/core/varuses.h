@@ -33,12 +33,12 @@ QString NoVariablesMessage();
 class VarUseSorter
 {
 public:
-    void Reset() { m_nSortState = 0; }
-    int State() const { return m_nSortState; }
+    void Reset() { m_sortState = 0; }
+    int State() const { return m_sortState; }
     // rowOrder holds row indices into uses, as the list shows them. Only
     // column 0 sorts; returns whether anything was done.
     bool ClickColumn(int column, const std::vector<VarUse> &uses, std::vector<int> &rowOrder);
 
 private:
-    int m_nSortState = 0;
+    int m_sortState = 0;
 };

@@ -58,116 +58,116 @@ int DigitCount(unsigned maxValue)
 
 void AlignLayout::ResetLayout()
 {
-    m_nRowHeight = m_units.rowHeight;
-    m_nBottom = m_units.rowHeight;
-    m_nCurX = m_nLastX = m_nMarginX;
-    m_nCurY = m_nRowTop = m_nMarginY;
-    m_nComboWidth = 80 - 6 * 6 + 6 * m_units.charWidth;
-    m_nRight = 180;
-    m_nLastWidth = 0;
-    m_nRowExtent = 0;
+    m_rowHeight = m_units.rowHeight;
+    m_bottom = m_units.rowHeight;
+    m_cursorX = m_lastX = m_marginX;
+    m_cursorY = m_rowTop = m_marginY;
+    m_comboWidth = 80 - 6 * 6 + 6 * m_units.charWidth;
+    m_right = 180;
+    m_lastWidth = 0;
+    m_rowExtent = 0;
 }
 
 void AlignLayout::Step(int w, int h, bool gap)
 {
-    m_nLastWidth = w;
-    m_nLastX = m_nCurX;
-    m_nCurX += gap ? m_nGapX + w : w;
-    m_nRight = std::max(m_nRight, m_nCurX);
-    m_nRowExtent = std::max(m_nRowExtent, h);
+    m_lastWidth = w;
+    m_lastX = m_cursorX;
+    m_cursorX += gap ? m_gapX + w : w;
+    m_right = std::max(m_right, m_cursorX);
+    m_rowExtent = std::max(m_rowExtent, h);
 }
 
 QRect AlignLayout::AddLabel(const QString &text)
 {
     const int w = TextUnits(text) * m_units.charWidth + m_units.textPad;
-    const QRect r(m_nCurX, m_nCurY + m_units.labelShift, w, m_nRowHeight);
-    Step(w, m_nRowHeight, false);
+    const QRect r(m_cursorX, m_cursorY + m_units.labelShift, w, m_rowHeight);
+    Step(w, m_rowHeight, false);
     return r;
 }
 
 QRect AlignLayout::AddCheckBox(const QString &text)
 {
     const int w = TextUnits(text) * m_units.charWidth + m_units.textPad + m_units.checkExtra;
-    const QRect r(m_nCurX, m_nCurY, w, m_nRowHeight);
-    Step(w, m_nRowHeight, true);
+    const QRect r(m_cursorX, m_cursorY, w, m_rowHeight);
+    Step(w, m_rowHeight, true);
     return r;
 }
 
 QRect AlignLayout::AddNumberEdit(unsigned maxValue)
 {
     const int w = DigitCount(maxValue) * m_units.charWidth + 2 * m_units.textPad;
-    const QRect r(m_nCurX, m_nCurY, w, m_nRowHeight);
-    Step(w, m_nRowHeight, true);
+    const QRect r(m_cursorX, m_cursorY, w, m_rowHeight);
+    Step(w, m_rowHeight, true);
     return r;
 }
 
 QRect AlignLayout::AddTextEdit(unsigned lines, int chars)
 {
     const int w = chars * m_units.charWidth + 2 * m_units.textPad;
-    const int h = m_nRowHeight + m_units.lineHeight * (int(lines) - 1);
-    const QRect r(m_nCurX, m_nCurY, w, h);
-    Step(w, h > 0 ? h : m_nRowHeight, true);
+    const int h = m_rowHeight + m_units.lineHeight * (int(lines) - 1);
+    const QRect r(m_cursorX, m_cursorY, w, h);
+    Step(w, h > 0 ? h : m_rowHeight, true);
     return r;
 }
 
 QRect AlignLayout::AddComboBox(int chars)
 {
-    const int w = chars != 0 ? chars * m_units.charWidth + m_units.comboExtra : m_nComboWidth;
-    const QRect r(m_nCurX, m_nCurY, w, m_nRowHeight);
-    Step(w, m_nRowHeight, true);
+    const int w = chars != 0 ? chars * m_units.charWidth + m_units.comboExtra : m_comboWidth;
+    const QRect r(m_cursorX, m_cursorY, w, m_rowHeight);
+    Step(w, m_rowHeight, true);
     return r;
 }
 
 QRect AlignLayout::AddUnitList(int chars)
 {
     const int w = std::max(chars, 4) * m_units.charWidth + m_units.comboExtra;
-    const int h = 10 * m_nRowHeight;
-    const QRect r(m_nCurX, m_nCurY, w, h);
+    const int h = 10 * m_rowHeight;
+    const QRect r(m_cursorX, m_cursorY, w, h);
     Step(w, h, true);
     return r;
 }
 
 QRect AlignLayout::PlaceControl(int w, int h)
 {
-    const QRect r(m_nCurX, m_nCurY, w, h);
-    Step(w, h > 0 ? h : m_nRowHeight, true);
+    const QRect r(m_cursorX, m_cursorY, w, h);
+    Step(w, h > 0 ? h : m_rowHeight, true);
     return r;
 }
 
 void AlignLayout::NewLine()
 {
-    m_nCurX = m_nLastX = m_nMarginX;
-    m_nCurY += m_nGapY + m_nRowExtent;
-    m_nBottom = std::max(m_nBottom, m_nCurY);
-    m_nRowTop = m_nCurY;
-    m_nRowExtent = 0;
-    m_nLastWidth = 0;
+    m_cursorX = m_lastX = m_marginX;
+    m_cursorY += m_gapY + m_rowExtent;
+    m_bottom = std::max(m_bottom, m_cursorY);
+    m_rowTop = m_cursorY;
+    m_rowExtent = 0;
+    m_lastWidth = 0;
 }
 
 void AlignLayout::EndColumn()
 {
-    m_nBottom = std::max(m_nBottom, m_nCurY + m_nRowExtent);
-    m_nCurX = m_nLastX;
-    m_nRowExtent = 0;
-    m_nCurY = m_nRowTop;
+    m_bottom = std::max(m_bottom, m_cursorY + m_rowExtent);
+    m_cursorX = m_lastX;
+    m_rowExtent = 0;
+    m_cursorY = m_rowTop;
 }
 
 void AlignLayout::SkipRight(int w)
 {
-    m_nLastWidth = w;
-    m_nLastX = m_nCurX;
-    m_nCurX += m_nGapX + w;
-    m_nRight = std::max(m_nRight, m_nCurX);
+    m_lastWidth = w;
+    m_lastX = m_cursorX;
+    m_cursorX += m_gapX + w;
+    m_right = std::max(m_right, m_cursorX);
 }
 
 AlignLayout::Buttons AlignLayout::AlignButtons(const QString &caption1, const QString &caption2) const
 {
     const int t = std::max(TextUnits(caption1), TextUnits(caption2)) * m_units.charWidth;
     const int bw = std::max(m_units.textPad + t + m_units.buttonExtra, m_units.buttonMinWidth);
-    const int bh = m_nRowHeight + 3;
-    const int y = m_nBottom + m_nGapY;
-    const int W = m_nRight + m_nMarginX;
-    const int H = m_nMarginY + y + bh;
+    const int bh = m_rowHeight + 3;
+    const int y = m_bottom + m_gapY;
+    const int W = m_right + m_marginX;
+    const int H = m_marginY + y + bh;
     const int x = (W - 2 * bw - m_units.buttonGap) / 2;
     return Buttons{QRect(x, y, bw, bh), QRect(x + bw + m_units.buttonGap, y, bw, bh), QSize(W, H)};
 }
@@ -185,10 +185,10 @@ AlignedDialog::AlignedDialog(const QString &okText, const QString &cancelText, Q
 
 void AlignedDialog::SetLayoutFont(const QFont &font)
 {
-    if (m_bFontSet)
+    if (m_fontSet)
         return;
     m_font = font;
-    m_bFontSet = true;
+    m_fontSet = true;
 }
 
 void AlignedDialog::SetOwnerWindow(QWidget *owner)
@@ -204,7 +204,7 @@ void AlignedDialog::SetOwnerWindow(QWidget *owner)
 
 void AlignedDialog::ResetLayout()
 {
-    const QFont f = m_bFontSet ? m_font : QApplication::font();
+    const QFont f = m_fontSet ? m_font : QApplication::font();
     setFont(f);
     m_layout.SetUnits(m_hasFixedUnits ? m_fixedUnits : AlignUnits::FromFont(f, style()));
     m_layout.ResetLayout();

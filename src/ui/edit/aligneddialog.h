@@ -72,20 +72,20 @@ public:
     Buttons AlignButtons(const QString &caption1, const QString &caption2) const;
 
     // Layout state, public for the dialogs that place groups by hand.
-    int m_nMarginX = 6;
-    int m_nMarginY = 6;
-    int m_nCurX = 0;
-    int m_nCurY = 0;
-    int m_nLastX = 0;
-    int m_nRowTop = 0;
-    int m_nComboWidth = 0;
-    int m_nRowHeight = 0;
-    int m_nLastWidth = 0;
-    int m_nRowExtent = 0;
-    int m_nBottom = 0;
-    int m_nRight = 0;
-    int m_nGapY = 3;
-    int m_nGapX = 6;
+    int m_marginX = 6;
+    int m_marginY = 6;
+    int m_cursorX = 0;
+    int m_cursorY = 0;
+    int m_lastX = 0;
+    int m_rowTop = 0;
+    int m_comboWidth = 0;
+    int m_rowHeight = 0;
+    int m_lastWidth = 0;
+    int m_rowExtent = 0;
+    int m_bottom = 0;
+    int m_right = 0;
+    int m_gapY = 3;
+    int m_gapX = 6;
 
 private:
     void Step(int w, int h, bool gap);
@@ -102,7 +102,7 @@ public:
 
     // The first font given is kept for the whole run; later calls do nothing.
     void SetLayoutFont(const QFont &font);
-    bool HasLayoutFont() const { return m_bFontSet; }
+    bool HasLayoutFont() const { return m_fontSet; }
     QFont LayoutFont() const { return m_font; }
     // Lays out in these units instead of the font's (tests check the pixels
     // in the units the layout was designed in).
@@ -147,7 +147,7 @@ private:
 
     AlignLayout m_layout;
     QFont m_font;
-    bool m_bFontSet = false;
+    bool m_fontSet = false;
     AlignUnits m_fixedUnits;
     bool m_hasFixedUnits = false;
     QPushButton *m_ok = nullptr;

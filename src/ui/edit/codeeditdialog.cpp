@@ -109,17 +109,17 @@ void CodeEditDialog::InitDialog()
 {
     DestroyControls();
     ResetLayout();
-    m_bChanged = false;
+    m_changed = false;
     int paramCount = 0;
     m_backupParams.clear();
-    if (m_pScenario && m_nRecord >= 0 && m_nRecord < m_pScenario->GetCount()) {
-        const int64_t c = m_pScenario->GetCode(m_nRecord);
+    if (m_scenario && m_record >= 0 && m_record < m_scenario->GetCount()) {
+        const int64_t c = m_scenario->GetCode(m_record);
         if (c >= 0 && c < CODE_COUNT)
             paramCount = CodeParamCount(c);
-        m_backupParams = m_pScenario->RecordAt(m_nRecord).params;
+        m_backupParams = m_scenario->RecordAt(m_record).params;
     }
     // Without a scenario only the code choice has something to show.
-    switch (m_pScenario || m_nCode == 256 ? m_nCode : 0) {
+    switch (m_scenario || m_code == 256 ? m_code : 0) {
     case 5:
         AddVarListGroup();
         break;
@@ -152,7 +152,7 @@ void CodeEditDialog::InitDialog()
     }
     NewLine();
     AlignButtons();
-    setWindowTitle(m_nCode < 256 ? QCoreApplication::translate("CodeEditDialog", "수정-") + CodeNameString(m_nCode, Wording::Shown) : QCoreApplication::translate("CodeEditDialog", "대입선택"));
+    setWindowTitle(m_code < 256 ? QCoreApplication::translate("CodeEditDialog", "수정-") + CodeNameString(m_code, Wording::Shown) : QCoreApplication::translate("CodeEditDialog", "대입선택"));
     for (QWidget *w : Created()) {
         if (w->focusPolicy() != Qt::NoFocus && !w->isHidden()) {
             w->setFocus(Qt::TabFocusReason);
@@ -165,8 +165,8 @@ QString CodeEditDialog::ParamLabel(const QString &label, int p) const
 {
     if (!label.isNull())
         return label;
-    const int kind = m_pScenario ? m_pScenario->GetParamKind(m_nRecord, p) : -1;
-    return GetParamLabel(uint32_t(kind), m_nCode, p);
+    const int kind = m_scenario ? m_scenario->GetParamKind(m_record, p) : -1;
+    return GetParamLabel(uint32_t(kind), m_code, p);
 }
 
 // ---- groups ----
@@ -174,24 +174,24 @@ QString CodeEditDialog::ParamLabel(const QString &label, int p) const
 void CodeEditDialog::AddNumberGroup(int p, int max, bool allowNone, const QString &label)
 {
     auto *box = new CodeEditTextBox;
-    box->Bind(m_pScenario, m_nRecord, p);
+    box->Bind(m_scenario, m_record, p);
     if (max < 0x10000) {
-        box->m_nValue = m_pScenario->ReadParamU16(m_nRecord, p);
+        box->m_value = m_scenario->ReadParamU16(m_record, p);
     } else {
         int32_t v = -1;
-        if (!m_pScenario->SeekParam(m_nRecord, p) || !m_pScenario->ReadS32AtCursor(v))
+        if (!m_scenario->SeekParam(m_record, p) || !m_scenario->ReadS32AtCursor(v))
             v = -1;
-        box->m_nValue = v;
+        box->m_value = v;
     }
-    box->m_nMin = 0;
-    box->m_nMax = max;
-    box->m_bAllowNone = allowNone;
+    box->m_min = 0;
+    box->m_max = max;
+    box->m_allowNone = allowNone;
     const QString text = ParamLabel(label, p);
     QLabel *l = AlignedDialog::AddLabel(text);
-    const int lastX = Layout().m_nLastX;
+    const int lastX = Layout().m_lastX;
     AlignedDialog::AddNumberEdit(max < 0x10000 ? 65535u : 1000000000u, box);
     box->Load();
-    Layout().m_nLastX = lastX;
+    Layout().m_lastX = lastX;
     Name(l, box, text);
     m_numbers.push_back({{l}, box});
 }
@@ -202,19 +202,19 @@ void CodeEditDialog::AddComboGroup(int p, const QString &label, int width)
     const int n = int(m_combos.size());
     QString text = label;
     if (p != -1) {
-        box->Bind(m_pScenario, m_nRecord, p);
-        box->m_nValue = m_pScenario->ReadParamU16(m_nRecord, p);
-        width = DescribeKind(uint32_t(m_pScenario->GetParamKind(m_nRecord, p))).width;
+        box->Bind(m_scenario, m_record, p);
+        box->m_value = m_scenario->ReadParamU16(m_record, p);
+        width = DescribeKind(uint32_t(m_scenario->GetParamKind(m_record, p))).width;
         text = ParamLabel(label, p);
     } else {
-        box->m_nParam = -1;
+        box->m_param = -1;
     }
     width = std::max(width, 4);
     QLabel *l = AlignedDialog::AddLabel(text);
-    const int lastX = Layout().m_nLastX;
+    const int lastX = Layout().m_lastX;
     AlignedDialog::AddComboBox(width, box);
     box->Load();
-    Layout().m_nLastX = lastX;
+    Layout().m_lastX = lastX;
     Name(l, box, text);
     connect(box, &QComboBox::activated, this, [this, n] { OnComboSelChange(n); });
     connect(box, &CodeEditComboBox::typedSelection, this, [this, n] { OnComboSelChange(n); });
@@ -224,8 +224,8 @@ void CodeEditDialog::AddComboGroup(int p, const QString &label, int width)
 void CodeEditDialog::AddCheck(int p, const QString &caption)
 {
     auto *box = new CodeEditCheckBox;
-    box->Bind(m_pScenario, m_nRecord, p);
-    box->m_nValue = m_pScenario->ReadParamU16(m_nRecord, p);
+    box->Bind(m_scenario, m_record, p);
+    box->m_value = m_scenario->ReadParamU16(m_record, p);
     AlignedDialog::AddCheckBox(caption, box);
     box->Load();
     box->setAccessibleName(caption);
@@ -238,11 +238,11 @@ void CodeEditDialog::AddStringGroup(int p, const QString &label)
     QLabel *l = AlignedDialog::AddLabel(text);
     auto *box = new CodeEditStringBox(true);
     bool ok = false;
-    if (m_pScenario->SeekParam(m_nRecord, p))
-        box->m_pszText = ReadParamText(*m_pScenario, true, &ok);
+    if (m_scenario->SeekParam(m_record, p))
+        box->m_pszText = ReadParamText(*m_scenario, true, &ok);
     if (!ok)
         box->m_pszText.clear();
-    box->Bind(m_pScenario, m_nRecord, p);
+    box->Bind(m_scenario, m_record, p);
     box->m_validate = UnstorableReason;
     AlignedDialog::AddTextEdit(8, 40, box);
     box->Load();
@@ -253,7 +253,7 @@ void CodeEditDialog::AddStringGroup(int p, const QString &label)
 void CodeEditDialog::ReadPoint(int p, int32_t &x, int32_t &y, bool &ok)
 {
     x = y = -1;
-    ok = m_pScenario->SeekParam(m_nRecord, p) && m_pScenario->ReadPointAtCursor(x, y);
+    ok = m_scenario->SeekParam(m_record, p) && m_scenario->ReadPointAtCursor(x, y);
     if (!ok)
         x = y = -1;
 }
@@ -262,11 +262,11 @@ void CodeEditDialog::ReadPoint(int p, int32_t &x, int32_t &y, bool &ok)
 CodeEditTextBox *CodeEditDialog::AddCoordinateBox(int p, int value, QLabel *buddy, const QString &name)
 {
     auto *box = new CodeEditTextBox;
-    box->Bind(m_pScenario, m_nRecord, p);
-    box->m_nValue = value;
-    box->m_nMin = 0;
-    box->m_nMax = 0x10000;
-    box->m_bAllowNone = false;
+    box->Bind(m_scenario, m_record, p);
+    box->m_value = value;
+    box->m_min = 0;
+    box->m_max = 0x10000;
+    box->m_allowNone = false;
     AlignedDialog::AddNumberEdit(1000000000u, box);
     box->Load();
     Name(buddy, box, name);
@@ -280,24 +280,24 @@ void CodeEditDialog::AddPointGroup(int p, const QString &label)
     ReadPoint(p, xy[0], xy[1], ok);
     const QString text = ParamLabel(label, p);
     QLabel *l = AlignedDialog::AddLabel(text);
-    const int lastX = Layout().m_nLastX;
+    const int lastX = Layout().m_lastX;
     PointGroup g;
     g.label = l;
     g.param = p;
     for (int i = 0; i < 2; ++i)
         g.box[i] = AddCoordinateBox(p, xy[i], i == 0 ? l : nullptr, text + (i == 0 ? QStringLiteral(" x") : QStringLiteral(" y")));
-    Layout().m_nLastX = lastX;
+    Layout().m_lastX = lastX;
     m_points.push_back(g);
 }
 
 void CodeEditDialog::AddAreaGroup(int p, const QString &label)
 {
     int32_t v[4] = {-1, -1, -1, -1};
-    if (!m_pScenario->SeekParam(m_nRecord, p) || !m_pScenario->ReadRectAtCursor(v[0], v[1], v[2], v[3]))
+    if (!m_scenario->SeekParam(m_record, p) || !m_scenario->ReadRectAtCursor(v[0], v[1], v[2], v[3]))
         std::fill(std::begin(v), std::end(v), -1);
     const QString text = ParamLabel(label, p);
     QLabel *l = AlignedDialog::AddLabel(text);
-    const int lastX = Layout().m_nLastX;
+    const int lastX = Layout().m_lastX;
     AreaGroup g;
     g.label = l;
     g.param = p;
@@ -307,21 +307,21 @@ void CodeEditDialog::AddAreaGroup(int p, const QString &label)
             g.separator = AlignedDialog::AddLabel(QStringLiteral("-"));
         g.box[i] = AddCoordinateBox(p, v[i], i == 0 ? l : nullptr, text + QString::fromLatin1(parts[i]));
     }
-    Layout().m_nLastX = lastX;
+    Layout().m_lastX = lastX;
     m_areas.push_back(g);
 }
 
 void CodeEditDialog::AddVarListGroup()
 {
     std::vector<uint16_t> a, b;
-    m_pScenario->ReadVarLists(m_nRecord, a, b);
+    m_scenario->ReadVarLists(m_record, a, b);
     VarListGroup g;
     const QString labels[2] = {QCoreApplication::translate("CodeEditDialog", "true변량 "), QCoreApplication::translate("CodeEditDialog", "false변량")};
     const QString texts[2] = {VarListText(a), VarListText(b)};
     for (int i = 0; i < 2; ++i) {
         g.label[i] = AlignedDialog::AddLabel(labels[i]);
         auto *box = new CodeEditStringBox(false);
-        box->Bind(m_pScenario, m_nRecord, 0);
+        box->Bind(m_scenario, m_record, 0);
         box->m_pszText = texts[i];
         const bool lenient = i == 1;
         box->m_validate = [lenient](const QString &t) { return VarListReason(t, lenient); };
@@ -347,7 +347,7 @@ int CodeEditDialog::AddParamControl(const QString &label, int kind, int p)
         NewLine();
         return 0;
     case 38:
-        AddCheck(p, !label.isNull() ? label : FormatParamValue(p, m_nCode, 38, 1));
+        AddCheck(p, !label.isNull() ? label : FormatParamValue(p, m_code, 38, 1));
         return 1;
     case 256:
         AddPointGroup(p, label);
@@ -381,11 +381,11 @@ void CodeEditDialog::AddUnitList(int chars)
 void CodeEditDialog::BuildGeneral(int paramCount)
 {
     static const int RULED[] = {39, 49, 61, 62, 65, 69, 72, 78, 79, 80, 83, 88, 89, 103, 115};
-    const bool ruled = std::find(std::begin(RULED), std::end(RULED), m_nCode) != std::end(RULED);
+    const bool ruled = std::find(std::begin(RULED), std::end(RULED), m_code) != std::end(RULED);
     int weight = 0;
     int s = -1;
     for (int p = 0; p < paramCount; ++p) {
-        weight += AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, p), p);
+        weight += AddParamControl(QString(), m_scenario->GetParamKind(m_record, p), p);
         if (ruled) {
             RowRule(p, s);
         } else if (weight >= 5) {
@@ -401,13 +401,13 @@ bool CodeEditDialog::RowRule(int p, int &s)
 {
     AlignLayout &l = Layout();
     const int lastCombo = int(m_combos.size()) - 1;
-    switch (m_nCode) {
+    switch (m_code) {
     case 39:
         if (p == 0) {
             NewLine();
             s = ComboSelection(0);
         } else {
-            l.m_nCurX = l.m_nLastX;
+            l.m_cursorX = l.m_lastX;
             ShowComboGroup(lastCombo, p == s + 1);
         }
         return true;
@@ -419,19 +419,19 @@ bool CodeEditDialog::RowRule(int p, int &s)
             s = ComboSelection(lastCombo);
         } else if (p == 1) {
             ShowComboGroup(lastCombo, s == 0);
-            l.m_nCurX = l.m_nLastX;
+            l.m_cursorX = l.m_lastX;
         } else if (p == 2) {
             ShowAreaGroup(int(m_areas.size()) - 1, s == 1);
         } else if (p == 3) {
             NewLine();
             ShowComboGroup(lastCombo, s == 1);
-        } else if (m_nCode == 78 && p == 4) {
+        } else if (m_code == 78 && p == 4) {
             s = ComboSelection(lastCombo);
-        } else if (m_nCode == 78 && p == 5) {
-            l.m_nCurX = l.m_nLastX;
+        } else if (m_code == 78 && p == 5) {
+            l.m_cursorX = l.m_lastX;
             ShowComboGroup(lastCombo, s == 3 || s == 5);
-        } else if (m_nCode == 78 && p == 6) {
-            l.m_nCurX = l.m_nLastX;
+        } else if (m_code == 78 && p == 6) {
+            l.m_cursorX = l.m_lastX;
             ShowPointGroup(int(m_points.size()) - 1, s == 4 || s == 6);
         }
         return true;
@@ -453,7 +453,7 @@ bool CodeEditDialog::RowRule(int p, int &s)
     } BREAKS[] = {{61, {2}}, {79, {2}}, {115, {2}}, {62, {0, 2, 4}}, {72, {0, 2, 4}}, {69, {1, 3, 7}},
                   {80, {1}}, {88, {3}}, {89, {0, 2, 4, 6}}, {103, {0}}};
     for (const auto &b : BREAKS) {
-        if (b.code != m_nCode)
+        if (b.code != m_code)
             continue;
         if (std::find(b.after.begin(), b.after.end(), p) != b.after.end())
             NewLine();
@@ -468,13 +468,13 @@ void CodeEditDialog::BuildCodeChoice()
     AddComboGroup(-1, QCoreApplication::translate("CodeEditDialog", "대입"), info.width);
     CodeEditComboBox *box = m_combos.back().box;
     // A code is found by any part of its name as well as by its number.
-    box->m_bMatchInside = true;
+    box->m_matchInside = true;
     box->setAttribute(Qt::WA_InputMethodEnabled);
     int select = -1;
     for (uint32_t i = 0; i < info.count; ++i) {
         const uint32_t v = ChoiceToValue(i, 256);
         box->addItem(FormatParamValue(-1, -1, 256, v), v);
-        if (int(v) == m_nChosenCode || (m_nChosenCode == -1 && v == 5))
+        if (int(v) == m_chosenCode || (m_chosenCode == -1 && v == 5))
             select = box->count() - 1;
     }
     box->setCurrentIndex(select);
@@ -482,7 +482,7 @@ void CodeEditDialog::BuildCodeChoice()
 
 void CodeEditDialog::BuildUnitTable()
 {
-    const bool code6 = m_nCode == 6;
+    const bool code6 = m_code == 6;
     if (code6)
         AddCheck(0, QCoreApplication::translate("CodeEditDialog", "출전제한"));
     const int q = code6 ? 1 : 0;
@@ -490,7 +490,7 @@ void CodeEditDialog::BuildUnitTable()
     NewLine();
     AddUnitList(10);
     EndColumn();
-    SkipRight(Layout().m_nLastWidth);
+    SkipRight(Layout().m_lastWidth);
     for (int i = 0; i < 10; ++i) {
         auto *item = new QListWidgetItem(i < 5 ? QCoreApplication::translate("CodeEditDialog", "강제출전") : QCoreApplication::translate("CodeEditDialog", "출전불가능"));
         item->setData(Qt::UserRole, i);
@@ -499,46 +499,46 @@ void CodeEditDialog::BuildUnitTable()
     m_unitList->setCurrentRow(0);
     NewLine();
     SkipRight(m_unitListWidth);
-    AddParamControl(QCoreApplication::translate("CodeEditDialog", "무장"), m_pScenario->GetParamKind(m_nRecord, q + 1), q + 1);
+    AddParamControl(QCoreApplication::translate("CodeEditDialog", "무장"), m_scenario->GetParamKind(m_record, q + 1), q + 1);
     connect(m_unitList, &QListWidget::currentRowChanged, this, &CodeEditDialog::OnUnitListSelChange);
 }
 
 void CodeEditDialog::BuildSelectorCode()
 {
     AlignLayout &l = Layout();
-    AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, 0), 0);
+    AddParamControl(QString(), m_scenario->GetParamKind(m_record, 0), 0);
     const int s = ComboSelection(0);
-    AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, 1), 1);
-    l.m_nCurX = l.m_nLastX;
+    AddParamControl(QString(), m_scenario->GetParamKind(m_record, 1), 1);
+    l.m_cursorX = l.m_lastX;
     ShowComboGroup(1, s == 0);
     AddNumberGroup(2, 0x10072, false, QStringLiteral("BFIndex"));
-    l.m_nCurX = l.m_nLastX;
+    l.m_cursorX = l.m_lastX;
     ShowNumberGroup(0, s == 1);
-    if (m_nCode == 50 || m_nCode == 85) {
+    if (m_code == 50 || m_code == 85) {
         NewLine();
         AddPointGroup(3, QString());
-        AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, 4), 4);
-    } else if (m_nCode == 109) {
+        AddParamControl(QString(), m_scenario->GetParamKind(m_record, 4), 4);
+    } else if (m_code == 109) {
         NewLine();
         for (int p = 3; p <= 6; ++p) {
             if (p == 5)
                 NewLine();
-            AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, p), p);
+            AddParamControl(QString(), m_scenario->GetParamKind(m_record, p), p);
         }
     }
 }
 
 void CodeEditDialog::BuildCode70()
 {
-    const bool code70 = m_nCode == 70;
+    const bool code70 = m_code == 70;
     const int k = code70 ? 9 : 10;
     const int units = code70 ? 20 : 80;
     AlignLayout &l = Layout();
     AddUnitList(DescribeKind(2).width);
     EndColumn();
-    SkipRight(l.m_nLastWidth);
+    SkipRight(l.m_lastWidth);
     for (int u = 0; u < units; ++u) {
-        const int v = m_pScenario->ReadParamU16(m_nRecord, k * u);
+        const int v = m_scenario->ReadParamU16(m_record, k * u);
         auto *item = new QListWidgetItem(FormatParamValue(-1, -1, 2, uint32_t(v)));
         item->setData(Qt::UserRole, u);
         m_unitList->addItem(item);
@@ -552,11 +552,11 @@ void CodeEditDialog::BuildCode70()
         const bool noNewLine = code70 ? i == 7 : (i == 1 || i == 8);
         if (!noSkip)
             SkipRight(m_unitListWidth);
-        AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, i), i);
+        AddParamControl(QString(), m_scenario->GetParamKind(m_record, i), i);
         if (i == ai) {
             s = ComboSelection(int(m_combos.size()) - 1);
         } else if (i == ai + 1) {
-            l.m_nCurX = l.m_nLastX;
+            l.m_cursorX = l.m_lastX;
             ShowComboGroup(int(m_combos.size()) - 1, s == 3 || s == 5);
         } else if (i == ai + 2) {
             ShowPointGroup(int(m_points.size()) - 1, s == 4 || s == 6);
@@ -571,25 +571,25 @@ void CodeEditDialog::BuildCode75()
 {
     AddNumberGroup(0, 0x1000E, false, QStringLiteral("BFIndex"));
     for (int p = 1; p <= 3; ++p)
-        AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, p), p);
+        AddParamControl(QString(), m_scenario->GetParamKind(m_record, p), p);
 }
 
 void CodeEditDialog::BuildCode77()
 {
     AlignLayout &l = Layout();
-    auto byKind = [this](int p) { AddParamControl(QString(), m_pScenario->GetParamKind(m_nRecord, p), p); };
+    auto byKind = [this](int p) { AddParamControl(QString(), m_scenario->GetParamKind(m_record, p), p); };
     byKind(0);
     const int s = ComboSelection(0);
     NewLine();
     byKind(1);
-    l.m_nCurX = l.m_nLastX;
+    l.m_cursorX = l.m_lastX;
     ShowComboGroup(1, s == 0);
     AddNumberGroup(2, 0x10072, false, QStringLiteral("BFIndex"));
-    l.m_nCurX = l.m_nLastX;
+    l.m_cursorX = l.m_lastX;
     ShowNumberGroup(0, s == 1);
     AddAreaGroup(3, QString());
     byKind(4);
-    l.m_nCurX = l.m_nLastX;
+    l.m_cursorX = l.m_lastX;
     ShowAreaGroup(0, s == 2);
     ShowComboGroup(2, s == 2);
     NewLine();
@@ -660,7 +660,7 @@ void CodeEditDialog::OnComboSelChange(int n)
     const int s = ComboSelection(n);
     if (s < 0)
         return;
-    switch (m_nCode) {
+    switch (m_code) {
     case 39:
         if (n == 0)
             for (int j = 1; j < int(m_combos.size()); ++j)
@@ -673,7 +673,7 @@ void CodeEditDialog::OnComboSelChange(int n)
             ShowComboGroup(1, s == 0);
             ShowAreaGroup(0, s == 1);
             ShowComboGroup(2, s == 1);
-        } else if (n == 3 && m_nCode == 78) {
+        } else if (n == 3 && m_code == 78) {
             ShowComboGroup(4, s == 3 || s == 5);
             ShowPointGroup(0, s == 4 || s == 6);
         }
@@ -714,7 +714,7 @@ void CodeEditDialog::OnComboSelChange(int n)
     default:
         break;
     }
-    m_combos[size_t(n)].box->m_bTouched = true;
+    m_combos[size_t(n)].box->m_touched = true;
 }
 
 void CodeEditDialog::RebindCombo(int n, int p)
@@ -722,8 +722,8 @@ void CodeEditDialog::RebindCombo(int n, int p)
     if (n >= int(m_combos.size()))
         return;
     CodeEditComboBox *box = m_combos[size_t(n)].box;
-    box->Bind(m_pScenario, m_nRecord, p);
-    box->m_nValue = m_pScenario->ReadParamU16(m_nRecord, p);
+    box->Bind(m_scenario, m_record, p);
+    box->m_value = m_scenario->ReadParamU16(m_record, p);
     box->FillList();
 }
 
@@ -732,9 +732,9 @@ void CodeEditDialog::RebindCheck(int n, int p)
     if (n >= int(m_checks.size()))
         return;
     CodeEditCheckBox *box = m_checks[size_t(n)];
-    box->Bind(m_pScenario, m_nRecord, p);
-    box->m_nValue = m_pScenario->ReadParamU16(m_nRecord, p);
-    box->setChecked(box->m_nValue == 1);
+    box->Bind(m_scenario, m_record, p);
+    box->m_value = m_scenario->ReadParamU16(m_record, p);
+    box->setChecked(box->m_value == 1);
 }
 
 void CodeEditDialog::RebindPoint(int n, int p)
@@ -747,10 +747,10 @@ void CodeEditDialog::RebindPoint(int n, int p)
     m_points[size_t(n)].param = p;
     for (int i = 0; i < 2; ++i) {
         CodeEditTextBox *box = m_points[size_t(n)].box[i];
-        box->Bind(m_pScenario, m_nRecord, p);
-        box->m_nValue = xy[i];
-        box->m_nMin = 0;
-        box->m_nMax = 0x10000;
+        box->Bind(m_scenario, m_record, p);
+        box->m_value = xy[i];
+        box->m_min = 0;
+        box->m_max = 0x10000;
         box->ShowValue();
     }
 }
@@ -763,15 +763,15 @@ void CodeEditDialog::OnUnitListSelChange()
     if (!item)
         return;
     const int u = item->data(Qt::UserRole).toInt();
-    if (m_nCode == 6 || m_nCode == 74) {
+    if (m_code == 6 || m_code == 74) {
         CommitAll();
-        RebindCombo(0, u + (m_nCode == 6 ? 2 : 1));
-    } else if (m_nCode == 70 || m_nCode == 71) {
+        RebindCombo(0, u + (m_code == 6 ? 2 : 1));
+    } else if (m_code == 70 || m_code == 71) {
         CommitAll();
-        int p = u * (m_nCode == 70 ? 9 : 10);
+        int p = u * (m_code == 70 ? 9 : 10);
         RebindCombo(0, p++);
         RebindCheck(0, p++);
-        if (m_nCode == 71)
+        if (m_code == 71)
             RebindCheck(1, p++);
         RebindPoint(0, p++);
         for (int n = 1; n <= 5; ++n)
@@ -790,16 +790,16 @@ void CodeEditDialog::OnUnitListDelete()
         if (n < int(m_combos.size())) {
             CodeEditComboBox *box = m_combos[size_t(n)].box;
             box->setCurrentIndex(i < 0 ? box->count() - 1 : i);
-            box->m_bTouched = true;
+            box->m_touched = true;
         }
     };
-    if (m_nCode == 6 || m_nCode == 74) {
+    if (m_code == 6 || m_code == 74) {
         select(0, -1);
-    } else if (m_nCode == 70 || m_nCode == 71) {
+    } else if (m_code == 70 || m_code == 71) {
         select(0, -1);
         for (CodeEditCheckBox *c : m_checks) {
             c->setChecked(false);
-            c->m_bTouched = true;
+            c->m_touched = true;
         }
         select(1, -1);
         select(2, 0);
@@ -831,14 +831,14 @@ bool CodeEditDialog::eventFilter(QObject *watched, QEvent *event)
 
 void CodeEditDialog::CommitAll()
 {
-    if (!m_pScenario || m_nRecord == -1)
+    if (!m_scenario || m_record == -1)
         return;
     bool changed = false;
     for (const ComboGroup &g : m_combos)
-        if (g.box->m_bTouched && g.box->CanCommit())
+        if (g.box->m_touched && g.box->CanCommit())
             changed |= g.box->CommitValue();
     for (CodeEditCheckBox *c : m_checks)
-        if (c->m_bTouched && c->CanCommit())
+        if (c->m_touched && c->CanCommit())
             changed |= c->CommitValue();
     for (const NumberGroup &g : m_numbers)
         if (g.box->isModified())
@@ -850,9 +850,9 @@ void CodeEditDialog::CommitAll()
         if (!g.box[0]->isModified() && !g.box[1]->isModified())
             continue;
         // A coordinate the box would not store is never stored as another value.
-        if (g.box[0]->AcceptsText() && g.box[1]->AcceptsText() && m_pScenario->SeekParam(m_nRecord, g.param)) {
-            const bool wx = m_pScenario->WriteU32AtCursor(uint32_t(g.box[0]->ParseText()));
-            const bool wy = m_pScenario->WriteU32AtCursor(uint32_t(g.box[1]->ParseText()));
+        if (g.box[0]->AcceptsText() && g.box[1]->AcceptsText() && m_scenario->SeekParam(m_record, g.param)) {
+            const bool wx = m_scenario->WriteU32AtCursor(uint32_t(g.box[0]->ParseText()));
+            const bool wy = m_scenario->WriteU32AtCursor(uint32_t(g.box[1]->ParseText()));
             changed |= wx && wy;
         }
         g.box[0]->setModified(false);
@@ -866,8 +866,8 @@ void CodeEditDialog::CommitAll()
             v[i] = g.box[i]->ParseText();
         const bool storable = std::all_of(std::begin(g.box), std::end(g.box),
                                           [](CodeEditTextBox *b) { return b->AcceptsText(); });
-        if (storable && m_pScenario->SeekParam(m_nRecord, g.param))
-            changed |= m_pScenario->WriteRectAtCursor(int32_t(v[0]), int32_t(v[1]), int32_t(v[2]), int32_t(v[3]));
+        if (storable && m_scenario->SeekParam(m_record, g.param))
+            changed |= m_scenario->WriteRectAtCursor(int32_t(v[0]), int32_t(v[1]), int32_t(v[2]), int32_t(v[3]));
         for (CodeEditTextBox *b : g.box)
             b->setModified(false);
     }
@@ -878,10 +878,10 @@ void CodeEditDialog::CommitAll()
         g.box[1]->SetModified(false);
         std::vector<uint16_t> a, b;
         if (ParseVarList(g.box[0]->WindowText(), false, a) && ParseVarList(g.box[1]->WindowText(), true, b))
-            changed |= m_pScenario->WriteVarLists(m_nRecord, a, b);
+            changed |= m_scenario->WriteVarLists(m_record, a, b);
     }
     if (changed)
-        m_bChanged = true;
+        m_changed = true;
 }
 
 QString CodeEditDialog::StoreRefusal() const
@@ -929,20 +929,20 @@ void CodeEditDialog::accept()
         return;
     }
     CommitAll();
-    if (m_nCode == 256 && m_nRecord == -1) {
+    if (m_code == 256 && m_record == -1) {
         const CodeEditComboBox *box = m_combos.empty() ? nullptr : m_combos[0].box;
-        m_nChosenCode = box && box->currentIndex() >= 0 ? box->currentData().toInt() : -1;
+        m_chosenCode = box && box->currentIndex() >= 0 ? box->currentData().toInt() : -1;
     }
     AlignedDialog::accept();
 }
 
 void CodeEditDialog::RestoreRecord()
 {
-    if (!m_pScenario || m_nRecord == -1 || !m_bChanged)
+    if (!m_scenario || m_record == -1 || !m_changed)
         return;
-    CodeRecord rec = m_pScenario->GetRecord(m_nRecord);
+    CodeRecord rec = m_scenario->GetRecord(m_record);
     rec.params = m_backupParams;
-    m_pScenario->SetRecord(m_nRecord, rec);
+    m_scenario->SetRecord(m_record, rec);
 }
 
 void CodeEditDialog::reject()

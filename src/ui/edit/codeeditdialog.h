@@ -1,6 +1,6 @@
 #pragma once
 // The dialog in which one code's parameters are edited (edit mode), or in
-// which a code number is chosen (code choice mode, m_nCode 256). It builds
+// which a code number is chosen (code choice mode, m_code 256). It builds
 // one group of controls per parameter at each opening, commits them into
 // the live record on OK (and before a unit list moves to another unit), and
 // puts the record's bytes back on Cancel when a commit changed something.
@@ -24,13 +24,13 @@ public:
     ~CodeEditDialog() override;
 
     // Inputs, set by the caller before each opening.
-    Scenario *m_pScenario = nullptr;
-    int m_nCode = -1;     // the record's code, or 256 for code choice mode
-    int m_nRecord = -1;   // -1 in code choice mode
+    Scenario *m_scenario = nullptr;
+    int m_code = -1;     // the record's code, or 256 for code choice mode
+    int m_record = -1;   // -1 in code choice mode
     // Outputs.
     QByteArray m_backupParams;
-    int m_nChosenCode = -1;   // kept across openings: the next preselection
-    bool m_bChanged = false;
+    int m_chosenCode = -1;   // kept across openings: the next preselection
+    bool m_changed = false;
 
     // Builds, runs modally over owner's window, and removes the controls again.
     int DoModal(QWidget *owner = nullptr);

@@ -43,25 +43,25 @@ bool HasInvalidMark(const QWidget *box)
 CodeEditCheckBox::CodeEditCheckBox(QWidget *parent) : QCheckBox(parent)
 {
     // clicked comes from the user (mouse or space), never from setChecked.
-    connect(this, &QCheckBox::clicked, this, [this] { m_bTouched = true; });
+    connect(this, &QCheckBox::clicked, this, [this] { m_touched = true; });
 }
 
 void CodeEditCheckBox::Load()
 {
-    setChecked(m_nValue == 1);
-    m_bCreated = true;
+    setChecked(m_value == 1);
+    m_created = true;
 }
 
 bool CodeEditCheckBox::CommitValue()
 {
-    m_bTouched = false;
+    m_touched = false;
     const Qt::CheckState state = checkState();
     if (state == Qt::PartiallyChecked)
         return false;
     const int s = state == Qt::Checked ? 1 : 0;
-    if (s == m_nValue)
+    if (s == m_value)
         return true;
-    return m_pScenario->WriteParamU16(m_nRecord, m_nParam, uint16_t(s));
+    return m_scenario->WriteParamU16(m_record, m_param, uint16_t(s));
 }
 
 // ---- combo box ----
@@ -72,10 +72,10 @@ CodeEditComboBox::CodeEditComboBox(QWidget *parent) : QComboBox(parent)
 
 void CodeEditComboBox::FillList()
 {
-    if (!m_pScenario || m_nRecord == -1 || m_nParam == -1)
+    if (!m_scenario || m_record == -1 || m_param == -1)
         return;
-    const int code = int(m_pScenario->GetCode(m_nRecord));
-    const int kind = m_pScenario->GetParamKind(m_nRecord, m_nParam);
+    const int code = int(m_scenario->GetCode(m_record));
+    const int kind = m_scenario->GetParamKind(m_record, m_param);
     if (kind < 0)
         return;
     const KindInfo info = DescribeKind(uint32_t(kind));
@@ -83,73 +83,73 @@ void CodeEditComboBox::FillList()
         return;
     int found = -1;
     if (UsesCharacterFilter(code, uint32_t(kind))) {
-        if (m_bCreated)
+        if (m_created)
             clear();
-        const std::vector<uint32_t> values = ListValuesFor(code, uint32_t(kind), uint32_t(m_nValue));
+        const std::vector<uint32_t> values = ListValuesFor(code, uint32_t(kind), uint32_t(m_value));
         for (uint32_t v : values) {
             addItem(FormatParamValue(-1, -1, uint32_t(kind), v), v);
-            if (int64_t(v) == m_nValue)
+            if (int64_t(v) == m_value)
                 found = count() - 1;
         }
-    } else if (!m_bCreated || m_nListKind != kind || count() != int(info.count)) {
+    } else if (!m_created || m_listKind != kind || count() != int(info.count)) {
         clear();
         for (uint32_t i = 0; i < info.count; ++i) {
             const uint32_t v = ChoiceToValue(i, uint32_t(kind));
             addItem(FormatParamValue(-1, -1, uint32_t(kind), v), v);
-            if (int64_t(v) == m_nValue)
+            if (int64_t(v) == m_value)
                 found = int(i);
         }
     } else {
         // Rebinding to another parameter of the same kind: the items stay.
         for (int i = 0; i < count(); ++i)
-            if (itemData(i).toLongLong() == m_nValue)
+            if (itemData(i).toLongLong() == m_value)
                 found = i;
     }
     if (found < 0 && info.defaultIndex != NO_DEFAULT && int(info.defaultIndex) < count())
         found = int(info.defaultIndex);
     setCurrentIndex(found);
-    m_nListKind = kind;
-    m_bCreated = true;
+    m_listKind = kind;
+    m_created = true;
 }
 
 bool CodeEditComboBox::CommitValue()
 {
-    m_bTouched = false;
+    m_touched = false;
     const int s = currentIndex();
     if (s < 0)
         return false;
     const int64_t v = itemData(s).toLongLong();
-    if (v == m_nValue)
+    if (v == m_value)
         return true;
-    return m_pScenario->WriteParamU16(m_nRecord, m_nParam, uint16_t(v));
+    return m_scenario->WriteParamU16(m_record, m_param, uint16_t(v));
 }
 
 void CodeEditComboBox::TypeAhead(QChar c)
 {
     auto search = [this]() -> int {
         for (int i = 0; i < count(); ++i)
-            if (itemText(i).startsWith(m_strTyped, Qt::CaseInsensitive))
+            if (itemText(i).startsWith(m_typed, Qt::CaseInsensitive))
                 return i;
         // A list that allows it also finds what was typed inside an entry
         // ("내부" finds "2:내부정보").
-        if (m_bMatchInside)
+        if (m_matchInside)
             for (int i = 0; i < count(); ++i)
-                if (itemText(i).contains(m_strTyped, Qt::CaseInsensitive))
+                if (itemText(i).contains(m_typed, Qt::CaseInsensitive))
                     return i;
         return -1;
     };
-    m_strTyped.append(c);
+    m_typed.append(c);
     int found = search();
     if (found < 0) {
-        m_strTyped = QString(c);
+        m_typed = QString(c);
         found = search();
         if (found < 0) {
-            m_strTyped.clear();
+            m_typed.clear();
             return;
         }
     }
     setCurrentIndex(found);
-    m_bTouched = true;
+    m_touched = true;
     emit typedSelection(found);
 }
 
@@ -190,7 +190,7 @@ CodeEditStringBox::CodeEditStringBox(bool multiLine, QWidget *parent) : QPlainTe
 void CodeEditStringBox::Load()
 {
     SetWindowText(m_pszText);
-    m_bCreated = true;
+    m_created = true;
 }
 
 QString CodeEditStringBox::WindowText() const
@@ -221,11 +221,11 @@ void CodeEditStringBox::SetModified(bool modified)
 bool CodeEditStringBox::CommitValue()
 {
     SetModified(false);
-    if (!m_pScenario || m_nRecord == -1)
+    if (!m_scenario || m_record == -1)
         return false;
-    if (!m_pScenario->SeekParam(m_nRecord, m_nParam))
+    if (!m_scenario->SeekParam(m_record, m_param))
         return false;
-    return m_pScenario->WriteString(m_nRecord, WindowText());
+    return m_scenario->WriteString(m_record, WindowText());
 }
 
 void CodeEditStringBox::Revalidate()
@@ -277,23 +277,23 @@ CodeEditTextBox::CodeEditTextBox(QWidget *parent) : QLineEdit(parent)
 
 int64_t CodeEditTextBox::EffectiveMax() const
 {
-    return m_nMax <= 0x10000 ? m_nMax : int64_t(m_nMax) - 0x10000;
+    return m_max <= 0x10000 ? m_max : int64_t(m_max) - 0x10000;
 }
 
 void CodeEditTextBox::ShowValue()
 {
-    setMaxLength(m_nMax >= 0x10000 ? 10 : 5);
-    const int v = m_nValue;
+    setMaxLength(m_max >= 0x10000 ? 10 : 5);
+    const int v = m_value;
     const int64_t eff = EffectiveMax();
-    if (v >= m_nMin && (eff == 0x10000 || v <= eff) && !(v == int(VALUE_NONE) && m_bAllowNone))
+    if (v >= m_min && (eff == 0x10000 || v <= eff) && !(v == int(VALUE_NONE) && m_allowNone))
         setText(QString::number(v));
-    else if (v == int(VALUE_NONE) && m_bAllowNone)
+    else if (v == int(VALUE_NONE) && m_allowNone)
         setText(QStringLiteral("\u7121"));
     else
         setText(QString());
     setModified(false);
     SetInvalidMark(this, QString());
-    m_bCreated = true;
+    m_created = true;
 }
 
 int64_t CodeEditTextBox::ParseText() const
@@ -317,32 +317,32 @@ bool CodeEditTextBox::Accepts(int64_t v) const
     // Values are stored as signed 32-bit numbers: "no upper bound" ends there.
     const int64_t eff = EffectiveMax();
     const int64_t hi = eff == 0x10000 ? INT32_MAX : eff;
-    return (v >= m_nMin && v <= hi) || (v == VALUE_NONE && m_bAllowNone);
+    return (v >= m_min && v <= hi) || (v == VALUE_NONE && m_allowNone);
 }
 
 bool CodeEditTextBox::CommitValue()
 {
-    if (!m_pScenario || m_nRecord == -1 || !isModified())
+    if (!m_scenario || m_record == -1 || !isModified())
         return false;
     setModified(false);
     const int64_t v = ParseText();
     if (!Accepts(v))
         return true;   // dropped, as the box's mark said
-    if (v == m_nValue)
+    if (v == m_value)
         return true;
-    if (m_nMax < 0x10000)
-        return m_pScenario->WriteParamU16(m_nRecord, m_nParam, uint16_t(v));
-    if (!m_pScenario->SeekParam(m_nRecord, m_nParam))
+    if (m_max < 0x10000)
+        return m_scenario->WriteParamU16(m_record, m_param, uint16_t(v));
+    if (!m_scenario->SeekParam(m_record, m_param))
         return false;
-    return m_pScenario->WriteU32AtCursor(uint32_t(v));
+    return m_scenario->WriteU32AtCursor(uint32_t(v));
 }
 
 QString CodeEditTextBox::RangeText() const
 {
     const int64_t eff = EffectiveMax();
     const QString hi = eff == 0x10000 ? QString::number(INT32_MAX) : QString::number(eff);
-    QString t = QStringLiteral("%1 ~ %2").arg(m_nMin).arg(hi);
-    if (m_bAllowNone)
+    QString t = QStringLiteral("%1 ~ %2").arg(m_min).arg(hi);
+    if (m_allowNone)
         t += QStringLiteral(", \u7121");
     return t;
 }

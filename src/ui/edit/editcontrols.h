@@ -16,19 +16,19 @@
 class Scenario;
 
 struct ParamBinding {
-    Scenario *m_pScenario = nullptr;
-    int m_nRecord = -1;   // -1: not bound
-    int m_nParam = 0;
-    bool m_bCreated = false;
-    bool m_bTouched = false;
+    Scenario *m_scenario = nullptr;
+    int m_record = -1;   // -1: not bound
+    int m_param = 0;
+    bool m_created = false;
+    bool m_touched = false;
 
     void Bind(Scenario *scenario, int record, int param)
     {
-        m_pScenario = scenario;
-        m_nRecord = record;
-        m_nParam = param;
+        m_scenario = scenario;
+        m_record = record;
+        m_param = param;
     }
-    bool CanCommit() const { return m_pScenario && m_nRecord != -1 && m_nParam >= 0; }
+    bool CanCommit() const { return m_scenario && m_record != -1 && m_param >= 0; }
 };
 
 // Marks a box whose text will not be taken (an empty reason clears the mark).
@@ -40,9 +40,9 @@ class CodeEditCheckBox : public QCheckBox, public ParamBinding
     Q_OBJECT
 public:
     explicit CodeEditCheckBox(QWidget *parent = nullptr);
-    int m_nValue = 0;
+    int m_value = 0;
 
-    // Shows m_nValue: checked for 1, unchecked for anything else.
+    // Shows m_value: checked for 1, unchecked for anything else.
     void Load();
     bool CommitValue();
 };
@@ -52,12 +52,12 @@ class CodeEditComboBox : public QComboBox, public ParamBinding
     Q_OBJECT
 public:
     explicit CodeEditComboBox(QWidget *parent = nullptr);
-    int m_nValue = 0;
-    QString m_strTyped;
-    int m_nListKind = -1;   // the kind whose entries the list holds
+    int m_value = 0;
+    QString m_typed;
+    int m_listKind = -1;   // the kind whose entries the list holds
     // Type-ahead also finds the typed text inside an entry, not only at its
     // start, and takes text composed by an input method.
-    bool m_bMatchInside = false;
+    bool m_matchInside = false;
 
     void Load() { FillList(); }
     // Fills the list for the bound parameter (the character kinds filtered
@@ -111,17 +111,17 @@ private:
     bool m_multiLine;
 };
 
-// A number, 16-bit (m_nMax below 0x10000: its upper bound) or 32-bit
-// (m_nMax - 0x10000 is the upper bound; exactly 0x10000 means none).
+// A number, 16-bit (m_max below 0x10000: its upper bound) or 32-bit
+// (m_max - 0x10000 is the upper bound; exactly 0x10000 means none).
 class CodeEditTextBox : public QLineEdit, public ParamBinding
 {
     Q_OBJECT
 public:
     explicit CodeEditTextBox(QWidget *parent = nullptr);
-    int m_nValue = 0;
-    int m_nMin = 0;
-    int m_nMax = 0;
-    bool m_bAllowNone = false;
+    int m_value = 0;
+    int m_min = 0;
+    int m_max = 0;
+    bool m_allowNone = false;
 
     void Load() { ShowValue(); }
     void ShowValue();

@@ -41,7 +41,7 @@ void ConfigNumberItem::OnValueChanged(const QString &text)
     // Compared unsigned, so a negative number is out of range; a number past
     // 32 bits is out of range too rather than wrapping into it.
     const bool fits = n >= 0 && n <= int64_t(std::numeric_limits<uint32_t>::max());
-    if (m_nMin >= m_nMax || (fits && m_nMin <= uint32_t(n) && uint32_t(n) <= m_nMax))
+    if (m_min >= m_max || (fits && m_min <= uint32_t(n) && uint32_t(n) <= m_max))
         SetNumber(uint32_t(n));
     else
         SetValue(QString::number(GetNumber()));   // the old value stays
@@ -126,8 +126,8 @@ PropertiesPane::PropertiesPane(QWidget *parent) : QWidget(parent)
     for (const LimitRow &row : LIMITS) {
         auto item = std::make_unique<ConfigNumberItem>(QString(), &(cfg.*row.value));
         item->SetID(id++);
-        item->m_nMin = row.min;
-        item->m_nMax = row.max;
+        item->m_min = row.min;
+        item->m_max = row.max;
         m_limitItems.push_back(m_wndGrid->AddItem(m_limits, std::move(item)));
     }
     m_wndGrid->ExpandCategory(m_limits);

@@ -22,15 +22,15 @@ enum PaneCommandId : unsigned {
     ID_GRID_PROPERTY_PAGES = 32785,   // no handler: stays disabled
 };
 
-// A number item that takes a new value only inside [m_nMin, m_nMax].
+// A number item that takes a new value only inside [m_min, m_max].
 class ConfigNumberItem : public PropertyGridNumberItem
 {
 public:
     ConfigNumberItem(const QString &caption, uint32_t *bound) : PropertyGridNumberItem(caption, bound) {}
     void OnValueChanged(const QString &text) override;
 
-    uint32_t m_nMin = 0;
-    uint32_t m_nMax = 0;
+    uint32_t m_min = 0;
+    uint32_t m_max = 0;
 };
 
 // The game folder: shown with a browse button, not typed in place.

@@ -36,9 +36,9 @@ void CharListSetDialog::InitDialog()
     PlaceControl(m_listChars, 200, 200);
     NewLine();
     m_listChars->clear();
-    if (m_pScenario) {
+    if (m_scenario) {
         for (uint32_t v : CharacterTableEntries()) {
-            if (v >= m_nFlagCount || v >= CHAR_FLAG_COUNT)
+            if (v >= m_flagCount || v >= CHAR_FLAG_COUNT)
                 break;
             auto *item = new QListWidgetItem(FormatParamValue(-1, -1, 2, v), m_listChars);
             item->setData(Qt::UserRole, v);
@@ -66,12 +66,12 @@ void CharListSetDialog::accept()
 bool EditCharacterTable(QWidget *parent, Scenario *scenario)
 {
     CharListSetDialog &dlg = SharedCharListSetDialog();
-    dlg.m_pScenario = scenario;
-    dlg.m_nFlagCount = CHAR_FLAG_COUNT;
+    dlg.m_scenario = scenario;
+    dlg.m_flagCount = CHAR_FLAG_COUNT;
     dlg.m_flags = CharListFlags();
     if (dlg.DoModal(parent) != QDialog::Accepted)
         return false;
-    const unsigned n = std::min<unsigned>(dlg.m_nFlagCount, CHAR_FLAG_COUNT);
+    const unsigned n = std::min<unsigned>(dlg.m_flagCount, CHAR_FLAG_COUNT);
     std::copy_n(dlg.m_flags.begin(), n, CharListFlags().begin());
     return true;
 }

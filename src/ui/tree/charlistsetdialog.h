@@ -16,9 +16,9 @@ public:
     explicit CharListSetDialog(QWidget *parent = nullptr);
 
     // Set by the caller before each opening: the list is filled only for a scenario.
-    Scenario *m_pScenario = nullptr;
+    Scenario *m_scenario = nullptr;
     CharFlagTable m_flags{};   // the working copy
-    unsigned m_nFlagCount = 0;
+    unsigned m_flagCount = 0;
 
     int DoModal(QWidget *owner = nullptr);
     void InitDialog();

@@ -548,12 +548,12 @@ void ScenarioView::EditSelected()
     const int record = m_doc->Tree().GetRecordIndex(sel);
     const QByteArray before = scn.RecordAt(record).params;
     CodeEditDialog &dlg = SharedCodeEditDialog();
-    dlg.m_pScenario = &scn;
-    dlg.m_nCode = int(scn.GetCode(record));
-    dlg.m_nRecord = record;
+    dlg.m_scenario = &scn;
+    dlg.m_code = int(scn.GetCode(record));
+    dlg.m_record = record;
     const bool ok = dlg.DoModal(this) == QDialog::Accepted;
-    const bool changed = ok && dlg.m_bChanged && scn.RecordAt(record).params != before;
-    dlg.m_bChanged = false;
+    const bool changed = ok && dlg.m_changed && scn.RecordAt(record).params != before;
+    dlg.m_changed = false;
     if (!changed)
         return;
     cmds.ParamsEdited(sel, before);   // one undoable step; refreshes the line
@@ -562,12 +562,12 @@ void ScenarioView::EditSelected()
 int ScenarioView::ChooseCode()
 {
     CodeEditDialog &dlg = SharedCodeEditDialog();
-    dlg.m_pScenario = &m_doc->GetScenario();
-    dlg.m_nCode = 256;
-    dlg.m_nRecord = -1;
+    dlg.m_scenario = &m_doc->GetScenario();
+    dlg.m_code = 256;
+    dlg.m_record = -1;
     if (dlg.DoModal(this) != QDialog::Accepted)
         return -1;
-    return dlg.m_nChosenCode;
+    return dlg.m_chosenCode;
 }
 
 void ScenarioView::InsertOnSelected(bool subEvent)

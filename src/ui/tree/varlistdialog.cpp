@@ -41,15 +41,15 @@ int VarListDialog::DoModal(QWidget *owner)
 void VarListDialog::InitDialog()
 {
     ResetLayout();
-    m_nSelected = -1;
+    m_selected = -1;
     m_sorter.Reset();
     const int u = m_listVars->fontMetrics().horizontalAdvance(QLatin1Char('1'));
     m_listVars->setColumnWidth(0, 10 * u);
     m_listVars->setColumnWidth(1, 20 * u);
-    m_order.resize(m_pUses ? m_pUses->size() : 0);
+    m_order.resize(m_uses ? m_uses->size() : 0);
     std::iota(m_order.begin(), m_order.end(), 0);
     FillRows();
-    PlaceControl(m_listVars, 200, 10 * Layout().m_nRowHeight);
+    PlaceControl(m_listVars, 200, 10 * Layout().m_rowHeight);
     NewLine();
     AlignButtons();
     m_listVars->setFocus();
@@ -58,11 +58,11 @@ void VarListDialog::InitDialog()
 void VarListDialog::FillRows()
 {
     m_listVars->clear();
-    if (!m_pUses)
+    if (!m_uses)
         return;
     QList<QTreeWidgetItem *> items;
     for (int row : m_order) {
-        const VarUse &use = (*m_pUses)[size_t(row)];
+        const VarUse &use = (*m_uses)[size_t(row)];
         auto *item = new QTreeWidgetItem({VarLabel(use.variable), VarUsageText(use.usage)});
         item->setData(0, Qt::UserRole, row);
         items.append(item);
@@ -74,12 +74,12 @@ void VarListDialog::FillRows()
 
 void VarListDialog::OnColumnClick(int column)
 {
-    if (!m_pUses)
+    if (!m_uses)
         return;
     // Sorting keeps the picked row picked.
     QTreeWidgetItem *current = m_listVars->currentItem();
     const int picked = current && current->isSelected() ? current->data(0, Qt::UserRole).toInt() : -1;
-    if (!m_sorter.ClickColumn(column, *m_pUses, m_order))
+    if (!m_sorter.ClickColumn(column, *m_uses, m_order))
         return;
     FillRows();
     for (int i = 0; i < m_listVars->topLevelItemCount(); ++i) {
@@ -95,7 +95,7 @@ void VarListDialog::accept()
 {
     const QList<QTreeWidgetItem *> picked = m_listVars->selectedItems();
     if (!picked.isEmpty())
-        m_nSelected = picked.first()->data(0, Qt::UserRole).toInt();
+        m_selected = picked.first()->data(0, Qt::UserRole).toInt();
     AlignedDialog::accept();
 }
 
@@ -107,10 +107,10 @@ TreeItem ChooseVariableUse(QWidget *parent, const ScenarioTree &tree, Scenario &
         return NO_ITEM;
     }
     VarListDialog &dlg = CodeVarListDialog();
-    dlg.m_pUses = &uses;
+    dlg.m_uses = &uses;
     const int result = dlg.DoModal(parent);
-    dlg.m_pUses = nullptr;
-    if (result != QDialog::Accepted || dlg.m_nSelected < 0 || size_t(dlg.m_nSelected) >= uses.size())
+    dlg.m_uses = nullptr;
+    if (result != QDialog::Accepted || dlg.m_selected < 0 || size_t(dlg.m_selected) >= uses.size())
         return NO_ITEM;
-    return uses[size_t(dlg.m_nSelected)].item;
+    return uses[size_t(dlg.m_selected)].item;
 }

@@ -17,9 +17,9 @@ public:
     explicit VarListDialog(QWidget *parent = nullptr);
 
     // Set by the caller before each opening.
-    const std::vector<VarUse> *m_pUses = nullptr;
-    // After OK: index into *m_pUses of the picked row, -1 when none.
-    int m_nSelected = -1;
+    const std::vector<VarUse> *m_uses = nullptr;
+    // After OK: index into *m_uses of the picked row, -1 when none.
+    int m_selected = -1;
 
     int DoModal(QWidget *owner = nullptr);
     void InitDialog();
