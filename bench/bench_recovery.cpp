@@ -111,7 +111,6 @@ BENCHMARK(BM_JournalWrite)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    UseTextFormInDocuments();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -84,6 +85,34 @@ TEST_F(TextFormCli, ToTextAndBackThroughFilesAndStandardStreams)
     r = RunProgram(CLI, {QStringLiteral("fromtext"), bad, none});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.startsWith((bad + QStringLiteral(":")).toUtf8())) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(none));
+}
+
+// roundtrip opens and saves as the editor does, so a text form goes both ways.
+TEST_F(TextFormCli, RoundtripReadsAndWritesTheTextFormAsTheEditorDoes)
+{
+    const QString in = Write(QStringLiteral("a.eex"), Waits());
+    const QString qmt = dir.filePath(QStringLiteral("b.qmt"));
+    ProgramRun r = RunProgram(CLI, {QStringLiteral("roundtrip"), in, qmt});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(ReadAll(qmt), RunProgram(CLI, {QStringLiteral("totext"), in, QStringLiteral("-")}).out);
+
+    const QString back = dir.filePath(QStringLiteral("c.eex"));
+    r = RunProgram(CLI, {QStringLiteral("roundtrip"), qmt, back});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString rt = dir.filePath(QStringLiteral("rt.eex"));
+    ASSERT_EQ(RunProgram(CLI, {QStringLiteral("roundtrip"), in, rt}).exitCode, 0);
+    EXPECT_EQ(ReadAll(back), ReadAll(rt));
+    EXPECT_TRUE(ReadAll(back).startsWith("EEX"));
+
+    // A fault in the text: its place, and nothing written.
+    QByteArray bad = ReadAll(qmt);
+    bad += "    oops\n";
+    const QString badPath = Write(QStringLiteral("bad.qmt"), bad);
+    const QString none = dir.filePath(QStringLiteral("none.eex"));
+    r = RunProgram(CLI, {QStringLiteral("roundtrip"), badPath, none});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("expected 'scene'")) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(none));
 }
 

@@ -91,7 +91,6 @@ protected:
     void SetUp() override
     {
         UiApp();
-        UseTextFormInDocuments();
         ASSERT_TRUE(dir.isValid());
         env.Install(dir.filePath(QStringLiteral("Quillmark.ini")));
         // The state folder these tests share with the editors they start.
@@ -547,7 +546,6 @@ TEST(RecoveryChild, Run)
     if (qEnvironmentVariableIsEmpty("QM_RECOVERY_CHILD_DIR"))
         GTEST_SKIP() << "started by the recovery tests only";
     UiApp();
-    UseTextFormInDocuments();
     const QString own = qEnvironmentVariable("QM_RECOVERY_CHILD_DIR");
     QDir().mkpath(own);
     const QByteArray state = qgetenv("XDG_STATE_HOME");   // the test's, shared with it

@@ -152,7 +152,7 @@ MainWindow::MainWindow(RecentFileList *recent, QWidget *parent) : QMainWindow(pa
 {
     InitResources();
     // Open and Save take the text form of scenarios too.
-    UseTextFormInDocuments();
+    AddTextForm(m_formats);
     static const bool factoryInstalled = (QAccessible::installFactory(DocumentAreaAccessible), true);
     Q_UNUSED(factoryInstalled);
     setWindowTitle(QStringLiteral("Quillmark"));
@@ -674,6 +674,7 @@ DocumentFrame *MainWindow::AddChild(ScenarioDocument *doc)
 DocumentFrame *MainWindow::NewDocument()
 {
     auto *doc = new ScenarioDocument;
+    doc->SetFormats(&m_formats);
     doc->SetWatchDiskFile(true);
     doc->OnNewDocument();
     return AddChild(doc);
@@ -709,6 +710,7 @@ DocumentFrame *MainWindow::OpenDocumentFile(const QString &path)
             untouched = open[0];
     }
     auto *doc = new ScenarioDocument;
+    doc->SetFormats(&m_formats);
     doc->SetWatchDiskFile(true);
     const ScenarioDocument::OpenResult r = doc->OnOpenDocument(QFileInfo(path).absoluteFilePath());
     if (!r.opened) {
@@ -747,6 +749,7 @@ DocumentFrame *MainWindow::RecoverDocument(const RecoveryJournals::Found &found)
     // back as a new document, so that neither save overwrites the other.
     const bool taken = !info.path.isEmpty() && FindOpen(info.path);
     auto *doc = new ScenarioDocument;
+    doc->SetFormats(&m_formats);
     doc->SetWatchDiskFile(true);
     QString why;
     if (!doc->OnRecoverDocument(found.text, taken ? QString() : info.path, info.textForm && !taken, info.stat, info.hash,

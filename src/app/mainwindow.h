@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "recoveryjournal.h"
+#include "scenarioformat.h"
 #include "scenariotree.h"
 #include "searchjob.h"
 
@@ -176,6 +177,7 @@ private:
     QMenu *NewMenu(const QString &title);
 
     static constexpr int WINDOW_STATE_VERSION = 1;
+    ScenarioFormats m_formats;
     RecentFileList *m_recent;
     QSettings *m_settings = nullptr;
     RecoveryJournals *m_journals = nullptr;

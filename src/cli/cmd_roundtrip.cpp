@@ -35,6 +35,7 @@ int CmdRoundtrip(CliContext &ctx, const QStringList &args)
         return EXIT_USAGE;
     }
     ScenarioDocument doc;
+    doc.SetFormats(&ctx.formats);
     const ScenarioDocument::OpenResult opened = doc.OnOpenDocument(args[0]);
     if (!opened.opened || doc.LoadWasPartial()) {
         QString why = opened.message;
@@ -55,6 +56,7 @@ int CmdNew(CliContext &ctx, const QStringList &args)
         return EXIT_USAGE;
     }
     ScenarioDocument doc;
+    doc.SetFormats(&ctx.formats);
     doc.OnNewDocument();
     return Save(ctx, doc, args[0]);
 }

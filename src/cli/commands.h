@@ -5,9 +5,13 @@
 #include <QStringList>
 #include <QTextStream>
 
+class ScenarioFormats;
+
 struct CliContext {
     QTextStream &out;
     QTextStream &err;
+    // The formats the documents of the commands read and write, as the editor's.
+    const ScenarioFormats &formats;
     QString configPath;   // --config FILE, empty when not given
     QString gameDir;      // --game-dir DIR, empty when not given
 };

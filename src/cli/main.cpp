@@ -8,6 +8,8 @@
 
 #include "commands.h"
 #include "language.h"
+#include "scenarioformat.h"
+#include "textform.h"
 
 namespace {
 
@@ -47,7 +49,9 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
-    CliContext ctx{out, err, {}, {}};
+    ScenarioFormats formats;
+    AddTextForm(formats);
+    CliContext ctx{out, err, formats, {}, {}};
 
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString opt = args.takeFirst();

@@ -1,5 +1,6 @@
 #include "scenariodocument.h"
 
+#include <functional>
 #include <utility>
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 
 #include "codetable.h"
+#include "scenarioformat.h"
 
 namespace {
 
@@ -21,7 +23,8 @@ QString CannotOpen(const QString &path, const QString &why)
 // not. Only a regular file will be read (a pipe or a device could block or
 // never end), and one that is no scenario by its first bytes is not read
 // further, so opening a film by mistake costs nothing.
-QString CheckScenarioFile(const QString &path, bool &notScenario)
+QString CheckScenarioFile(const QString &path, bool &notScenario,
+                          const std::function<bool(const QByteArray &head)> &recognized)
 {
     const QFileInfo fi(path);
     if (!fi.exists()) {
@@ -50,8 +53,7 @@ QString CheckScenarioFile(const QString &path, bool &notScenario)
     if (size <= 0)
         return CannotOpen(path, QCoreApplication::translate("Core", "극본 파일이 아닙니다. 빈 파일(0바이트)입니다.\n"
                                                "극본 파일(*.eex)을 골라 여십시오."));
-    Scenario probe;
-    if (!probe.LoadFromBytes(file.peek(4)) && probe.LastLoadHadNoMagic())
+    if (!recognized(file.peek(64)))
         return CannotOpen(path, QCoreApplication::translate("Core", "극본 파일이 아닙니다. 파일 첫머리에 극본 파일 표시(EEX)가 "
                                                "없습니다.\n극본 파일(*.eex)을 골라 여십시오."));
     notScenario = false;
@@ -87,6 +89,7 @@ bool ScenarioDocument::OnNewDocument()
     m_scenario.AppendNewCode(CODE_EVENT_END, 3);
     m_tree.BuildTree(m_scenario);
     m_partial = false;
+    m_format = nullptr;
     m_fileGone = false;
     m_recovered = false;
     SetPathName(QString());
@@ -100,42 +103,21 @@ bool ScenarioDocument::OnNewDocument()
 ScenarioDocument::OpenResult ScenarioDocument::ReadScenario(const QString &path, Scenario &scn, bool &partial)
 {
     OpenResult result;
-    result.message = CheckScenarioFile(path, result.notScenario);
+    const ScenarioFileFormat format;
+    result.message = CheckScenarioFile(path, result.notScenario,
+                                       [&format](const QByteArray &head) { return format.Recognizes(head); });
     if (!result.message.isNull())
         return result;
-    Scenario loaded;
-    const bool ok = loaded.Load(path);
-    if (loaded.LastLoadCouldNotOpen()) {
-        result.message = CannotOpen(path, QCoreApplication::translate("Core", "파일을 읽지 못했습니다."));
-        return result;
-    }
-    scn = std::move(loaded);
-    result.opened = true;
-    result.message = scn.GetErrorText();
-    partial = !ok;
+    const ScenarioFormat::ReadOutcome read = format.Read(path, scn);
+    result.opened = read.read;
+    result.message = read.message;
+    partial = read.partial;
     return result;
 }
 
-namespace {
-
-ScenarioDocument::TextForm &InstalledTextForm()
+void ScenarioDocument::SetFormats(const ScenarioFormats *formats)
 {
-    static ScenarioDocument::TextForm form;
-    return form;
-}
-
-constexpr char TEXT_FORM_START[] = "#quillmark-text";
-
-} // namespace
-
-void ScenarioDocument::InstallTextForm(TextForm form)
-{
-    InstalledTextForm() = std::move(form);
-}
-
-bool ScenarioDocument::IsTextFormPath(const QString &path)
-{
-    return path.endsWith(QLatin1String(".qmt"), Qt::CaseInsensitive);
+    m_formats = formats ? formats : &m_ownFormats;
 }
 
 ScenarioDocument::OpenResult ScenarioDocument::OnOpenDocument(const QString &path)
@@ -144,65 +126,54 @@ ScenarioDocument::OpenResult ScenarioDocument::OnOpenDocument(const QString &pat
     // document as it was. The stamp is taken before reading: a change made
     // while we read shows as a change afterwards.
     const DiskFileWatch::Stat before = m_watch ? DiskFileWatch::Stat::Of(path) : DiskFileWatch::Stat();
-    // Only a regular file is looked into: a pipe or a device could block.
-    if (const TextForm &form = InstalledTextForm(); form.read && QFileInfo(path).isFile()) {
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly) && f.peek(qsizetype(sizeof TEXT_FORM_START) - 1) == TEXT_FORM_START) {
-            OpenResult result;
-            const QByteArray text = f.readAll();
-            Scenario scn;
-            ScenarioTree tree;
-            QString why;
-            if (!form.read(text, scn, tree, why)) {
-                result.message = QCoreApplication::translate("Core", "%1\n텍스트 극본을 읽지 못했습니다: %2")
-                                     .arg(QDir::toNativeSeparators(path), why);
-                return result;
-            }
-            m_scenario = std::move(scn);
-            m_partial = false;
-            m_textForm = true;
-            m_fileGone = false;
-            m_recovered = false;
-            m_tree.BuildTree(m_scenario);
-            SetPathName(path);
-            if (m_watch)
-                m_watch->SetRead(m_path, before, text);
-            m_history.Clear();
-            emit treeRebuilt();
-            result.opened = true;
-            return result;
-        }
-    }
-    const OpenResult result = ReadScenario(path, m_scenario, m_partial);
-    if (!result.opened)
+    OpenResult result;
+    const ScenarioFormat *format = nullptr;
+    result.message = CheckFile(path, result.notScenario, format);
+    if (!result.message.isNull())
         return result;
-    m_textForm = false;
+    Scenario scn;
+    const ScenarioFormat::ReadOutcome read = format->Read(path, scn);
+    result.message = read.message;
+    if (!read.read)
+        return result;
+    result.opened = true;
+    m_scenario = std::move(scn);
+    m_format = format;
+    m_partial = read.partial;
     m_fileGone = false;
     m_recovered = false;
     m_tree.BuildTree(m_scenario);
     SetPathName(path);
     if (m_watch)
-        m_watch->SetRead(m_path, before, m_scenario.Image());
+        m_watch->SetRead(m_path, before, read.bytes);
     m_history.Clear();
     emit treeRebuilt();
     return result;
 }
 
-bool ScenarioDocument::OnRecoverDocument(const QByteArray &text, const QString &path, bool textForm,
-                                       const DiskFileWatch::Stat &stat, const QByteArray &hash, QString &why)
+QString ScenarioDocument::CheckFile(const QString &path, bool &notScenario, const ScenarioFormat *&format) const
 {
-    const TextForm &form = InstalledTextForm();
+    QString why = CheckScenarioFile(path, notScenario, [&](const QByteArray &head) {
+        format = m_formats->ForHead(head);
+        return format != nullptr;
+    });
+    return why;
+}
+
+bool ScenarioDocument::OnRecoverDocument(const QByteArray &text, const QString &path, bool textForm,
+                                         const DiskFileWatch::Stat &stat, const QByteArray &hash, QString &why)
+{
+    const ScenarioFormat *form = m_formats->TextForm();
     Scenario scn;
-    ScenarioTree tree;
-    if (!form.read) {
-        why = QStringLiteral("no text form is installed");
+    if (!form) {
+        why = QStringLiteral("no text form is known");
         return false;
     }
-    if (!form.read(text, scn, tree, why))
+    if (!form->ReadBytes(text, scn, why))
         return false;
     m_scenario = std::move(scn);
     m_partial = false;
-    m_textForm = textForm && !path.isEmpty();
+    m_format = textForm && !path.isEmpty() ? form : &m_formats->FileFormat();
     m_fileGone = false;
     m_recovered = true;
     m_tree.BuildTree(m_scenario);
@@ -219,36 +190,27 @@ bool ScenarioDocument::OnRecoverDocument(const QByteArray &text, const QString &
     return true;
 }
 
+const ScenarioFormat &ScenarioDocument::FormatForSave(const QString &path) const
+{
+    // A name that asks for a format gets it; the document's own path keeps
+    // the format it was read in; any other name is a scenario file.
+    if (const ScenarioFormat *claimed = m_formats->ForPath(path))
+        return *claimed;
+    if (m_format && !m_path.isEmpty() && path == m_path)
+        return *m_format;
+    return m_formats->FileFormat();
+}
+
 SaveOutcome ScenarioDocument::OnSaveDocument(const QString &path, const SaveDeviceWrapper &wrap)
 {
-    const TextForm &form = InstalledTextForm();
-    // A text form saves as one to its own path, whatever its name.
-    const bool asText = form.write && (IsTextFormPath(path) || (m_textForm && path == m_path));
-    SaveOutcome out;
-    if (asText) {
-        // The save's own checks and order, then the text of the tree.
-        QByteArray image;
-        out = SaveScenarioToBytes(m_tree, m_scenario, image);
-        if (out.ok) {
-            const QByteArray text = form.write(m_tree, m_scenario);
-            const FileProducer produce = [&text](ByteSink &sink, QString &) {
-                return sink.Put(text.constData(), text.size());
-            };
-            QString error;
-            if (!WriteFileSafely(path, produce, text.size(), error)) {
-                out.ok = false;
-                out.message = error;
-            }
-        }
-    } else {
-        out = SaveScenario(m_tree, m_scenario, path, wrap);
-    }
+    const ScenarioFormat &format = FormatForSave(path);
+    const SaveOutcome out = format.Save(m_tree, m_scenario, path, wrap);
     if (out.renumbered)
         emit recordsRenumbered();
     if (!out.ok)
         return out;
     m_partial = false;
-    m_textForm = asText;
+    m_format = &format;
     m_fileGone = false;
     m_recovered = false;
     SetPathName(path);

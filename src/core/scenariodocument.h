@@ -3,8 +3,6 @@
 // the path, the title and the modified flag. Dialogs and message boxes belong
 // to the window; the document returns the texts they show.
 
-#include <functional>
-
 #include <QObject>
 #include <QString>
 
@@ -12,6 +10,7 @@
 #include "edithistory.h"
 #include "problemchecker.h"
 #include "scenario.h"
+#include "scenarioformat.h"
 #include "scenariotree.h"
 #include "scenariowriter.h"
 
@@ -54,20 +53,20 @@ public:
     // left alone when nothing opens.
     static OpenResult ReadScenario(const QString &path, Scenario &scn, bool &partial);
 
-    // Saves to path: jump check, structure check, reordering, atomic write.
-    // On success the path, title and modified flag follow the new file. A
-    // path ending in ".qmt" gets the text form (when one is installed).
+    // Saves to path: jump check, structure check, reordering, atomic write,
+    // in the format the path asks for (FormatForSave). On success the path,
+    // title, format and modified flag follow the new file.
     SaveOutcome OnSaveDocument(const QString &path, const SaveDeviceWrapper &wrap = {});
 
-    // The text form of scenarios, which lives a layer above the documents:
-    // the program installs its reader and writer once. A file that starts
-    // with "#quillmark-text" then opens as a text form.
-    struct TextForm {
-        // Fills scn and tree from the text; false with why ("line, column: ...").
-        std::function<bool(const QByteArray &text, Scenario &scn, ScenarioTree &tree, QString &why)> read;
-        std::function<QByteArray(const ScenarioTree &tree, Scenario &scn)> write;
-    };
-    static void InstallTextForm(TextForm form);
+    // The formats this document reads and writes; null (and at first) the
+    // scenario file format only. The formats outlive the document.
+    void SetFormats(const ScenarioFormats *formats);
+    const ScenarioFormats &Formats() const { return *m_formats; }
+    // The format the document was read in or last saved in; null for a new one.
+    const ScenarioFormat *Format() const { return m_format; }
+    // What a save to path writes: the format the name asks for, else the
+    // document's own for its own path, else the scenario file format.
+    const ScenarioFormat &FormatForSave(const QString &path) const;
 
     // Edits kept from a run that ended without saving them: the scenario read
     // from its text form, with the path and kind it had (an empty path: a new
@@ -80,10 +79,8 @@ public:
     // The file as it was read or last saved (for the recovery journal).
     DiskFileWatch::Stat KnownStat() const { return m_watch ? m_watch->KnownStat() : DiskFileWatch::Stat(); }
     QByteArray KnownHash() const { return m_watch ? m_watch->KnownHash() : QByteArray(); }
-    // Whether path names a text form by its extension.
-    static bool IsTextFormPath(const QString &path);
     // The document was read from a text form (and saves to its own path as one).
-    bool IsTextForm() const { return m_textForm; }
+    bool IsTextForm() const { return m_format && m_format->IsText(); }
 
     QString GetPathName() const { return m_path; }
     QString GetTitle() const { return m_title; }
@@ -130,6 +127,9 @@ signals:
 
 private:
     void SetPathName(const QString &path);
+    // Whether path can be read, and in which of the formats; null when it
+    // can, otherwise the message.
+    QString CheckFile(const QString &path, bool &notScenario, const ScenarioFormat *&format) const;
     void OnDiskState(DiskFileWatch::State state);
     void UpdateModified();
 
@@ -141,7 +141,9 @@ private:
     QString m_title = QStringLiteral("Scenario");
     bool m_modified = false;
     bool m_partial = false;
-    bool m_textForm = false;
+    ScenarioFormats m_ownFormats;
+    const ScenarioFormats *m_formats = &m_ownFormats;
+    const ScenarioFormat *m_format = nullptr;
     bool m_fileGone = false;
     bool m_recovered = false;   // holds recovered edits that were never saved
     DiskFileWatch *m_watch = nullptr;

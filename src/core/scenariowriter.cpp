@@ -761,6 +761,28 @@ bool WriteFileSafely(const QString &path, const FileProducer &produce, int64_t e
     return false;
 }
 
+SaveOutcome PrepareScenarioSave(ScenarioTree &tree, Scenario &scn, uint64_t *fileSize)
+{
+    SaveOutcome out;
+    uint64_t size = 0;
+    // Refuse a tree the file cannot hold before anything is changed.
+    const TreeFault fault = CheckTreeForSave(tree, scn, size);
+    if (!fault.Ok()) {
+        out.message = fault.message;
+        out.item = fault.item;
+        return out;
+    }
+    if (!ReorderToTree(tree, scn)) {
+        out.message = TreeRuleText(TreeRule::SharedRecord);
+        return out;
+    }
+    out.renumbered = true;
+    if (fileSize)
+        *fileSize = size;
+    out.ok = true;
+    return out;
+}
+
 namespace {
 
 // The writer and the structure check disagree: a fault of ours, and the file
@@ -775,19 +797,10 @@ QString SizeMismatch(uint64_t made, uint64_t planned)
 // to the size the check computed. ok tells whether the writer may write.
 SaveOutcome PrepareSave(ScenarioTree &tree, Scenario &scn, ScenarioWriter &writer, uint64_t &size)
 {
-    SaveOutcome out;
-    // Refuse a tree the file cannot hold before anything is changed.
-    const TreeFault fault = CheckTreeForSave(tree, scn, size);
-    if (!fault.Ok()) {
-        out.message = fault.message;
-        out.item = fault.item;
+    SaveOutcome out = PrepareScenarioSave(tree, scn, &size);
+    if (!out.ok)
         return out;
-    }
-    if (!ReorderToTree(tree, scn)) {
-        out.message = TreeRuleText(TreeRule::SharedRecord);
-        return out;
-    }
-    out.renumbered = true;
+    out.ok = false;
     const uint64_t laidOut = writer.Layout();
     if (laidOut != size) {
         out.message = SizeMismatch(laidOut, size);

@@ -139,6 +139,12 @@ struct SaveOutcome {
     bool renumbered = false;  // records and item indices were reordered
 };
 
+// What every save does before it writes, in whatever format: the jump check,
+// the structure check and the records brought into tree order. fileSize
+// (when given) receives the size of the scenario file. On a refusal nothing
+// is changed.
+SaveOutcome PrepareScenarioSave(ScenarioTree &tree, Scenario &scn, uint64_t *fileSize = nullptr);
+
 // The save without the file: jump check, structure check, reordering, and the
 // file image in image. On a refusal nothing is changed and image stays as it was.
 SaveOutcome SaveScenarioToBytes(ScenarioTree &tree, Scenario &scn, QByteArray &image);

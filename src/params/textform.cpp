@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QIODevice>
 #include <QStringDecoder>
 
@@ -17,7 +19,6 @@
 #include "codetable.h"
 #include "gametext.h"
 #include "paramkinds.h"
-#include "scenariodocument.h"
 #include "scenario.h"
 #include "scenariowriter.h"
 
@@ -902,23 +903,66 @@ bool ReadTyped(LineReader &in, uint32_t code, Block &params, std::vector<Pending
 
 } // namespace
 
-bool LooksLikeTextForm(const QByteArray &head)
+bool LooksLikeTextForm(QByteArrayView head)
 {
-    return head.startsWith(TEXT_FORM_MAGIC);
+    return head.startsWith(TEXT_FORM_SIGNATURE);
 }
 
-void UseTextFormInDocuments()
+bool TextFormFormat::ClaimsPath(const QString &path) const
 {
-    ScenarioDocument::TextForm form;
-    form.read = [](const QByteArray &text, Scenario &scn, ScenarioTree &tree, QString &why) {
-        TextFormError error;
-        if (FromText(text, scn, tree, error))
-            return true;
+    return path.endsWith(QLatin1String(".qmt"), Qt::CaseInsensitive);
+}
+
+ScenarioFormat::ReadOutcome TextFormFormat::Read(const QString &path, Scenario &scn) const
+{
+    ReadOutcome result;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        result.message = QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(path),
+                                                      QCoreApplication::translate("Core", "파일을 읽지 못했습니다."));
+        return result;
+    }
+    // Whole, so that the disk watch knows exactly the bytes that were read.
+    const QByteArray text = f.readAll();
+    QString why;
+    if (!ReadBytes(text, scn, why)) {
+        result.message = QCoreApplication::translate("Core", "%1\n텍스트 극본을 읽지 못했습니다: %2")
+                             .arg(QDir::toNativeSeparators(path), why);
+        return result;
+    }
+    result.read = true;
+    result.bytes = text;
+    return result;
+}
+
+bool TextFormFormat::ReadBytes(const QByteArray &bytes, Scenario &scn, QString &why) const
+{
+    Scenario read;
+    ScenarioTree tree;
+    TextFormError error;
+    if (!FromText(bytes, read, tree, error)) {
         why = error.ToString();
         return false;
-    };
-    form.write = [](const ScenarioTree &tree, Scenario &scn) { return ToText(tree, scn); };
-    ScenarioDocument::InstallTextForm(std::move(form));
+    }
+    scn = std::move(read);
+    return true;
+}
+
+SaveOutcome TextFormFormat::Save(ScenarioTree &tree, Scenario &scn, const QString &path,
+                                 const SaveDeviceWrapper &wrap) const
+{
+    // The checks and order of every save, then the text straight into the file.
+    SaveOutcome out = PrepareScenarioSave(tree, scn);
+    if (!out.ok)
+        return out;
+    const FileProducer produce = [&](ByteSink &sink, QString &) { return WriteText(tree, scn, sink); };
+    out.ok = WriteFileSafely(path, produce, -1, out.message, wrap);
+    return out;
+}
+
+void AddTextForm(ScenarioFormats &formats)
+{
+    formats.Add(std::make_unique<TextFormFormat>());
 }
 
 namespace {

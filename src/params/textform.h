@@ -8,14 +8,18 @@
 #include <QByteArray>
 #include <QString>
 
+#include "scenarioformat.h"
 #include "scenariotree.h"
 
 class ByteSink;
 class Scenario;
 class QIODevice;
 
-// The first line of every text form.
-inline constexpr char TEXT_FORM_MAGIC[] = "#quillmark-text 1";
+// The first line of every text form: the signature, a space and the version.
+#define QUILLMARK_TEXT_SIGNATURE "#quillmark-text"
+inline constexpr char TEXT_FORM_SIGNATURE[] = QUILLMARK_TEXT_SIGNATURE;
+inline constexpr char TEXT_FORM_MAGIC[] = QUILLMARK_TEXT_SIGNATURE " 1";
+#undef QUILLMARK_TEXT_SIGNATURE
 
 // Where a text cannot be read, and what was expected there. Lines and
 // columns count from 1; a column counts characters.
@@ -44,8 +48,25 @@ bool FromText(const QByteArray &text, Scenario &scn, ScenarioTree &tree, TextFor
 // The same from an open device, read in pieces to its end.
 bool FromText(QIODevice &device, Scenario &scn, ScenarioTree &tree, TextFormError &error);
 
-// Whether bytes start as a text form does (for Open, which takes both kinds).
-bool LooksLikeTextForm(const QByteArray &head);
+// Whether bytes start as a text form of any version does (for Open, which
+// takes both kinds; the reader then says whether it knows the version).
+bool LooksLikeTextForm(QByteArrayView head);
 
-// Lets the documents open and save text forms (ScenarioDocument::InstallTextForm).
-void UseTextFormInDocuments();
+// The text form as a format of documents (.qmt): read whole, written in
+// pieces straight into the save file.
+class TextFormFormat final : public ScenarioFormat
+{
+public:
+    QString Name() const override { return QStringLiteral("qmt"); }
+    bool Recognizes(QByteArrayView head) const override { return LooksLikeTextForm(head); }
+    bool ClaimsPath(const QString &path) const override;
+    bool IsText() const override { return true; }
+    ReadOutcome Read(const QString &path, Scenario &scn) const override;
+    bool ReadBytes(const QByteArray &bytes, Scenario &scn, QString &why) const override;
+    SaveOutcome Save(ScenarioTree &tree, Scenario &scn, const QString &path,
+                     const SaveDeviceWrapper &wrap = {}) const override;
+};
+
+// The formats of the editor and the command-line tool: the scenario file and
+// its text form.
+void AddTextForm(ScenarioFormats &formats);
