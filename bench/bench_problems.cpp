@@ -93,7 +93,6 @@ void RunEdit(benchmark::State &state, Edit edit)
         checker.Update();
     }
     state.counters["errors"] = checker.ErrorCount();
-    CodeClipboard::Instance().Clear();
 }
 
 void BM_RecheckAfterDelete(benchmark::State &state) { RunEdit(state, Edit::Delete); }

@@ -75,7 +75,6 @@ TEST(CommandSequences, SaveRefusesOrLoadsBackIntoTheSameTree)
         ScenarioDocument doc;
         ASSERT_TRUE(OpenSmallScenario(rng, doc));
         TreeCommands cmd(doc);
-        CodeClipboard::Instance().Clear();
 
         const int steps = rand(1, 12);
         for (int s = 0; s < steps; ++s) {
@@ -175,9 +174,9 @@ bool RandomCommand(std::mt19937 &rng, ScenarioDocument &doc, TreeCommands &cmd)
             break;
         case 4: {
             cmd.CopyItems(some);
-            const QByteArray bytes = CodeClipboard::Instance().ToBytes();
+            const QByteArray bytes = doc.Clipboard().ToBytes();
             if (rand(0, 1)) {
-                EXPECT_TRUE(CodeClipboard::Instance().FromBytes(bytes));
+                EXPECT_TRUE(doc.Clipboard().FromBytes(bytes));
             }
             break;
         }
@@ -259,7 +258,6 @@ TEST(CommandSequences, UndoAndRedoGiveBackEveryStateAcrossSavesAndExports)
         ScenarioDocument doc;
         ASSERT_TRUE(doc.OnOpenDocument(in).opened);
         TreeCommands cmd(doc);
-        CodeClipboard::Instance().Clear();
         EditHistory &h = doc.History();
         const QString path = dir.filePath(QStringLiteral("r%1.eex").arg(round));
         // The save's bytes; empty when the save refuses the tree.
@@ -380,7 +378,6 @@ TEST(CommandSequences, ProblemsFollowEveryEditAsAFullCheckFindsThem)
             else
                 EXPECT_EQ(checker.ErrorCount(), 0) << kept[0].message.toStdString();
         }
-        CodeClipboard::Instance().Clear();
     }
     EXPECT_GT(refusals, 200);
     EXPECT_EQ(withErrors, refusals);

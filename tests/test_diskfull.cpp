@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "scenariodocument.h"
@@ -52,7 +53,15 @@ protected:
     void TearDown() override
     {
         if (m_mounted) {
-            EXPECT_EQ(QProcess::execute(QStringLiteral("umount"), {m_mount}), 0);
+            // A save's early flush syncs the file on a thread of its own that
+            // nobody waits for; until it closes the file the mount is busy.
+            int code = -1;
+            for (int tries = 0; tries < 50 && code != 0; ++tries) {
+                if (tries > 0)
+                    QThread::msleep(100);
+                code = QProcess::execute(QStringLiteral("umount"), {m_mount});
+            }
+            EXPECT_EQ(code, 0);
         }
     }
 

@@ -46,7 +46,6 @@ class History : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CodeClipboard::Instance().Clear();
         ASSERT_TRUE(WriteAll(Path("in.eex"), Fixture()));
         const ScenarioDocument::OpenResult open = doc.OnOpenDocument(Path("in.eex"));
         ASSERT_TRUE(open.opened && open.message.isNull());

@@ -17,7 +17,6 @@ class Navigation : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CodeClipboard::Instance().Clear();
         const QByteArray body = Code(9, P32(1)) + Code(9, P32(2)) + Code(9, P32(3)) + Code(9, P32(4)) + Code(0);
         ASSERT_TRUE(doc.GetScenario().LoadFromBytes(File({Scene({SingleSection(body)})})));
         doc.Tree().BuildTree(doc.GetScenario());

@@ -46,8 +46,7 @@ protected:
     void Open(const QByteArray &body)
     {
         ASSERT_TRUE(dir.isValid());
-        CodeClipboard::Instance().Clear();
-        const QString path = dir.filePath(QStringLiteral("s.eex"));
+                const QString path = dir.filePath(QStringLiteral("s.eex"));
         ASSERT_TRUE(WriteAll(path, File({Scene({SingleSection(body, "intro")})})));
         ASSERT_TRUE(doc.OnOpenDocument(path).opened);
         checker = std::make_unique<ProblemChecker>(doc.Tree(), doc.GetScenario());
@@ -155,8 +154,7 @@ TEST_F(Problems, PastesThatMakeABlockTooLong)
     // Deleting one copy is enough.
     ASSERT_FALSE(cmds.DeleteItem(Code(4)).Refused());
     EXPECT_TRUE(checker->Problems().empty());
-    CodeClipboard::Instance().Clear();
-}
+    }
 
 // The first code with a list parameter without a default entry, and a value
 // that list does not have; code -1 when there is none.
@@ -333,6 +331,7 @@ TEST_F(Problems, AJumpPastedFromAnotherDocument)
     const QString otherPath = dir.filePath(QStringLiteral("other.eex"));
     ASSERT_TRUE(WriteAll(otherPath, File({Scene({SingleSection(talk + talk + talk + qmtest::Code(0))})})));
     ScenarioDocument other;
+    other.SetClipboard(&doc.Clipboard());
     ASSERT_TRUE(other.OnOpenDocument(otherPath).opened);
     ProblemChecker &problems = other.Problems();
     ASSERT_TRUE(problems.Problems().empty());
@@ -366,8 +365,7 @@ TEST_F(Problems, AJumpPastedFromAnotherDocument)
     p.replace(2, 4, U32(uint32_t(target + 1)));
     ASSERT_FALSE(there.ReplaceParams(pasted, p).Refused());
     EXPECT_TRUE(problems.Problems().empty()) << problems.Problems()[0].message.toStdString();
-    CodeClipboard::Instance().Clear();
-}
+    }
 
 // check --problems: nothing for a file that would save as it is, the load
 // error (and exit 1) for one that does not load.

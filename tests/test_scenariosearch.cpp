@@ -193,7 +193,6 @@ TEST_F(Search, QueriesThatCannotRunSaySoAndFindNothing)
 // found again, and what an edit added is found too.
 TEST_F(Search, ResultsFollowEdits)
 {
-    CodeClipboard::Instance().Clear();
     TreeCommands cmds(doc);
     const SearchQuery hello{QStringLiteral("Hello")};
     const std::vector<SearchMatch> before = SearchScenario(doc.Tree(), doc.GetScenario(), hello);
@@ -222,7 +221,6 @@ TEST_F(Search, ResultsFollowEdits)
     while (doc.History().CanRedo())
         doc.History().Redo();
     EXPECT_EQ(SearchScenario(doc.Tree(), doc.GetScenario(), hello).size(), 1u);
-    CodeClipboard::Instance().Clear();
 }
 
 // A search run in steps tests the tree as each step finds it: an item
@@ -230,7 +228,6 @@ TEST_F(Search, ResultsFollowEdits)
 // reads then, and what was tested stays found.
 TEST_F(Search, StepsFollowEditsMadeBetweenThem)
 {
-    CodeClipboard::Instance().Clear();
     TreeCommands cmds(doc);
     const ScenarioTree &t = doc.Tree();
     const TreeItem hello = t.FindItemByRecord(4), wait = t.FindItemByRecord(5), move = t.FindItemByRecord(6);

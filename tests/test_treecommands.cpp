@@ -5,10 +5,11 @@
 
 #include <functional>
 
+#include <QTemporaryDir>
+
 #include "codeclipboard.h"
 #include "qtprint.h"
 #include "scenariodocument.h"
-#include <QTemporaryDir>
 #include "scenariobuilder.h"
 #include "treecommands.h"
 
@@ -63,7 +64,7 @@ protected:
 
     void Reload()
     {
-        CodeClipboard::Instance().Clear();
+        doc.Clipboard().Clear();
         ASSERT_TRUE(doc.GetScenario().LoadFromBytes(SampleFile())) << doc.GetScenario().GetErrorText().toStdString();
         doc.Tree().BuildTree(doc.GetScenario());
         doc.SetModifiedFlag(false);
@@ -82,6 +83,54 @@ protected:
     ScenarioDocument doc;
     TreeCommands cmd{doc};
 };
+
+// Each document copies to and pastes from the clipboard it was handed, or
+// one of its own: two windows' documents never see each other's copies, a
+// window's documents share theirs, and a save that renumbers the records of
+// the copies' document keeps their jumps on the same codes.
+TEST(Clipboards, DocumentsUseTheClipboardTheyAreHanded)
+{
+    ScenarioDocument a, b;
+    for (ScenarioDocument *d : {&a, &b}) {
+        ASSERT_TRUE(d->GetScenario().LoadFromBytes(SampleFile()));
+        d->Tree().BuildTree(d->GetScenario());
+    }
+    const auto body = [](ScenarioDocument &d) {
+        const ScenarioTree &t = d.Tree();
+        return t.Child(t.Child(t.Child(t.Root(), 0), 0), 1);
+    };
+    const TreeItem aJump = a.Tree().Child(body(a), 5), bFirst = b.Tree().Child(body(b), 0);
+    TreeCommands(a).Copy(aJump);
+    EXPECT_TRUE(TreeCommands(a).CanPaste(a.Tree().Child(body(a), 0)));
+    EXPECT_FALSE(TreeCommands(b).CanPaste(bFirst));
+    TreeCommands(b).Copy(bFirst);
+    ASSERT_EQ(a.Clipboard().Records().size(), 1u);
+    EXPECT_EQ(a.Clipboard().Records()[0].code, 118u);
+    EXPECT_EQ(b.Clipboard().Records()[0].code, 9u);
+
+    CodeClipboard shared;
+    a.SetClipboard(&shared);
+    b.SetClipboard(&shared);
+    TreeCommands(a).Copy(aJump);
+    EXPECT_TRUE(TreeCommands(b).CanPaste(bFirst));
+    EXPECT_EQ(shared.Source(), &a);
+
+    // A scene inserted before, then a save: every record moves up.
+    const TreeItem target = a.Tree().Child(body(a), 6);   // where the jump goes: the last code 0
+    const int before = a.Tree().GetRecordIndex(target);
+    ASSERT_NE(TreeCommands(a).InsertScene(a.Tree().Child(a.Tree().Root(), 0)), NO_ITEM);
+    QTemporaryDir dir;
+    ASSERT_TRUE(a.OnSaveDocument(dir.filePath(QStringLiteral("a.eex"))).ok);
+    const int after = a.Tree().GetRecordIndex(target);
+    ASSERT_GT(after, before);
+    EXPECT_EQ(shared.Records()[0].params, P32(uint32_t(after)));
+
+    // A file read anew: the copies are as from another file.
+    ASSERT_TRUE(a.OnOpenDocument(dir.filePath(QStringLiteral("a.eex"))).opened);
+    EXPECT_EQ(shared.Source(), nullptr);
+    TreeCommands(b).Copy(bFirst);
+    EXPECT_EQ(shared.Source(), &b);
+}
 
 TEST_F(TreeCommandsTest, EveryRefusalHasItsTextAndChangesNothing)
 {
@@ -168,7 +217,6 @@ TEST(TreeCommandRefusals, TheCaseJustOutsideEachRefusalSucceeds)
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
-        CodeClipboard::Instance().Clear();
         ScenarioDocument doc;
         ASSERT_TRUE(doc.GetScenario().LoadFromBytes(file)) << doc.GetScenario().GetErrorText().toStdString();
         doc.Tree().BuildTree(doc.GetScenario());
@@ -180,7 +228,6 @@ TEST(TreeCommandRefusals, TheCaseJustOutsideEachRefusalSucceeds)
         EXPECT_EQ(Shape(doc.Tree(), doc.GetScenario(), doc.Tree().Root()) != before, k.changesTree);
         ExpectDepthsMatchLevels(doc.Tree(), doc.GetScenario());
     }
-    CodeClipboard::Instance().Clear();
 }
 
 TEST_F(TreeCommandsTest, PasteRefusals)
@@ -193,7 +240,7 @@ TEST_F(TreeCommandsTest, PasteRefusals)
     EXPECT_EQ(cmd.PasteSubtree(Scene(1)).refusal, "粘贴目标不匹配");
     EXPECT_EQ(cmd.PasteSubtree(code2).refusal, "不能在这里复制代码");
     cmd.Copy(Nth(Body(), 6));     // copying a code 0 is allowed...
-    EXPECT_EQ(CodeClipboard::Instance().Records().size(), 1u);
+    EXPECT_EQ(doc.Clipboard().Records().size(), 1u);
     EXPECT_EQ(cmd.PasteSubtree(delay).refusal, "事件结束代码不允许复制");   // ...pasting it is not
     EXPECT_FALSE(doc.IsModified());
 }
@@ -202,11 +249,11 @@ TEST_F(TreeCommandsTest, CopySubtreeTakesOnlyCodeItems)
 {
     const TreeItem delay = Nth(Body(), 0);
     cmd.Copy(delay);
-    ASSERT_EQ(CodeClipboard::Instance().Records().size(), 1u);
+    ASSERT_EQ(doc.Clipboard().Records().size(), 1u);
     cmd.CopySubtree(doc.Tree().Root());
     cmd.CopySubtree(NO_ITEM);
-    ASSERT_EQ(CodeClipboard::Instance().Records().size(), 1u);
-    EXPECT_EQ(CodeClipboard::Instance().Records().front().code, 9u);
+    ASSERT_EQ(doc.Clipboard().Records().size(), 1u);
+    EXPECT_EQ(doc.Clipboard().Records().front().code, 9u);
     // Nothing else reached the clipboard, so a paste adds only the copied code.
     const int records = doc.GetScenario().GetCount();
     ASSERT_FALSE(cmd.PasteSubtree(delay).Refused());
@@ -218,7 +265,7 @@ TEST_F(TreeCommandsTest, CutOfCodeZeroLeavesClipboardEmpty)
     cmd.Copy(Nth(Body(), 0));
     const CommandResult r = cmd.Cut(Nth(Body(), 6));
     EXPECT_EQ(r.refusal, "事件结束代码不允许删除");
-    EXPECT_TRUE(CodeClipboard::Instance().IsEmpty());
+    EXPECT_TRUE(doc.Clipboard().IsEmpty());
     EXPECT_FALSE(cmd.CanPaste(Nth(Body(), 0)));
 }
 
@@ -319,7 +366,7 @@ TEST_F(TreeCommandsTest, CopyAndPasteOfASceneAndOfANestedBlockAtAnotherDepth)
 {
     const TreeItem head18 = Nth(Body(), 2);
     cmd.Copy(Scene(1));
-    EXPECT_EQ(CodeClipboard::Instance().Records().size(), 8u);
+    EXPECT_EQ(doc.Clipboard().Records().size(), 8u);
     const int n = doc.GetScenario().GetCount();
     const CommandResult r = cmd.PasteSubtree(Scene(0));
     ASSERT_FALSE(r.Refused());
@@ -356,9 +403,9 @@ TEST_F(TreeCommandsTest, TwoPastesGiveIndependentRecords)
     const CommandResult b = cmd.PasteSubtree(Nth(Body(), 0));
     const int ra = doc.Tree().GetRecordIndex(a.item), rb = doc.Tree().GetRecordIndex(b.item);
     EXPECT_NE(ra, rb);
-    EXPECT_EQ(CodeClipboard::Instance().Records().size(), 2u);   // the clipboard keeps its content
+    EXPECT_EQ(doc.Clipboard().Records().size(), 2u);   // the clipboard keeps its content
     // It outlives the document: its records own their bytes, none point into the file image.
-    for (const CodeRecord &r : CodeClipboard::Instance().Records())
+    for (const CodeRecord &r : doc.Clipboard().Records())
         EXPECT_GE(r.params.capacity(), r.params.size());   // a view into an image has none
 
     // Editing one copy's string does not change the other.
@@ -475,7 +522,7 @@ TEST_F(TreeCommandsTest, DeleteAndMoveOfSeveralSiblings)
     EXPECT_EQ(cmd.DeleteItems({Nth(Scene(1), 0), Nth(Scene(1), 1)}).refusal,
               QStringLiteral("唯一的Section或Scene삭제불능"));
     EXPECT_EQ(cmd.CutItems({row(3), row(4)}).refusal, QStringLiteral("事件结束代码不允许删除"));
-    EXPECT_TRUE(CodeClipboard::Instance().IsEmpty());
+    EXPECT_TRUE(doc.Clipboard().IsEmpty());
     EXPECT_EQ(cmd.MoveItems({row(3), row(4)}, false).refusal, QStringLiteral("无法移动两个含子项的节点"));
     // Not siblings, or an item twice: nothing at all.
     EXPECT_FALSE(cmd.AreSiblings({row(0), Nth(Scene(1), 0)}));
@@ -536,9 +583,10 @@ TEST_F(TreeCommandsTest, SeveralItemsPastedAndJumpsAmongThemFollowTheCopy)
     ASSERT_TRUE(doc.GetScenario().GetJumpTarget(doc.Tree().GetRecordIndex(jump), target));
     ASSERT_EQ(target, delay);
     cmd.CopyItems({jump, Nth(body, 0)});
-    EXPECT_EQ(CodeClipboard::Instance().InnerTarget(1), 0);
+    EXPECT_EQ(doc.Clipboard().InnerTarget(1), 0);
 
     ScenarioDocument other;
+    other.SetClipboard(&doc.Clipboard());   // as the window's documents share one
     ASSERT_TRUE(other.GetScenario().LoadFromBytes(SampleFile()));
     other.Tree().BuildTree(other.GetScenario());
     TreeCommands otherCmd(other);
@@ -551,9 +599,9 @@ TEST_F(TreeCommandsTest, SeveralItemsPastedAndJumpsAmongThemFollowTheCopy)
     EXPECT_EQ(other.Problems().WarningCount(), 0);
 
     // Through the byte form: from no document, so the same holds here too.
-    const QByteArray bytes = CodeClipboard::Instance().ToBytes();
-    CodeClipboard::Instance().Clear();
-    ASSERT_TRUE(CodeClipboard::Instance().FromBytes(bytes));
+    const QByteArray bytes = doc.Clipboard().ToBytes();
+    doc.Clipboard().Clear();
+    ASSERT_TRUE(doc.Clipboard().FromBytes(bytes));
     const TreeItem again = cmd.PasteSubtree(Nth(body, 0)).item;
     ASSERT_TRUE(doc.GetScenario().GetJumpTarget(doc.Tree().GetRecordIndex(doc.Tree().NextSibling(again)), target));
     EXPECT_EQ(target, doc.Tree().GetRecordIndex(again));
@@ -566,7 +614,7 @@ TEST_F(TreeCommandsTest, DamagedClipboardBytesAreRefused)
 {
     const TreeItem body = Body();
     cmd.CopyItems({Nth(body, 1), Nth(body, 2), Nth(body, 5)});
-    CodeClipboard &clip = CodeClipboard::Instance();
+    CodeClipboard &clip = doc.Clipboard();
     const QByteArray bytes = clip.ToBytes();
     const size_t records = clip.Records().size();
     for (qsizetype n = 0; n < bytes.size(); ++n)
@@ -580,7 +628,7 @@ TEST_F(TreeCommandsTest, DamagedClipboardBytesAreRefused)
     EXPECT_FALSE(clip.FromBytes(bytes + "x"));
     EXPECT_EQ(clip.Records().size(), records);
     EXPECT_EQ(clip.ItemStarts(), (std::vector<size_t>{0, 1, 3}));
-    EXPECT_EQ(clip.Source(), &doc.History());
+    EXPECT_EQ(clip.Source(), &doc);
 }
 
 } // namespace

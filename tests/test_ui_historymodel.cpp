@@ -88,7 +88,6 @@ TEST(HistoryModel, UndoAndRedoOfRandomCommandsKeepTheModelConsistent)
         ScenarioModel model(&doc);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         TreeCommands cmd(doc);
-        CodeClipboard::Instance().Clear();
 
         const QModelIndex top = model.index(0, 0);   // the root item, never removed
         const TreeItem firstScene = TreeItem(model.index(0, 0, top).internalId());

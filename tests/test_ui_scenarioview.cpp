@@ -78,7 +78,6 @@ protected:
     void SetUp() override
     {
         App();
-        CodeClipboard::Instance().Clear();
         ASSERT_TRUE(dir.isValid());
         Open(SampleFile());
         SetMessageHook([this](const MessageSeen &m) {
@@ -89,7 +88,6 @@ protected:
     void TearDown() override
     {
         SetMessageHook({});
-        CodeClipboard::Instance().Clear();
     }
 
     void Open(const QByteArray &bytes)
@@ -460,7 +458,7 @@ TEST_F(ScenarioViewTest, RefusalsShowTheirTextAndKeepTheSelection)
     view->OnCommand(ID_EDIT_COPY);
     view->SelectItem(BodyCode(8));
     view->OnCommand(ID_EDIT_CUT);
-    EXPECT_TRUE(CodeClipboard::Instance().IsEmpty());
+    EXPECT_TRUE(doc->Clipboard().IsEmpty());
     EXPECT_FALSE(view->IsCommandEnabled(ID_EDIT_PASTE));
 }
 

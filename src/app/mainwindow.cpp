@@ -675,6 +675,7 @@ DocumentFrame *MainWindow::NewDocument()
 {
     auto *doc = new ScenarioDocument;
     doc->SetFormats(&m_formats);
+    doc->SetClipboard(&m_clipboard);
     doc->SetWatchDiskFile(true);
     doc->OnNewDocument();
     return AddChild(doc);
@@ -711,6 +712,7 @@ DocumentFrame *MainWindow::OpenDocumentFile(const QString &path)
     }
     auto *doc = new ScenarioDocument;
     doc->SetFormats(&m_formats);
+    doc->SetClipboard(&m_clipboard);
     doc->SetWatchDiskFile(true);
     const ScenarioDocument::OpenResult r = doc->OnOpenDocument(QFileInfo(path).absoluteFilePath());
     if (!r.opened) {
@@ -750,6 +752,7 @@ DocumentFrame *MainWindow::RecoverDocument(const RecoveryJournals::Found &found)
     const bool taken = !info.path.isEmpty() && FindOpen(info.path);
     auto *doc = new ScenarioDocument;
     doc->SetFormats(&m_formats);
+    doc->SetClipboard(&m_clipboard);
     doc->SetWatchDiskFile(true);
     QString why;
     if (!doc->OnRecoverDocument(found.text, taken ? QString() : info.path, info.textForm && !taken, info.stat, info.hash,

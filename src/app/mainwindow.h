@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "codeclipboard.h"
 #include "recoveryjournal.h"
 #include "scenarioformat.h"
 #include "scenariotree.h"
@@ -92,6 +93,8 @@ public:
     QMenu *TabMenu() const { return m_tabMenu; }
     QList<QMenu *> MenuBarMenus() const;
     RecentFileList *RecentFiles() const { return m_recent; }
+    // The copied items the documents share.
+    CodeClipboard &Clipboard() { return m_clipboard; }
 
     // Restores the window's place, size, pane and tool bar from settings
     // and keeps them there when the window closes (null: nothing is kept).
@@ -178,6 +181,8 @@ private:
 
     static constexpr int WINDOW_STATE_VERSION = 1;
     ScenarioFormats m_formats;
+    // The copied items, shared by every document of the window.
+    CodeClipboard m_clipboard;
     RecentFileList *m_recent;
     QSettings *m_settings = nullptr;
     RecoveryJournals *m_journals = nullptr;

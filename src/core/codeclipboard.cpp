@@ -64,12 +64,6 @@ private:
 
 } // namespace
 
-CodeClipboard &CodeClipboard::Instance()
-{
-    static CodeClipboard clipboard;
-    return clipboard;
-}
-
 std::vector<size_t> CodeClipboard::ItemStarts() const
 {
     std::vector<size_t> out;

@@ -1,7 +1,9 @@
 #pragma once
-// The process-wide list of copied records behind Cut, Copy and Paste. Shared
-// by every open document. Its byte form (ToBytes, FromBytes) is what the
-// window puts on the system clipboard, for another running editor.
+// The list of copied records behind Cut, Copy and Paste. Whoever makes the
+// documents owns one and hands it to each of them, so that they share it (the
+// editor's window: one for all its documents). Its byte form (ToBytes,
+// FromBytes) is what the window puts on the system clipboard, for another
+// running editor.
 
 #include <cstdint>
 #include <vector>
@@ -13,9 +15,6 @@
 class CodeClipboard
 {
 public:
-    // The clipboard of Cut, Copy and Paste; other instances carry items
-    // elsewhere (a drag).
-    static CodeClipboard &Instance();
     CodeClipboard() = default;
 
     bool IsEmpty() const { return m_records.empty(); }
@@ -50,7 +49,8 @@ public:
 
     // Who the copies came from. Jumps in the copies hold record indices of
     // that document; when it renumbers its records (save, export) it calls
-    // RemapJumps with its old-to-new map, so a later paste there still jumps
+    // RemapJumps with its old-to-new map (a document tells the clipboard it
+    // was handed), so a later paste there still jumps
     // to the same codes. A target that was dropped becomes an invalid one,
     // which the jump check before a save reports.
     const void *Source() const { return m_source; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "codeclipboard.h"
 #include "scenario.h"
 
 EditHistory::EditHistory(ScenarioTree &tree, Scenario &scn) : m_tree(tree), m_scn(scn)
@@ -13,7 +12,6 @@ EditHistory::EditHistory(ScenarioTree &tree, Scenario &scn) : m_tree(tree), m_sc
 EditHistory::~EditHistory()
 {
     m_tree.RemoveObserver(this);
-    CodeClipboard::Instance().ForgetSource(this);
 }
 
 bool EditHistory::CanUndo() const
@@ -266,7 +264,8 @@ void EditHistory::OnBeginReset()
     m_nesting = 0;
     m_index = 0;
     m_clean = 0;
-    CodeClipboard::Instance().ForgetSource(this);
+    if (m_recordsMoved)
+        m_recordsMoved(nullptr);
 }
 
 void EditHistory::OnEndReset()
@@ -289,7 +288,8 @@ void EditHistory::OnRecordsReordered(const std::vector<int> &newIndex)
             Scenario::RemapJumpParams(c.after, newIndex, uint32_t(r + 1));
         }
     }
-    CodeClipboard::Instance().RemapJumps(this, newIndex);
+    if (m_recordsMoved)
+        m_recordsMoved(&newIndex);
 }
 
 QStringList EditHistory::NamesSinceClean() const

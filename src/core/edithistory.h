@@ -75,6 +75,12 @@ public:
     // Called after every change of the history (step added, undone, redone,
     // cleared, clean state moved).
     void SetChangedCallback(std::function<void()> callback) { m_changed = std::move(callback); }
+    // Called when the records were brought into another order (the
+    // old-to-new map) or were all replaced (null).
+    void SetRecordsMovedCallback(std::function<void(const std::vector<int> *newIndex)> callback)
+    {
+        m_recordsMoved = std::move(callback);
+    }
 
     // Recording, for the editing commands. Steps nest: only the outermost
     // BeginStep/EndStep pair makes a step, named by the outermost name and
@@ -127,4 +133,5 @@ private:
     int m_nesting = 0;
     Step m_open;       // the step being recorded
     std::function<void()> m_changed;
+    std::function<void(const std::vector<int> *newIndex)> m_recordsMoved;
 };

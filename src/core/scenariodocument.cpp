@@ -68,6 +68,28 @@ ScenarioDocument::ScenarioDocument(QObject *parent) : QObject(parent)
         UpdateModified();
         emit historyChanged();
     });
+    // Copies of this document's codes keep jumping to the same codes after
+    // its records are renumbered; once they are all replaced, the copies are
+    // as from another file.
+    m_history.SetRecordsMovedCallback([this](const std::vector<int> *newIndex) {
+        if (newIndex)
+            m_clipboard->RemapJumps(this, *newIndex);
+        else
+            m_clipboard->ForgetSource(this);
+    });
+}
+
+ScenarioDocument::~ScenarioDocument()
+{
+    m_clipboard->ForgetSource(this);
+}
+
+void ScenarioDocument::SetClipboard(CodeClipboard *clipboard)
+{
+    CodeClipboard *next = clipboard ? clipboard : &m_ownClipboard;
+    if (next != m_clipboard)
+        m_clipboard->ForgetSource(this);
+    m_clipboard = next;
 }
 
 void ScenarioDocument::UpdateModified()

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include "codeclipboard.h"
 #include "diskfilewatch.h"
 #include "edithistory.h"
 #include "problemchecker.h"
@@ -20,6 +21,7 @@ class ScenarioDocument : public QObject
 
 public:
     explicit ScenarioDocument(QObject *parent = nullptr);
+    ~ScenarioDocument() override;
 
     Scenario &GetScenario() { return m_scenario; }
     const Scenario &GetScenario() const { return m_scenario; }
@@ -79,6 +81,12 @@ public:
     // The file as it was read or last saved (for the recovery journal).
     DiskFileWatch::Stat KnownStat() const { return m_watch ? m_watch->KnownStat() : DiskFileWatch::Stat(); }
     QByteArray KnownHash() const { return m_watch ? m_watch->KnownHash() : QByteArray(); }
+    // The clipboard its Cut, Copy and Paste use, shared with the other
+    // documents of the window that handed it (it must outlive this document);
+    // null (and at first): one of this document's own.
+    void SetClipboard(CodeClipboard *clipboard);
+    CodeClipboard &Clipboard() { return *m_clipboard; }
+
     // The document was read from a text form (and saves to its own path as one).
     bool IsTextForm() const { return m_format && m_format->IsText(); }
 
@@ -141,6 +149,8 @@ private:
     QString m_title = QStringLiteral("Scenario");
     bool m_modified = false;
     bool m_partial = false;
+    CodeClipboard m_ownClipboard;
+    CodeClipboard *m_clipboard = &m_ownClipboard;
     ScenarioFormats m_ownFormats;
     const ScenarioFormats *m_formats = &m_ownFormats;
     const ScenarioFormat *m_format = nullptr;

@@ -58,7 +58,8 @@ private:
 };
 
 TreeCommands::TreeCommands(ScenarioDocument &doc)
-    : m_tree(doc.Tree()), m_scn(doc.GetScenario()), m_hist(doc.History()), m_problems(doc.Problems())
+    : m_doc(doc), m_clip(doc.Clipboard()), m_tree(doc.Tree()), m_scn(doc.GetScenario()), m_hist(doc.History()),
+      m_problems(doc.Problems())
 {
 }
 
@@ -116,7 +117,7 @@ bool TreeCommands::CanMoveDown(TreeItem sel) const
 
 bool TreeCommands::CanPaste(TreeItem sel) const
 {
-    return CanEdit(sel) && !CodeClipboard::Instance().IsEmpty();
+    return CanEdit(sel) && !m_clip.IsEmpty();
 }
 
 bool TreeCommands::CanExpandAll(TreeItem sel) const
@@ -499,7 +500,7 @@ void TreeCommands::CopyToClipboard(const std::vector<TreeItem> &items, CodeClipb
 
 void TreeCommands::CopySubtree(TreeItem item)
 {
-    CopyToClipboard({item}, CodeClipboard::Instance());
+    CopyToClipboard({item}, m_clip);
 }
 
 void TreeCommands::Copy(TreeItem item)
@@ -511,9 +512,9 @@ void TreeCommands::CopyItems(std::vector<TreeItem> items)
 {
     if (!InRowOrder(items))
         return;
-    CodeClipboard::Instance().Clear();
-    CopyToClipboard(items, CodeClipboard::Instance());
-    CodeClipboard::Instance().SetSource(&m_hist);
+    m_clip.Clear();
+    CopyToClipboard(items, m_clip);
+    m_clip.SetSource(&m_doc);
 }
 
 CommandResult TreeCommands::Cut(TreeItem item)
@@ -525,13 +526,13 @@ CommandResult TreeCommands::CutItems(std::vector<TreeItem> items)
 {
     if (!InRowOrder(items))
         return {};
-    CodeClipboard &clip = CodeClipboard::Instance();
+    CodeClipboard &clip = m_clip;
     clip.Clear();
     // A refused cut leaves the clipboard empty, as it always has.
     if (const char *why = DeleteRefusal(items))
         return CommandResult::Refuse(why);
     CopyToClipboard(items, clip);
-    clip.SetSource(&m_hist);
+    clip.SetSource(&m_doc);
     // The delete joins this step, which takes the name and the selection.
     Step step(m_hist, QT_TRANSLATE_NOOP("Core", "자름"));
     const TreeItem next = m_tree.NextSibling(items.back());
@@ -603,7 +604,7 @@ const char *TreeCommands::PasteRefusal(const CodeClipboard &from, TreeItem targe
 
 CommandResult TreeCommands::PasteSubtree(TreeItem target)
 {
-    const CodeClipboard &from = CodeClipboard::Instance();
+    const CodeClipboard &from = m_clip;
     if (!IsCodeItem(target) || from.IsEmpty())
         return {};
     if (const char *why = PasteRefusal(from, target))
@@ -611,7 +612,7 @@ CommandResult TreeCommands::PasteSubtree(TreeItem target)
     Step step(m_hist, QT_TRANSLATE_NOOP("Core", "붙임"));
     // A copy, so that pasting from a clipboard this paste refills is safe.
     const CodeClipboard copy = from;
-    const CommandResult r = PasteFrom(target, copy, copy.Source() != &m_hist);
+    const CommandResult r = PasteFrom(target, copy, copy.Source() != &m_doc);
     step.Select(target, target);
     return r;
 }
@@ -632,7 +633,7 @@ CommandResult TreeCommands::PasteFrom(TreeItem target, const CodeClipboard &from
     // Jumps copied in another document hold that document's record numbers.
     // A jump to one of the copies jumps to its copy here; any other names
     // some code here, which the problems list points out.
-    const bool foreign = from.Source() != &m_hist;
+    const bool foreign = from.Source() != &m_doc;
     std::vector<int> recordOf(records.size(), -1);
     for (const auto &[m, item] : placed)
         recordOf[m] = Record(item);
@@ -657,7 +658,7 @@ CodeClipboard TreeCommands::ItemsAsClipboard(std::vector<TreeItem> items)
     if (!InRowOrder(items))
         return clip;
     CopyToClipboard(items, clip);
-    clip.SetSource(&m_hist);
+    clip.SetSource(&m_doc);
     return clip;
 }
 
@@ -692,7 +693,7 @@ CommandResult TreeCommands::DropCopy(TreeItem target, const CodeClipboard &from)
         return {NO_ITEM, why};
     Step step(m_hist, QT_TRANSLATE_NOOP("Core", "붙임"));
     const CodeClipboard copy = from;
-    const CommandResult r = PasteFrom(target, copy, copy.Source() != &m_hist);
+    const CommandResult r = PasteFrom(target, copy, copy.Source() != &m_doc);
     step.Select(target, r.item);
     return r;
 }
@@ -711,7 +712,7 @@ CommandResult TreeCommands::DropMove(std::vector<TreeItem> items, TreeItem targe
 
     CodeClipboard clip;
     CopyToClipboard(items, clip);
-    clip.SetSource(&m_hist);
+    clip.SetSource(&m_doc);
     Step step(m_hist, QT_TRANSLATE_NOOP("Core", "이동"));
     const CommandResult r = PasteFrom(target, clip, true);
     // Where each moved record went: the copies are in the same tree order.

@@ -149,6 +149,8 @@ private:
     TreeItem PasteItem(const std::vector<CodeRecord> &records, size_t begin, size_t end, TreeItem target,
                        std::vector<std::pair<size_t, TreeItem>> &placed);
 
+    ScenarioDocument &m_doc;
+    CodeClipboard &m_clip;   // the document's
     ScenarioTree &m_tree;
     Scenario &m_scn;
     EditHistory &m_hist;

@@ -338,8 +338,8 @@ void ChaosRun::FillClipboard()
         cb->setText(QStringLiteral("12,가\n3"));
         break;
     }
-    if (Chance(30))
-        CodeClipboard::Instance().Clear();
+    if (Chance(30) && m_frame)
+        m_frame->Clipboard().Clear();
 }
 
 void ChaosRun::ChangeFileOnDisk()
@@ -529,7 +529,6 @@ ChaosOutcome ChaosRun::Run()
     SetConfigFilePath(config);
     SetMessageHook([this](const MessageSeen &m) { return Answer(m); });
     SetFileDialogHook([this](const FileDialogSeen &s) { return AnswerFileDialog(s); });
-    CodeClipboard::Instance().Clear();
     QGuiApplication::clipboard()->clear();
 
     MakeInputs();
@@ -556,7 +555,6 @@ ChaosOutcome ChaosRun::Run()
     SetMessageHook({});
     SetConfigFilePath({});
     Config() = savedConfig;
-    CodeClipboard::Instance().Clear();
     m_out.steps = m_stepsTaken;
     return m_out;
 }

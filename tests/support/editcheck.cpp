@@ -107,7 +107,6 @@ std::string CheckEditInput(const QByteArray &bytes)
     doc.Problems().SetWarningRule(MakeParamWarningRule());
     TreeCommands cmd(doc);
     EditHistory &history = doc.History();
-    CodeClipboard::Instance().Clear();
 
     QByteArray first;
     std::string fault = SaveFault(doc, first);
@@ -204,7 +203,7 @@ std::string CheckEditInput(const QByteArray &bytes)
             else {
                 cmd.CopyItems(some);
                 // Through the byte form, as another running editor gives it.
-                if (code % 2 && !CodeClipboard::Instance().FromBytes(CodeClipboard::Instance().ToBytes()))
+                if (code % 2 && !doc.Clipboard().FromBytes(doc.Clipboard().ToBytes()))
                     fault = "the clipboard's bytes do not read back";
             }
             break;

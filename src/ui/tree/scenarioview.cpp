@@ -624,14 +624,14 @@ void ScenarioView::RemoveSelected(bool cut)
     if (r.Refused())
         ShowRefusal(r.refusal);
     else if (cut)
-        SystemClipboard::Publish(text);
+        SystemClipboard::Publish(m_doc->Clipboard(), text);
 }
 
 void ScenarioView::CopySelected()
 {
     const std::vector<TreeItem> items = SelectedItems();
     TreeCommands(*m_doc).CopyItems(items);
-    SystemClipboard::Publish(ItemsListing(m_doc->Tree(), m_doc->GetScenario(), items));
+    SystemClipboard::Publish(m_doc->Clipboard(), ItemsListing(m_doc->Tree(), m_doc->GetScenario(), items));
 }
 
 void ScenarioView::MoveSelected(bool down)
@@ -647,7 +647,7 @@ void ScenarioView::PasteOnSelected()
 {
     const TreeItem target = SelectedItem();
     // Items copied in another running editor come by the system clipboard.
-    SystemClipboard::TakeForeign();
+    SystemClipboard::TakeForeign(m_doc->Clipboard());
     const CommandResult r = TreeCommands(*m_doc).PasteSubtree(target);
     if (r.Refused())
         ShowRefusal(r.refusal);

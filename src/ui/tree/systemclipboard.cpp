@@ -31,13 +31,13 @@ QClipboard *Watched()
 
 } // namespace
 
-void Publish(const QString &text)
+void Publish(const CodeClipboard &items, const QString &text)
 {
     QClipboard *clipboard = Watched();
     if (!clipboard)
         return;
     auto *mime = new QMimeData;
-    mime->setData(QString::fromLatin1(CODES_MIME), CodeClipboard::Instance().ToBytes());
+    mime->setData(QString::fromLatin1(CODES_MIME), items.ToBytes());
     mime->setText(text);
     g_publishing = true;
     clipboard->setMimeData(mime);
@@ -54,11 +54,11 @@ bool HasCodes()
     return mime && mime->hasFormat(QString::fromLatin1(CODES_MIME));
 }
 
-bool TakeForeign()
+bool TakeForeign(CodeClipboard &into)
 {
     if (!HasCodes())
         return false;
-    return CodeClipboard::Instance().FromBytes(Watched()->mimeData()->data(QString::fromLatin1(CODES_MIME)));
+    return into.FromBytes(Watched()->mimeData()->data(QString::fromLatin1(CODES_MIME)));
 }
 
 } // namespace SystemClipboard

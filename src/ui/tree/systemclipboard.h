@@ -6,19 +6,21 @@
 
 #include <QString>
 
+class CodeClipboard;
+
 namespace SystemClipboard {
 
 // The private type: the byte form of the scenario clipboard.
 inline constexpr char CODES_MIME[] = "application/x-quillmark-codes";
 
 // Puts the scenario clipboard's items there, with their line texts.
-void Publish(const QString &text);
+void Publish(const CodeClipboard &items, const QString &text);
 // Whether the system clipboard holds items of the private type that another
 // editor put there (what this editor put there is on the scenario clipboard).
 bool HasCodes();
 // Items another editor put there become the scenario clipboard's (from no
 // document here); what this editor put there itself is left as it is.
 // False when there was nothing to take, or it did not read.
-bool TakeForeign();
+bool TakeForeign(CodeClipboard &into);
 
 } // namespace SystemClipboard
