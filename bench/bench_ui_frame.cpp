@@ -39,7 +39,7 @@ void Paint(MainWindow &frame)
 
 void CloseAll(MainWindow &frame)
 {
-    for (DocumentFrame *c : frame.Children())
+    for (DocumentFrame *c : frame.Documents()->Children())
         c->CloseWithoutPrompt();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
@@ -57,7 +57,7 @@ void BM_OpenInWindow(benchmark::State &state)
     frame.show();
     Paint(frame);
     for (auto _ : state) {
-        if (!frame.OpenDocumentFile(path)) {
+        if (!frame.Documents()->OpenDocumentFile(path)) {
             state.SkipWithError("the scenario did not open");
             return;
         }
@@ -70,7 +70,7 @@ void BM_OpenInWindow(benchmark::State &state)
     // Heap of the open document with its shown tree, above the empty editor's.
     malloc_trim(0);
     const size_t empty = benchmem::HeapInUse();
-    frame.OpenDocumentFile(path);
+    frame.Documents()->OpenDocumentFile(path);
     Paint(frame);
     const size_t open = benchmem::HeapInUse();
     const double fileBytes = double(QFile(path).size());
@@ -92,14 +92,14 @@ void BM_SaveInWindow(benchmark::State &state)
     MainWindow frame;
     frame.resize(1100, 760);
     frame.show();
-    if (!frame.OpenDocumentFile(path) || frame.Children().isEmpty()) {
+    if (!frame.Documents()->OpenDocumentFile(path) || frame.Documents()->Children().isEmpty()) {
         state.SkipWithError("the scenario did not open");
         return;
     }
     Paint(frame);
-    DocumentFrame *child = frame.Children().first();
+    DocumentFrame *child = frame.Documents()->Children().first();
     for (auto _ : state) {
-        if (!frame.SaveDocument(child)) {
+        if (!frame.Documents()->SaveDocument(child)) {
             state.SkipWithError("the save failed");
             return;
         }
@@ -119,14 +119,14 @@ void BM_DeleteWithProblemsPane(benchmark::State &state)
     MainWindow frame;
     frame.resize(1100, 760);
     frame.show();
-    if (path.isEmpty() || !frame.OpenDocumentFile(path) || frame.Children().isEmpty()) {
+    if (path.isEmpty() || !frame.Documents()->OpenDocumentFile(path) || frame.Documents()->Children().isEmpty()) {
         state.SkipWithError("the scenario did not open");
         return;
     }
     if (state.range(1))
         frame.Action(ID_VIEW_PROBLEMS)->trigger();
     Paint(frame);
-    DocumentFrame *child = frame.Children().first();
+    DocumentFrame *child = frame.Documents()->Children().first();
     ScenarioDocument *doc = child->GetDocument();
     const std::vector<TreeItem> items = doc->Tree().PreOrder();
     std::mt19937 rng(7);

@@ -121,7 +121,7 @@ TEST_F(BadInput, EachIsRefusedWithAMessageSayingWhatItIs)
         SCOPED_TRACE(c.name);
         boxes.clear();
         const QString path = c.make();
-        EXPECT_EQ(frame.OpenDocumentFile(path), nullptr);
+        EXPECT_EQ(frame.Documents()->OpenDocumentFile(path), nullptr);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
         EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
@@ -130,16 +130,16 @@ TEST_F(BadInput, EachIsRefusedWithAMessageSayingWhatItIs)
             << boxes[0].text.toStdString();
         EXPECT_TRUE(boxes[0].text.contains(QString::fromUtf8(c.says))) << boxes[0].text.toStdString();
         EXPECT_EQ(boxes[0].text.contains(notShown), QByteArray(c.name) == "undecodable name");
-        EXPECT_TRUE(frame.Children().isEmpty());
+        EXPECT_TRUE(frame.Documents()->Children().isEmpty());
     }
 
     // The window goes on: a good file with a name in several scripts opens.
     boxes.clear();
     const QString good = Write(QStringLiteral("극본 シナリオ 🎲.eex"), NEW_FILE);
-    DocumentFrame *child = frame.OpenDocumentFile(good);
+    DocumentFrame *child = frame.Documents()->OpenDocumentFile(good);
     ASSERT_NE(child, nullptr);
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(frame.TabBar()->tabText(0), QStringLiteral("극본 シナリオ 🎲.eex"));
+    EXPECT_EQ(frame.Documents()->TabBar()->tabText(0), QStringLiteral("극본 シナリオ 🎲.eex"));
     child->CloseWithoutPrompt();
 }
 
@@ -150,7 +150,7 @@ TEST_F(BadInput, UnreadableFileSaysSo)
     const QString path = Write(QStringLiteral("locked.eex"), NEW_FILE);
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
     MainWindow frame;
-    EXPECT_EQ(frame.OpenDocumentFile(path), nullptr);
+    EXPECT_EQ(frame.Documents()->OpenDocumentFile(path), nullptr);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.startsWith(path));
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("읽을 권한이 없습니다"))) << boxes[0].text.toStdString();
@@ -171,11 +171,11 @@ TEST_F(BadInput, CommandLineAndRecentFilesReportAndGoOn)
         EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("장치나 파이프")));
         EXPECT_TRUE(boxes[2].text.contains(QStringLiteral("폴더는 열 수 없습니다")));
         EXPECT_EQ(app.FailedFiles(), (QStringList{image, QStringLiteral("/dev/zero"), dir.path()}));
-        ASSERT_EQ(app.MainFrame()->Children().size(), 1);
+        ASSERT_EQ(app.MainFrame()->Documents()->Children().size(), 1);
         EXPECT_EQ(app.RecentFiles()->Files(), QStringList{good});
 
         // The remembered file became something else: reported and dropped from the list.
-        ASSERT_TRUE(app.MainFrame()->CloseAllDocuments());
+        ASSERT_TRUE(app.MainFrame()->Documents()->CloseAllDocuments());
         ASSERT_TRUE(WriteAll(good, {}));
         boxes.clear();
         QAction *entry = nullptr;

@@ -194,7 +194,7 @@ protected:
         frame->show();
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        child = frame->OpenDocumentFile(path);
+        child = frame->Documents()->OpenDocumentFile(path);
         ASSERT_NE(child, nullptr);
         doc = child->GetDocument();
         view = child->GetView();
@@ -203,7 +203,7 @@ protected:
     }
     void TearDown() override
     {
-        for (DocumentFrame *c : frame->Children())
+        for (DocumentFrame *c : frame->Documents()->Children())
             c->CloseWithoutPrompt();
         frame.reset();
         env.Uninstall();
@@ -264,7 +264,7 @@ TEST_F(DiskFrame, UneditedDocumentOffersToReload)
     ASSERT_TRUE(WaitForBoxes(2));
     EXPECT_EQ(boxes[1].icon, QMessageBox::Question);
     EXPECT_EQ(Shown(), before + 2);
-    EXPECT_EQ(frame->Children(), QList<DocumentFrame *>{child});
+    EXPECT_EQ(frame->Documents()->Children(), QList<DocumentFrame *>{child});
     EXPECT_EQ(child->GetDocument(), doc);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_FALSE(doc->History().CanUndo());
@@ -276,7 +276,7 @@ TEST_F(DiskFrame, EditedDocumentKeepsItsEditsOrReloads)
 {
     Edit();
     const int edited = Shown();
-    const QString tab = frame->TabBar()->tabText(0);
+    const QString tab = frame->Documents()->TabBar()->tabText(0);
     ASSERT_EQ(tab, QStringLiteral("scene.eex *"));
 
     // Keep the edits: nothing changes in the window.
@@ -290,7 +290,7 @@ TEST_F(DiskFrame, EditedDocumentKeepsItsEditsOrReloads)
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(Shown(), edited);
     EXPECT_TRUE(doc->History().CanUndo());
-    EXPECT_EQ(frame->TabBar()->tabText(0), tab);
+    EXPECT_EQ(frame->Documents()->TabBar()->tabText(0), tab);
 
     // Changed once more, and this time reloaded: the edits and their history go.
     answers.push_back(QMessageBox::Yes);
@@ -301,7 +301,7 @@ TEST_F(DiskFrame, EditedDocumentKeepsItsEditsOrReloads)
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(Shown(), 6);
     EXPECT_FALSE(doc->History().CanUndo());
-    EXPECT_EQ(frame->TabBar()->tabText(0), QStringLiteral("scene.eex"));
+    EXPECT_EQ(frame->Documents()->TabBar()->tabText(0), QStringLiteral("scene.eex"));
 }
 
 TEST_F(DiskFrame, SaveOverAChangedFileAsksFirst)
@@ -351,14 +351,14 @@ TEST_F(DiskFrame, RemovedFileIsMarkedAndSavedAgain)
     EXPECT_TRUE(boxes[0].text.startsWith(QDir::toNativeSeparators(path)));
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("저장하십시오")));
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(frame->TabBar()->tabText(0), QStringLiteral("scene.eex *"));
+    EXPECT_EQ(frame->Documents()->TabBar()->tabText(0), QStringLiteral("scene.eex *"));
 
     // Save writes it again without asking.
     frame->OnCommand(ID_FILE_SAVE);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(ReadAll(path), Original());
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(frame->TabBar()->tabText(0), QStringLiteral("scene.eex"));
+    EXPECT_EQ(frame->Documents()->TabBar()->tabText(0), QStringLiteral("scene.eex"));
     QTest::qWait(SETTLED_MS);
     EXPECT_EQ(boxes.size(), 1u);
 
@@ -398,13 +398,13 @@ TEST_F(DiskFrame, TwoFilesAskedOneAfterTheOther)
 {
     const QString second = dir.filePath(QStringLiteral("second.eex"));
     ASSERT_TRUE(WriteAll(second, Original()));
-    DocumentFrame *other = frame->OpenDocumentFile(second);
+    DocumentFrame *other = frame->Documents()->OpenDocumentFile(second);
     ASSERT_NE(other, nullptr);
     int depth = 0, deepest = 0;
     std::vector<DocumentFrame *> activeWhenAsked;
     SetMessageHook([&](const MessageSeen &m) {
         boxes.push_back(m);
-        activeWhenAsked.push_back(frame->ActiveChild());
+        activeWhenAsked.push_back(frame->Documents()->ActiveChild());
         ++depth;
         deepest = std::max(deepest, depth);
         if (boxes.size() == 1) {

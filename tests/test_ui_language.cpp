@@ -225,14 +225,14 @@ TEST(Language, EveryMenuInEachLanguageAndASwitchFromTheMenu)
     for (const QString &code : Language::Translations()) {
         ASSERT_TRUE(Language::Apply(code));
         MainWindow frame(nullptr);
-        frame.NewDocument();
+        frame.Documents()->NewDocument();
         ExpectMenusIn(frame, code);
     }
     // Made in English, switched to Traditional Chinese from the menu: the
     // open window follows at once.
     ASSERT_TRUE(Language::Apply(QStringLiteral("en")));
     MainWindow frame(nullptr);
-    frame.NewDocument();
+    frame.Documents()->NewDocument();
     EXPECT_EQ(frame.MenuBarMenus().first()->title(), QStringLiteral("&File"));
     EXPECT_EQ(frame.Action(ID_FILE_SAVE)->text(), QStringLiteral("&Save\tCtrl+S"));
     frame.show();
@@ -286,7 +286,7 @@ TEST(Language, ARefusalAndTheSavePromptAreTranslated)
     });
     {
         MainWindow frame(nullptr);
-        DocumentFrame *child = frame.NewDocument();
+        DocumentFrame *child = frame.Documents()->NewDocument();
         ScenarioDocument *doc = child->GetDocument();
         // The new document's section holds code 2: deleting it is refused.
         const ScenarioTree &tree = doc->Tree();
@@ -314,7 +314,7 @@ TEST(Language, TheGamesVocabularyIsShownTranslatedListingsKeepTheSource)
     UiApp();
     ASSERT_TRUE(Language::Apply(QStringLiteral("en")));
     MainWindow frame(nullptr);
-    DocumentFrame *child = frame.NewDocument();
+    DocumentFrame *child = frame.Documents()->NewDocument();
     ScenarioDocument *doc = child->GetDocument();
     const ScenarioTree &tree = doc->Tree();
     // The new document's first code: 2, internal info.

@@ -112,7 +112,7 @@ protected:
     void TearDown() override
     {
         if (frame) {
-            for (DocumentFrame *c : frame->Children())
+            for (DocumentFrame *c : frame->Documents()->Children())
                 c->CloseWithoutPrompt();
             frame.reset();
         }
@@ -159,18 +159,18 @@ protected:
     {
         chosen.push_back({path});
         Press(QKeySequence(QStringLiteral("Ctrl+O")));
-        return frame->ActiveChild();
+        return frame->Documents()->ActiveChild();
     }
     QStringList TabTexts() const
     {
         QStringList list;
-        QTabBar *tabs = frame->TabBar();
+        QTabBar *tabs = frame->Documents()->TabBar();
         for (int i = 0; i < tabs->count(); ++i)
             list << tabs->tabText(i);
         return list;
     }
     // The item of a record in the active document.
-    TreeItem ItemOfRecord(int record) const { return frame->ActiveView()->GetDocument()->Tree().FindItemByRecord(record); }
+    TreeItem ItemOfRecord(int record) const { return frame->Documents()->ActiveView()->GetDocument()->Tree().FindItemByRecord(record); }
     // Runs f on the popup menu or modal dialog that the next step opens, then closes it.
     template <class F>
     void WhenPopupOpens(F f)
@@ -202,15 +202,15 @@ TEST_F(Frame, StartsWithOneNewDocumentAndThePaneOnTheRight)
     ASSERT_TRUE(app.InitInstance({}));
     MainWindow *f = app.MainFrame();
     QApplication::processEvents();
-    ASSERT_EQ(f->Children().size(), 1);
-    EXPECT_EQ(f->TabBar()->count(), 1);
-    EXPECT_EQ(f->TabBar()->tabText(0), QStringLiteral("Scenario"));
+    ASSERT_EQ(f->Documents()->Children().size(), 1);
+    EXPECT_EQ(f->Documents()->TabBar()->count(), 1);
+    EXPECT_EQ(f->Documents()->TabBar()->tabText(0), QStringLiteral("Scenario"));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Quillmark - Scenario"));
-    ASSERT_NE(f->ActiveChild(), nullptr);
-    EXPECT_TRUE(f->ActiveChild()->isMaximized());
+    ASSERT_NE(f->Documents()->ActiveChild(), nullptr);
+    EXPECT_TRUE(f->Documents()->ActiveChild()->isMaximized());
 
     // The new document's tree: root, scene and section open, the nested block closed.
-    ScenarioView *view = f->ActiveView();
+    ScenarioView *view = f->Documents()->ActiveView();
     ScenarioModel *model = view->GetScenarioModel();
     const ScenarioTree &t = view->GetDocument()->Tree();
     const TreeItem scene = t.FirstChild(t.Root());
@@ -256,8 +256,8 @@ TEST_F(Frame, FileThatCannotBeOpenedAtStartUpIsReportedAndTheRestOpens)
     EXPECT_EQ(app.FailedFiles(), QStringList{missing});
     MainWindow *f = app.MainFrame();
     EXPECT_TRUE(f->isVisible());
-    ASSERT_EQ(f->Children().size(), 1);
-    EXPECT_EQ(f->Children()[0]->GetDocument()->GetPathName(), good);
+    ASSERT_EQ(f->Documents()->Children().size(), 1);
+    EXPECT_EQ(f->Documents()->Children()[0]->GetDocument()->GetPathName(), good);
     // Only the file that opened is remembered.
     EXPECT_EQ(app.RecentFiles()->Files(), QStringList{good});
     app.ExitInstance();
@@ -276,7 +276,7 @@ TEST_F(Frame, MenusHoldEveryItemInOrder)
                            QStringLiteral("최근파일"), "-", QStringLiteral("종료(&X)")}));
 
     Press(QKeySequence(QStringLiteral("Ctrl+N")));
-    ASSERT_NE(frame->ActiveChild(), nullptr);
+    ASSERT_NE(frame->Documents()->ActiveChild(), nullptr);
     const QList<QMenu *> menus = frame->MenuBarMenus();
     titles.clear();
     for (QMenu *m : menus)
@@ -449,7 +449,7 @@ TEST_F(Frame, OpenSaveAsAndReloadGiveTheSameBytes)
 
     // Closed and opened again: the same tree, and the same bytes once more.
     Trigger(ID_FILE_CLOSE);
-    EXPECT_TRUE(frame->Children().isEmpty());
+    EXPECT_TRUE(frame->Documents()->Children().isEmpty());
     child = Open(copy);
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->GetDocument()->Tree().ItemCount(), items);
@@ -476,7 +476,7 @@ TEST_F(Frame, SaveAsAsksBeforeReplacingAFile)
     EXPECT_EQ(dialogs[0].initial, QStringLiteral("Scenario"));
     EXPECT_EQ(dialogs[1].initial, existing);
     EXPECT_EQ(ReadAll(existing), QByteArray("keep me"));
-    EXPECT_EQ(frame->ActiveChild()->GetDocument()->GetPathName(), QString());
+    EXPECT_EQ(frame->Documents()->ActiveChild()->GetDocument()->GetPathName(), QString());
 
     // Agreed: the new document's 29 bytes replace it.
     chosen.push_back({existing});
@@ -613,7 +613,7 @@ TEST_F(Frame, ExportWritesTheListingAndReportsFailure)
         "0d0a");
     EXPECT_EQ(ReadAll(Path(QStringLiteral("listing.txt"))), utf8);
     EXPECT_TRUE(boxes.empty());
-    EXPECT_FALSE(frame->ActiveChild()->GetDocument()->IsModified());
+    EXPECT_FALSE(frame->Documents()->ActiveChild()->GetDocument()->IsModified());
 
     // The same listing in code page 949, chosen in the dialog; a file that
     // was saved proposes its own name with .txt.
@@ -664,11 +664,11 @@ TEST_F(Frame, OpenManyAtOnceAndActivateOneAlreadyOpen)
     chosen.push_back({a, b, c});
     Trigger(ID_FILE_OPEN);
     EXPECT_EQ(TabTexts(), (QStringList{QStringLiteral("a.eex"), QStringLiteral("b.eex"), QStringLiteral("c.eex")}));
-    EXPECT_EQ(frame->ActiveChild()->GetDocument()->GetPathName(), c);
+    EXPECT_EQ(frame->Documents()->ActiveChild()->GetDocument()->GetPathName(), c);
     // a is open already: its tab comes forward, no second window.
     Open(a);
-    EXPECT_EQ(frame->Children().size(), 3);
-    EXPECT_EQ(frame->ActiveChild()->GetDocument()->GetPathName(), a);
+    EXPECT_EQ(frame->Documents()->Children().size(), 3);
+    EXPECT_EQ(frame->Documents()->ActiveChild()->GetDocument()->GetPathName(), a);
     // Dropped files open too.
     const QString d = Write(QStringLiteral("d.eex"), NEW_FILE);
     QMimeData mime;
@@ -678,8 +678,8 @@ TEST_F(Frame, OpenManyAtOnceAndActivateOneAlreadyOpen)
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(frame.get(), &drop);
-    EXPECT_EQ(frame->Children().size(), 4);
-    EXPECT_EQ(frame->ActiveChild()->GetDocument()->GetPathName(), d);
+    EXPECT_EQ(frame->Documents()->Children().size(), 4);
+    EXPECT_EQ(frame->Documents()->ActiveChild()->GetDocument()->GetPathName(), d);
 }
 
 TEST_F(Frame, RecentFileListKeepsTheLastFive)
@@ -708,7 +708,7 @@ TEST_F(Frame, RecentFileListKeepsTheLastFive)
     EXPECT_FALSE(stored.contains(QStringLiteral("Recent File List/File6")));
 
     // An entry opens its file; one that is gone is reported and dropped.
-    ASSERT_TRUE(frame->CloseAllDocuments());
+    ASSERT_TRUE(frame->Documents()->CloseAllDocuments());
     QFile::remove(paths[4]);
     auto entry = [&](const QString &prefix) -> QAction * {
         for (QAction *a : frame->MenuBarMenus()[0]->actions())
@@ -723,8 +723,8 @@ TEST_F(Frame, RecentFileListKeepsTheLastFive)
     EXPECT_EQ(recent->Files(), (QStringList{paths[6], paths[5], paths[3], paths[2]}));
     ASSERT_NE(entry(QStringLiteral("&2 ")), nullptr);
     entry(QStringLiteral("&2 "))->trigger();
-    ASSERT_NE(frame->ActiveChild(), nullptr);
-    EXPECT_EQ(frame->ActiveChild()->GetDocument()->GetPathName(), paths[5]);
+    ASSERT_NE(frame->Documents()->ActiveChild(), nullptr);
+    EXPECT_EQ(frame->Documents()->ActiveChild()->GetDocument()->GetPathName(), paths[5]);
 }
 
 class Tabs : public Frame
@@ -737,8 +737,8 @@ protected:
         const QByteArray bytes = File({Scene({SingleSection(Code(9, DefaultParams(9)) + Code(0))})});
         for (const char *name : {"a.eex", "b.eex", "c.eex"})
             Open(Write(QString::fromLatin1(name), bytes));
-        frame->MdiArea()->setActiveSubWindow(frame->Children()[1]);
-        ScenarioView *view = frame->ActiveView();
+        frame->MdiArea()->setActiveSubWindow(frame->Documents()->Children()[1]);
+        ScenarioView *view = frame->Documents()->ActiveView();
         view->setFocus();
         view->SelectItem(ItemOfRecord(4));
         Press(QKeySequence(Qt::Key_Delete));
@@ -775,7 +775,7 @@ TEST_F(Tabs, FileNamesAppearAsTheyAre)
     const QString star = Write(QStringLiteral("b[*].eex"), bytes);
     Open(amp);
     Open(star);
-    QTabBar *tabs = frame->TabBar();
+    QTabBar *tabs = frame->Documents()->TabBar();
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("R&&D.eex"));   // shown as R&D.eex
     EXPECT_EQ(tabs->tabToolTip(0), QDir::toNativeSeparators(amp));
@@ -786,8 +786,8 @@ TEST_F(Tabs, FileNamesAppearAsTheyAre)
     EXPECT_EQ(AccessibleTabNames(frame.get()), (QStringList{QStringLiteral("R&D.eex"), QStringLiteral("b[*].eex")}));
 
     // Edited: the mark follows the name, which keeps its "&".
-    frame->MdiArea()->setActiveSubWindow(frame->Children()[0]);
-    ScenarioView *view = frame->ActiveView();
+    frame->MdiArea()->setActiveSubWindow(frame->Documents()->Children()[0]);
+    ScenarioView *view = frame->Documents()->ActiveView();
     view->setFocus();
     view->SelectItem(ItemOfRecord(4));
     Press(QKeySequence(Qt::Key_Delete));
@@ -835,7 +835,7 @@ TEST_F(Tabs, CloseAllStopsAtACancelledPrompt)
     answers.push_back(QMessageBox::No);
     Trigger(ID_WINDOW_CLOSE_ALL);
     QApplication::processEvents();
-    EXPECT_TRUE(frame->Children().isEmpty());
+    EXPECT_TRUE(frame->Documents()->Children().isEmpty());
     EXPECT_EQ(frame->MenuBarMenus().size(), 3);
     EXPECT_FALSE(frame->Action(ID_FILE_SAVE)->isEnabled());
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Quillmark"));
@@ -844,12 +844,12 @@ TEST_F(Tabs, CloseAllStopsAtACancelledPrompt)
 TEST_F(Tabs, DoubleClickClosesAfterThePrompt)
 {
     OpenThree();
-    QTabBar *tabs = frame->TabBar();
+    QTabBar *tabs = frame->Documents()->TabBar();
     answers.push_back(QMessageBox::Cancel);
     QTest::mouseDClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
     ASSERT_EQ(boxes.size(), 1u);
     QApplication::processEvents();
-    EXPECT_EQ(frame->Children().size(), 3);
+    EXPECT_EQ(frame->Documents()->Children().size(), 3);
 
     // A tab without changes closes at once.
     QTest::mouseDClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
@@ -868,7 +868,7 @@ TEST_F(Tabs, DoubleClickClosesAfterThePrompt)
 TEST_F(Tabs, RightClickActivatesTheTabAndShowsItsMenu)
 {
     OpenThree();
-    QTabBar *tabs = frame->TabBar();
+    QTabBar *tabs = frame->Documents()->TabBar();
     QStringList shown;
     WhenPopupOpens([&](QWidget *w) {
         if (auto *m = qobject_cast<QMenu *>(w))
@@ -880,20 +880,20 @@ TEST_F(Tabs, RightClickActivatesTheTabAndShowsItsMenu)
     EXPECT_EQ(shown, (QStringList{QStringLiteral("닫기(&C)"), QStringLiteral("전부닫기(&L)"), "-",
                                   QStringLiteral("저장(&S)\tCtrl+S"), QStringLiteral("새이름(&A)..."), "-",
                                   QStringLiteral("신규(&N)\tCtrl+N")}));
-    EXPECT_EQ(frame->ActiveChild(), frame->Children()[0]);
+    EXPECT_EQ(frame->Documents()->ActiveChild(), frame->Documents()->Children()[0]);
 
     // Closing the window asks for the edited document; Cancel keeps everything.
     answers.push_back(QMessageBox::Cancel);
     EXPECT_FALSE(frame->close());
     EXPECT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(frame->Children().size(), 3);
+    EXPECT_EQ(frame->Documents()->Children().size(), 3);
 }
 
 TEST_F(Frame, TreeContextMenuIsTheEditMenu)
 {
     MakeFrame();
     Press(QKeySequence(QStringLiteral("Ctrl+N")));
-    ScenarioView *view = frame->ActiveView();
+    ScenarioView *view = frame->Documents()->ActiveView();
     const ScenarioTree &t = view->GetDocument()->Tree();
     const TreeItem scene = t.FirstChild(t.Root());
     QStringList shown;
@@ -933,11 +933,11 @@ TEST_F(Frame, PropertiesMenuBringsThePaneBackAndAboutShowsTheVersion)
 
     // F6 moves the keyboard between the document and the pane.
     Press(QKeySequence(QStringLiteral("Ctrl+N")));
-    frame->ActiveView()->setFocus();
+    frame->Documents()->ActiveView()->setFocus();
     Press(QKeySequence(Qt::Key_F6));
     EXPECT_TRUE(dock->isAncestorOf(QApplication::focusWidget()));
     Press(QKeySequence(Qt::Key_F6));
-    EXPECT_EQ(QApplication::focusWidget(), frame->ActiveView());
+    EXPECT_EQ(QApplication::focusWidget(), frame->Documents()->ActiveView());
 
     QString version, caption;
     WhenPopupOpens([&](QWidget *w) {
@@ -1042,7 +1042,7 @@ TEST_F(Frame, KeyOfADisabledCommandChangesNothing)
     DialogCatcher catcher;
     DocumentFrame *demo = Open(QStringLiteral(QUILLMARK_SOURCE_DIR "/examples/demo.eex"));
     ASSERT_NE(demo, nullptr);
-    DocumentFrame *fresh = frame->NewDocument();
+    DocumentFrame *fresh = frame->Documents()->NewDocument();
     const auto keys = ViewCommandKeys(frame.get());
     ASSERT_EQ(keys.size(), 19u);
     std::set<unsigned> neverOff;
@@ -1163,10 +1163,10 @@ TEST_F(Frame, EveryKeyWithoutADocument)
 {
     MakeFrame();
     DialogCatcher catcher;
-    for (DocumentFrame *c : frame->Children())
+    for (DocumentFrame *c : frame->Documents()->Children())
         c->CloseWithoutPrompt();
     QApplication::processEvents();
-    ASSERT_TRUE(frame->Children().isEmpty());
+    ASSERT_TRUE(frame->Documents()->Children().isEmpty());
     for (QAction *a : frame->findChildren<QAction *>()) {
         const unsigned id = a->data().toUInt();
         if (id == ID_FILE_NEW || id == ID_APP_EXIT)
@@ -1174,13 +1174,13 @@ TEST_F(Frame, EveryKeyWithoutADocument)
         for (const QKeySequence &k : a->shortcuts()) {
             SCOPED_TRACE(k.toString().toStdString());
             Press(k);
-            EXPECT_TRUE(frame->Children().isEmpty());
+            EXPECT_TRUE(frame->Documents()->Children().isEmpty());
         }
     }
     EXPECT_EQ(dialogs.size(), 1u);   // Ctrl+O's, answered with nothing
     EXPECT_TRUE(boxes.empty());
     Press(QKeySequence(QStringLiteral("Ctrl+N")));
-    EXPECT_EQ(frame->Children().size(), 1);
+    EXPECT_EQ(frame->Documents()->Children().size(), 1);
 }
 
 // Choosing another game folder in the pane reads its name tables at once:
@@ -1245,15 +1245,15 @@ TEST_F(Frame, OpeningAFileReplacesTheUntouchedNewDocument)
     MakeFrame();
     const QString a = Write(QStringLiteral("a.eex"), NEW_FILE);
     const QString b = Write(QStringLiteral("b.eex"), NEW_FILE);
-    frame->NewDocument();
+    frame->Documents()->NewDocument();
     Open(a);
     EXPECT_EQ(TabTexts(), QStringList{QStringLiteral("a.eex")});
 
     // Edited, then undone: it was touched and stays.
-    for (DocumentFrame *c : frame->Children())
+    for (DocumentFrame *c : frame->Documents()->Children())
         c->CloseWithoutPrompt();
     QApplication::processEvents();
-    DocumentFrame *fresh = frame->NewDocument();
+    DocumentFrame *fresh = frame->Documents()->NewDocument();
     fresh->GetView()->setFocus();
     fresh->GetView()->SelectItem(fresh->GetDocument()->Tree().FirstChild(fresh->GetDocument()->Tree().Root()));
     Trigger(ID_EDIT_INSERT);
@@ -1349,7 +1349,7 @@ TEST_F(Frame, SearchPaneFindsAndShowsResults)
     pane->SetCurrentRow(1);
     Press(QKeySequence(Qt::Key_Return));
     ScenarioView *view = first->GetView();
-    EXPECT_EQ(frame->ActiveChild(), first);
+    EXPECT_EQ(frame->Documents()->ActiveChild(), first);
     EXPECT_EQ(view->SelectedItem(), ItemOfRecord(6));
     // F4 from the tree wraps to the first result; Shift+F4 goes back.
     view->setFocus();
@@ -1371,9 +1371,9 @@ TEST_F(Frame, SearchPaneFindsAndShowsResults)
     Press(QKeySequence(Qt::Key_Return));
     pane->SetCurrentRow(2);
     Press(QKeySequence(Qt::Key_F4));   // wraps to row 0, in a.eex
-    EXPECT_EQ(frame->ActiveChild(), first);
+    EXPECT_EQ(frame->Documents()->ActiveChild(), first);
     Press(QKeySequence(QStringLiteral("Shift+F4")));   // back to row 2, in b.eex
-    EXPECT_EQ(frame->ActiveChild(), second);
+    EXPECT_EQ(frame->Documents()->ActiveChild(), second);
     EXPECT_EQ(second->GetView()->SelectedItem(), second->GetDocument()->Tree().FindItemByRecord(4));
 
     // A bad pattern: marked, said, nothing found, nothing crashes.
@@ -1949,7 +1949,7 @@ TEST_F(Drags, BetweenDocumentsTheLinesAreCopied)
     EXPECT_EQ(to->GetDocument()->History().Count(), 1);
     EXPECT_EQ(from->GetDocument()->History().Count(), 0);
     frame->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(to->parentWidget()));
-    ASSERT_TRUE(frame->ActiveView() == to);
+    ASSERT_TRUE(frame->Documents()->ActiveView() == to);
     Trigger(ID_FILE_SAVE);
     EXPECT_EQ(ReadAll(toPath), File({Scene({SingleSection(Code(9, P32(3)) + Code(9, P32(7)) + Code(0))})}));
 

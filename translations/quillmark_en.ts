@@ -24,669 +24,6 @@
     </message>
 </context>
 <context>
-    <name>CodeEditDialog</name>
-    <message>
-        <source>게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.</source>
-        <translation>This text is not saved: the game&apos;s code page has no character %1.</translation>
-    </message>
-    <message>
-        <source>변량 목록이 아니어서 저장되지 않습니다. 쉼표로 나눈 수만 쓰십시오 (예: 1,,2).</source>
-        <translation>Not a variable list, so it is not saved. Write only numbers separated by commas (for example 1,,2).</translation>
-    </message>
-    <message>
-        <source>변량 목록이 아니어서 저장되지 않습니다. 쉼표 하나로 나눈 수만 쓰십시오 (예: 1,2,3).</source>
-        <translation>Not a variable list, so it is not saved. Write only numbers separated by single commas (for example 1,2,3).</translation>
-    </message>
-    <message>
-        <source>범위 0 ~ 65535 밖의 값은 빠집니다: %1</source>
-        <translation>Values outside 0 to 65535 are left out: %1</translation>
-    </message>
-    <message>
-        <source>확인</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>수정-</source>
-        <translation>Edit - </translation>
-    </message>
-    <message>
-        <source>대입선택</source>
-        <translation>Choose Assignment</translation>
-    </message>
-    <message>
-        <source>true변량 </source>
-        <translation>true variable </translation>
-    </message>
-    <message>
-        <source>false변량</source>
-        <translation>false variable</translation>
-    </message>
-    <message>
-        <source>무장 목록</source>
-        <translation>Character list</translation>
-    </message>
-    <message>
-        <source>대입</source>
-        <translation>Assignment</translation>
-    </message>
-    <message>
-        <source>출전제한</source>
-        <translation>Limit sorties</translation>
-    </message>
-    <message>
-        <source>인물제한</source>
-        <translation>Character limit</translation>
-    </message>
-    <message>
-        <source>강제출전</source>
-        <translation>Must go</translation>
-    </message>
-    <message>
-        <source>출전불가능</source>
-        <translation>Cannot go</translation>
-    </message>
-    <message>
-        <source>무장</source>
-        <translation>Character</translation>
-    </message>
-    <message>
-        <source>%1: %2
-그 문자를 지우거나 바꾼 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</source>
-        <translation>%1: %2
-Delete or replace that character and press OK again. Cancel changes nothing.</translation>
-    </message>
-    <message>
-        <source>%1: %2
-그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</source>
-        <translation>%1: %2
-Correct that value and press OK again. Cancel changes nothing.</translation>
-    </message>
-    <message>
-        <source>이 값은 저장되지 않습니다. 허용 범위: %1</source>
-        <translation>This value is not saved. Allowed range: %1</translation>
-    </message>
-</context>
-<context>
-    <name>VarListDialog</name>
-    <message>
-        <source>결정</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>변량도표</source>
-        <translation>Variable Table</translation>
-    </message>
-    <message>
-        <source>변량</source>
-        <translation>Variable</translation>
-    </message>
-    <message>
-        <source>용도</source>
-        <translation>Use</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>톨미라전극본파일 (*.eex)</source>
-        <translation>Scenario files (*.eex)</translation>
-    </message>
-    <message>
-        <source>문서파일 (*.txt)</source>
-        <translation>Text files (*.txt)</translation>
-    </message>
-    <message>
-        <source>打开该文档</source>
-        <translation>Opens this document</translation>
-    </message>
-    <message>
-        <source>파일(&amp;F)</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>편집(&amp;E)</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>검색(&amp;S)</source>
-        <translation>&amp;Search</translation>
-    </message>
-    <message>
-        <source>항목(&amp;O)</source>
-        <translation>&amp;Options</translation>
-    </message>
-    <message>
-        <source>보기(&amp;V)</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>보조(&amp;H)</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>언어</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>시스템 설정</source>
-        <translation>System setting</translation>
-    </message>
-    <message>
-        <source>원문 (번역 없음)</source>
-        <translation>Source texts (untranslated)</translation>
-    </message>
-    <message>
-        <source>최근파일</source>
-        <translation>Recent files</translation>
-    </message>
-    <message>
-        <source>메뉴</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
-        <source>문서</source>
-        <translation>Documents</translation>
-    </message>
-    <message>
-        <source>도구표</source>
-        <translation>Toolbar</translation>
-    </message>
-    <message>
-        <source>상태</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>명령ID:%1</source>
-        <translation>Command ID:%1</translation>
-    </message>
-    <message>
-        <source>명령ID</source>
-        <translation>Command ID</translation>
-    </message>
-    <message>
-        <source>문제 수</source>
-        <translation>Problem count</translation>
-    </message>
-    <message>
-        <source>속성</source>
-        <translation>Properties</translation>
-    </message>
-    <message>
-        <source>찾기 결과</source>
-        <translation>Search results</translation>
-    </message>
-    <message>
-        <source>실행 취소</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>다시 실행</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>시스템 기본값 (%1)</source>
-        <translation>System default (%1)</translation>
-    </message>
-    <message>
-        <source>코드 페이지 949 (한국어)</source>
-        <translation>Code page 949 (Korean)</translation>
-    </message>
-    <message>
-        <source>코드 페이지 950 (중국어 번체)</source>
-        <translation>Code page 950 (Traditional Chinese)</translation>
-    </message>
-    <message>
-        <source>인코딩(&amp;E):</source>
-        <translation>&amp;Encoding:</translation>
-    </message>
-    <message>
-        <source>%1
-문서로 저장하지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.
-(%2)</source>
-        <translation>%1
-The text could not be saved. The file already there was not changed.
-(%2)</translation>
-    </message>
-    <message>
-        <source>是否保存对 %1 的更改?</source>
-        <translation>Save changes to %1?</translation>
-    </message>
-    <message>
-        <source>문제</source>
-        <translation>Problems</translation>
-    </message>
-    <message>
-        <source>오류 %1, 경고 %2</source>
-        <translation>Errors %1, warnings %2</translation>
-    </message>
-    <message>
-        <source>문제 (%1)</source>
-        <translation>Problems (%1)</translation>
-    </message>
-    <message>
-        <source>이곳으로 오는 도전이 없습니다</source>
-        <translation>No jump leads here</translation>
-    </message>
-    <message>
-        <source>이 코드는 이제 문서에 없습니다</source>
-        <translation>This code is no longer in the document</translation>
-    </message>
-    <message>
-        <source>data.e5 (인물과 물품의 이름)</source>
-        <translation>data.e5 (the names of characters and items)</translation>
-    </message>
-    <message>
-        <source>ekd5.exe (병종의 이름)</source>
-        <translation>ekd5.exe (the names of troop types)</translation>
-    </message>
-    <message>
-        <source>%1
-이 폴더에서 다음 파일을 찾지 못했습니다:
-%2
-
-그 이름들은 기본값으로 보입니다.</source>
-        <translation>%1
-These files were not found in this folder:
-%2
-
-Those names are shown with their defaults.</translation>
-    </message>
-    <message>
-        <source>텍스트 극본 (*.qmt)</source>
-        <translation>Text scenario (*.qmt)</translation>
-    </message>
-    <message>
-        <source>복구 파일을 쓰지 못했습니다: %1</source>
-        <translation>Could not write the recovery file: %1</translation>
-    </message>
-    <message>
-        <source>%1
-복구하지 못했습니다: %2</source>
-        <translation>%1
-Could not recover it: %2</translation>
-    </message>
-    <message>
-        <source>%1
-이 파일은 이미 열려 있어, 함께 남아 있던 다른 수정은 새 문서로 엽니다.</source>
-        <translation>%1
-This file is open already; the other edits kept for it open as a new document.</translation>
-    </message>
-</context>
-<context>
-    <name>QuillmarkApplication</name>
-    <message>
-        <source>%1
-설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</source>
-        <translation>%1
-The configuration could not be saved. The settings changed this time will not be kept for the next run.</translation>
-    </message>
-    <message>
-        <source>%1
-저장하지 않은 수정은 이번에는 복구 파일에 남지 않습니다.</source>
-        <translation>%1
-Unsaved edits will not be kept in recovery files this time.</translation>
-    </message>
-</context>
-<context>
-    <name>ScenarioView</name>
-    <message>
-        <source>명령ID:%1</source>
-        <translation>Command ID:%1</translation>
-    </message>
-    <message>
-        <source>여러 줄은 한 줄의 형제끼리만 함께 선택됩니다</source>
-        <translation>Several lines can be selected together only among the children of one parent</translation>
-    </message>
-    <message>
-        <source>(%1개 선택)</source>
-        <translation>(%1 selected)</translation>
-    </message>
-    <message>
-        <source>놓으면 이 줄 앞으로 옮김 (Ctrl: 복사)</source>
-        <translation>Drop to move before this line (Ctrl: copy)</translation>
-    </message>
-    <message>
-        <source>놓으면 이 줄 앞에 복사함</source>
-        <translation>Drop to copy before this line</translation>
-    </message>
-</context>
-<context>
-    <name>ProblemModel</name>
-    <message>
-        <source>오류: %1</source>
-        <translation>Error: %1</translation>
-    </message>
-    <message>
-        <source>경고: %1</source>
-        <translation>Warning: %1</translation>
-    </message>
-    <message>
-        <source>문제</source>
-        <translation>Problems</translation>
-    </message>
-    <message>
-        <source>문서</source>
-        <translation>Documents</translation>
-    </message>
-    <message>
-        <source>줄</source>
-        <translation>Line</translation>
-    </message>
-</context>
-<context>
-    <name>ProblemsPane</name>
-    <message>
-        <source>문제 목록</source>
-        <translation>Problem list</translation>
-    </message>
-    <message>
-        <source>보이지 않는 문제</source>
-        <translation>Problems not shown</translation>
-    </message>
-    <message>
-        <source>문제 %1개 중 %2개만 보임: 오류는 모두, 경고는 문서의 앞쪽부터</source>
-        <translation>Showing %2 of %1 problems: every error, and the warnings from the start of each document</translation>
-    </message>
-</context>
-<context>
-    <name>PropertiesPane</name>
-    <message>
-        <source>현톨미라전경로선택</source>
-        <translation>Choose the Game Folder</translation>
-    </message>
-    <message>
-        <source>극본수</source>
-        <translation>Scenarios</translation>
-    </message>
-    <message>
-        <source>음악수</source>
-        <translation>Music tracks</translation>
-    </message>
-    <message>
-        <source>법술수</source>
-        <translation>Spells</translation>
-    </message>
-    <message>
-        <source>SE음향수</source>
-        <translation>SE sounds</translation>
-    </message>
-    <message>
-        <source>SE_M음향수</source>
-        <translation>SE_M sounds</translation>
-    </message>
-    <message>
-        <source>SE_E음향수</source>
-        <translation>SE_E sounds</translation>
-    </message>
-    <message>
-        <source>동화수</source>
-        <translation>Movies</translation>
-    </message>
-    <message>
-        <source>외배경수</source>
-        <translation>Outdoor backgrounds</translation>
-    </message>
-    <message>
-        <source>내배경수</source>
-        <translation>Indoor backgrounds</translation>
-    </message>
-    <message>
-        <source>지도인물형상수</source>
-        <translation>Map figures</translation>
-    </message>
-    <message>
-        <source>인물등급</source>
-        <translation>Character levels</translation>
-    </message>
-    <message>
-        <source>보물등급</source>
-        <translation>Treasure levels</translation>
-    </message>
-    <message>
-        <source>MCall법술</source>
-        <translation>MCall spells</translation>
-    </message>
-    <message>
-        <source>Logo.e5그림수</source>
-        <translation>Logo.e5 pictures</translation>
-    </message>
-    <message>
-        <source>속성 도구표</source>
-        <translation>Properties toolbar</translation>
-    </message>
-    <message>
-        <source>분류순</source>
-        <translation>Categorized</translation>
-    </message>
-    <message>
-        <source>가나다순</source>
-        <translation>Alphabetical</translation>
-    </message>
-    <message>
-        <source>속성 페이지</source>
-        <translation>Property pages</translation>
-    </message>
-    <message>
-        <source>설치</source>
-        <translation>Installation</translation>
-    </message>
-    <message>
-        <source>톨미라전경로</source>
-        <translation>Game folder</translation>
-    </message>
-    <message>
-        <source>현재설치된경로</source>
-        <translation>The folder the game is installed in</translation>
-    </message>
-    <message>
-        <source>전체변량상한</source>
-        <translation>Upper limits</translation>
-    </message>
-    <message>
-        <source>유효범위 %1~%2</source>
-        <translation>Valid range %1 to %2</translation>
-    </message>
-</context>
-<context>
-    <name>PropertyGrid</name>
-    <message>
-        <source>속성</source>
-        <translation>Properties</translation>
-    </message>
-    <message>
-        <source>설명</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>%1 찾아보기</source>
-        <translation>Browse for %1</translation>
-    </message>
-    <message>
-        <source>찾아보기 (Enter)</source>
-        <translation>Browse (Enter)</translation>
-    </message>
-    <message>
-        <source>(없음)</source>
-        <translation>(none)</translation>
-    </message>
-</context>
-<context>
-    <name>RecoveryDialog</name>
-    <message>
-        <source>새 문서 (저장한 적 없음)</source>
-        <translation>New document (never saved)</translation>
-    </message>
-    <message>
-        <source>복구</source>
-        <translation>Recover</translation>
-    </message>
-    <message>
-        <source>편집기가 저장하지 않은 채 끝났습니다. 다음 문서의 수정을 되살릴 수 있습니다.</source>
-        <translation>The editor ended without saving. The edits of these documents can be brought back.</translation>
-    </message>
-    <message>
-        <source>복구할 문서</source>
-        <translation>Documents to recover</translation>
-    </message>
-    <message>
-        <source>파일</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>마지막 수정</source>
-        <translation>Last edit</translation>
-    </message>
-    <message>
-        <source>바뀐 것</source>
-        <translation>What changed</translation>
-    </message>
-    <message>
-        <source>버리기</source>
-        <translation>Discard</translation>
-    </message>
-    <message>
-        <source>나중에</source>
-        <translation>Later</translation>
-    </message>
-    <message>
-        <source>고른 문서를 수정된 채로 엽니다</source>
-        <translation>Opens the chosen documents with their edits</translation>
-    </message>
-    <message>
-        <source>고른 문서의 수정을 버립니다</source>
-        <translation>Throws away the edits of the chosen documents</translation>
-    </message>
-    <message>
-        <source>고른 문서를 다음에 시작할 때 다시 묻습니다</source>
-        <translation>Asks again about the chosen documents at the next start</translation>
-    </message>
-    <message>
-        <source>단추는 목록의 모든 문서에 적용됩니다.</source>
-        <translation>The buttons apply to every document in the list.</translation>
-    </message>
-    <message>
-        <source>단추는 고른 %1개 문서에 적용됩니다.</source>
-        <translation>The buttons apply to the %1 chosen documents.</translation>
-    </message>
-    <message>
-        <source>고른 복구 파일의 상태</source>
-        <translation>State of the chosen recovery file</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>ScenarioModel</name>
-    <message>
-        <source>오류: %1</source>
-        <translation>Error: %1</translation>
-    </message>
-    <message>
-        <source>경고: %1</source>
-        <translation>Warning: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SearchPane</name>
-    <message>
-        <source>찾을 내용</source>
-        <translation>Find what</translation>
-    </message>
-    <message>
-        <source>범위</source>
-        <translation>Scope</translation>
-    </message>
-    <message>
-        <source>줄 전체</source>
-        <translation>Whole line</translation>
-    </message>
-    <message>
-        <source>글</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>수</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <source>변량</source>
-        <translation>Variable</translation>
-    </message>
-    <message>
-        <source>대소문자 구분</source>
-        <translation>Match case</translation>
-    </message>
-    <message>
-        <source>정규식</source>
-        <translation>Regular expression</translation>
-    </message>
-    <message>
-        <source>열린 문서 전체</source>
-        <translation>All open documents</translation>
-    </message>
-    <message>
-        <source>찾기 결과 목록</source>
-        <translation>Search result list</translation>
-    </message>
-    <message>
-        <source>찾는 중</source>
-        <translation>Searching</translation>
-    </message>
-    <message>
-        <source>찾기 요약</source>
-        <translation>Search summary</translation>
-    </message>
-    <message>
-        <source>%1개 찾음</source>
-        <translation>%1 found</translation>
-    </message>
-    <message>
-        <source>찾는 중... %1개 찾음 (Esc: 중지)</source>
-        <translation>Searching... %1 found (Esc: stop)</translation>
-    </message>
-    <message>
-        <source>%1개 찾음 (중지됨)</source>
-        <translation>%1 found (stopped)</translation>
-    </message>
-    <message>
-        <source>찾지 못했습니다</source>
-        <translation>Nothing found</translation>
-    </message>
-</context>
-<context>
-    <name>SearchResultModel</name>
-    <message>
-        <source>삭제된 코드</source>
-        <translation>Deleted code</translation>
-    </message>
-    <message>
-        <source>이 코드는 이제 문서에 없습니다: %1</source>
-        <translation>This code is no longer in the document: %1</translation>
-    </message>
-    <message>
-        <source>문서</source>
-        <translation>Documents</translation>
-    </message>
-    <message>
-        <source>위치</source>
-        <translation>Place</translation>
-    </message>
-    <message>
-        <source>줄</source>
-        <translation>Line</translation>
-    </message>
-</context>
-<context>
     <name>Cli</name>
     <message>
         <source>quillmark-cli: cannot read configuration file &apos;%1&apos;</source>
@@ -855,6 +192,93 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     <message>
         <source>diff A B                 the unified diff of two scenarios&apos; text forms; exit 0 same, 1 different, 2 trouble</source>
         <translation>diff A B                 the unified diff of two scenarios&apos; text forms; exit 0 same, 1 different, 2 trouble</translation>
+    </message>
+</context>
+<context>
+    <name>CodeEditDialog</name>
+    <message>
+        <source>게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.</source>
+        <translation>This text is not saved: the game&apos;s code page has no character %1.</translation>
+    </message>
+    <message>
+        <source>변량 목록이 아니어서 저장되지 않습니다. 쉼표로 나눈 수만 쓰십시오 (예: 1,,2).</source>
+        <translation>Not a variable list, so it is not saved. Write only numbers separated by commas (for example 1,,2).</translation>
+    </message>
+    <message>
+        <source>변량 목록이 아니어서 저장되지 않습니다. 쉼표 하나로 나눈 수만 쓰십시오 (예: 1,2,3).</source>
+        <translation>Not a variable list, so it is not saved. Write only numbers separated by single commas (for example 1,2,3).</translation>
+    </message>
+    <message>
+        <source>범위 0 ~ 65535 밖의 값은 빠집니다: %1</source>
+        <translation>Values outside 0 to 65535 are left out: %1</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>수정-</source>
+        <translation>Edit - </translation>
+    </message>
+    <message>
+        <source>대입선택</source>
+        <translation>Choose Assignment</translation>
+    </message>
+    <message>
+        <source>true변량 </source>
+        <translation>true variable </translation>
+    </message>
+    <message>
+        <source>false변량</source>
+        <translation>false variable</translation>
+    </message>
+    <message>
+        <source>무장 목록</source>
+        <translation>Character list</translation>
+    </message>
+    <message>
+        <source>대입</source>
+        <translation>Assignment</translation>
+    </message>
+    <message>
+        <source>출전제한</source>
+        <translation>Limit sorties</translation>
+    </message>
+    <message>
+        <source>인물제한</source>
+        <translation>Character limit</translation>
+    </message>
+    <message>
+        <source>강제출전</source>
+        <translation>Must go</translation>
+    </message>
+    <message>
+        <source>출전불가능</source>
+        <translation>Cannot go</translation>
+    </message>
+    <message>
+        <source>무장</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>%1: %2
+그 문자를 지우거나 바꾼 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</source>
+        <translation>%1: %2
+Delete or replace that character and press OK again. Cancel changes nothing.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</source>
+        <translation>%1: %2
+Correct that value and press OK again. Cancel changes nothing.</translation>
+    </message>
+    <message>
+        <source>이 값은 저장되지 않습니다. 허용 범위: %1</source>
+        <translation>This value is not saved. Allowed range: %1</translation>
     </message>
 </context>
 <context>
@@ -1770,6 +1194,65 @@ The text scenario could not be read: %2</translation>
     </message>
 </context>
 <context>
+    <name>DocumentManager</name>
+    <message>
+        <source>톨미라전극본파일 (*.eex)</source>
+        <translation>Scenario files (*.eex)</translation>
+    </message>
+    <message>
+        <source>문서파일 (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>시스템 기본값 (%1)</source>
+        <translation>System default (%1)</translation>
+    </message>
+    <message>
+        <source>코드 페이지 949 (한국어)</source>
+        <translation>Code page 949 (Korean)</translation>
+    </message>
+    <message>
+        <source>코드 페이지 950 (중국어 번체)</source>
+        <translation>Code page 950 (Traditional Chinese)</translation>
+    </message>
+    <message>
+        <source>인코딩(&amp;E):</source>
+        <translation>&amp;Encoding:</translation>
+    </message>
+    <message>
+        <source>%1
+문서로 저장하지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.
+(%2)</source>
+        <translation>%1
+The text could not be saved. The file already there was not changed.
+(%2)</translation>
+    </message>
+    <message>
+        <source>是否保存对 %1 的更改?</source>
+        <translation>Save changes to %1?</translation>
+    </message>
+    <message>
+        <source>텍스트 극본 (*.qmt)</source>
+        <translation>Text scenario (*.qmt)</translation>
+    </message>
+    <message>
+        <source>복구 파일을 쓰지 못했습니다: %1</source>
+        <translation>Could not write the recovery file: %1</translation>
+    </message>
+    <message>
+        <source>%1
+복구하지 못했습니다: %2</source>
+        <translation>%1
+Could not recover it: %2</translation>
+    </message>
+    <message>
+        <source>%1
+이 파일은 이미 열려 있어, 함께 남아 있던 다른 수정은 새 문서로 엽니다.</source>
+        <translation>%1
+This file is open already; the other edits kept for it open as a new document.</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>열기</source>
@@ -1784,6 +1267,137 @@ The text scenario could not be read: %2</translation>
 바꾸시겠습니까?</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>打开该文档</source>
+        <translation>Opens this document</translation>
+    </message>
+    <message>
+        <source>파일(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>편집(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>검색(&amp;S)</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>항목(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>보기(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>보조(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>시스템 설정</source>
+        <translation>System setting</translation>
+    </message>
+    <message>
+        <source>원문 (번역 없음)</source>
+        <translation>Source texts (untranslated)</translation>
+    </message>
+    <message>
+        <source>최근파일</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>메뉴</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>도구표</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>명령ID:%1</source>
+        <translation>Command ID:%1</translation>
+    </message>
+    <message>
+        <source>명령ID</source>
+        <translation>Command ID</translation>
+    </message>
+    <message>
+        <source>문제 수</source>
+        <translation>Problem count</translation>
+    </message>
+    <message>
+        <source>속성</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>찾기 결과</source>
+        <translation>Search results</translation>
+    </message>
+    <message>
+        <source>실행 취소</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>다시 실행</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>문제</source>
+        <translation>Problems</translation>
+    </message>
+    <message>
+        <source>오류 %1, 경고 %2</source>
+        <translation>Errors %1, warnings %2</translation>
+    </message>
+    <message>
+        <source>문제 (%1)</source>
+        <translation>Problems (%1)</translation>
+    </message>
+    <message>
+        <source>이곳으로 오는 도전이 없습니다</source>
+        <translation>No jump leads here</translation>
+    </message>
+    <message>
+        <source>이 코드는 이제 문서에 없습니다</source>
+        <translation>This code is no longer in the document</translation>
+    </message>
+    <message>
+        <source>data.e5 (인물과 물품의 이름)</source>
+        <translation>data.e5 (the names of characters and items)</translation>
+    </message>
+    <message>
+        <source>ekd5.exe (병종의 이름)</source>
+        <translation>ekd5.exe (the names of troop types)</translation>
+    </message>
+    <message>
+        <source>%1
+이 폴더에서 다음 파일을 찾지 못했습니다:
+%2
+
+그 이름들은 기본값으로 보입니다.</source>
+        <translation>%1
+These files were not found in this folder:
+%2
+
+Those names are shown with their defaults.</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1417,395 @@ Do you want to replace it?</translation>
     <message>
         <source>확인</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemModel</name>
+    <message>
+        <source>오류: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>경고: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>문제</source>
+        <translation>Problems</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>줄</source>
+        <translation>Line</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemsPane</name>
+    <message>
+        <source>문제 목록</source>
+        <translation>Problem list</translation>
+    </message>
+    <message>
+        <source>보이지 않는 문제</source>
+        <translation>Problems not shown</translation>
+    </message>
+    <message>
+        <source>문제 %1개 중 %2개만 보임: 오류는 모두, 경고는 문서의 앞쪽부터</source>
+        <translation>Showing %2 of %1 problems: every error, and the warnings from the start of each document</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesPane</name>
+    <message>
+        <source>현톨미라전경로선택</source>
+        <translation>Choose the Game Folder</translation>
+    </message>
+    <message>
+        <source>극본수</source>
+        <translation>Scenarios</translation>
+    </message>
+    <message>
+        <source>음악수</source>
+        <translation>Music tracks</translation>
+    </message>
+    <message>
+        <source>법술수</source>
+        <translation>Spells</translation>
+    </message>
+    <message>
+        <source>SE음향수</source>
+        <translation>SE sounds</translation>
+    </message>
+    <message>
+        <source>SE_M음향수</source>
+        <translation>SE_M sounds</translation>
+    </message>
+    <message>
+        <source>SE_E음향수</source>
+        <translation>SE_E sounds</translation>
+    </message>
+    <message>
+        <source>동화수</source>
+        <translation>Movies</translation>
+    </message>
+    <message>
+        <source>외배경수</source>
+        <translation>Outdoor backgrounds</translation>
+    </message>
+    <message>
+        <source>내배경수</source>
+        <translation>Indoor backgrounds</translation>
+    </message>
+    <message>
+        <source>지도인물형상수</source>
+        <translation>Map figures</translation>
+    </message>
+    <message>
+        <source>인물등급</source>
+        <translation>Character levels</translation>
+    </message>
+    <message>
+        <source>보물등급</source>
+        <translation>Treasure levels</translation>
+    </message>
+    <message>
+        <source>MCall법술</source>
+        <translation>MCall spells</translation>
+    </message>
+    <message>
+        <source>Logo.e5그림수</source>
+        <translation>Logo.e5 pictures</translation>
+    </message>
+    <message>
+        <source>속성 도구표</source>
+        <translation>Properties toolbar</translation>
+    </message>
+    <message>
+        <source>분류순</source>
+        <translation>Categorized</translation>
+    </message>
+    <message>
+        <source>가나다순</source>
+        <translation>Alphabetical</translation>
+    </message>
+    <message>
+        <source>속성 페이지</source>
+        <translation>Property pages</translation>
+    </message>
+    <message>
+        <source>설치</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>톨미라전경로</source>
+        <translation>Game folder</translation>
+    </message>
+    <message>
+        <source>현재설치된경로</source>
+        <translation>The folder the game is installed in</translation>
+    </message>
+    <message>
+        <source>전체변량상한</source>
+        <translation>Upper limits</translation>
+    </message>
+    <message>
+        <source>유효범위 %1~%2</source>
+        <translation>Valid range %1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyGrid</name>
+    <message>
+        <source>속성</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>설명</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>%1 찾아보기</source>
+        <translation>Browse for %1</translation>
+    </message>
+    <message>
+        <source>찾아보기 (Enter)</source>
+        <translation>Browse (Enter)</translation>
+    </message>
+    <message>
+        <source>(없음)</source>
+        <translation>(none)</translation>
+    </message>
+</context>
+<context>
+    <name>QuillmarkApplication</name>
+    <message>
+        <source>%1
+설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</source>
+        <translation>%1
+The configuration could not be saved. The settings changed this time will not be kept for the next run.</translation>
+    </message>
+    <message>
+        <source>%1
+저장하지 않은 수정은 이번에는 복구 파일에 남지 않습니다.</source>
+        <translation>%1
+Unsaved edits will not be kept in recovery files this time.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryDialog</name>
+    <message>
+        <source>새 문서 (저장한 적 없음)</source>
+        <translation>New document (never saved)</translation>
+    </message>
+    <message>
+        <source>복구</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>편집기가 저장하지 않은 채 끝났습니다. 다음 문서의 수정을 되살릴 수 있습니다.</source>
+        <translation>The editor ended without saving. The edits of these documents can be brought back.</translation>
+    </message>
+    <message>
+        <source>복구할 문서</source>
+        <translation>Documents to recover</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>마지막 수정</source>
+        <translation>Last edit</translation>
+    </message>
+    <message>
+        <source>바뀐 것</source>
+        <translation>What changed</translation>
+    </message>
+    <message>
+        <source>버리기</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>나중에</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>고른 문서를 수정된 채로 엽니다</source>
+        <translation>Opens the chosen documents with their edits</translation>
+    </message>
+    <message>
+        <source>고른 문서의 수정을 버립니다</source>
+        <translation>Throws away the edits of the chosen documents</translation>
+    </message>
+    <message>
+        <source>고른 문서를 다음에 시작할 때 다시 묻습니다</source>
+        <translation>Asks again about the chosen documents at the next start</translation>
+    </message>
+    <message>
+        <source>단추는 목록의 모든 문서에 적용됩니다.</source>
+        <translation>The buttons apply to every document in the list.</translation>
+    </message>
+    <message>
+        <source>단추는 고른 %1개 문서에 적용됩니다.</source>
+        <translation>The buttons apply to the %1 chosen documents.</translation>
+    </message>
+    <message>
+        <source>고른 복구 파일의 상태</source>
+        <translation>State of the chosen recovery file</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioModel</name>
+    <message>
+        <source>오류: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>경고: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioView</name>
+    <message>
+        <source>명령ID:%1</source>
+        <translation>Command ID:%1</translation>
+    </message>
+    <message>
+        <source>여러 줄은 한 줄의 형제끼리만 함께 선택됩니다</source>
+        <translation>Several lines can be selected together only among the children of one parent</translation>
+    </message>
+    <message>
+        <source>(%1개 선택)</source>
+        <translation>(%1 selected)</translation>
+    </message>
+    <message>
+        <source>놓으면 이 줄 앞으로 옮김 (Ctrl: 복사)</source>
+        <translation>Drop to move before this line (Ctrl: copy)</translation>
+    </message>
+    <message>
+        <source>놓으면 이 줄 앞에 복사함</source>
+        <translation>Drop to copy before this line</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPane</name>
+    <message>
+        <source>찾을 내용</source>
+        <translation>Find what</translation>
+    </message>
+    <message>
+        <source>범위</source>
+        <translation>Scope</translation>
+    </message>
+    <message>
+        <source>줄 전체</source>
+        <translation>Whole line</translation>
+    </message>
+    <message>
+        <source>글</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>수</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>변량</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>대소문자 구분</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>정규식</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message>
+        <source>열린 문서 전체</source>
+        <translation>All open documents</translation>
+    </message>
+    <message>
+        <source>찾기 결과 목록</source>
+        <translation>Search result list</translation>
+    </message>
+    <message>
+        <source>찾는 중</source>
+        <translation>Searching</translation>
+    </message>
+    <message>
+        <source>찾기 요약</source>
+        <translation>Search summary</translation>
+    </message>
+    <message>
+        <source>%1개 찾음</source>
+        <translation>%1 found</translation>
+    </message>
+    <message>
+        <source>찾는 중... %1개 찾음 (Esc: 중지)</source>
+        <translation>Searching... %1 found (Esc: stop)</translation>
+    </message>
+    <message>
+        <source>%1개 찾음 (중지됨)</source>
+        <translation>%1 found (stopped)</translation>
+    </message>
+    <message>
+        <source>찾지 못했습니다</source>
+        <translation>Nothing found</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultModel</name>
+    <message>
+        <source>삭제된 코드</source>
+        <translation>Deleted code</translation>
+    </message>
+    <message>
+        <source>이 코드는 이제 문서에 없습니다: %1</source>
+        <translation>This code is no longer in the document: %1</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>위치</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>줄</source>
+        <translation>Line</translation>
+    </message>
+</context>
+<context>
+    <name>VarListDialog</name>
+    <message>
+        <source>결정</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>변량도표</source>
+        <translation>Variable Table</translation>
+    </message>
+    <message>
+        <source>변량</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>용도</source>
+        <translation>Use</translation>
     </message>
 </context>
 <context>

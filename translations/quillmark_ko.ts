@@ -24,669 +24,6 @@
     </message>
 </context>
 <context>
-    <name>CodeEditDialog</name>
-    <message>
-        <source>게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.</source>
-        <translation>게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.</translation>
-    </message>
-    <message>
-        <source>변량 목록이 아니어서 저장되지 않습니다. 쉼표로 나눈 수만 쓰십시오 (예: 1,,2).</source>
-        <translation>변량 목록이 아니어서 저장되지 않습니다. 쉼표로 나눈 수만 쓰십시오 (예: 1,,2).</translation>
-    </message>
-    <message>
-        <source>변량 목록이 아니어서 저장되지 않습니다. 쉼표 하나로 나눈 수만 쓰십시오 (예: 1,2,3).</source>
-        <translation>변량 목록이 아니어서 저장되지 않습니다. 쉼표 하나로 나눈 수만 쓰십시오 (예: 1,2,3).</translation>
-    </message>
-    <message>
-        <source>범위 0 ~ 65535 밖의 값은 빠집니다: %1</source>
-        <translation>범위 0 ~ 65535 밖의 값은 빠집니다: %1</translation>
-    </message>
-    <message>
-        <source>확인</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>수정-</source>
-        <translation>수정-</translation>
-    </message>
-    <message>
-        <source>대입선택</source>
-        <translation>대입선택</translation>
-    </message>
-    <message>
-        <source>true변량 </source>
-        <translation>true변량 </translation>
-    </message>
-    <message>
-        <source>false변량</source>
-        <translation>false변량</translation>
-    </message>
-    <message>
-        <source>무장 목록</source>
-        <translation>무장 목록</translation>
-    </message>
-    <message>
-        <source>대입</source>
-        <translation>대입</translation>
-    </message>
-    <message>
-        <source>출전제한</source>
-        <translation>출전제한</translation>
-    </message>
-    <message>
-        <source>인물제한</source>
-        <translation>인물제한</translation>
-    </message>
-    <message>
-        <source>강제출전</source>
-        <translation>강제출전</translation>
-    </message>
-    <message>
-        <source>출전불가능</source>
-        <translation>출전불가능</translation>
-    </message>
-    <message>
-        <source>무장</source>
-        <translation>무장</translation>
-    </message>
-    <message>
-        <source>%1: %2
-그 문자를 지우거나 바꾼 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</source>
-        <translation>%1: %2
-그 문자를 지우거나 바꾼 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</translation>
-    </message>
-    <message>
-        <source>%1: %2
-그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</source>
-        <translation>%1: %2
-그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</translation>
-    </message>
-    <message>
-        <source>이 값은 저장되지 않습니다. 허용 범위: %1</source>
-        <translation>이 값은 저장되지 않습니다. 허용 범위: %1</translation>
-    </message>
-</context>
-<context>
-    <name>VarListDialog</name>
-    <message>
-        <source>결정</source>
-        <translation>결정</translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>변량도표</source>
-        <translation>변량도표</translation>
-    </message>
-    <message>
-        <source>변량</source>
-        <translation>변량</translation>
-    </message>
-    <message>
-        <source>용도</source>
-        <translation>용도</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>톨미라전극본파일 (*.eex)</source>
-        <translation>톨미라전극본파일 (*.eex)</translation>
-    </message>
-    <message>
-        <source>문서파일 (*.txt)</source>
-        <translation>문서파일 (*.txt)</translation>
-    </message>
-    <message>
-        <source>打开该文档</source>
-        <translation>이 문서를 엽니다</translation>
-    </message>
-    <message>
-        <source>파일(&amp;F)</source>
-        <translation>파일(&amp;F)</translation>
-    </message>
-    <message>
-        <source>편집(&amp;E)</source>
-        <translation>편집(&amp;E)</translation>
-    </message>
-    <message>
-        <source>검색(&amp;S)</source>
-        <translation>검색(&amp;S)</translation>
-    </message>
-    <message>
-        <source>항목(&amp;O)</source>
-        <translation>항목(&amp;O)</translation>
-    </message>
-    <message>
-        <source>보기(&amp;V)</source>
-        <translation>보기(&amp;V)</translation>
-    </message>
-    <message>
-        <source>보조(&amp;H)</source>
-        <translation>보조(&amp;H)</translation>
-    </message>
-    <message>
-        <source>언어</source>
-        <translation>언어</translation>
-    </message>
-    <message>
-        <source>시스템 설정</source>
-        <translation>시스템 설정</translation>
-    </message>
-    <message>
-        <source>원문 (번역 없음)</source>
-        <translation>원문 (번역 없음)</translation>
-    </message>
-    <message>
-        <source>최근파일</source>
-        <translation>최근파일</translation>
-    </message>
-    <message>
-        <source>메뉴</source>
-        <translation>메뉴</translation>
-    </message>
-    <message>
-        <source>문서</source>
-        <translation>문서</translation>
-    </message>
-    <message>
-        <source>도구표</source>
-        <translation>도구표</translation>
-    </message>
-    <message>
-        <source>상태</source>
-        <translation>상태</translation>
-    </message>
-    <message>
-        <source>명령ID:%1</source>
-        <translation>명령ID:%1</translation>
-    </message>
-    <message>
-        <source>명령ID</source>
-        <translation>명령ID</translation>
-    </message>
-    <message>
-        <source>문제 수</source>
-        <translation>문제 수</translation>
-    </message>
-    <message>
-        <source>속성</source>
-        <translation>속성</translation>
-    </message>
-    <message>
-        <source>찾기 결과</source>
-        <translation>찾기 결과</translation>
-    </message>
-    <message>
-        <source>실행 취소</source>
-        <translation>실행 취소</translation>
-    </message>
-    <message>
-        <source>다시 실행</source>
-        <translation>다시 실행</translation>
-    </message>
-    <message>
-        <source>시스템 기본값 (%1)</source>
-        <translation>시스템 기본값 (%1)</translation>
-    </message>
-    <message>
-        <source>코드 페이지 949 (한국어)</source>
-        <translation>코드 페이지 949 (한국어)</translation>
-    </message>
-    <message>
-        <source>코드 페이지 950 (중국어 번체)</source>
-        <translation>코드 페이지 950 (중국어 번체)</translation>
-    </message>
-    <message>
-        <source>인코딩(&amp;E):</source>
-        <translation>인코딩(&amp;E):</translation>
-    </message>
-    <message>
-        <source>%1
-문서로 저장하지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.
-(%2)</source>
-        <translation>%1
-문서로 저장하지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.
-(%2)</translation>
-    </message>
-    <message>
-        <source>是否保存对 %1 的更改?</source>
-        <translation>%1의 바뀐 내용을 저장하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>문제</source>
-        <translation>문제</translation>
-    </message>
-    <message>
-        <source>오류 %1, 경고 %2</source>
-        <translation>오류 %1, 경고 %2</translation>
-    </message>
-    <message>
-        <source>문제 (%1)</source>
-        <translation>문제 (%1)</translation>
-    </message>
-    <message>
-        <source>이곳으로 오는 도전이 없습니다</source>
-        <translation>이곳으로 오는 도전이 없습니다</translation>
-    </message>
-    <message>
-        <source>이 코드는 이제 문서에 없습니다</source>
-        <translation>이 코드는 이제 문서에 없습니다</translation>
-    </message>
-    <message>
-        <source>data.e5 (인물과 물품의 이름)</source>
-        <translation>data.e5 (인물과 물품의 이름)</translation>
-    </message>
-    <message>
-        <source>ekd5.exe (병종의 이름)</source>
-        <translation>ekd5.exe (병종의 이름)</translation>
-    </message>
-    <message>
-        <source>%1
-이 폴더에서 다음 파일을 찾지 못했습니다:
-%2
-
-그 이름들은 기본값으로 보입니다.</source>
-        <translation>%1
-이 폴더에서 다음 파일을 찾지 못했습니다:
-%2
-
-그 이름들은 기본값으로 보입니다.</translation>
-    </message>
-    <message>
-        <source>텍스트 극본 (*.qmt)</source>
-        <translation>텍스트 극본 (*.qmt)</translation>
-    </message>
-    <message>
-        <source>복구 파일을 쓰지 못했습니다: %1</source>
-        <translation>복구 파일을 쓰지 못했습니다: %1</translation>
-    </message>
-    <message>
-        <source>%1
-복구하지 못했습니다: %2</source>
-        <translation>%1
-복구하지 못했습니다: %2</translation>
-    </message>
-    <message>
-        <source>%1
-이 파일은 이미 열려 있어, 함께 남아 있던 다른 수정은 새 문서로 엽니다.</source>
-        <translation>%1
-이 파일은 이미 열려 있어, 함께 남아 있던 다른 수정은 새 문서로 엽니다.</translation>
-    </message>
-</context>
-<context>
-    <name>QuillmarkApplication</name>
-    <message>
-        <source>%1
-설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</source>
-        <translation>%1
-설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</translation>
-    </message>
-    <message>
-        <source>%1
-저장하지 않은 수정은 이번에는 복구 파일에 남지 않습니다.</source>
-        <translation>%1
-저장하지 않은 수정은 이번에는 복구 파일에 남지 않습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>ScenarioView</name>
-    <message>
-        <source>명령ID:%1</source>
-        <translation>명령ID:%1</translation>
-    </message>
-    <message>
-        <source>여러 줄은 한 줄의 형제끼리만 함께 선택됩니다</source>
-        <translation>여러 줄은 한 줄의 형제끼리만 함께 선택됩니다</translation>
-    </message>
-    <message>
-        <source>(%1개 선택)</source>
-        <translation>(%1개 선택)</translation>
-    </message>
-    <message>
-        <source>놓으면 이 줄 앞으로 옮김 (Ctrl: 복사)</source>
-        <translation>놓으면 이 줄 앞으로 옮김 (Ctrl: 복사)</translation>
-    </message>
-    <message>
-        <source>놓으면 이 줄 앞에 복사함</source>
-        <translation>놓으면 이 줄 앞에 복사함</translation>
-    </message>
-</context>
-<context>
-    <name>ProblemModel</name>
-    <message>
-        <source>오류: %1</source>
-        <translation>오류: %1</translation>
-    </message>
-    <message>
-        <source>경고: %1</source>
-        <translation>경고: %1</translation>
-    </message>
-    <message>
-        <source>문제</source>
-        <translation>문제</translation>
-    </message>
-    <message>
-        <source>문서</source>
-        <translation>문서</translation>
-    </message>
-    <message>
-        <source>줄</source>
-        <translation>줄</translation>
-    </message>
-</context>
-<context>
-    <name>ProblemsPane</name>
-    <message>
-        <source>문제 목록</source>
-        <translation>문제 목록</translation>
-    </message>
-    <message>
-        <source>보이지 않는 문제</source>
-        <translation>보이지 않는 문제</translation>
-    </message>
-    <message>
-        <source>문제 %1개 중 %2개만 보임: 오류는 모두, 경고는 문서의 앞쪽부터</source>
-        <translation>문제 %1개 중 %2개만 보임: 오류는 모두, 경고는 문서의 앞쪽부터</translation>
-    </message>
-</context>
-<context>
-    <name>PropertiesPane</name>
-    <message>
-        <source>현톨미라전경로선택</source>
-        <translation>현톨미라전경로선택</translation>
-    </message>
-    <message>
-        <source>극본수</source>
-        <translation>극본수</translation>
-    </message>
-    <message>
-        <source>음악수</source>
-        <translation>음악수</translation>
-    </message>
-    <message>
-        <source>법술수</source>
-        <translation>법술수</translation>
-    </message>
-    <message>
-        <source>SE음향수</source>
-        <translation>SE음향수</translation>
-    </message>
-    <message>
-        <source>SE_M음향수</source>
-        <translation>SE_M음향수</translation>
-    </message>
-    <message>
-        <source>SE_E음향수</source>
-        <translation>SE_E음향수</translation>
-    </message>
-    <message>
-        <source>동화수</source>
-        <translation>동화수</translation>
-    </message>
-    <message>
-        <source>외배경수</source>
-        <translation>외배경수</translation>
-    </message>
-    <message>
-        <source>내배경수</source>
-        <translation>내배경수</translation>
-    </message>
-    <message>
-        <source>지도인물형상수</source>
-        <translation>지도인물형상수</translation>
-    </message>
-    <message>
-        <source>인물등급</source>
-        <translation>인물등급</translation>
-    </message>
-    <message>
-        <source>보물등급</source>
-        <translation>보물등급</translation>
-    </message>
-    <message>
-        <source>MCall법술</source>
-        <translation>MCall법술</translation>
-    </message>
-    <message>
-        <source>Logo.e5그림수</source>
-        <translation>Logo.e5그림수</translation>
-    </message>
-    <message>
-        <source>속성 도구표</source>
-        <translation>속성 도구표</translation>
-    </message>
-    <message>
-        <source>분류순</source>
-        <translation>분류순</translation>
-    </message>
-    <message>
-        <source>가나다순</source>
-        <translation>가나다순</translation>
-    </message>
-    <message>
-        <source>속성 페이지</source>
-        <translation>속성 페이지</translation>
-    </message>
-    <message>
-        <source>설치</source>
-        <translation>설치</translation>
-    </message>
-    <message>
-        <source>톨미라전경로</source>
-        <translation>톨미라전경로</translation>
-    </message>
-    <message>
-        <source>현재설치된경로</source>
-        <translation>현재설치된경로</translation>
-    </message>
-    <message>
-        <source>전체변량상한</source>
-        <translation>전체변량상한</translation>
-    </message>
-    <message>
-        <source>유효범위 %1~%2</source>
-        <translation>유효범위 %1~%2</translation>
-    </message>
-</context>
-<context>
-    <name>PropertyGrid</name>
-    <message>
-        <source>속성</source>
-        <translation>속성</translation>
-    </message>
-    <message>
-        <source>설명</source>
-        <translation>설명</translation>
-    </message>
-    <message>
-        <source>%1 찾아보기</source>
-        <translation>%1 찾아보기</translation>
-    </message>
-    <message>
-        <source>찾아보기 (Enter)</source>
-        <translation>찾아보기 (Enter)</translation>
-    </message>
-    <message>
-        <source>(없음)</source>
-        <translation>(없음)</translation>
-    </message>
-</context>
-<context>
-    <name>RecoveryDialog</name>
-    <message>
-        <source>새 문서 (저장한 적 없음)</source>
-        <translation>새 문서 (저장한 적 없음)</translation>
-    </message>
-    <message>
-        <source>복구</source>
-        <translation>복구</translation>
-    </message>
-    <message>
-        <source>편집기가 저장하지 않은 채 끝났습니다. 다음 문서의 수정을 되살릴 수 있습니다.</source>
-        <translation>편집기가 저장하지 않은 채 끝났습니다. 다음 문서의 수정을 되살릴 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>복구할 문서</source>
-        <translation>복구할 문서</translation>
-    </message>
-    <message>
-        <source>파일</source>
-        <translation>파일</translation>
-    </message>
-    <message>
-        <source>마지막 수정</source>
-        <translation>마지막 수정</translation>
-    </message>
-    <message>
-        <source>바뀐 것</source>
-        <translation>바뀐 것</translation>
-    </message>
-    <message>
-        <source>버리기</source>
-        <translation>버리기</translation>
-    </message>
-    <message>
-        <source>나중에</source>
-        <translation>나중에</translation>
-    </message>
-    <message>
-        <source>고른 문서를 수정된 채로 엽니다</source>
-        <translation>고른 문서를 수정된 채로 엽니다</translation>
-    </message>
-    <message>
-        <source>고른 문서의 수정을 버립니다</source>
-        <translation>고른 문서의 수정을 버립니다</translation>
-    </message>
-    <message>
-        <source>고른 문서를 다음에 시작할 때 다시 묻습니다</source>
-        <translation>고른 문서를 다음에 시작할 때 다시 묻습니다</translation>
-    </message>
-    <message>
-        <source>단추는 목록의 모든 문서에 적용됩니다.</source>
-        <translation>단추는 목록의 모든 문서에 적용됩니다.</translation>
-    </message>
-    <message>
-        <source>단추는 고른 %1개 문서에 적용됩니다.</source>
-        <translation>단추는 고른 %1개 문서에 적용됩니다.</translation>
-    </message>
-    <message>
-        <source>고른 복구 파일의 상태</source>
-        <translation>고른 복구 파일의 상태</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>ScenarioModel</name>
-    <message>
-        <source>오류: %1</source>
-        <translation>오류: %1</translation>
-    </message>
-    <message>
-        <source>경고: %1</source>
-        <translation>경고: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SearchPane</name>
-    <message>
-        <source>찾을 내용</source>
-        <translation>찾을 내용</translation>
-    </message>
-    <message>
-        <source>범위</source>
-        <translation>범위</translation>
-    </message>
-    <message>
-        <source>줄 전체</source>
-        <translation>줄 전체</translation>
-    </message>
-    <message>
-        <source>글</source>
-        <translation>글</translation>
-    </message>
-    <message>
-        <source>수</source>
-        <translation>수</translation>
-    </message>
-    <message>
-        <source>변량</source>
-        <translation>변량</translation>
-    </message>
-    <message>
-        <source>대소문자 구분</source>
-        <translation>대소문자 구분</translation>
-    </message>
-    <message>
-        <source>정규식</source>
-        <translation>정규식</translation>
-    </message>
-    <message>
-        <source>열린 문서 전체</source>
-        <translation>열린 문서 전체</translation>
-    </message>
-    <message>
-        <source>찾기 결과 목록</source>
-        <translation>찾기 결과 목록</translation>
-    </message>
-    <message>
-        <source>찾는 중</source>
-        <translation>찾는 중</translation>
-    </message>
-    <message>
-        <source>찾기 요약</source>
-        <translation>찾기 요약</translation>
-    </message>
-    <message>
-        <source>%1개 찾음</source>
-        <translation>%1개 찾음</translation>
-    </message>
-    <message>
-        <source>찾는 중... %1개 찾음 (Esc: 중지)</source>
-        <translation>찾는 중... %1개 찾음 (Esc: 중지)</translation>
-    </message>
-    <message>
-        <source>%1개 찾음 (중지됨)</source>
-        <translation>%1개 찾음 (중지됨)</translation>
-    </message>
-    <message>
-        <source>찾지 못했습니다</source>
-        <translation>찾지 못했습니다</translation>
-    </message>
-</context>
-<context>
-    <name>SearchResultModel</name>
-    <message>
-        <source>삭제된 코드</source>
-        <translation>삭제된 코드</translation>
-    </message>
-    <message>
-        <source>이 코드는 이제 문서에 없습니다: %1</source>
-        <translation>이 코드는 이제 문서에 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>문서</source>
-        <translation>문서</translation>
-    </message>
-    <message>
-        <source>위치</source>
-        <translation>위치</translation>
-    </message>
-    <message>
-        <source>줄</source>
-        <translation>줄</translation>
-    </message>
-</context>
-<context>
     <name>Cli</name>
     <message>
         <source>quillmark-cli: cannot read configuration file &apos;%1&apos;</source>
@@ -855,6 +192,93 @@
     <message>
         <source>diff A B                 the unified diff of two scenarios&apos; text forms; exit 0 same, 1 different, 2 trouble</source>
         <translation>diff A B                 두 극본의 텍스트 형식 차이(unified diff); 종료 코드 0 같음, 1 다름, 2 문제</translation>
+    </message>
+</context>
+<context>
+    <name>CodeEditDialog</name>
+    <message>
+        <source>게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.</source>
+        <translation>게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>변량 목록이 아니어서 저장되지 않습니다. 쉼표로 나눈 수만 쓰십시오 (예: 1,,2).</source>
+        <translation>변량 목록이 아니어서 저장되지 않습니다. 쉼표로 나눈 수만 쓰십시오 (예: 1,,2).</translation>
+    </message>
+    <message>
+        <source>변량 목록이 아니어서 저장되지 않습니다. 쉼표 하나로 나눈 수만 쓰십시오 (예: 1,2,3).</source>
+        <translation>변량 목록이 아니어서 저장되지 않습니다. 쉼표 하나로 나눈 수만 쓰십시오 (예: 1,2,3).</translation>
+    </message>
+    <message>
+        <source>범위 0 ~ 65535 밖의 값은 빠집니다: %1</source>
+        <translation>범위 0 ~ 65535 밖의 값은 빠집니다: %1</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>수정-</source>
+        <translation>수정-</translation>
+    </message>
+    <message>
+        <source>대입선택</source>
+        <translation>대입선택</translation>
+    </message>
+    <message>
+        <source>true변량 </source>
+        <translation>true변량 </translation>
+    </message>
+    <message>
+        <source>false변량</source>
+        <translation>false변량</translation>
+    </message>
+    <message>
+        <source>무장 목록</source>
+        <translation>무장 목록</translation>
+    </message>
+    <message>
+        <source>대입</source>
+        <translation>대입</translation>
+    </message>
+    <message>
+        <source>출전제한</source>
+        <translation>출전제한</translation>
+    </message>
+    <message>
+        <source>인물제한</source>
+        <translation>인물제한</translation>
+    </message>
+    <message>
+        <source>강제출전</source>
+        <translation>강제출전</translation>
+    </message>
+    <message>
+        <source>출전불가능</source>
+        <translation>출전불가능</translation>
+    </message>
+    <message>
+        <source>무장</source>
+        <translation>무장</translation>
+    </message>
+    <message>
+        <source>%1: %2
+그 문자를 지우거나 바꾼 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</source>
+        <translation>%1: %2
+그 문자를 지우거나 바꾼 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</source>
+        <translation>%1: %2
+그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</translation>
+    </message>
+    <message>
+        <source>이 값은 저장되지 않습니다. 허용 범위: %1</source>
+        <translation>이 값은 저장되지 않습니다. 허용 범위: %1</translation>
     </message>
 </context>
 <context>
@@ -1770,6 +1194,65 @@
     </message>
 </context>
 <context>
+    <name>DocumentManager</name>
+    <message>
+        <source>톨미라전극본파일 (*.eex)</source>
+        <translation>톨미라전극본파일 (*.eex)</translation>
+    </message>
+    <message>
+        <source>문서파일 (*.txt)</source>
+        <translation>문서파일 (*.txt)</translation>
+    </message>
+    <message>
+        <source>시스템 기본값 (%1)</source>
+        <translation>시스템 기본값 (%1)</translation>
+    </message>
+    <message>
+        <source>코드 페이지 949 (한국어)</source>
+        <translation>코드 페이지 949 (한국어)</translation>
+    </message>
+    <message>
+        <source>코드 페이지 950 (중국어 번체)</source>
+        <translation>코드 페이지 950 (중국어 번체)</translation>
+    </message>
+    <message>
+        <source>인코딩(&amp;E):</source>
+        <translation>인코딩(&amp;E):</translation>
+    </message>
+    <message>
+        <source>%1
+문서로 저장하지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.
+(%2)</source>
+        <translation>%1
+문서로 저장하지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.
+(%2)</translation>
+    </message>
+    <message>
+        <source>是否保存对 %1 的更改?</source>
+        <translation>%1의 바뀐 내용을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>텍스트 극본 (*.qmt)</source>
+        <translation>텍스트 극본 (*.qmt)</translation>
+    </message>
+    <message>
+        <source>복구 파일을 쓰지 못했습니다: %1</source>
+        <translation>복구 파일을 쓰지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>%1
+복구하지 못했습니다: %2</source>
+        <translation>%1
+복구하지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1
+이 파일은 이미 열려 있어, 함께 남아 있던 다른 수정은 새 문서로 엽니다.</source>
+        <translation>%1
+이 파일은 이미 열려 있어, 함께 남아 있던 다른 수정은 새 문서로 엽니다.</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>열기</source>
@@ -1784,6 +1267,137 @@
 바꾸시겠습니까?</source>
         <translation>%1이(가) 이미 있습니다.
 바꾸시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>打开该文档</source>
+        <translation>이 문서를 엽니다</translation>
+    </message>
+    <message>
+        <source>파일(&amp;F)</source>
+        <translation>파일(&amp;F)</translation>
+    </message>
+    <message>
+        <source>편집(&amp;E)</source>
+        <translation>편집(&amp;E)</translation>
+    </message>
+    <message>
+        <source>검색(&amp;S)</source>
+        <translation>검색(&amp;S)</translation>
+    </message>
+    <message>
+        <source>항목(&amp;O)</source>
+        <translation>항목(&amp;O)</translation>
+    </message>
+    <message>
+        <source>보기(&amp;V)</source>
+        <translation>보기(&amp;V)</translation>
+    </message>
+    <message>
+        <source>보조(&amp;H)</source>
+        <translation>보조(&amp;H)</translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>시스템 설정</source>
+        <translation>시스템 설정</translation>
+    </message>
+    <message>
+        <source>원문 (번역 없음)</source>
+        <translation>원문 (번역 없음)</translation>
+    </message>
+    <message>
+        <source>최근파일</source>
+        <translation>최근파일</translation>
+    </message>
+    <message>
+        <source>메뉴</source>
+        <translation>메뉴</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>문서</translation>
+    </message>
+    <message>
+        <source>도구표</source>
+        <translation>도구표</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>명령ID:%1</source>
+        <translation>명령ID:%1</translation>
+    </message>
+    <message>
+        <source>명령ID</source>
+        <translation>명령ID</translation>
+    </message>
+    <message>
+        <source>문제 수</source>
+        <translation>문제 수</translation>
+    </message>
+    <message>
+        <source>속성</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>찾기 결과</source>
+        <translation>찾기 결과</translation>
+    </message>
+    <message>
+        <source>실행 취소</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>다시 실행</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>문제</source>
+        <translation>문제</translation>
+    </message>
+    <message>
+        <source>오류 %1, 경고 %2</source>
+        <translation>오류 %1, 경고 %2</translation>
+    </message>
+    <message>
+        <source>문제 (%1)</source>
+        <translation>문제 (%1)</translation>
+    </message>
+    <message>
+        <source>이곳으로 오는 도전이 없습니다</source>
+        <translation>이곳으로 오는 도전이 없습니다</translation>
+    </message>
+    <message>
+        <source>이 코드는 이제 문서에 없습니다</source>
+        <translation>이 코드는 이제 문서에 없습니다</translation>
+    </message>
+    <message>
+        <source>data.e5 (인물과 물품의 이름)</source>
+        <translation>data.e5 (인물과 물품의 이름)</translation>
+    </message>
+    <message>
+        <source>ekd5.exe (병종의 이름)</source>
+        <translation>ekd5.exe (병종의 이름)</translation>
+    </message>
+    <message>
+        <source>%1
+이 폴더에서 다음 파일을 찾지 못했습니다:
+%2
+
+그 이름들은 기본값으로 보입니다.</source>
+        <translation>%1
+이 폴더에서 다음 파일을 찾지 못했습니다:
+%2
+
+그 이름들은 기본값으로 보입니다.</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1417,395 @@
     <message>
         <source>확인</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemModel</name>
+    <message>
+        <source>오류: %1</source>
+        <translation>오류: %1</translation>
+    </message>
+    <message>
+        <source>경고: %1</source>
+        <translation>경고: %1</translation>
+    </message>
+    <message>
+        <source>문제</source>
+        <translation>문제</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>문서</translation>
+    </message>
+    <message>
+        <source>줄</source>
+        <translation>줄</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemsPane</name>
+    <message>
+        <source>문제 목록</source>
+        <translation>문제 목록</translation>
+    </message>
+    <message>
+        <source>보이지 않는 문제</source>
+        <translation>보이지 않는 문제</translation>
+    </message>
+    <message>
+        <source>문제 %1개 중 %2개만 보임: 오류는 모두, 경고는 문서의 앞쪽부터</source>
+        <translation>문제 %1개 중 %2개만 보임: 오류는 모두, 경고는 문서의 앞쪽부터</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesPane</name>
+    <message>
+        <source>현톨미라전경로선택</source>
+        <translation>현톨미라전경로선택</translation>
+    </message>
+    <message>
+        <source>극본수</source>
+        <translation>극본수</translation>
+    </message>
+    <message>
+        <source>음악수</source>
+        <translation>음악수</translation>
+    </message>
+    <message>
+        <source>법술수</source>
+        <translation>법술수</translation>
+    </message>
+    <message>
+        <source>SE음향수</source>
+        <translation>SE음향수</translation>
+    </message>
+    <message>
+        <source>SE_M음향수</source>
+        <translation>SE_M음향수</translation>
+    </message>
+    <message>
+        <source>SE_E음향수</source>
+        <translation>SE_E음향수</translation>
+    </message>
+    <message>
+        <source>동화수</source>
+        <translation>동화수</translation>
+    </message>
+    <message>
+        <source>외배경수</source>
+        <translation>외배경수</translation>
+    </message>
+    <message>
+        <source>내배경수</source>
+        <translation>내배경수</translation>
+    </message>
+    <message>
+        <source>지도인물형상수</source>
+        <translation>지도인물형상수</translation>
+    </message>
+    <message>
+        <source>인물등급</source>
+        <translation>인물등급</translation>
+    </message>
+    <message>
+        <source>보물등급</source>
+        <translation>보물등급</translation>
+    </message>
+    <message>
+        <source>MCall법술</source>
+        <translation>MCall법술</translation>
+    </message>
+    <message>
+        <source>Logo.e5그림수</source>
+        <translation>Logo.e5그림수</translation>
+    </message>
+    <message>
+        <source>속성 도구표</source>
+        <translation>속성 도구표</translation>
+    </message>
+    <message>
+        <source>분류순</source>
+        <translation>분류순</translation>
+    </message>
+    <message>
+        <source>가나다순</source>
+        <translation>가나다순</translation>
+    </message>
+    <message>
+        <source>속성 페이지</source>
+        <translation>속성 페이지</translation>
+    </message>
+    <message>
+        <source>설치</source>
+        <translation>설치</translation>
+    </message>
+    <message>
+        <source>톨미라전경로</source>
+        <translation>톨미라전경로</translation>
+    </message>
+    <message>
+        <source>현재설치된경로</source>
+        <translation>현재설치된경로</translation>
+    </message>
+    <message>
+        <source>전체변량상한</source>
+        <translation>전체변량상한</translation>
+    </message>
+    <message>
+        <source>유효범위 %1~%2</source>
+        <translation>유효범위 %1~%2</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyGrid</name>
+    <message>
+        <source>속성</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>설명</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>%1 찾아보기</source>
+        <translation>%1 찾아보기</translation>
+    </message>
+    <message>
+        <source>찾아보기 (Enter)</source>
+        <translation>찾아보기 (Enter)</translation>
+    </message>
+    <message>
+        <source>(없음)</source>
+        <translation>(없음)</translation>
+    </message>
+</context>
+<context>
+    <name>QuillmarkApplication</name>
+    <message>
+        <source>%1
+설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</source>
+        <translation>%1
+설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1
+저장하지 않은 수정은 이번에는 복구 파일에 남지 않습니다.</source>
+        <translation>%1
+저장하지 않은 수정은 이번에는 복구 파일에 남지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryDialog</name>
+    <message>
+        <source>새 문서 (저장한 적 없음)</source>
+        <translation>새 문서 (저장한 적 없음)</translation>
+    </message>
+    <message>
+        <source>복구</source>
+        <translation>복구</translation>
+    </message>
+    <message>
+        <source>편집기가 저장하지 않은 채 끝났습니다. 다음 문서의 수정을 되살릴 수 있습니다.</source>
+        <translation>편집기가 저장하지 않은 채 끝났습니다. 다음 문서의 수정을 되살릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>복구할 문서</source>
+        <translation>복구할 문서</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>마지막 수정</source>
+        <translation>마지막 수정</translation>
+    </message>
+    <message>
+        <source>바뀐 것</source>
+        <translation>바뀐 것</translation>
+    </message>
+    <message>
+        <source>버리기</source>
+        <translation>버리기</translation>
+    </message>
+    <message>
+        <source>나중에</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>고른 문서를 수정된 채로 엽니다</source>
+        <translation>고른 문서를 수정된 채로 엽니다</translation>
+    </message>
+    <message>
+        <source>고른 문서의 수정을 버립니다</source>
+        <translation>고른 문서의 수정을 버립니다</translation>
+    </message>
+    <message>
+        <source>고른 문서를 다음에 시작할 때 다시 묻습니다</source>
+        <translation>고른 문서를 다음에 시작할 때 다시 묻습니다</translation>
+    </message>
+    <message>
+        <source>단추는 목록의 모든 문서에 적용됩니다.</source>
+        <translation>단추는 목록의 모든 문서에 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>단추는 고른 %1개 문서에 적용됩니다.</source>
+        <translation>단추는 고른 %1개 문서에 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>고른 복구 파일의 상태</source>
+        <translation>고른 복구 파일의 상태</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioModel</name>
+    <message>
+        <source>오류: %1</source>
+        <translation>오류: %1</translation>
+    </message>
+    <message>
+        <source>경고: %1</source>
+        <translation>경고: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioView</name>
+    <message>
+        <source>명령ID:%1</source>
+        <translation>명령ID:%1</translation>
+    </message>
+    <message>
+        <source>여러 줄은 한 줄의 형제끼리만 함께 선택됩니다</source>
+        <translation>여러 줄은 한 줄의 형제끼리만 함께 선택됩니다</translation>
+    </message>
+    <message>
+        <source>(%1개 선택)</source>
+        <translation>(%1개 선택)</translation>
+    </message>
+    <message>
+        <source>놓으면 이 줄 앞으로 옮김 (Ctrl: 복사)</source>
+        <translation>놓으면 이 줄 앞으로 옮김 (Ctrl: 복사)</translation>
+    </message>
+    <message>
+        <source>놓으면 이 줄 앞에 복사함</source>
+        <translation>놓으면 이 줄 앞에 복사함</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPane</name>
+    <message>
+        <source>찾을 내용</source>
+        <translation>찾을 내용</translation>
+    </message>
+    <message>
+        <source>범위</source>
+        <translation>범위</translation>
+    </message>
+    <message>
+        <source>줄 전체</source>
+        <translation>줄 전체</translation>
+    </message>
+    <message>
+        <source>글</source>
+        <translation>글</translation>
+    </message>
+    <message>
+        <source>수</source>
+        <translation>수</translation>
+    </message>
+    <message>
+        <source>변량</source>
+        <translation>변량</translation>
+    </message>
+    <message>
+        <source>대소문자 구분</source>
+        <translation>대소문자 구분</translation>
+    </message>
+    <message>
+        <source>정규식</source>
+        <translation>정규식</translation>
+    </message>
+    <message>
+        <source>열린 문서 전체</source>
+        <translation>열린 문서 전체</translation>
+    </message>
+    <message>
+        <source>찾기 결과 목록</source>
+        <translation>찾기 결과 목록</translation>
+    </message>
+    <message>
+        <source>찾는 중</source>
+        <translation>찾는 중</translation>
+    </message>
+    <message>
+        <source>찾기 요약</source>
+        <translation>찾기 요약</translation>
+    </message>
+    <message>
+        <source>%1개 찾음</source>
+        <translation>%1개 찾음</translation>
+    </message>
+    <message>
+        <source>찾는 중... %1개 찾음 (Esc: 중지)</source>
+        <translation>찾는 중... %1개 찾음 (Esc: 중지)</translation>
+    </message>
+    <message>
+        <source>%1개 찾음 (중지됨)</source>
+        <translation>%1개 찾음 (중지됨)</translation>
+    </message>
+    <message>
+        <source>찾지 못했습니다</source>
+        <translation>찾지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultModel</name>
+    <message>
+        <source>삭제된 코드</source>
+        <translation>삭제된 코드</translation>
+    </message>
+    <message>
+        <source>이 코드는 이제 문서에 없습니다: %1</source>
+        <translation>이 코드는 이제 문서에 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>문서</translation>
+    </message>
+    <message>
+        <source>위치</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>줄</source>
+        <translation>줄</translation>
+    </message>
+</context>
+<context>
+    <name>VarListDialog</name>
+    <message>
+        <source>결정</source>
+        <translation>결정</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>변량도표</source>
+        <translation>변량도표</translation>
+    </message>
+    <message>
+        <source>변량</source>
+        <translation>변량</translation>
+    </message>
+    <message>
+        <source>용도</source>
+        <translation>용도</translation>
     </message>
 </context>
 <context>

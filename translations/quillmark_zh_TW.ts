@@ -24,669 +24,6 @@
     </message>
 </context>
 <context>
-    <name>CodeEditDialog</name>
-    <message>
-        <source>게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.</source>
-        <translation>這段文字不會儲存: 遊戲的字碼頁沒有字元 %1。</translation>
-    </message>
-    <message>
-        <source>변량 목록이 아니어서 저장되지 않습니다. 쉼표로 나눈 수만 쓰십시오 (예: 1,,2).</source>
-        <translation>不是變數清單, 因此不會儲存。請只寫以逗號分隔的數字 (例如 1,,2)。</translation>
-    </message>
-    <message>
-        <source>변량 목록이 아니어서 저장되지 않습니다. 쉼표 하나로 나눈 수만 쓰십시오 (예: 1,2,3).</source>
-        <translation>不是變數清單, 因此不會儲存。請只寫以單一逗號分隔的數字 (例如 1,2,3)。</translation>
-    </message>
-    <message>
-        <source>범위 0 ~ 65535 밖의 값은 빠집니다: %1</source>
-        <translation>超出 0 ~ 65535 範圍的值會被略過: %1</translation>
-    </message>
-    <message>
-        <source>확인</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>수정-</source>
-        <translation>修改-</translation>
-    </message>
-    <message>
-        <source>대입선택</source>
-        <translation>選擇指派</translation>
-    </message>
-    <message>
-        <source>true변량 </source>
-        <translation>true變數 </translation>
-    </message>
-    <message>
-        <source>false변량</source>
-        <translation>false變數</translation>
-    </message>
-    <message>
-        <source>무장 목록</source>
-        <translation>武將清單</translation>
-    </message>
-    <message>
-        <source>대입</source>
-        <translation>指派</translation>
-    </message>
-    <message>
-        <source>출전제한</source>
-        <translation>出戰限制</translation>
-    </message>
-    <message>
-        <source>인물제한</source>
-        <translation>人物限制</translation>
-    </message>
-    <message>
-        <source>강제출전</source>
-        <translation>強制出戰</translation>
-    </message>
-    <message>
-        <source>출전불가능</source>
-        <translation>不能出戰</translation>
-    </message>
-    <message>
-        <source>무장</source>
-        <translation>武將</translation>
-    </message>
-    <message>
-        <source>%1: %2
-그 문자를 지우거나 바꾼 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</source>
-        <translation>%1: %2
-請刪除或替換該字元後再按確定。按取消則不會變更任何內容。</translation>
-    </message>
-    <message>
-        <source>%1: %2
-그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</source>
-        <translation>%1: %2
-請修正該值後再按確定。按取消則不會變更任何內容。</translation>
-    </message>
-    <message>
-        <source>이 값은 저장되지 않습니다. 허용 범위: %1</source>
-        <translation>這個值不會儲存。允許的範圍: %1</translation>
-    </message>
-</context>
-<context>
-    <name>VarListDialog</name>
-    <message>
-        <source>결정</source>
-        <translation>決定</translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>변량도표</source>
-        <translation>變數表</translation>
-    </message>
-    <message>
-        <source>변량</source>
-        <translation>變數</translation>
-    </message>
-    <message>
-        <source>용도</source>
-        <translation>用途</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>톨미라전극본파일 (*.eex)</source>
-        <translation>劇本檔 (*.eex)</translation>
-    </message>
-    <message>
-        <source>문서파일 (*.txt)</source>
-        <translation>文字檔 (*.txt)</translation>
-    </message>
-    <message>
-        <source>打开该文档</source>
-        <translation>開啟該文件</translation>
-    </message>
-    <message>
-        <source>파일(&amp;F)</source>
-        <translation>檔案(&amp;F)</translation>
-    </message>
-    <message>
-        <source>편집(&amp;E)</source>
-        <translation>編輯(&amp;E)</translation>
-    </message>
-    <message>
-        <source>검색(&amp;S)</source>
-        <translation>搜尋(&amp;S)</translation>
-    </message>
-    <message>
-        <source>항목(&amp;O)</source>
-        <translation>選項(&amp;O)</translation>
-    </message>
-    <message>
-        <source>보기(&amp;V)</source>
-        <translation>檢視(&amp;V)</translation>
-    </message>
-    <message>
-        <source>보조(&amp;H)</source>
-        <translation>說明(&amp;H)</translation>
-    </message>
-    <message>
-        <source>언어</source>
-        <translation>語言</translation>
-    </message>
-    <message>
-        <source>시스템 설정</source>
-        <translation>系統設定</translation>
-    </message>
-    <message>
-        <source>원문 (번역 없음)</source>
-        <translation>原文 (不翻譯)</translation>
-    </message>
-    <message>
-        <source>최근파일</source>
-        <translation>最近的檔案</translation>
-    </message>
-    <message>
-        <source>메뉴</source>
-        <translation>選單</translation>
-    </message>
-    <message>
-        <source>문서</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>도구표</source>
-        <translation>工具列</translation>
-    </message>
-    <message>
-        <source>상태</source>
-        <translation>狀態</translation>
-    </message>
-    <message>
-        <source>명령ID:%1</source>
-        <translation>命令ID:%1</translation>
-    </message>
-    <message>
-        <source>명령ID</source>
-        <translation>命令ID</translation>
-    </message>
-    <message>
-        <source>문제 수</source>
-        <translation>問題數</translation>
-    </message>
-    <message>
-        <source>속성</source>
-        <translation>屬性</translation>
-    </message>
-    <message>
-        <source>찾기 결과</source>
-        <translation>搜尋結果</translation>
-    </message>
-    <message>
-        <source>실행 취소</source>
-        <translation>復原</translation>
-    </message>
-    <message>
-        <source>다시 실행</source>
-        <translation>重做</translation>
-    </message>
-    <message>
-        <source>시스템 기본값 (%1)</source>
-        <translation>系統預設 (%1)</translation>
-    </message>
-    <message>
-        <source>코드 페이지 949 (한국어)</source>
-        <translation>字碼頁 949 (韓文)</translation>
-    </message>
-    <message>
-        <source>코드 페이지 950 (중국어 번체)</source>
-        <translation>字碼頁 950 (繁體中文)</translation>
-    </message>
-    <message>
-        <source>인코딩(&amp;E):</source>
-        <translation>編碼(&amp;E):</translation>
-    </message>
-    <message>
-        <source>%1
-문서로 저장하지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.
-(%2)</source>
-        <translation>%1
-無法存成文字檔。原有的檔案沒有變更。
-(%2)</translation>
-    </message>
-    <message>
-        <source>是否保存对 %1 的更改?</source>
-        <translation>是否儲存對 %1 的更改?</translation>
-    </message>
-    <message>
-        <source>문제</source>
-        <translation>問題</translation>
-    </message>
-    <message>
-        <source>오류 %1, 경고 %2</source>
-        <translation>錯誤 %1, 警告 %2</translation>
-    </message>
-    <message>
-        <source>문제 (%1)</source>
-        <translation>問題 (%1)</translation>
-    </message>
-    <message>
-        <source>이곳으로 오는 도전이 없습니다</source>
-        <translation>沒有跳轉指向這裡</translation>
-    </message>
-    <message>
-        <source>이 코드는 이제 문서에 없습니다</source>
-        <translation>這個代碼已不在文件中</translation>
-    </message>
-    <message>
-        <source>data.e5 (인물과 물품의 이름)</source>
-        <translation>data.e5 (人物與物品的名稱)</translation>
-    </message>
-    <message>
-        <source>ekd5.exe (병종의 이름)</source>
-        <translation>ekd5.exe (兵種的名稱)</translation>
-    </message>
-    <message>
-        <source>%1
-이 폴더에서 다음 파일을 찾지 못했습니다:
-%2
-
-그 이름들은 기본값으로 보입니다.</source>
-        <translation>%1
-在這個資料夾中找不到下列檔案:
-%2
-
-這些名稱將以預設值顯示。</translation>
-    </message>
-    <message>
-        <source>텍스트 극본 (*.qmt)</source>
-        <translation>文字劇本 (*.qmt)</translation>
-    </message>
-    <message>
-        <source>복구 파일을 쓰지 못했습니다: %1</source>
-        <translation>無法寫入復原檔：%1</translation>
-    </message>
-    <message>
-        <source>%1
-복구하지 못했습니다: %2</source>
-        <translation>%1
-無法復原：%2</translation>
-    </message>
-    <message>
-        <source>%1
-이 파일은 이미 열려 있어, 함께 남아 있던 다른 수정은 새 문서로 엽니다.</source>
-        <translation>%1
-此檔案已經開啟，為它保留的其他修改將以新文件開啟。</translation>
-    </message>
-</context>
-<context>
-    <name>QuillmarkApplication</name>
-    <message>
-        <source>%1
-설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</source>
-        <translation>%1
-無法儲存設定。這次變更的設定不會保留到下次執行。</translation>
-    </message>
-    <message>
-        <source>%1
-저장하지 않은 수정은 이번에는 복구 파일에 남지 않습니다.</source>
-        <translation>%1
-這次未儲存的修改不會保留在復原檔中。</translation>
-    </message>
-</context>
-<context>
-    <name>ScenarioView</name>
-    <message>
-        <source>명령ID:%1</source>
-        <translation>命令ID:%1</translation>
-    </message>
-    <message>
-        <source>여러 줄은 한 줄의 형제끼리만 함께 선택됩니다</source>
-        <translation>只能同時選取同一父項下的多行</translation>
-    </message>
-    <message>
-        <source>(%1개 선택)</source>
-        <translation>(已選 %1 個)</translation>
-    </message>
-    <message>
-        <source>놓으면 이 줄 앞으로 옮김 (Ctrl: 복사)</source>
-        <translation>放開即移到此行之前 (Ctrl: 複製)</translation>
-    </message>
-    <message>
-        <source>놓으면 이 줄 앞에 복사함</source>
-        <translation>放開即複製到此行之前</translation>
-    </message>
-</context>
-<context>
-    <name>ProblemModel</name>
-    <message>
-        <source>오류: %1</source>
-        <translation>錯誤: %1</translation>
-    </message>
-    <message>
-        <source>경고: %1</source>
-        <translation>警告: %1</translation>
-    </message>
-    <message>
-        <source>문제</source>
-        <translation>問題</translation>
-    </message>
-    <message>
-        <source>문서</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>줄</source>
-        <translation>行</translation>
-    </message>
-</context>
-<context>
-    <name>ProblemsPane</name>
-    <message>
-        <source>문제 목록</source>
-        <translation>問題清單</translation>
-    </message>
-    <message>
-        <source>보이지 않는 문제</source>
-        <translation>未顯示的問題</translation>
-    </message>
-    <message>
-        <source>문제 %1개 중 %2개만 보임: 오류는 모두, 경고는 문서의 앞쪽부터</source>
-        <translation>%1 個問題只顯示 %2 個: 全部錯誤, 以及從文件開頭起的警告</translation>
-    </message>
-</context>
-<context>
-    <name>PropertiesPane</name>
-    <message>
-        <source>현톨미라전경로선택</source>
-        <translation>選擇遊戲資料夾</translation>
-    </message>
-    <message>
-        <source>극본수</source>
-        <translation>劇本數</translation>
-    </message>
-    <message>
-        <source>음악수</source>
-        <translation>音樂數</translation>
-    </message>
-    <message>
-        <source>법술수</source>
-        <translation>法術數</translation>
-    </message>
-    <message>
-        <source>SE음향수</source>
-        <translation>SE音效數</translation>
-    </message>
-    <message>
-        <source>SE_M음향수</source>
-        <translation>SE_M音效數</translation>
-    </message>
-    <message>
-        <source>SE_E음향수</source>
-        <translation>SE_E音效數</translation>
-    </message>
-    <message>
-        <source>동화수</source>
-        <translation>動畫數</translation>
-    </message>
-    <message>
-        <source>외배경수</source>
-        <translation>外景數</translation>
-    </message>
-    <message>
-        <source>내배경수</source>
-        <translation>內景數</translation>
-    </message>
-    <message>
-        <source>지도인물형상수</source>
-        <translation>地圖人物形象數</translation>
-    </message>
-    <message>
-        <source>인물등급</source>
-        <translation>人物等級</translation>
-    </message>
-    <message>
-        <source>보물등급</source>
-        <translation>寶物等級</translation>
-    </message>
-    <message>
-        <source>MCall법술</source>
-        <translation>MCall法術</translation>
-    </message>
-    <message>
-        <source>Logo.e5그림수</source>
-        <translation>Logo.e5圖片數</translation>
-    </message>
-    <message>
-        <source>속성 도구표</source>
-        <translation>屬性工具列</translation>
-    </message>
-    <message>
-        <source>분류순</source>
-        <translation>依分類</translation>
-    </message>
-    <message>
-        <source>가나다순</source>
-        <translation>依名稱</translation>
-    </message>
-    <message>
-        <source>속성 페이지</source>
-        <translation>屬性頁</translation>
-    </message>
-    <message>
-        <source>설치</source>
-        <translation>安裝</translation>
-    </message>
-    <message>
-        <source>톨미라전경로</source>
-        <translation>遊戲資料夾</translation>
-    </message>
-    <message>
-        <source>현재설치된경로</source>
-        <translation>遊戲目前安裝的資料夾</translation>
-    </message>
-    <message>
-        <source>전체변량상한</source>
-        <translation>各項上限</translation>
-    </message>
-    <message>
-        <source>유효범위 %1~%2</source>
-        <translation>有效範圍 %1~%2</translation>
-    </message>
-</context>
-<context>
-    <name>PropertyGrid</name>
-    <message>
-        <source>속성</source>
-        <translation>屬性</translation>
-    </message>
-    <message>
-        <source>설명</source>
-        <translation>說明</translation>
-    </message>
-    <message>
-        <source>%1 찾아보기</source>
-        <translation>瀏覽 %1</translation>
-    </message>
-    <message>
-        <source>찾아보기 (Enter)</source>
-        <translation>瀏覽 (Enter)</translation>
-    </message>
-    <message>
-        <source>(없음)</source>
-        <translation>(無)</translation>
-    </message>
-</context>
-<context>
-    <name>RecoveryDialog</name>
-    <message>
-        <source>새 문서 (저장한 적 없음)</source>
-        <translation>新文件（從未儲存）</translation>
-    </message>
-    <message>
-        <source>복구</source>
-        <translation>復原</translation>
-    </message>
-    <message>
-        <source>편집기가 저장하지 않은 채 끝났습니다. 다음 문서의 수정을 되살릴 수 있습니다.</source>
-        <translation>編輯器未儲存就結束了。以下文件的修改可以找回。</translation>
-    </message>
-    <message>
-        <source>복구할 문서</source>
-        <translation>要復原的文件</translation>
-    </message>
-    <message>
-        <source>파일</source>
-        <translation>檔案</translation>
-    </message>
-    <message>
-        <source>마지막 수정</source>
-        <translation>最後修改</translation>
-    </message>
-    <message>
-        <source>바뀐 것</source>
-        <translation>變更內容</translation>
-    </message>
-    <message>
-        <source>버리기</source>
-        <translation>捨棄</translation>
-    </message>
-    <message>
-        <source>나중에</source>
-        <translation>稍後</translation>
-    </message>
-    <message>
-        <source>고른 문서를 수정된 채로 엽니다</source>
-        <translation>開啟所選文件並保留其修改</translation>
-    </message>
-    <message>
-        <source>고른 문서의 수정을 버립니다</source>
-        <translation>捨棄所選文件的修改</translation>
-    </message>
-    <message>
-        <source>고른 문서를 다음에 시작할 때 다시 묻습니다</source>
-        <translation>下次啟動時再詢問所選文件</translation>
-    </message>
-    <message>
-        <source>단추는 목록의 모든 문서에 적용됩니다.</source>
-        <translation>按鈕會套用到清單中的所有文件。</translation>
-    </message>
-    <message>
-        <source>단추는 고른 %1개 문서에 적용됩니다.</source>
-        <translation>按鈕會套用到所選的 %1 個文件。</translation>
-    </message>
-    <message>
-        <source>고른 복구 파일의 상태</source>
-        <translation>所選復原檔的狀態</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1：%2</translation>
-    </message>
-</context>
-<context>
-    <name>ScenarioModel</name>
-    <message>
-        <source>오류: %1</source>
-        <translation>錯誤: %1</translation>
-    </message>
-    <message>
-        <source>경고: %1</source>
-        <translation>警告: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SearchPane</name>
-    <message>
-        <source>찾을 내용</source>
-        <translation>尋找內容</translation>
-    </message>
-    <message>
-        <source>범위</source>
-        <translation>範圍</translation>
-    </message>
-    <message>
-        <source>줄 전체</source>
-        <translation>整行</translation>
-    </message>
-    <message>
-        <source>글</source>
-        <translation>文字</translation>
-    </message>
-    <message>
-        <source>수</source>
-        <translation>數值</translation>
-    </message>
-    <message>
-        <source>변량</source>
-        <translation>變數</translation>
-    </message>
-    <message>
-        <source>대소문자 구분</source>
-        <translation>區分大小寫</translation>
-    </message>
-    <message>
-        <source>정규식</source>
-        <translation>規則運算式</translation>
-    </message>
-    <message>
-        <source>열린 문서 전체</source>
-        <translation>所有開啟的文件</translation>
-    </message>
-    <message>
-        <source>찾기 결과 목록</source>
-        <translation>搜尋結果清單</translation>
-    </message>
-    <message>
-        <source>찾는 중</source>
-        <translation>搜尋中</translation>
-    </message>
-    <message>
-        <source>찾기 요약</source>
-        <translation>搜尋摘要</translation>
-    </message>
-    <message>
-        <source>%1개 찾음</source>
-        <translation>找到 %1 個</translation>
-    </message>
-    <message>
-        <source>찾는 중... %1개 찾음 (Esc: 중지)</source>
-        <translation>搜尋中... 找到 %1 個 (Esc: 停止)</translation>
-    </message>
-    <message>
-        <source>%1개 찾음 (중지됨)</source>
-        <translation>找到 %1 個 (已停止)</translation>
-    </message>
-    <message>
-        <source>찾지 못했습니다</source>
-        <translation>找不到</translation>
-    </message>
-</context>
-<context>
-    <name>SearchResultModel</name>
-    <message>
-        <source>삭제된 코드</source>
-        <translation>已刪除的代碼</translation>
-    </message>
-    <message>
-        <source>이 코드는 이제 문서에 없습니다: %1</source>
-        <translation>這個代碼已不在文件中: %1</translation>
-    </message>
-    <message>
-        <source>문서</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>위치</source>
-        <translation>位置</translation>
-    </message>
-    <message>
-        <source>줄</source>
-        <translation>行</translation>
-    </message>
-</context>
-<context>
     <name>Cli</name>
     <message>
         <source>quillmark-cli: cannot read configuration file &apos;%1&apos;</source>
@@ -855,6 +192,93 @@
     <message>
         <source>diff A B                 the unified diff of two scenarios&apos; text forms; exit 0 same, 1 different, 2 trouble</source>
         <translation>diff A B                 兩個劇本文字形式的差異 (unified diff); 結束碼 0 相同, 1 不同, 2 出錯</translation>
+    </message>
+</context>
+<context>
+    <name>CodeEditDialog</name>
+    <message>
+        <source>게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.</source>
+        <translation>這段文字不會儲存: 遊戲的字碼頁沒有字元 %1。</translation>
+    </message>
+    <message>
+        <source>변량 목록이 아니어서 저장되지 않습니다. 쉼표로 나눈 수만 쓰십시오 (예: 1,,2).</source>
+        <translation>不是變數清單, 因此不會儲存。請只寫以逗號分隔的數字 (例如 1,,2)。</translation>
+    </message>
+    <message>
+        <source>변량 목록이 아니어서 저장되지 않습니다. 쉼표 하나로 나눈 수만 쓰십시오 (예: 1,2,3).</source>
+        <translation>不是變數清單, 因此不會儲存。請只寫以單一逗號分隔的數字 (例如 1,2,3)。</translation>
+    </message>
+    <message>
+        <source>범위 0 ~ 65535 밖의 값은 빠집니다: %1</source>
+        <translation>超出 0 ~ 65535 範圍的值會被略過: %1</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>수정-</source>
+        <translation>修改-</translation>
+    </message>
+    <message>
+        <source>대입선택</source>
+        <translation>選擇指派</translation>
+    </message>
+    <message>
+        <source>true변량 </source>
+        <translation>true變數 </translation>
+    </message>
+    <message>
+        <source>false변량</source>
+        <translation>false變數</translation>
+    </message>
+    <message>
+        <source>무장 목록</source>
+        <translation>武將清單</translation>
+    </message>
+    <message>
+        <source>대입</source>
+        <translation>指派</translation>
+    </message>
+    <message>
+        <source>출전제한</source>
+        <translation>出戰限制</translation>
+    </message>
+    <message>
+        <source>인물제한</source>
+        <translation>人物限制</translation>
+    </message>
+    <message>
+        <source>강제출전</source>
+        <translation>強制出戰</translation>
+    </message>
+    <message>
+        <source>출전불가능</source>
+        <translation>不能出戰</translation>
+    </message>
+    <message>
+        <source>무장</source>
+        <translation>武將</translation>
+    </message>
+    <message>
+        <source>%1: %2
+그 문자를 지우거나 바꾼 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</source>
+        <translation>%1: %2
+請刪除或替換該字元後再按確定。按取消則不會變更任何內容。</translation>
+    </message>
+    <message>
+        <source>%1: %2
+그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</source>
+        <translation>%1: %2
+請修正該值後再按確定。按取消則不會變更任何內容。</translation>
+    </message>
+    <message>
+        <source>이 값은 저장되지 않습니다. 허용 범위: %1</source>
+        <translation>這個值不會儲存。允許的範圍: %1</translation>
     </message>
 </context>
 <context>
@@ -1770,6 +1194,65 @@
     </message>
 </context>
 <context>
+    <name>DocumentManager</name>
+    <message>
+        <source>톨미라전극본파일 (*.eex)</source>
+        <translation>劇本檔 (*.eex)</translation>
+    </message>
+    <message>
+        <source>문서파일 (*.txt)</source>
+        <translation>文字檔 (*.txt)</translation>
+    </message>
+    <message>
+        <source>시스템 기본값 (%1)</source>
+        <translation>系統預設 (%1)</translation>
+    </message>
+    <message>
+        <source>코드 페이지 949 (한국어)</source>
+        <translation>字碼頁 949 (韓文)</translation>
+    </message>
+    <message>
+        <source>코드 페이지 950 (중국어 번체)</source>
+        <translation>字碼頁 950 (繁體中文)</translation>
+    </message>
+    <message>
+        <source>인코딩(&amp;E):</source>
+        <translation>編碼(&amp;E):</translation>
+    </message>
+    <message>
+        <source>%1
+문서로 저장하지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.
+(%2)</source>
+        <translation>%1
+無法存成文字檔。原有的檔案沒有變更。
+(%2)</translation>
+    </message>
+    <message>
+        <source>是否保存对 %1 的更改?</source>
+        <translation>是否儲存對 %1 的更改?</translation>
+    </message>
+    <message>
+        <source>텍스트 극본 (*.qmt)</source>
+        <translation>文字劇本 (*.qmt)</translation>
+    </message>
+    <message>
+        <source>복구 파일을 쓰지 못했습니다: %1</source>
+        <translation>無法寫入復原檔：%1</translation>
+    </message>
+    <message>
+        <source>%1
+복구하지 못했습니다: %2</source>
+        <translation>%1
+無法復原：%2</translation>
+    </message>
+    <message>
+        <source>%1
+이 파일은 이미 열려 있어, 함께 남아 있던 다른 수정은 새 문서로 엽니다.</source>
+        <translation>%1
+此檔案已經開啟，為它保留的其他修改將以新文件開啟。</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>열기</source>
@@ -1784,6 +1267,137 @@
 바꾸시겠습니까?</source>
         <translation>%1 已經存在。
 要取代它嗎?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>打开该文档</source>
+        <translation>開啟該文件</translation>
+    </message>
+    <message>
+        <source>파일(&amp;F)</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>편집(&amp;E)</source>
+        <translation>編輯(&amp;E)</translation>
+    </message>
+    <message>
+        <source>검색(&amp;S)</source>
+        <translation>搜尋(&amp;S)</translation>
+    </message>
+    <message>
+        <source>항목(&amp;O)</source>
+        <translation>選項(&amp;O)</translation>
+    </message>
+    <message>
+        <source>보기(&amp;V)</source>
+        <translation>檢視(&amp;V)</translation>
+    </message>
+    <message>
+        <source>보조(&amp;H)</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>시스템 설정</source>
+        <translation>系統設定</translation>
+    </message>
+    <message>
+        <source>원문 (번역 없음)</source>
+        <translation>原文 (不翻譯)</translation>
+    </message>
+    <message>
+        <source>최근파일</source>
+        <translation>最近的檔案</translation>
+    </message>
+    <message>
+        <source>메뉴</source>
+        <translation>選單</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>도구표</source>
+        <translation>工具列</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>명령ID:%1</source>
+        <translation>命令ID:%1</translation>
+    </message>
+    <message>
+        <source>명령ID</source>
+        <translation>命令ID</translation>
+    </message>
+    <message>
+        <source>문제 수</source>
+        <translation>問題數</translation>
+    </message>
+    <message>
+        <source>속성</source>
+        <translation>屬性</translation>
+    </message>
+    <message>
+        <source>찾기 결과</source>
+        <translation>搜尋結果</translation>
+    </message>
+    <message>
+        <source>실행 취소</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>다시 실행</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>문제</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>오류 %1, 경고 %2</source>
+        <translation>錯誤 %1, 警告 %2</translation>
+    </message>
+    <message>
+        <source>문제 (%1)</source>
+        <translation>問題 (%1)</translation>
+    </message>
+    <message>
+        <source>이곳으로 오는 도전이 없습니다</source>
+        <translation>沒有跳轉指向這裡</translation>
+    </message>
+    <message>
+        <source>이 코드는 이제 문서에 없습니다</source>
+        <translation>這個代碼已不在文件中</translation>
+    </message>
+    <message>
+        <source>data.e5 (인물과 물품의 이름)</source>
+        <translation>data.e5 (人物與物品的名稱)</translation>
+    </message>
+    <message>
+        <source>ekd5.exe (병종의 이름)</source>
+        <translation>ekd5.exe (兵種的名稱)</translation>
+    </message>
+    <message>
+        <source>%1
+이 폴더에서 다음 파일을 찾지 못했습니다:
+%2
+
+그 이름들은 기본값으로 보입니다.</source>
+        <translation>%1
+在這個資料夾中找不到下列檔案:
+%2
+
+這些名稱將以預設值顯示。</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1417,395 @@
     <message>
         <source>확인</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemModel</name>
+    <message>
+        <source>오류: %1</source>
+        <translation>錯誤: %1</translation>
+    </message>
+    <message>
+        <source>경고: %1</source>
+        <translation>警告: %1</translation>
+    </message>
+    <message>
+        <source>문제</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>줄</source>
+        <translation>行</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemsPane</name>
+    <message>
+        <source>문제 목록</source>
+        <translation>問題清單</translation>
+    </message>
+    <message>
+        <source>보이지 않는 문제</source>
+        <translation>未顯示的問題</translation>
+    </message>
+    <message>
+        <source>문제 %1개 중 %2개만 보임: 오류는 모두, 경고는 문서의 앞쪽부터</source>
+        <translation>%1 個問題只顯示 %2 個: 全部錯誤, 以及從文件開頭起的警告</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesPane</name>
+    <message>
+        <source>현톨미라전경로선택</source>
+        <translation>選擇遊戲資料夾</translation>
+    </message>
+    <message>
+        <source>극본수</source>
+        <translation>劇本數</translation>
+    </message>
+    <message>
+        <source>음악수</source>
+        <translation>音樂數</translation>
+    </message>
+    <message>
+        <source>법술수</source>
+        <translation>法術數</translation>
+    </message>
+    <message>
+        <source>SE음향수</source>
+        <translation>SE音效數</translation>
+    </message>
+    <message>
+        <source>SE_M음향수</source>
+        <translation>SE_M音效數</translation>
+    </message>
+    <message>
+        <source>SE_E음향수</source>
+        <translation>SE_E音效數</translation>
+    </message>
+    <message>
+        <source>동화수</source>
+        <translation>動畫數</translation>
+    </message>
+    <message>
+        <source>외배경수</source>
+        <translation>外景數</translation>
+    </message>
+    <message>
+        <source>내배경수</source>
+        <translation>內景數</translation>
+    </message>
+    <message>
+        <source>지도인물형상수</source>
+        <translation>地圖人物形象數</translation>
+    </message>
+    <message>
+        <source>인물등급</source>
+        <translation>人物等級</translation>
+    </message>
+    <message>
+        <source>보물등급</source>
+        <translation>寶物等級</translation>
+    </message>
+    <message>
+        <source>MCall법술</source>
+        <translation>MCall法術</translation>
+    </message>
+    <message>
+        <source>Logo.e5그림수</source>
+        <translation>Logo.e5圖片數</translation>
+    </message>
+    <message>
+        <source>속성 도구표</source>
+        <translation>屬性工具列</translation>
+    </message>
+    <message>
+        <source>분류순</source>
+        <translation>依分類</translation>
+    </message>
+    <message>
+        <source>가나다순</source>
+        <translation>依名稱</translation>
+    </message>
+    <message>
+        <source>속성 페이지</source>
+        <translation>屬性頁</translation>
+    </message>
+    <message>
+        <source>설치</source>
+        <translation>安裝</translation>
+    </message>
+    <message>
+        <source>톨미라전경로</source>
+        <translation>遊戲資料夾</translation>
+    </message>
+    <message>
+        <source>현재설치된경로</source>
+        <translation>遊戲目前安裝的資料夾</translation>
+    </message>
+    <message>
+        <source>전체변량상한</source>
+        <translation>各項上限</translation>
+    </message>
+    <message>
+        <source>유효범위 %1~%2</source>
+        <translation>有效範圍 %1~%2</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyGrid</name>
+    <message>
+        <source>속성</source>
+        <translation>屬性</translation>
+    </message>
+    <message>
+        <source>설명</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>%1 찾아보기</source>
+        <translation>瀏覽 %1</translation>
+    </message>
+    <message>
+        <source>찾아보기 (Enter)</source>
+        <translation>瀏覽 (Enter)</translation>
+    </message>
+    <message>
+        <source>(없음)</source>
+        <translation>(無)</translation>
+    </message>
+</context>
+<context>
+    <name>QuillmarkApplication</name>
+    <message>
+        <source>%1
+설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.</source>
+        <translation>%1
+無法儲存設定。這次變更的設定不會保留到下次執行。</translation>
+    </message>
+    <message>
+        <source>%1
+저장하지 않은 수정은 이번에는 복구 파일에 남지 않습니다.</source>
+        <translation>%1
+這次未儲存的修改不會保留在復原檔中。</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryDialog</name>
+    <message>
+        <source>새 문서 (저장한 적 없음)</source>
+        <translation>新文件（從未儲存）</translation>
+    </message>
+    <message>
+        <source>복구</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>편집기가 저장하지 않은 채 끝났습니다. 다음 문서의 수정을 되살릴 수 있습니다.</source>
+        <translation>編輯器未儲存就結束了。以下文件的修改可以找回。</translation>
+    </message>
+    <message>
+        <source>복구할 문서</source>
+        <translation>要復原的文件</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>마지막 수정</source>
+        <translation>最後修改</translation>
+    </message>
+    <message>
+        <source>바뀐 것</source>
+        <translation>變更內容</translation>
+    </message>
+    <message>
+        <source>버리기</source>
+        <translation>捨棄</translation>
+    </message>
+    <message>
+        <source>나중에</source>
+        <translation>稍後</translation>
+    </message>
+    <message>
+        <source>고른 문서를 수정된 채로 엽니다</source>
+        <translation>開啟所選文件並保留其修改</translation>
+    </message>
+    <message>
+        <source>고른 문서의 수정을 버립니다</source>
+        <translation>捨棄所選文件的修改</translation>
+    </message>
+    <message>
+        <source>고른 문서를 다음에 시작할 때 다시 묻습니다</source>
+        <translation>下次啟動時再詢問所選文件</translation>
+    </message>
+    <message>
+        <source>단추는 목록의 모든 문서에 적용됩니다.</source>
+        <translation>按鈕會套用到清單中的所有文件。</translation>
+    </message>
+    <message>
+        <source>단추는 고른 %1개 문서에 적용됩니다.</source>
+        <translation>按鈕會套用到所選的 %1 個文件。</translation>
+    </message>
+    <message>
+        <source>고른 복구 파일의 상태</source>
+        <translation>所選復原檔的狀態</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioModel</name>
+    <message>
+        <source>오류: %1</source>
+        <translation>錯誤: %1</translation>
+    </message>
+    <message>
+        <source>경고: %1</source>
+        <translation>警告: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioView</name>
+    <message>
+        <source>명령ID:%1</source>
+        <translation>命令ID:%1</translation>
+    </message>
+    <message>
+        <source>여러 줄은 한 줄의 형제끼리만 함께 선택됩니다</source>
+        <translation>只能同時選取同一父項下的多行</translation>
+    </message>
+    <message>
+        <source>(%1개 선택)</source>
+        <translation>(已選 %1 個)</translation>
+    </message>
+    <message>
+        <source>놓으면 이 줄 앞으로 옮김 (Ctrl: 복사)</source>
+        <translation>放開即移到此行之前 (Ctrl: 複製)</translation>
+    </message>
+    <message>
+        <source>놓으면 이 줄 앞에 복사함</source>
+        <translation>放開即複製到此行之前</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPane</name>
+    <message>
+        <source>찾을 내용</source>
+        <translation>尋找內容</translation>
+    </message>
+    <message>
+        <source>범위</source>
+        <translation>範圍</translation>
+    </message>
+    <message>
+        <source>줄 전체</source>
+        <translation>整行</translation>
+    </message>
+    <message>
+        <source>글</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>수</source>
+        <translation>數值</translation>
+    </message>
+    <message>
+        <source>변량</source>
+        <translation>變數</translation>
+    </message>
+    <message>
+        <source>대소문자 구분</source>
+        <translation>區分大小寫</translation>
+    </message>
+    <message>
+        <source>정규식</source>
+        <translation>規則運算式</translation>
+    </message>
+    <message>
+        <source>열린 문서 전체</source>
+        <translation>所有開啟的文件</translation>
+    </message>
+    <message>
+        <source>찾기 결과 목록</source>
+        <translation>搜尋結果清單</translation>
+    </message>
+    <message>
+        <source>찾는 중</source>
+        <translation>搜尋中</translation>
+    </message>
+    <message>
+        <source>찾기 요약</source>
+        <translation>搜尋摘要</translation>
+    </message>
+    <message>
+        <source>%1개 찾음</source>
+        <translation>找到 %1 個</translation>
+    </message>
+    <message>
+        <source>찾는 중... %1개 찾음 (Esc: 중지)</source>
+        <translation>搜尋中... 找到 %1 個 (Esc: 停止)</translation>
+    </message>
+    <message>
+        <source>%1개 찾음 (중지됨)</source>
+        <translation>找到 %1 個 (已停止)</translation>
+    </message>
+    <message>
+        <source>찾지 못했습니다</source>
+        <translation>找不到</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultModel</name>
+    <message>
+        <source>삭제된 코드</source>
+        <translation>已刪除的代碼</translation>
+    </message>
+    <message>
+        <source>이 코드는 이제 문서에 없습니다: %1</source>
+        <translation>這個代碼已不在文件中: %1</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>위치</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>줄</source>
+        <translation>行</translation>
+    </message>
+</context>
+<context>
+    <name>VarListDialog</name>
+    <message>
+        <source>결정</source>
+        <translation>決定</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>변량도표</source>
+        <translation>變數表</translation>
+    </message>
+    <message>
+        <source>변량</source>
+        <translation>變數</translation>
+    </message>
+    <message>
+        <source>용도</source>
+        <translation>用途</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "charlistflags.h"
 #include "editorconfig.h"
 #include "language.h"
+#include "documentmanager.h"
 #include "mainwindow.h"
 #include "messages.h"
 #include "recentfilelist.h"
@@ -83,7 +84,8 @@ bool QuillmarkApplication::InitInstance(const QStringList &args)
     const QString language = Language::Saved(m_settings.get());
     Language::Apply(Language::Resolve(language));
 
-    m_frame = std::make_unique<MainWindow>(m_recent.get());
+    m_documents = std::make_unique<DocumentManager>(m_recent.get());
+    m_frame = std::make_unique<MainWindow>(m_recent.get(), m_documents.get());
     m_frame->SetSettings(m_settings.get());
     m_frame->CheckLanguage(language);
 
@@ -93,7 +95,7 @@ bool QuillmarkApplication::InitInstance(const QStringList &args)
     m_journals = std::make_unique<RecoveryJournals>(RecoveryJournals::DefaultFolder());
     QString why;
     if (m_journals->Start(why)) {
-        m_frame->SetJournals(m_journals.get());
+        m_documents->SetJournals(m_journals.get());
         recovered = OfferRecovery();
     } else {
         m_journals.reset();
@@ -105,10 +107,10 @@ bool QuillmarkApplication::InitInstance(const QStringList &args)
     // and the others still open.
     if (files.isEmpty()) {
         if (recovered == 0)
-            m_frame->NewDocument();
+            m_documents->NewDocument();
     } else {
         for (const QString &f : files)
-            if (!m_frame->OpenDocumentFile(f))
+            if (!m_documents->OpenDocumentFile(f))
                 m_failed.append(f);
     }
     m_frame->show();
@@ -125,7 +127,7 @@ int QuillmarkApplication::OfferRecovery()
         for (size_t i = 0; i < found.size(); ++i) {
             switch (dlg.Choices()[i]) {
             case RecoveryDialog::Recover:
-                recovered += m_frame->RecoverDocument(found[i]) != nullptr;
+                recovered += m_documents->RecoverDocument(found[i]) != nullptr;
                 break;
             case RecoveryDialog::Discard:
                 m_journals->Discard(found[i]);

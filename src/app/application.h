@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class DocumentManager;
 class MainWindow;
 class RecentFileList;
 class QSettings;
@@ -31,6 +32,7 @@ public:
     void ExitInstance();
 
     MainWindow *MainFrame() const { return m_frame.get(); }
+    DocumentManager *Documents() const { return m_documents.get(); }
     RecentFileList *RecentFiles() const { return m_recent.get(); }
     // Files named on the command line that could not be opened.
     QStringList FailedFiles() const { return m_failed; }
@@ -47,7 +49,8 @@ private:
     QString m_settingsFile;
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<RecentFileList> m_recent;
-    std::unique_ptr<RecoveryJournals> m_journals;   // outlives the frame's documents
+    std::unique_ptr<RecoveryJournals> m_journals;   // outlives the documents
+    std::unique_ptr<DocumentManager> m_documents;    // outlives the window
     std::unique_ptr<MainWindow> m_frame;
     QStringList m_failed;
 };

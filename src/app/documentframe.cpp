@@ -3,12 +3,12 @@
 #include <QCloseEvent>
 #include <QIcon>
 
-#include "mainwindow.h"
+#include "documentmanager.h"
 #include "scenariodocument.h"
 #include "scenarioview.h"
 
-DocumentFrame::DocumentFrame(MainWindow *frame, ScenarioDocument *doc)
-    : QMdiSubWindow(nullptr), m_frame(frame), m_doc(doc)
+DocumentFrame::DocumentFrame(DocumentManager *documents, ScenarioDocument *doc)
+    : QMdiSubWindow(nullptr), m_documents(documents), m_doc(doc)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_doc->setParent(this);
@@ -39,7 +39,7 @@ void DocumentFrame::UpdateTitle()
     QString text = TabText(m_doc->GetTitle());
     text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(text);
-    m_frame->DocumentTitleChanged(this);
+    m_documents->DocumentTitleChanged(this);
 }
 
 void DocumentFrame::changeEvent(QEvent *event)
@@ -48,7 +48,7 @@ void DocumentFrame::changeEvent(QEvent *event)
     // The area has just set the tab's text from the title; the frame puts
     // the name back as it is ("&" would underline, "[*]" would vanish).
     if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::ModifiedChange)
-        m_frame->DocumentTitleChanged(this);
+        m_documents->DocumentTitleChanged(this);
 }
 
 void DocumentFrame::CloseWithoutPrompt()
@@ -59,7 +59,7 @@ void DocumentFrame::CloseWithoutPrompt()
 
 void DocumentFrame::closeEvent(QCloseEvent *event)
 {
-    if (!m_prompted && !m_frame->SaveModified(this)) {
+    if (!m_prompted && !m_documents->SaveModified(this)) {
         event->ignore();
         return;
     }
@@ -67,5 +67,5 @@ void DocumentFrame::closeEvent(QCloseEvent *event)
     QMdiSubWindow::closeEvent(event);
     m_closed = event->isAccepted();
     if (m_closed)
-        m_frame->DocumentClosed(this);
+        m_documents->DocumentClosed(this);
 }

@@ -1,11 +1,11 @@
 #pragma once
-// One document window: a tab of the main frame holding the tree view of one
-// scenario document. The window owns the document; closing it asks the frame
+// One document window: a tab of the document area holding the tree view of one
+// scenario document. The window owns the document; closing it asks the document manager
 // whether the changes may go.
 
 #include <QMdiSubWindow>
 
-class MainWindow;
+class DocumentManager;
 class ScenarioDocument;
 class ScenarioView;
 
@@ -15,7 +15,7 @@ class DocumentFrame : public QMdiSubWindow
 
 public:
     // Takes ownership of doc.
-    DocumentFrame(MainWindow *frame, ScenarioDocument *doc);
+    DocumentFrame(DocumentManager *documents, ScenarioDocument *doc);
     ~DocumentFrame() override;
 
     ScenarioDocument *GetDocument() const { return m_doc; }
@@ -36,7 +36,7 @@ protected:
 private:
     void UpdateTitle();
 
-    MainWindow *m_frame;
+    DocumentManager *m_documents;
     ScenarioDocument *m_doc;
     ScenarioView *m_view;
     bool m_prompted = false;

@@ -55,18 +55,6 @@
 #include "textform.h"
 
 namespace {
-QString ScenarioFilter()
-{
-    return QCoreApplication::translate("MainWindow", "톨미라전극본파일 (*.eex)");
-}
-QString TextFormFilter()
-{
-    return QCoreApplication::translate("MainWindow", "텍스트 극본 (*.qmt)");
-}
-QString TextFilter()
-{
-    return QCoreApplication::translate("MainWindow", "문서파일 (*.txt)");
-}
 
 // The desktop theme's icon (also its symbolic form), else the style's, else our own.
 QIcon CommandIcon(const CommandInfo &info, QStyle *style)
@@ -108,15 +96,6 @@ bool IsViewCommand(unsigned id)
     return std::find(std::begin(VIEW_COMMANDS), std::end(VIEW_COMMANDS), id) != std::end(VIEW_COMMANDS);
 }
 
-// What the locale's encoding is called, for the export's choice.
-QString LocaleEncodingName()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("ANSI");
-#else
-    return QStringLiteral("UTF-8");   // Qt's locale encoding outside Windows
-#endif
-}
 
 // "신규(&N)\tCtrl+N" -> "신규": the name of a command without mnemonic and key.
 QString StripMenuText(const QString &text)
@@ -148,32 +127,23 @@ static void InitResources()
     Q_INIT_RESOURCE(quillmark);
 }
 
-MainWindow::MainWindow(RecentFileList *recent, QWidget *parent) : QMainWindow(parent), m_recent(recent)
+MainWindow::MainWindow(RecentFileList *recent, DocumentManager *documents, QWidget *parent)
+    : QMainWindow(parent), m_recent(recent), m_documents(documents)
 {
     InitResources();
-    // Open and Save take the text form of scenarios too.
-    AddTextForm(m_formats);
+    if (!m_documents) {
+        m_ownDocuments = std::make_unique<DocumentManager>(recent);
+        m_documents = m_ownDocuments.get();
+    }
     static const bool factoryInstalled = (QAccessible::installFactory(DocumentAreaAccessible), true);
     Q_UNUSED(factoryInstalled);
     setWindowTitle(QStringLiteral("Quillmark"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/quillmark.svg")));
     setAcceptDrops(true);
 
-    m_mdi = new QMdiArea(this);
-    m_mdi->setViewMode(QMdiArea::TabbedView);
-    m_mdi->setDocumentMode(true);
-    m_mdi->setTabsClosable(true);
-    m_mdi->setTabsMovable(false);   // tab order stays the order of opening
-    m_mdi->setActivationOrder(QMdiArea::CreationOrder);
+    m_mdi = m_documents->Area();
     setCentralWidget(m_mdi);
-    if (QTabBar *tabs = TabBar()) {
-        tabs->setExpanding(false);
-        // Names stay whole; with many documents the bar scrolls.
-        tabs->setElideMode(Qt::ElideNone);
-        tabs->setUsesScrollButtons(true);
-        tabs->installEventFilter(this);
-    }
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::OnActiveChildChanged);
+    ConnectDocuments();
 
     CreateActions();
     CreateStatusBar();
@@ -192,16 +162,36 @@ MainWindow::~MainWindow()
 {
     // The document windows and the panes go with the frame; they have nothing
     // left to tell it.
-    disconnect(m_mdi, nullptr, this, nullptr);
+    disconnect(m_documents, nullptr, this, nullptr);
     for (QObject *pane : {static_cast<QObject *>(m_problemsDock), static_cast<QObject *>(m_searchDock)})
         if (pane)
             disconnect(pane, nullptr, this, nullptr);
-    for (DocumentFrame *c : Children()) {
+    for (DocumentFrame *c : m_documents->Children()) {
         disconnect(c->GetView(), nullptr, this, nullptr);
         disconnect(c->GetDocument(), nullptr, this, nullptr);
     }
-    for (QMdiSubWindow *w : m_mdi->subWindowList())
-        delete w;
+    m_documents->DeleteAll();
+    m_ownDocuments.reset();
+}
+
+void MainWindow::ConnectDocuments()
+{
+    DocumentManager *d = m_documents;
+    connect(d, &DocumentManager::activeChanged, this, &MainWindow::OnActiveChildChanged);
+    connect(d, &DocumentManager::activeTitleChanged, this, &MainWindow::UpdateTitle);
+    connect(d, &DocumentManager::documentAdded, this,
+            [this](DocumentFrame *child) { child->GetView()->installEventFilter(this); });
+    connect(d, &DocumentManager::problemsMayHaveChanged, this, &MainWindow::RefreshProblems);
+    connect(d, &DocumentManager::documentStateChanged, this, [this] {
+        UpdateCommandIdPane();
+        UpdateCommands();
+    });
+    connect(d, &DocumentManager::saveRefused, this, [this](ScenarioDocument *doc, TreeItem item, const QString &why) {
+        ShowProblemsPane(true);
+        m_problemsPane->Select(doc, item, why);
+    });
+    connect(d, &DocumentManager::statusMessage, m_prompt, &QLabel::setText);
+    connect(d, &DocumentManager::tabMenuRequested, this, &MainWindow::ShowTabMenu);
 }
 
 // ---------------------------------------------------------------- actions
@@ -366,7 +356,7 @@ QList<QMenu *> MainWindow::MenuBarMenus() const
 
 void MainWindow::UpdateMenuBar()
 {
-    const int wanted = ActiveChild() ? 129 : 128;
+    const int wanted = m_documents->ActiveChild() ? 129 : 128;
     if (wanted == m_menuShown)
         return;
     m_menuShown = wanted;
@@ -403,7 +393,7 @@ void MainWindow::UpdateRecentFileMenus()
             a->setStatusTip(tr("打开该文档"));
             a->setData(ID_FILE_MRU_FILE1 + unsigned(i));
             connect(a, &QAction::triggered, this, [this, path = files[i]] {
-                if (!OpenDocumentFile(path) && m_recent)
+                if (!m_documents->OpenDocumentFile(path) && m_recent)
                     m_recent->Remove(path);
             });
             menus[slot]->insertAction(ph, a);
@@ -435,7 +425,7 @@ void MainWindow::Retranslate()
     }
     UpdateRecentFileMenus();
     menuBar()->setAccessibleName(tr("메뉴"));
-    if (QTabBar *tabs = TabBar())
+    if (QTabBar *tabs = m_documents->TabBar())
         tabs->setAccessibleName(tr("문서"));
     m_toolBar->setWindowTitle(tr("도구표"));
     m_toolBar->setAccessibleName(tr("도구표"));
@@ -525,32 +515,32 @@ void MainWindow::CreateDock()
 
 void MainWindow::OnCommand(unsigned id)
 {
-    DocumentFrame *child = ActiveChild();
+    DocumentFrame *child = m_documents->ActiveChild();
     switch (id) {
     case ID_FILE_NEW:
-        NewDocument();
+        m_documents->NewDocument();
         return;
     case ID_FILE_OPEN:
-        OpenFromDialog();
+        m_documents->OpenFromDialog();
         return;
     case ID_FILE_SAVE:
         if (child)
-            SaveDocument(child);
+            m_documents->SaveDocument(child);
         return;
     case ID_FILE_SAVE_AS:
         if (child)
-            SaveDocumentAs(child);
+            m_documents->SaveDocumentAs(child);
         return;
     case ID_FILE_EXPORT_TEXT:
         if (child)
-            ExportText(child);
+            m_documents->ExportText(child);
         return;
     case ID_FILE_CLOSE:
         if (child)
             child->close();
         return;
     case ID_WINDOW_CLOSE_ALL:
-        CloseAllDocuments();
+        m_documents->CloseAllDocuments();
         return;
     case ID_APP_EXIT:
         close();
@@ -589,14 +579,14 @@ void MainWindow::OnCommand(unsigned id)
     default:
         break;
     }
-    if (ScenarioView *view = ActiveView(); view && view->HandlesCommand(id) && view->IsCommandEnabled(id))
+    if (ScenarioView *view = m_documents->ActiveView(); view && view->HandlesCommand(id) && view->IsCommandEnabled(id))
         view->OnCommand(id);
 }
 
 void MainWindow::UpdateCommands()
 {
     // Without a view the view's commands are all off.
-    ScenarioView *view = ActiveView();
+    ScenarioView *view = m_documents->ActiveView();
     for (unsigned id : VIEW_COMMANDS)
         if (QAction *a = Action(id))
             a->setEnabled(view && view->HandlesCommand(id) && view->IsCommandEnabled(id));
@@ -637,7 +627,7 @@ void MainWindow::ShowPropertiesPane()
 void MainWindow::CycleFocus(bool forward)
 {
     Q_UNUSED(forward);   // two places: the document and the pane
-    QWidget *view = ActiveView();
+    QWidget *view = m_documents->ActiveView();
     QWidget *pane = m_propertiesPane && m_dock->isVisible() ? m_propertiesPane->FocusTarget() : nullptr;
     QWidget *focus = QApplication::focusWidget();
     const bool inPane = pane && focus && m_dock->isAncestorOf(focus);
@@ -647,395 +637,6 @@ void MainWindow::CycleFocus(bool forward)
 }
 
 // ---------------------------------------------------------------- documents
-
-DocumentFrame *MainWindow::AddChild(ScenarioDocument *doc)
-{
-    auto *child = new DocumentFrame(this, doc);
-    child->GetView()->installEventFilter(this);
-    if (m_journals)
-        m_journals->Watch(doc);
-    doc->Problems().SetWarningRule(MakeParamWarningRule());
-    // Tied to the window, not to the frame: the frame drops its connections
-    // to a document when another one becomes active.
-    connect(doc, &ScenarioDocument::diskFileChanged, child, [this, child] { OnDiskFileChanged(child); });
-    // The problems follow every edit, undo and reading of the file at once.
-    for (auto signal : {&ScenarioDocument::historyChanged, &ScenarioDocument::treeRebuilt, &ScenarioDocument::recordsRenumbered})
-        connect(doc, signal, child, [this] { RefreshProblems(); });
-    m_mdi->addSubWindow(child);
-    child->showMaximized();
-    UpdateTabText(child);
-    m_lastActive = child;
-    m_mdi->setActiveSubWindow(child);
-    child->GetView()->setFocus(Qt::OtherFocusReason);
-    OnActiveChildChanged();
-    return child;
-}
-
-DocumentFrame *MainWindow::NewDocument()
-{
-    auto *doc = new ScenarioDocument;
-    doc->SetFormats(&m_formats);
-    doc->SetClipboard(&m_clipboard);
-    doc->SetWatchDiskFile(true);
-    doc->OnNewDocument();
-    return AddChild(doc);
-}
-
-DocumentFrame *MainWindow::FindOpen(const QString &path) const
-{
-    const QFileInfo wanted(path);
-    const QString canon = wanted.canonicalFilePath();
-    for (DocumentFrame *c : Children()) {
-        const QString p = c->GetDocument()->GetPathName();
-        if (p.isEmpty())
-            continue;
-        const QFileInfo fi(p);
-        if (!canon.isEmpty() ? fi.canonicalFilePath() == canon : fi.absoluteFilePath() == wanted.absoluteFilePath())
-            return c;
-    }
-    return nullptr;
-}
-
-DocumentFrame *MainWindow::OpenDocumentFile(const QString &path)
-{
-    if (DocumentFrame *open = FindOpen(path)) {
-        m_mdi->setActiveSubWindow(open);
-        return open;
-    }
-    // The new document the editor starts with gives way to the first file
-    // opened, as long as nobody has touched it.
-    DocumentFrame *untouched = nullptr;
-    if (const QList<DocumentFrame *> open = Children(); open.size() == 1) {
-        const ScenarioDocument *d = open[0]->GetDocument();
-        if (d->GetPathName().isEmpty() && !d->IsModified() && d->History().Count() == 0)
-            untouched = open[0];
-    }
-    auto *doc = new ScenarioDocument;
-    doc->SetFormats(&m_formats);
-    doc->SetClipboard(&m_clipboard);
-    doc->SetWatchDiskFile(true);
-    const ScenarioDocument::OpenResult r = doc->OnOpenDocument(QFileInfo(path).absoluteFilePath());
-    if (!r.opened) {
-        delete doc;
-        ShowMessage(this, QMessageBox::Warning, r.message);
-        return nullptr;
-    }
-    DocumentFrame *child = AddChild(doc);
-    if (untouched)
-        untouched->CloseWithoutPrompt();
-    if (m_recent)
-        m_recent->Add(doc->GetPathName());
-    // The load error; the document shows what could be read.
-    if (!r.message.isEmpty())
-        ShowMessage(this, QMessageBox::NoIcon, r.message);
-    return child;
-}
-
-void MainWindow::SetJournals(RecoveryJournals *journals)
-{
-    m_journals = journals;
-    if (!journals)
-        return;
-    for (DocumentFrame *child : Children())
-        journals->Watch(child->GetDocument());
-    // A journal that cannot be written is said once, where the user looks.
-    connect(journals, &RecoveryJournals::journalFailed, this, [this](const QString &why) {
-        m_prompt->setText(tr("복구 파일을 쓰지 못했습니다: %1").arg(why));
-    });
-}
-
-DocumentFrame *MainWindow::RecoverDocument(const RecoveryJournals::Found &found)
-{
-    const JournalInfo &info = found.contents.info;
-    // Two journals of one file (two editors had it open): the second comes
-    // back as a new document, so that neither save overwrites the other.
-    const bool taken = !info.path.isEmpty() && FindOpen(info.path);
-    auto *doc = new ScenarioDocument;
-    doc->SetFormats(&m_formats);
-    doc->SetClipboard(&m_clipboard);
-    doc->SetWatchDiskFile(true);
-    QString why;
-    if (!doc->OnRecoverDocument(found.text, taken ? QString() : info.path, info.textForm && !taken, info.stat, info.hash,
-                                why)) {
-        delete doc;
-        ShowMessage(this, QMessageBox::Warning, tr("%1\n복구하지 못했습니다: %2").arg(RecoveryDialog::FileText(found), why));
-        return nullptr;
-    }
-    DocumentFrame *child = AddChild(doc);
-    if (taken)
-        ShowMessage(this, QMessageBox::Information,
-                    tr("%1\n이 파일은 이미 열려 있어, 함께 남아 있던 다른 수정은 새 문서로 엽니다.")
-                        .arg(QDir::toNativeSeparators(info.path)));
-    // The journal it came from goes once the document has one of its own.
-    if (m_journals && m_journals->WriteNow(doc))
-        m_journals->Discard(found);
-    // A file changed since it was read is asked about now, not at the save.
-    doc->PollDiskFile();
-    return child;
-}
-
-void MainWindow::OpenFromDialog()
-{
-    for (const QString &path : AskOpenFileNames(this, ScenarioFilter() + QStringLiteral(";;") + TextFormFilter()))
-        OpenDocumentFile(path);
-}
-
-DocumentFrame *MainWindow::ActiveChild() const
-{
-    auto *c = qobject_cast<DocumentFrame *>(m_mdi->currentSubWindow());
-    if (!c)
-        c = m_lastActive;
-    return c && !c->IsClosed() ? c : nullptr;
-}
-
-ScenarioView *MainWindow::ActiveView() const
-{
-    DocumentFrame *c = ActiveChild();
-    return c ? c->GetView() : nullptr;
-}
-
-QList<DocumentFrame *> MainWindow::Children() const
-{
-    QList<DocumentFrame *> list;
-    for (QMdiSubWindow *w : m_mdi->subWindowList(QMdiArea::CreationOrder))
-        if (auto *c = qobject_cast<DocumentFrame *>(w); c && !c->IsClosed())
-            list.append(c);
-    return list;
-}
-
-bool MainWindow::DoSave(DocumentFrame *child, const QString &path)
-{
-    ScenarioDocument *doc = child->GetDocument();
-    const SaveOutcome out = doc->OnSaveDocument(path);
-    UpdateCommandIdPane();
-    if (out.ok)
-        return true;
-    // A refused tree: show the item that stops the save.
-    if (out.item != NO_ITEM) {
-        child->GetView()->SelectItem(out.item);
-        // The problems pane shows it among the others.
-        ShowProblemsPane(true);
-        m_problemsPane->Select(doc, out.item, out.message);
-    }
-    ShowMessage(this, QMessageBox::Critical, out.message);
-    return false;
-}
-
-bool MainWindow::SaveDocument(DocumentFrame *child)
-{
-    ScenarioDocument *doc = child->GetDocument();
-    const QString path = doc->GetPathName();
-    if (path.isEmpty())
-        return SaveDocumentAs(child);
-    if (doc->SaveWouldOverwritePartialSource(path)) {
-        const auto answer = ShowMessage(
-            this, QMessageBox::Warning,
-            QStringLiteral("%1\n이 파일은 읽다가 오류가 나서 일부만 열렸습니다. 여기에 저장하면 "
-                           "읽지 못한 부분은 파일에서 없어집니다.\n\n그래도 이 파일에 저장하려면 "
-                           "[예], 다른 이름으로 저장하려면 [아니요]를 누르십시오.")
-                .arg(QDir::toNativeSeparators(path)),
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
-        if (answer == QMessageBox::No)
-            return SaveDocumentAs(child);
-        if (answer != QMessageBox::Yes)
-            return false;
-    }
-    // Another program wrote the file since we read or saved it.
-    if (doc->CheckDiskFile() == DiskFileWatch::Changed) {
-        const auto answer = AskAboutDisk(
-            QMessageBox::Warning,
-            QStringLiteral("%1\n이 파일은 연 뒤(또는 마지막으로 저장한 뒤) 다른 프로그램이 바꾸었습니다. "
-                           "저장하면 다른 프로그램이 바꾼 내용은 없어집니다.\n\n그래도 덮어쓰려면 [예], "
-                           "저장하지 않으려면 [아니요]를 누르십시오.")
-                .arg(QDir::toNativeSeparators(path)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return false;
-    }
-    return DoSave(child, path);
-}
-
-bool MainWindow::ReloadDocument(DocumentFrame *child)
-{
-    ScenarioDocument *doc = child->GetDocument();
-    ScenarioView *view = child->GetView();
-    // The selection goes back to the same record of the file, when there is one.
-    const TreeItem selected = view->SelectedItem();
-    const int record = selected == NO_ITEM ? -1 : doc->Tree().GetRecordIndex(selected);
-    // As File > Open reads it, with the same messages.
-    const ScenarioDocument::OpenResult r = doc->OnOpenDocument(doc->GetPathName());
-    if (!r.opened) {
-        ShowMessage(this, QMessageBox::Warning, r.message);
-        return false;
-    }
-    if (record >= 0)
-        if (const TreeItem item = doc->Tree().FindItemByRecord(record); item != NO_ITEM)
-            view->SelectItem(item);
-    UpdateCommandIdPane();
-    UpdateCommands();
-    if (!r.message.isEmpty())
-        ShowMessage(this, QMessageBox::NoIcon, r.message);
-    return true;
-}
-
-QMessageBox::StandardButton MainWindow::AskAboutDisk(QMessageBox::Icon icon, const QString &text,
-                                                     QMessageBox::StandardButtons buttons,
-                                                     QMessageBox::StandardButton defaultButton)
-{
-    ++m_diskQuestions;
-    const auto answer = ShowMessage(this, icon, text, buttons, defaultButton);
-    // What changed meanwhile is asked about once this question is done.
-    if (--m_diskQuestions == 0 && !m_diskPending.isEmpty())
-        QMetaObject::invokeMethod(this, &MainWindow::AskPendingDiskChanges, Qt::QueuedConnection);
-    return answer;
-}
-
-void MainWindow::AskPendingDiskChanges()
-{
-    const QList<QPointer<DocumentFrame>> pending = std::exchange(m_diskPending, {});
-    for (const QPointer<DocumentFrame> &c : pending)
-        if (c)
-            OnDiskFileChanged(c);
-}
-
-void MainWindow::OnDiskFileChanged(DocumentFrame *child)
-{
-    // One question at a time, and none while the user works in another
-    // program (a checkout that changes many files): they wait for the window.
-    if (m_diskQuestions > 0 || !isActiveWindow()) {
-        if (!m_diskPending.contains(child))
-            m_diskPending.append(child);
-        return;
-    }
-    if (child->IsClosed())
-        return;
-    ScenarioDocument *doc = child->GetDocument();
-    // What the file is now, not what the notification said a moment ago.
-    const DiskFileWatch::State state = doc->CheckDiskFile();
-    if (state == DiskFileWatch::Unchanged)
-        return;
-    m_mdi->setActiveSubWindow(child);
-    const QString path = QDir::toNativeSeparators(doc->GetPathName());
-    if (state == DiskFileWatch::Removed) {
-        AskAboutDisk(QMessageBox::Warning,
-                     QStringLiteral("%1\n다른 프로그램이 이 파일을 지우거나 옮겼습니다. 열린 문서는 그대로 "
-                                    "있으며, 수정된 것으로 표시했습니다.\n\n파일을 다시 만들려면 저장하십시오.")
-                         .arg(path),
-                     QMessageBox::Ok, QMessageBox::Ok);
-        return;
-    }
-    QMessageBox::StandardButton answer;
-    if (!doc->IsModified())
-        answer = AskAboutDisk(QMessageBox::Question,
-                              QStringLiteral("%1\n다른 프로그램이 이 파일을 바꾸었습니다.\n\n바뀐 파일을 다시 "
-                                             "읽으려면 [예], 지금 열린 내용을 그대로 두려면 [아니요]를 누르십시오.")
-                                  .arg(path),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    else
-        answer = AskAboutDisk(QMessageBox::Warning,
-                              QStringLiteral("%1\n다른 프로그램이 이 파일을 바꾸었습니다. 이 문서에는 저장하지 "
-                                             "않은 수정이 있습니다.\n\n파일을 다시 읽고 수정을 버리려면 [예], "
-                                             "수정을 그대로 두려면 [아니요]를 누르십시오. 수정을 둔 채 저장하면 "
-                                             "다른 프로그램이 바꾼 내용 위에 덮어쓰게 됩니다.")
-                                  .arg(path),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        ReloadDocument(child);
-}
-
-void MainWindow::PollDiskFiles()
-{
-    // Notifications may be lost (some file systems, a full watch table):
-    // coming back to the window looks at the files again.
-    for (DocumentFrame *c : Children())
-        c->GetDocument()->PollDiskFile();
-}
-
-bool MainWindow::SaveDocumentAs(DocumentFrame *child)
-{
-    ScenarioDocument *doc = child->GetDocument();
-    const QString initial = doc->GetPathName().isEmpty() ? QStringLiteral("Scenario") : doc->GetPathName();
-    // A text form is offered its own kind first.
-    const bool text = doc->IsTextForm();
-    const QString filters = text ? TextFormFilter() + QStringLiteral(";;") + ScenarioFilter()
-                                 : ScenarioFilter() + QStringLiteral(";;") + TextFormFilter();
-    const QString path = AskSaveFileName(this, filters, text ? QStringLiteral("qmt") : QStringLiteral("eex"), initial);
-    if (path.isEmpty())
-        return false;
-    if (doc->SaveWouldOverwritePartialSource(path)) {
-        const auto answer = ShowMessage(
-            this, QMessageBox::Warning,
-            QStringLiteral("%1\n이 파일은 읽다가 오류가 나서 일부만 열렸습니다. 여기에 저장하면 "
-                           "읽지 못한 부분은 파일에서 없어집니다.\n\n그래도 저장하시겠습니까?")
-                .arg(QDir::toNativeSeparators(path)),
-            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Yes)
-            return false;
-    }
-    return DoSave(child, path);
-}
-
-void MainWindow::ExportText(DocumentFrame *child)
-{
-    ScenarioDocument *doc = child->GetDocument();
-    // The scenario's own name with .txt, beside it.
-    QString initial = QStringLiteral("Scenario.txt");
-    if (const QString source = doc->GetPathName(); !source.isEmpty()) {
-        const QFileInfo fi(source);
-        initial = fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".txt"));
-    }
-    // The listing's encoding: the locale's first, then the game's code pages.
-    struct Encoding {
-        QString name;   // as the writer takes it; empty for the locale's
-        QString label;
-    };
-    const Encoding encodings[] = {
-        {QString(), tr("시스템 기본값 (%1)").arg(LocaleEncodingName())},
-        {QStringLiteral("windows-949"), tr("코드 페이지 949 (한국어)")},
-        {QStringLiteral("windows-950"), tr("코드 페이지 950 (중국어 번체)")},
-        {QStringLiteral("UTF-8"), QStringLiteral("UTF-8")},
-    };
-    QStringList labels;
-    for (const Encoding &e : encodings)
-        labels << e.label;
-    int chosen = 0;
-    const QString path = AskSaveFileName(this, TextFilter(), QStringLiteral("txt"), initial,
-                                         tr("인코딩(&E):"), labels, &chosen);
-    if (path.isEmpty())
-        return;
-    const QString encoding = encodings[std::clamp(chosen, 0, int(std::size(encodings)) - 1)].name;
-    const ExportOutcome out = ::ExportText(doc->Tree(), doc->GetScenario(), path, encoding);
-    UpdateCommandIdPane();
-    if (!out.ok)
-        ShowMessage(this, QMessageBox::Critical,
-                    tr("%1\n문서로 저장하지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.\n(%2)")
-                        .arg(QDir::toNativeSeparators(path), out.message));
-}
-
-bool MainWindow::SaveModified(DocumentFrame *child)
-{
-    ScenarioDocument *doc = child->GetDocument();
-    if (!doc->IsModified())
-        return true;
-    m_mdi->setActiveSubWindow(child);
-    const QString name = doc->GetPathName().isEmpty() ? QStringLiteral("Scenario")
-                                                      : QFileInfo(doc->GetPathName()).fileName();
-    const auto answer = ShowMessage(this, QMessageBox::Question, tr("是否保存对 %1 的更改?").arg(name),
-                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes)
-        return SaveDocument(child);
-    return answer == QMessageBox::No;
-}
-
-bool MainWindow::CloseAllDocuments()
-{
-    for (DocumentFrame *child : Children()) {
-        if (!SaveModified(child))
-            return false;
-        child->CloseWithoutPrompt();
-    }
-    return true;
-}
 
 void MainWindow::TabifyBottom(QDockWidget *dock)
 {
@@ -1072,7 +673,7 @@ void MainWindow::ShowProblemsPane(bool show)
 
 void MainWindow::RefreshProblems()
 {
-    DocumentFrame *active = ActiveChild();
+    DocumentFrame *active = m_documents->ActiveChild();
     if (active) {
         ProblemChecker &p = active->GetDocument()->Problems();
         m_problemCount->setText(tr("오류 %1, 경고 %2").arg(p.ErrorCount()).arg(p.WarningCount()));
@@ -1084,7 +685,7 @@ void MainWindow::RefreshProblems()
     if (!m_problemsPane || m_problemsDock->isHidden())
         return;
     std::vector<DocumentSource> sources;
-    for (DocumentFrame *c : Children())
+    for (DocumentFrame *c : m_documents->Children())
         sources.push_back(SourceOf(c));
     m_problemsPane->Refresh(sources);
     const int n = m_problemsPane->Model()->Errors() + m_problemsPane->Model()->Warnings();
@@ -1094,8 +695,8 @@ void MainWindow::RefreshProblems()
 void MainWindow::ShowProblem(int row)
 {
     const ProblemModel *model = m_problemsPane->Model();
-    if (DocumentFrame *child = ChildOf(model->DocumentAt(row))) {
-        m_mdi->setActiveSubWindow(child);
+    if (DocumentFrame *child = m_documents->ChildOf(model->DocumentAt(row))) {
+        m_documents->Activate(child);
         child->GetView()->JumpTo(model->ItemAt(row));
     }
 }
@@ -1130,8 +731,8 @@ void MainWindow::RunSearch()
 {
     QList<DocumentFrame *> children;
     if (m_searchPane->AllDocuments())
-        children = Children();
-    else if (DocumentFrame *c = ActiveChild())
+        children = m_documents->Children();
+    else if (DocumentFrame *c = m_documents->ActiveChild())
         children = {c};
     std::vector<DocumentSource> sources;
     for (DocumentFrame *c : children)
@@ -1142,7 +743,7 @@ void MainWindow::RunSearch()
 
 void MainWindow::ShowJumpsHere()
 {
-    DocumentFrame *child = ActiveChild();
+    DocumentFrame *child = m_documents->ActiveChild();
     if (!child)
         return;
     ScenarioDocument *doc = child->GetDocument();
@@ -1153,25 +754,17 @@ void MainWindow::ShowJumpsHere()
     UpdateCommands();
 }
 
-DocumentFrame *MainWindow::ChildOf(const ScenarioDocument *doc) const
-{
-    for (DocumentFrame *c : Children())
-        if (c->GetDocument() == doc)
-            return c;
-    return nullptr;
-}
-
 bool MainWindow::ShowResult(int row)
 {
     const SearchResultModel *model = m_searchPane->Model();
-    DocumentFrame *child = ChildOf(model->DocumentAt(row));
+    DocumentFrame *child = m_documents->ChildOf(model->DocumentAt(row));
     if (!child) {
         // Its code or its document is gone: the row is grey and does nothing.
         if (row >= 0 && row < model->rowCount())
             m_prompt->setText(tr("이 코드는 이제 문서에 없습니다"));
         return false;
     }
-    m_mdi->setActiveSubWindow(child);
+    m_documents->Activate(child);
     child->GetView()->JumpTo(model->ItemAt(row));
     return true;
 }
@@ -1198,7 +791,7 @@ void MainWindow::OnGameFolderChanged()
     // The names come from the new folder at once, as they would after a restart.
     const GameTablesFound found = ReloadGameTables();
     // The lists' lengths, and so the warnings about values, follow the tables.
-    for (DocumentFrame *c : Children()) {
+    for (DocumentFrame *c : m_documents->Children()) {
         c->GetView()->RefreshLines();
         c->GetDocument()->Problems().SetWarningRule(MakeParamWarningRule());
     }
@@ -1214,40 +807,9 @@ void MainWindow::OnGameFolderChanged()
                         .arg(QDir::toNativeSeparators(Config().TolmiraPath), missing.join(u'\n')));
 }
 
-void MainWindow::DocumentTitleChanged(DocumentFrame *child)
-{
-    UpdateTabText(child);
-    if (child == ActiveChild())
-        UpdateTitle();
-}
-
-void MainWindow::UpdateTabText(DocumentFrame *child)
-{
-    QTabBar *tabs = TabBar();
-    const int index = m_mdi->subWindowList(QMdiArea::CreationOrder).indexOf(child);
-    if (!tabs || index < 0 || index >= tabs->count())
-        return;
-    // The file name as it is: a tab would take "&" for a mnemonic.
-    QString text = DocumentFrame::TabText(child->GetDocument()->GetTitle());
-    text.replace(u'&', QStringLiteral("&&"));
-    if (tabs->tabText(index) != text)
-        tabs->setTabText(index, text);
-    const QString path = child->GetDocument()->GetPathName();
-    tabs->setTabToolTip(index, path.isEmpty() ? DocumentFrame::TabText(child->GetDocument()->GetTitle())
-                                              : QDir::toNativeSeparators(path));
-}
-
-void MainWindow::DocumentClosed(DocumentFrame *child)
-{
-    if (m_connectedView == child->GetView())
-        m_connectedView = nullptr;
-    // The area activates another window, or none, after this one is gone.
-    QMetaObject::invokeMethod(this, &MainWindow::OnActiveChildChanged, Qt::QueuedConnection);
-}
-
 void MainWindow::UpdateTitle()
 {
-    DocumentFrame *child = ActiveChild();
+    DocumentFrame *child = m_documents->ActiveChild();
     // "[*]" in a file name is text, not the window's modified mark.
     QString title = child ? child->GetDocument()->GetTitle() : QString();
     title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
@@ -1256,17 +818,13 @@ void MainWindow::UpdateTitle()
 
 void MainWindow::UpdateCommandIdPane()
 {
-    ScenarioView *view = ActiveView();
+    ScenarioView *view = m_documents->ActiveView();
     m_commandId->setText(view ? view->CommandIdText() : QString());
 }
 
 void MainWindow::OnActiveChildChanged()
 {
-    if (auto *c = qobject_cast<DocumentFrame *>(m_mdi->currentSubWindow()))
-        m_lastActive = c;
-    else if (m_lastActive && m_lastActive->IsClosed())
-        m_lastActive = nullptr;
-    ScenarioView *view = ActiveView();
+    ScenarioView *view = m_documents->ActiveView();
     if (view != m_connectedView) {
         if (m_connectedView) {
             disconnect(m_connectedView, nullptr, this, nullptr);
@@ -1288,31 +846,15 @@ void MainWindow::OnActiveChildChanged()
     UpdateTitle();
     UpdateCommands();
     RefreshProblems();
-    if (view)
-        view->GetDocument()->PollDiskFile();
-}
-
-QTabBar *MainWindow::TabBar() const
-{
-    return m_mdi->findChild<QTabBar *>();
-}
-
-DocumentFrame *MainWindow::ChildOfTab(int index) const
-{
-    // Tabs are not movable, so their order is the order of the windows.
-    const QList<QMdiSubWindow *> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
-    if (index < 0 || index >= windows.size())
-        return nullptr;
-    return qobject_cast<DocumentFrame *>(windows[index]);
 }
 
 void MainWindow::ShowTabMenu(DocumentFrame *child, const QPoint &globalPos)
 {
-    m_mdi->setActiveSubWindow(child);
+    m_documents->Activate(child);
     child->GetView()->setFocus(Qt::MouseFocusReason);
     UpdateCommands();
     m_tabMenu->exec(globalPos);
-    if (QTabBar *tabs = TabBar())
+    if (QTabBar *tabs = m_documents->TabBar())
         tabs->update();
 }
 
@@ -1328,28 +870,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         if (m_viewCommandKeys.contains(pressed))
             return true;
     }
-    QTabBar *tabs = TabBar();
-    if (watched == tabs && tabs) {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            auto *me = static_cast<QMouseEvent *>(event);
-            if (me->button() == Qt::LeftButton) {
-                if (DocumentFrame *c = ChildOfTab(tabs->tabAt(me->position().toPoint())))
-                    c->close();   // asks to save first
-                return true;
-            }
-        } else if (event->type() == QEvent::ContextMenu) {
-            // Our menu instead of the window menu the area would show.
-            auto *ce = static_cast<QContextMenuEvent *>(event);
-            int index = tabs->tabAt(ce->pos());
-            if (ce->reason() == QContextMenuEvent::Keyboard)
-                index = tabs->currentIndex();
-            if (DocumentFrame *c = ChildOfTab(index))
-                ShowTabMenu(c, ce->reason() == QContextMenuEvent::Keyboard
-                                   ? tabs->mapToGlobal(tabs->tabRect(index).bottomLeft())
-                                   : ce->globalPos());
-            return true;
-        }
-    } else if (event->type() == QEvent::StatusTip && qobject_cast<QMenu *>(watched)) {
+    if (event->type() == QEvent::StatusTip && qobject_cast<QMenu *>(watched)) {
         const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
         m_prompt->setText(tip.isEmpty() ? IdlePrompt() : tip);
         return true;
@@ -1362,10 +883,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 bool MainWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        AskPendingDiskChanges();
-        PollDiskFiles();
-    }
+    if (event->type() == QEvent::WindowActivate)
+        m_documents->WindowActivated();
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
         m_prompt->setText(tip.isEmpty() ? IdlePrompt() : tip);
@@ -1376,15 +895,12 @@ bool MainWindow::event(QEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    for (DocumentFrame *child : Children()) {
-        if (!SaveModified(child)) {
-            event->ignore();
-            return;
-        }
+    if (!m_documents->SaveAllModified()) {
+        event->ignore();
+        return;
     }
     SaveWindowState();
-    for (DocumentFrame *child : Children())
-        child->CloseWithoutPrompt();
+    m_documents->CloseAllWithoutPrompt();
     event->accept();
 }
 
@@ -1421,8 +937,7 @@ void MainWindow::SaveWindowState()
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (m_lastActive && !m_mdi->activeSubWindow())
-        m_mdi->setActiveSubWindow(m_lastActive);
+    m_documents->ShowLastActive();
 }
 
 void MainWindow::mousePressEvent(QMouseEvent *event)
@@ -1448,5 +963,5 @@ void MainWindow::dropEvent(QDropEvent *event)
     activateWindow();
     for (const QUrl &url : urls)
         if (url.isLocalFile())
-            OpenDocumentFile(url.toLocalFile());
+            m_documents->OpenDocumentFile(url.toLocalFile());
 }

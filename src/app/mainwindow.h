@@ -11,12 +11,11 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
-#include "codeclipboard.h"
-#include "recoveryjournal.h"
-#include "scenarioformat.h"
+#include "documentmanager.h"
 #include "scenariotree.h"
 #include "searchjob.h"
 
@@ -42,43 +41,20 @@ class MainWindow : public QMainWindow
 
 public:
     // recent may be null (no recent-file list).
-    explicit MainWindow(RecentFileList *recent = nullptr, QWidget *parent = nullptr);
+    // recent may be null (no recent-file list); documents null: the window
+    // makes a document manager of its own.
+    explicit MainWindow(RecentFileList *recent = nullptr, DocumentManager *documents = nullptr,
+                        QWidget *parent = nullptr);
     ~MainWindow() override;
 
     QAction *Action(unsigned id) const { return m_actions.value(id); }
     void OnCommand(unsigned id);
 
-    // Documents.
-    DocumentFrame *NewDocument();
-    // Opens a file (or activates its window when it is open already). A file
-    // that cannot be read is reported in a message box; returns null then.
-    DocumentFrame *OpenDocumentFile(const QString &path);
-    // Opens what a journal kept of a document that was never saved: modified,
-    // with its own path as title. Null, with the reason shown, when it does
-    // not read.
-    DocumentFrame *RecoverDocument(const RecoveryJournals::Found &found);
-    // Every document from now on keeps a recovery journal while modified
-    // (null: none do).
-    void SetJournals(RecoveryJournals *journals);
-    DocumentFrame *ActiveChild() const;
-    ScenarioView *ActiveView() const;
-    // The open document windows in the order they were opened.
-    QList<DocumentFrame *> Children() const;
-    bool SaveDocument(DocumentFrame *child);
-    // Reads the document's file again into its window (the edits and their
-    // history go); false when it cannot be read, which is reported.
-    bool ReloadDocument(DocumentFrame *child);
-    bool SaveDocumentAs(DocumentFrame *child);
-    void ExportText(DocumentFrame *child);
-    // The save prompt of a modified document; false when the user cancelled
-    // (or the save they asked for failed).
-    bool SaveModified(DocumentFrame *child);
-    // Closes every document in order, stopping at a cancelled save prompt.
-    bool CloseAllDocuments();
+    // The documents, their tabs and everything from opening to closing.
+    DocumentManager *Documents() const { return m_documents; }
 
     // Parts for tests and the application.
     QMdiArea *MdiArea() const { return m_mdi; }
-    QTabBar *TabBar() const;
     QDockWidget *PropertiesDock() const { return m_dock; }
     QDockWidget *SearchDock() const { return m_searchDock; }
     SearchPane *GetSearchPane() const { return m_searchPane; }
@@ -94,16 +70,12 @@ public:
     QList<QMenu *> MenuBarMenus() const;
     RecentFileList *RecentFiles() const { return m_recent; }
     // The copied items the documents share.
-    CodeClipboard &Clipboard() { return m_clipboard; }
+    CodeClipboard &Clipboard() { return m_documents->Clipboard(); }
 
     // Restores the window's place, size, pane and tool bar from settings
     // and keeps them there when the window closes (null: nothing is kept).
     void SetSettings(QSettings *settings);
     void SaveWindowState();
-
-    // Told by the document windows.
-    void DocumentTitleChanged(DocumentFrame *child);
-    void DocumentClosed(DocumentFrame *child);
 
     // Checks the language menu's entry of a choice (Language::SYSTEM, a
     // translation's code or Language::SOURCE).
@@ -124,6 +96,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Follows the documents' signals.
+    void ConnectDocuments();
     void CreateActions();
     void RetranslateActions();
     void Retranslate();
@@ -136,7 +110,6 @@ private:
     void UpdateMenuBar();
     void UpdateRecentFileMenus();
     void UpdateTitle();
-    void UpdateTabText(DocumentFrame *child);
     void UpdateCommandIdPane();
     void OnActiveChildChanged();
     // The game folder changed in the pane: its names tables are read.
@@ -159,33 +132,17 @@ private:
     // Selects the row's code in its document (a jump back and forward
     // remember); false when the row's code or document is gone.
     bool ShowResult(int row);
-    DocumentFrame *ChildOf(const ScenarioDocument *doc) const;
     void StepResult(int step);
-    void OpenFromDialog();
     void ShowPropertiesPane();
     void ShowTabMenu(DocumentFrame *child, const QPoint &globalPos);
     void CycleFocus(bool forward);
-    DocumentFrame *AddChild(ScenarioDocument *doc);
-    DocumentFrame *FindOpen(const QString &path) const;
-    DocumentFrame *ChildOfTab(int index) const;
-    bool DoSave(DocumentFrame *child, const QString &path);
-    // The file of a document changed on disk: the question that goes with it.
-    void OnDiskFileChanged(DocumentFrame *child);
-    void AskPendingDiskChanges();
-    void PollDiskFiles();
-    // One question about files on disk at a time; the others wait for it.
-    QMessageBox::StandardButton AskAboutDisk(QMessageBox::Icon icon, const QString &text,
-                                             QMessageBox::StandardButtons buttons,
-                                             QMessageBox::StandardButton defaultButton);
     QMenu *NewMenu(const QString &title);
 
     static constexpr int WINDOW_STATE_VERSION = 1;
-    ScenarioFormats m_formats;
-    // The copied items, shared by every document of the window.
-    CodeClipboard m_clipboard;
     RecentFileList *m_recent;
+    DocumentManager *m_documents;
+    std::unique_ptr<DocumentManager> m_ownDocuments;
     QSettings *m_settings = nullptr;
-    RecoveryJournals *m_journals = nullptr;
     QHash<unsigned, QAction *> m_actions;
     QList<QKeySequence> m_viewCommandKeys;   // the keys of the view's commands
     QList<QAction *> m_recentActions[2];   // in the two File menus
@@ -213,8 +170,4 @@ private:
     QMenu *m_languageMenu = nullptr;
     int m_menuShown = -1;   // 128 without documents, 129 with one
     QPointer<ScenarioView> m_connectedView;
-    // The area forgets its current window while it is hidden; this one does not.
-    QPointer<DocumentFrame> m_lastActive;
-    int m_diskQuestions = 0;
-    QList<QPointer<DocumentFrame>> m_diskPending;
 };

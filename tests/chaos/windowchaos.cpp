@@ -401,7 +401,7 @@ void ChaosRun::ActOnWindow()
 {
     QWidget *focus = QApplication::focusWidget();
     if (!focus || !m_frame->isAncestorOf(focus))
-        focus = m_frame->ActiveView() ? static_cast<QWidget *>(m_frame->ActiveView()) : m_frame;
+        focus = m_frame->Documents()->ActiveView() ? static_cast<QWidget *>(m_frame->Documents()->ActiveView()) : m_frame;
     const int r = Below(100);
     if (r < 45) {
         PressKey(focus, Pick(m_keys));
@@ -422,17 +422,17 @@ void ChaosRun::ActOnWindow()
     } else if (r < 87) {
         const QStringList files = ScenarioFiles();
         if (!files.isEmpty())
-            m_frame->OpenDocumentFile(files[Below(int(files.size()))]);
+            m_frame->Documents()->OpenDocumentFile(files[Below(int(files.size()))]);
     } else if (r < 90) {
         ChangeFileOnDisk();
     } else if (r < 95) {
-        const QList<DocumentFrame *> children = m_frame->Children();
+        const QList<DocumentFrame *> children = m_frame->Documents()->Children();
         if (!children.isEmpty())
             m_frame->MdiArea()->setActiveSubWindow(children[Below(int(children.size()))]);
     } else if (r < 97) {
         m_frame->activateWindow();
-    } else if (m_frame->Children().size() < 2) {
-        m_frame->NewDocument();
+    } else if (m_frame->Documents()->Children().size() < 2) {
+        m_frame->Documents()->NewDocument();
     }
 }
 
@@ -476,7 +476,7 @@ void ChaosRun::Step()
 
 void ChaosRun::CheckOpenDocuments()
 {
-    for (DocumentFrame *c : m_frame->Children()) {
+    for (DocumentFrame *c : m_frame->Documents()->Children()) {
         ScenarioDocument *doc = c->GetDocument();
         QByteArray image;
         const SaveOutcome out = SaveScenarioToBytes(doc->Tree(), doc->GetScenario(), image);
@@ -540,14 +540,14 @@ ChaosOutcome ChaosRun::Run()
         std::fprintf(stderr, "chaos: the window did not become active\n");
     for (const QString &path : ScenarioFiles())
         if (Chance(70))
-            frame->OpenDocumentFile(path);
-    if (frame->Children().isEmpty())
-        frame->NewDocument();
+            frame->Documents()->OpenDocumentFile(path);
+    if (frame->Documents()->Children().isEmpty())
+        frame->Documents()->NewDocument();
 
     QTimer::singleShot(0, this, [this] { Step(); });
     m_loop.exec();
 
-    for (DocumentFrame *c : frame->Children())
+    for (DocumentFrame *c : frame->Documents()->Children())
         c->CloseWithoutPrompt();
     frame.reset();
     QApplication::processEvents();
