@@ -1348,10 +1348,6 @@ Do you want to replace it?</translation>
         <translation>Properties</translation>
     </message>
     <message>
-        <source>찾기 결과</source>
-        <translation>Search results</translation>
-    </message>
-    <message>
         <source>실행 취소</source>
         <translation>Undo</translation>
     </message>
@@ -1360,24 +1356,8 @@ Do you want to replace it?</translation>
         <translation>Redo</translation>
     </message>
     <message>
-        <source>문제</source>
-        <translation>Problems</translation>
-    </message>
-    <message>
         <source>오류 %1, 경고 %2</source>
         <translation>Errors %1, warnings %2</translation>
-    </message>
-    <message>
-        <source>문제 (%1)</source>
-        <translation>Problems (%1)</translation>
-    </message>
-    <message>
-        <source>이곳으로 오는 도전이 없습니다</source>
-        <translation>No jump leads here</translation>
-    </message>
-    <message>
-        <source>이 코드는 이제 문서에 없습니다</source>
-        <translation>This code is no longer in the document</translation>
     </message>
     <message>
         <source>data.e5 (인물과 물품의 이름)</source>
@@ -1659,6 +1639,29 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanes</name>
+    <message>
+        <source>찾기 결과</source>
+        <translation>Search results</translation>
+    </message>
+    <message>
+        <source>문제</source>
+        <translation>Problems</translation>
+    </message>
+    <message>
+        <source>문제 (%1)</source>
+        <translation>Problems (%1)</translation>
+    </message>
+    <message>
+        <source>이곳으로 오는 도전이 없습니다</source>
+        <translation>No jump leads here</translation>
+    </message>
+    <message>
+        <source>이 코드는 이제 문서에 없습니다</source>
+        <translation>This code is no longer in the document</translation>
     </message>
 </context>
 <context>

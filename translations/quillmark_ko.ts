@@ -1348,10 +1348,6 @@
         <translation>속성</translation>
     </message>
     <message>
-        <source>찾기 결과</source>
-        <translation>찾기 결과</translation>
-    </message>
-    <message>
         <source>실행 취소</source>
         <translation>실행 취소</translation>
     </message>
@@ -1360,24 +1356,8 @@
         <translation>다시 실행</translation>
     </message>
     <message>
-        <source>문제</source>
-        <translation>문제</translation>
-    </message>
-    <message>
         <source>오류 %1, 경고 %2</source>
         <translation>오류 %1, 경고 %2</translation>
-    </message>
-    <message>
-        <source>문제 (%1)</source>
-        <translation>문제 (%1)</translation>
-    </message>
-    <message>
-        <source>이곳으로 오는 도전이 없습니다</source>
-        <translation>이곳으로 오는 도전이 없습니다</translation>
-    </message>
-    <message>
-        <source>이 코드는 이제 문서에 없습니다</source>
-        <translation>이 코드는 이제 문서에 없습니다</translation>
     </message>
     <message>
         <source>data.e5 (인물과 물품의 이름)</source>
@@ -1659,6 +1639,29 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanes</name>
+    <message>
+        <source>찾기 결과</source>
+        <translation>찾기 결과</translation>
+    </message>
+    <message>
+        <source>문제</source>
+        <translation>문제</translation>
+    </message>
+    <message>
+        <source>문제 (%1)</source>
+        <translation>문제 (%1)</translation>
+    </message>
+    <message>
+        <source>이곳으로 오는 도전이 없습니다</source>
+        <translation>이곳으로 오는 도전이 없습니다</translation>
+    </message>
+    <message>
+        <source>이 코드는 이제 문서에 없습니다</source>
+        <translation>이 코드는 이제 문서에 없습니다</translation>
     </message>
 </context>
 <context>

@@ -1348,10 +1348,6 @@
         <translation>屬性</translation>
     </message>
     <message>
-        <source>찾기 결과</source>
-        <translation>搜尋結果</translation>
-    </message>
-    <message>
         <source>실행 취소</source>
         <translation>復原</translation>
     </message>
@@ -1360,24 +1356,8 @@
         <translation>重做</translation>
     </message>
     <message>
-        <source>문제</source>
-        <translation>問題</translation>
-    </message>
-    <message>
         <source>오류 %1, 경고 %2</source>
         <translation>錯誤 %1, 警告 %2</translation>
-    </message>
-    <message>
-        <source>문제 (%1)</source>
-        <translation>問題 (%1)</translation>
-    </message>
-    <message>
-        <source>이곳으로 오는 도전이 없습니다</source>
-        <translation>沒有跳轉指向這裡</translation>
-    </message>
-    <message>
-        <source>이 코드는 이제 문서에 없습니다</source>
-        <translation>這個代碼已不在文件中</translation>
     </message>
     <message>
         <source>data.e5 (인물과 물품의 이름)</source>
@@ -1659,6 +1639,29 @@
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanes</name>
+    <message>
+        <source>찾기 결과</source>
+        <translation>搜尋結果</translation>
+    </message>
+    <message>
+        <source>문제</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>문제 (%1)</source>
+        <translation>問題 (%1)</translation>
+    </message>
+    <message>
+        <source>이곳으로 오는 도전이 없습니다</source>
+        <translation>沒有跳轉指向這裡</translation>
+    </message>
+    <message>
+        <source>이 코드는 이제 문서에 없습니다</source>
+        <translation>這個代碼已不在文件中</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,7 @@
 #include "scenariosearch.h"
 #include "paramwarnings.h"
 #include "problemspane.h"
+#include "resultpanes.h"
 #include "searchpane.h"
 #include "searchresultmodel.h"
 #include "textexport.h"
@@ -143,10 +144,14 @@ MainWindow::MainWindow(RecentFileList *recent, DocumentManager *documents, QWidg
 
     m_mdi = m_documents->Area();
     setCentralWidget(m_mdi);
-    ConnectDocuments();
 
     CreateActions();
     CreateStatusBar();
+    m_panes = new ResultPanes(this, m_documents);
+    connect(m_panes, &ResultPanes::resultsChanged, this, &MainWindow::UpdateCommands);
+    connect(m_panes, &ResultPanes::problemsShown, Action(ID_VIEW_PROBLEMS), &QAction::setChecked);
+    connect(m_panes, &ResultPanes::statusMessage, m_prompt, &QLabel::setText);
+    ConnectDocuments();
     CreateMenus();
     CreateToolBar();
     CreateDock();
@@ -163,9 +168,7 @@ MainWindow::~MainWindow()
     // The document windows and the panes go with the frame; they have nothing
     // left to tell it.
     disconnect(m_documents, nullptr, this, nullptr);
-    for (QObject *pane : {static_cast<QObject *>(m_problemsDock), static_cast<QObject *>(m_searchDock)})
-        if (pane)
-            disconnect(pane, nullptr, this, nullptr);
+    delete std::exchange(m_panes, nullptr);
     for (DocumentFrame *c : m_documents->Children()) {
         disconnect(c->GetView(), nullptr, this, nullptr);
         disconnect(c->GetDocument(), nullptr, this, nullptr);
@@ -187,8 +190,7 @@ void MainWindow::ConnectDocuments()
         UpdateCommands();
     });
     connect(d, &DocumentManager::saveRefused, this, [this](ScenarioDocument *doc, TreeItem item, const QString &why) {
-        ShowProblemsPane(true);
-        m_problemsPane->Select(doc, item, why);
+        m_panes->ShowProblemOf(doc, item, why);
     });
     connect(d, &DocumentManager::statusMessage, m_prompt, &QLabel::setText);
     connect(d, &DocumentManager::tabMenuRequested, this, &MainWindow::ShowTabMenu);
@@ -435,8 +437,7 @@ void MainWindow::Retranslate()
     m_commandId->setAccessibleName(tr("명령ID"));
     m_problemCount->setAccessibleName(tr("문제 수"));
     m_dock->setWindowTitle(tr("속성"));
-    if (m_searchDock)
-        m_searchDock->setWindowTitle(tr("찾기 결과"));
+    m_panes->Retranslate();
     UpdateCommands();
     UpdateCommandIdPane();
     RefreshProblems();
@@ -560,21 +561,21 @@ void MainWindow::OnCommand(unsigned id)
         ShowPropertiesPane();
         return;
     case ID_VIEW_PROBLEMS:
-        ShowProblemsPane(Action(id)->isChecked());
+        m_panes->ShowProblemsPane(Action(id)->isChecked());
         return;
     case ID_NEXT_PANE:
     case ID_PREV_PANE:
         CycleFocus(id == ID_NEXT_PANE);
         return;
     case ID_SEARCH_TEXT:
-        ShowSearchPane();
+        m_panes->ShowSearchPane();
         return;
     case ID_SEARCH_JUMPS_HERE:
-        ShowJumpsHere();
+        m_panes->ShowJumpsHere();
         return;
     case ID_SEARCH_NEXT_RESULT:
     case ID_SEARCH_PREV_RESULT:
-        StepResult(id == ID_SEARCH_NEXT_RESULT ? 1 : -1);
+        m_panes->StepResult(id == ID_SEARCH_NEXT_RESULT ? 1 : -1);
         return;
     default:
         break;
@@ -594,7 +595,7 @@ void MainWindow::UpdateCommands()
                         ID_SEARCH_TEXT})
         Action(id)->setEnabled(view != nullptr);
     Action(ID_SEARCH_JUMPS_HERE)->setEnabled(view && view->SelectedItem() != NO_ITEM);
-    const bool results = m_searchPane && m_searchPane->RowCount() > 0;
+    const bool results = m_panes->HasResults();
     Action(ID_SEARCH_NEXT_RESULT)->setEnabled(results);
     Action(ID_SEARCH_PREV_RESULT)->setEnabled(results);
     for (unsigned id : NAVIGATION_COMMANDS)
@@ -638,39 +639,6 @@ void MainWindow::CycleFocus(bool forward)
 
 // ---------------------------------------------------------------- documents
 
-void MainWindow::TabifyBottom(QDockWidget *dock)
-{
-    addDockWidget(Qt::BottomDockWidgetArea, dock);
-    for (QDockWidget *other : {m_searchDock, m_problemsDock})
-        if (other && other != dock && dockWidgetArea(other) == Qt::BottomDockWidgetArea && !other->isFloating()) {
-            tabifyDockWidget(other, dock);
-            break;
-        }
-}
-
-void MainWindow::ShowProblemsPane(bool show)
-{
-    if (!m_problemsDock) {
-        if (!show)
-            return;
-        m_problemsDock = new QDockWidget(tr("문제"), this);
-        m_problemsDock->setObjectName(QStringLiteral("ProblemsDock"));
-        m_problemsDock->setAccessibleName(tr("문제"));
-        m_problemsPane = new ProblemsPane(m_problemsDock);
-        m_problemsDock->setWidget(m_problemsPane);
-        TabifyBottom(m_problemsDock);
-        connect(m_problemsPane, &ProblemsPane::problemActivated, this, &MainWindow::ShowProblem);
-        connect(m_problemsDock, &QDockWidget::visibilityChanged, this,
-                [this] { Action(ID_VIEW_PROBLEMS)->setChecked(!m_problemsDock->isHidden()); });
-    }
-    m_problemsDock->setVisible(show);
-    if (show) {
-        m_problemsDock->raise();
-        RefreshProblems();
-    }
-    Action(ID_VIEW_PROBLEMS)->setChecked(show);
-}
-
 void MainWindow::RefreshProblems()
 {
     DocumentFrame *active = m_documents->ActiveChild();
@@ -682,108 +650,7 @@ void MainWindow::RefreshProblems()
     } else {
         m_problemCount->clear();
     }
-    if (!m_problemsPane || m_problemsDock->isHidden())
-        return;
-    std::vector<DocumentSource> sources;
-    for (DocumentFrame *c : m_documents->Children())
-        sources.push_back(SourceOf(c));
-    m_problemsPane->Refresh(sources);
-    const int n = m_problemsPane->Model()->Errors() + m_problemsPane->Model()->Warnings();
-    m_problemsDock->setWindowTitle(n == 0 ? tr("문제") : tr("문제 (%1)").arg(n));
-}
-
-void MainWindow::ShowProblem(int row)
-{
-    const ProblemModel *model = m_problemsPane->Model();
-    if (DocumentFrame *child = m_documents->ChildOf(model->DocumentAt(row))) {
-        m_documents->Activate(child);
-        child->GetView()->JumpTo(model->ItemAt(row));
-    }
-}
-
-void MainWindow::ShowSearchPane()
-{
-    // Made on first use, at the bottom; the same command brings it back.
-    if (!m_searchDock) {
-        m_searchDock = new QDockWidget(tr("찾기 결과"), this);
-        m_searchDock->setObjectName(QStringLiteral("SearchDock"));
-        m_searchPane = new SearchPane(m_searchDock);
-        m_searchDock->setWidget(m_searchPane);
-        TabifyBottom(m_searchDock);
-        connect(m_searchPane, &SearchPane::searchRequested, this, &MainWindow::RunSearch);
-        connect(m_searchPane, &SearchPane::resultActivated, this, &MainWindow::ShowResult);
-        connect(m_searchPane, &SearchPane::resultsChanged, this, &MainWindow::UpdateCommands);
-    }
-    m_searchDock->show();
-    m_searchDock->raise();
-    m_searchPane->FocusPattern();
-}
-
-DocumentSource MainWindow::SourceOf(DocumentFrame *child)
-{
-    // Its file's name, as its tab shows it, without the modified mark.
-    ScenarioDocument *doc = child->GetDocument();
-    const QString path = doc->GetPathName();
-    return {doc, path.isEmpty() ? QStringLiteral("Scenario") : DocumentFrame::TabText(path)};
-}
-
-void MainWindow::RunSearch()
-{
-    QList<DocumentFrame *> children;
-    if (m_searchPane->AllDocuments())
-        children = m_documents->Children();
-    else if (DocumentFrame *c = m_documents->ActiveChild())
-        children = {c};
-    std::vector<DocumentSource> sources;
-    for (DocumentFrame *c : children)
-        sources.push_back(SourceOf(c));
-    m_searchPane->Search(sources);
-    UpdateCommands();
-}
-
-void MainWindow::ShowJumpsHere()
-{
-    DocumentFrame *child = m_documents->ActiveChild();
-    if (!child)
-        return;
-    ScenarioDocument *doc = child->GetDocument();
-    const TreeItem target = child->GetView()->SelectedItem();
-    ShowSearchPane();
-    m_searchPane->ShowMatches(SourceOf(child), JumpsTo(doc->Tree(), doc->GetScenario(), target),
-                              tr("이곳으로 오는 도전이 없습니다"));
-    UpdateCommands();
-}
-
-bool MainWindow::ShowResult(int row)
-{
-    const SearchResultModel *model = m_searchPane->Model();
-    DocumentFrame *child = m_documents->ChildOf(model->DocumentAt(row));
-    if (!child) {
-        // Its code or its document is gone: the row is grey and does nothing.
-        if (row >= 0 && row < model->rowCount())
-            m_prompt->setText(tr("이 코드는 이제 문서에 없습니다"));
-        return false;
-    }
-    m_documents->Activate(child);
-    child->GetView()->JumpTo(model->ItemAt(row));
-    return true;
-}
-
-void MainWindow::StepResult(int step)
-{
-    if (!m_searchPane || m_searchPane->RowCount() == 0)
-        return;
-    // The next row whose code is still there, around the end.
-    const int n = m_searchPane->RowCount();
-    int row = m_searchPane->CurrentRow();
-    for (int tries = 0; tries < n; ++tries) {
-        row = ((row + step) % n + n) % n;
-        if (m_searchPane->Model()->IsAlive(row)) {
-            m_searchPane->SetCurrentRow(row);
-            ShowResult(row);
-            return;
-        }
-    }
+    m_panes->RefreshProblems();
 }
 
 void MainWindow::OnGameFolderChanged()

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "documentmanager.h"
+#include "resultpanes.h"
 #include "scenariotree.h"
 #include "searchjob.h"
 
@@ -25,6 +26,7 @@ class ScenarioView;
 class PropertiesPane;
 class SearchPane;
 class ProblemsPane;
+
 class RecentFileList;
 class QAction;
 class QDockWidget;
@@ -56,10 +58,10 @@ public:
     // Parts for tests and the application.
     QMdiArea *MdiArea() const { return m_mdi; }
     QDockWidget *PropertiesDock() const { return m_dock; }
-    QDockWidget *SearchDock() const { return m_searchDock; }
-    SearchPane *GetSearchPane() const { return m_searchPane; }
-    QDockWidget *ProblemsDock() const { return m_problemsDock; }
-    ProblemsPane *GetProblemsPane() const { return m_problemsPane; }
+    QDockWidget *SearchDock() const { return m_panes->SearchDock(); }
+    SearchPane *GetSearchPane() const { return m_panes->Search(); }
+    QDockWidget *ProblemsDock() const { return m_panes->ProblemsDock(); }
+    ProblemsPane *GetProblemsPane() const { return m_panes->Problems(); }
     QLabel *ProblemCountPane() const { return m_problemCount; }
     PropertiesPane *GetPropertiesPane() const { return m_propertiesPane; }
     QToolBar *ToolBar() const { return m_toolBar; }
@@ -114,25 +116,8 @@ private:
     void OnActiveChildChanged();
     // The game folder changed in the pane: its names tables are read.
     void OnGameFolderChanged();
-    // The search pane: shown (made on first use), searched, a result shown.
-    void ShowSearchPane();
-    // The problems pane: made on first use, at the bottom beside the search
-    // pane; shown or hidden by its command.
-    void ShowProblemsPane(bool show);
-    // The pane's rows, its tab's count and the status bar's counts, again.
+    // The status bar's counts of the active document and the problems pane, again.
     void RefreshProblems();
-    void ShowProblem(int row);
-    // Docks at the bottom share the area as tabs.
-    void TabifyBottom(QDockWidget *dock);
-    void RunSearch();
-    // A document as the panes' rows name it.
-    static DocumentSource SourceOf(DocumentFrame *child);
-    // The jumps to the selected code, as results.
-    void ShowJumpsHere();
-    // Selects the row's code in its document (a jump back and forward
-    // remember); false when the row's code or document is gone.
-    bool ShowResult(int row);
-    void StepResult(int step);
     void ShowPropertiesPane();
     void ShowTabMenu(DocumentFrame *child, const QPoint &globalPos);
     void CycleFocus(bool forward);
@@ -150,10 +135,7 @@ private:
     QMdiArea *m_mdi = nullptr;
     QDockWidget *m_dock = nullptr;
     PropertiesPane *m_propertiesPane = nullptr;
-    QDockWidget *m_searchDock = nullptr;
-    SearchPane *m_searchPane = nullptr;
-    QDockWidget *m_problemsDock = nullptr;
-    ProblemsPane *m_problemsPane = nullptr;
+    ResultPanes *m_panes = nullptr;   // the search and problems panes
     QLabel *m_problemCount = nullptr;
     // What each row of the search pane shows: its document window and item.
     QToolBar *m_toolBar = nullptr;

@@ -1,0 +1,191 @@
+#include "resultpanes.h"
+
+#include <QDockWidget>
+#include <QMainWindow>
+
+#include "documentframe.h"
+#include "documentmanager.h"
+#include "problemspane.h"
+#include "scenariodocument.h"
+#include "scenariosearch.h"
+#include "scenarioview.h"
+#include "searchpane.h"
+#include "searchresultmodel.h"
+
+ResultPanes::ResultPanes(QMainWindow *window, DocumentManager *documents)
+    : QObject(window), m_window(window), m_documents(documents)
+{
+}
+
+ResultPanes::~ResultPanes()
+{
+    // The docks go with the window; they have nothing left to tell us.
+    for (QObject *dock : {static_cast<QObject *>(m_problemsDock), static_cast<QObject *>(m_searchDock)})
+        if (dock)
+            disconnect(dock, nullptr, this, nullptr);
+    for (QObject *pane : {static_cast<QObject *>(m_problemsPane), static_cast<QObject *>(m_searchPane)})
+        if (pane)
+            disconnect(pane, nullptr, this, nullptr);
+}
+
+DocumentSource ResultPanes::SourceOf(DocumentFrame *child)
+{
+    // Its file's name, as its tab shows it, without the modified mark.
+    ScenarioDocument *doc = child->GetDocument();
+    const QString path = doc->GetPathName();
+    return {doc, path.isEmpty() ? QStringLiteral("Scenario") : DocumentFrame::TabText(path)};
+}
+
+void ResultPanes::TabifyBottom(QDockWidget *dock)
+{
+    m_window->addDockWidget(Qt::BottomDockWidgetArea, dock);
+    for (QDockWidget *other : {m_searchDock, m_problemsDock})
+        if (other && other != dock && m_window->dockWidgetArea(other) == Qt::BottomDockWidgetArea &&
+            !other->isFloating()) {
+            m_window->tabifyDockWidget(other, dock);
+            break;
+        }
+}
+
+void ResultPanes::Retranslate()
+{
+    if (m_searchDock)
+        m_searchDock->setWindowTitle(tr("찾기 결과"));
+    RefreshProblems();
+}
+
+// ---------------------------------------------------------------- problems
+
+void ResultPanes::ShowProblemsPane(bool show)
+{
+    if (!m_problemsDock) {
+        if (!show)
+            return;
+        m_problemsDock = new QDockWidget(tr("문제"), m_window);
+        m_problemsDock->setObjectName(QStringLiteral("ProblemsDock"));
+        m_problemsDock->setAccessibleName(tr("문제"));
+        m_problemsPane = new ProblemsPane(m_problemsDock);
+        m_problemsDock->setWidget(m_problemsPane);
+        TabifyBottom(m_problemsDock);
+        connect(m_problemsPane, &ProblemsPane::problemActivated, this, &ResultPanes::ShowProblem);
+        connect(m_problemsDock, &QDockWidget::visibilityChanged, this,
+                [this] { emit problemsShown(!m_problemsDock->isHidden()); });
+    }
+    m_problemsDock->setVisible(show);
+    if (show) {
+        m_problemsDock->raise();
+        RefreshProblems();
+    }
+    emit problemsShown(show);
+}
+
+void ResultPanes::RefreshProblems()
+{
+    if (!m_problemsPane || m_problemsDock->isHidden())
+        return;
+    std::vector<DocumentSource> sources;
+    for (DocumentFrame *c : m_documents->Children())
+        sources.push_back(SourceOf(c));
+    m_problemsPane->Refresh(sources);
+    const int n = m_problemsPane->Model()->Errors() + m_problemsPane->Model()->Warnings();
+    m_problemsDock->setWindowTitle(n == 0 ? tr("문제") : tr("문제 (%1)").arg(n));
+}
+
+void ResultPanes::ShowProblemOf(const ScenarioDocument *doc, TreeItem item, const QString &message)
+{
+    ShowProblemsPane(true);
+    m_problemsPane->Select(doc, item, message);
+}
+
+void ResultPanes::ShowProblem(int row)
+{
+    const ProblemModel *model = m_problemsPane->Model();
+    if (DocumentFrame *child = m_documents->ChildOf(model->DocumentAt(row))) {
+        m_documents->Activate(child);
+        child->GetView()->JumpTo(model->ItemAt(row));
+    }
+}
+
+// ---------------------------------------------------------------- search
+
+void ResultPanes::ShowSearchPane()
+{
+    // Made on first use, at the bottom; the same command brings it back.
+    if (!m_searchDock) {
+        m_searchDock = new QDockWidget(tr("찾기 결과"), m_window);
+        m_searchDock->setObjectName(QStringLiteral("SearchDock"));
+        m_searchPane = new SearchPane(m_searchDock);
+        m_searchDock->setWidget(m_searchPane);
+        TabifyBottom(m_searchDock);
+        connect(m_searchPane, &SearchPane::searchRequested, this, &ResultPanes::RunSearch);
+        connect(m_searchPane, &SearchPane::resultActivated, this, &ResultPanes::ShowResult);
+        connect(m_searchPane, &SearchPane::resultsChanged, this, &ResultPanes::resultsChanged);
+    }
+    m_searchDock->show();
+    m_searchDock->raise();
+    m_searchPane->FocusPattern();
+}
+
+bool ResultPanes::HasResults() const
+{
+    return m_searchPane && m_searchPane->RowCount() > 0;
+}
+
+void ResultPanes::RunSearch()
+{
+    QList<DocumentFrame *> children;
+    if (m_searchPane->AllDocuments())
+        children = m_documents->Children();
+    else if (DocumentFrame *c = m_documents->ActiveChild())
+        children = {c};
+    std::vector<DocumentSource> sources;
+    for (DocumentFrame *c : children)
+        sources.push_back(SourceOf(c));
+    m_searchPane->Search(sources);
+    emit resultsChanged();
+}
+
+void ResultPanes::ShowJumpsHere()
+{
+    DocumentFrame *child = m_documents->ActiveChild();
+    if (!child)
+        return;
+    ScenarioDocument *doc = child->GetDocument();
+    const TreeItem target = child->GetView()->SelectedItem();
+    ShowSearchPane();
+    m_searchPane->ShowMatches(SourceOf(child), JumpsTo(doc->Tree(), doc->GetScenario(), target),
+                              tr("이곳으로 오는 도전이 없습니다"));
+    emit resultsChanged();
+}
+
+bool ResultPanes::ShowResult(int row)
+{
+    const SearchResultModel *model = m_searchPane->Model();
+    DocumentFrame *child = m_documents->ChildOf(model->DocumentAt(row));
+    if (!child) {
+        // Its code or its document is gone: the row is grey and does nothing.
+        if (row >= 0 && row < model->rowCount())
+            emit statusMessage(tr("이 코드는 이제 문서에 없습니다"));
+        return false;
+    }
+    m_documents->Activate(child);
+    child->GetView()->JumpTo(model->ItemAt(row));
+    return true;
+}
+
+void ResultPanes::StepResult(int step)
+{
+    if (!HasResults())
+        return;
+    // The next row whose code is still there, around the end.
+    const int n = m_searchPane->RowCount();
+    int row = m_searchPane->CurrentRow();
+    for (int tries = 0; tries < n; ++tries) {
+        row = ((row + step) % n + n) % n;
+        if (m_searchPane->Model()->IsAlive(row)) {
+            m_searchPane->SetCurrentRow(row);
+            ShowResult(row);
+            return;
+        }
+    }
+}
