@@ -1270,7 +1270,7 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>MainMenus</name>
     <message>
         <source>打开该文档</source>
         <translation>Opens this document</translation>
@@ -1315,6 +1315,9 @@ Do you want to replace it?</translation>
         <source>최근파일</source>
         <translation>Recent files</translation>
     </message>
+</context>
+<context>
+    <name>MainWindow</name>
     <message>
         <source>메뉴</source>
         <translation>Menu</translation>

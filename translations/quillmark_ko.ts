@@ -1270,7 +1270,7 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>MainMenus</name>
     <message>
         <source>打开该文档</source>
         <translation>이 문서를 엽니다</translation>
@@ -1315,6 +1315,9 @@
         <source>최근파일</source>
         <translation>최근파일</translation>
     </message>
+</context>
+<context>
+    <name>MainWindow</name>
     <message>
         <source>메뉴</source>
         <translation>메뉴</translation>

@@ -32,6 +32,8 @@
 #include <QToolBar>
 
 #include "aboutdialog.h"
+#include "actionmanager.h"
+#include "mainmenus.h"
 #include "documentframe.h"
 #include "commandids.h"
 #include "commandtable.h"
@@ -57,59 +59,7 @@
 
 namespace {
 
-// The desktop theme's icon (also its symbolic form), else the style's, else our own.
-QIcon CommandIcon(const CommandInfo &info, QStyle *style)
-{
-    if (info.themeIcon) {
-        const QString name = QString::fromLatin1(info.themeIcon);
-        if (QIcon::hasThemeIcon(name))
-            return QIcon::fromTheme(name);
-        if (QIcon::hasThemeIcon(name + QStringLiteral("-symbolic")))
-            return QIcon::fromTheme(name + QStringLiteral("-symbolic"));
-    }
-    if (info.fallbackIcon != QStyle::SP_CustomBase)
-        return style->standardIcon(info.fallbackIcon);
-    if (info.themeIcon) {
-        const QString own = QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(info.themeIcon));
-        if (QFile::exists(own))
-            return QIcon(own);
-    }
-    return {};
-}
 
-// The commands of the scenario view. Their keys act only while the keyboard
-// is in a document window: in the properties pane Delete or Ctrl+V belong to
-// the pane.
-constexpr unsigned VIEW_COMMANDS[] = {
-    ID_EDIT_EDIT, ID_EDIT_INSERT, ID_EDIT_INSERT_SUBEVENT, ID_EDIT_DELETE, ID_EDIT_MOVE_UP,
-    ID_EDIT_MOVE_DOWN, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_EXPAND_ALL,
-    ID_SEARCH_FIND, ID_SEARCH_FIND_NEXT, ID_EDIT_GOTO, ID_SEARCH_VAR_LIST, ID_OPTION_CHAR_LIST,
-    ID_EDIT_UNDO, ID_EDIT_REDO,
-};
-
-// Back and forward act on the active document from anywhere in the window,
-// as F4 does: after picking a search result the keyboard is still in the
-// pane. In the tree their keys do nothing while they are off.
-constexpr unsigned NAVIGATION_COMMANDS[] = {ID_SEARCH_BACK, ID_SEARCH_FORWARD};
-
-bool IsViewCommand(unsigned id)
-{
-    return std::find(std::begin(VIEW_COMMANDS), std::end(VIEW_COMMANDS), id) != std::end(VIEW_COMMANDS);
-}
-
-
-// "신규(&N)\tCtrl+N" -> "신규": the name of a command without mnemonic and key.
-QString StripMenuText(const QString &text)
-{
-    QString s = text.left(text.indexOf(u'\t'));
-    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)|&"));
-    s.remove(mnemonic);
-    if (s.endsWith(QStringLiteral("...")))
-        s.chop(3);
-    else if (s.endsWith(QStringLiteral("..")))
-        s.chop(2);
-    return s;
-}
 }   // namespace
 
 // The document area as a screen reader sees it: Qt presents a scroll area
@@ -145,20 +95,23 @@ MainWindow::MainWindow(RecentFileList *recent, DocumentManager *documents, QWidg
     m_mdi = m_documents->Area();
     setCentralWidget(m_mdi);
 
-    CreateActions();
+    m_actions = new ActionManager(this, m_mdi);
+    connect(m_actions, &ActionManager::triggered, this, &MainWindow::OnCommand);
     CreateStatusBar();
     m_panes = new ResultPanes(this, m_documents);
     connect(m_panes, &ResultPanes::resultsChanged, this, &MainWindow::UpdateCommands);
     connect(m_panes, &ResultPanes::problemsShown, Action(ID_VIEW_PROBLEMS), &QAction::setChecked);
     connect(m_panes, &ResultPanes::statusMessage, m_prompt, &QLabel::setText);
     ConnectDocuments();
-    CreateMenus();
+    m_menus = new MainMenus(this, m_actions, m_recent);
+    connect(m_menus, &MainMenus::recentFileChosen, this, [this](const QString &path) {
+        if (!m_documents->OpenDocumentFile(path) && m_recent)
+            m_recent->Remove(path);
+    });
+    connect(m_menus, &MainMenus::languageChosen, this, &MainWindow::ChooseLanguage);
     CreateToolBar();
     CreateDock();
     Retranslate();
-    if (m_recent)
-        connect(m_recent, &RecentFileList::changed, this, &MainWindow::UpdateRecentFileMenus);
-    UpdateRecentFileMenus();
     UpdateCommands();
     resize(1100, 760);
 }
@@ -198,234 +151,12 @@ void MainWindow::ConnectDocuments()
 
 // ---------------------------------------------------------------- actions
 
-void MainWindow::CreateActions()
-{
-    for (const CommandInfo &info : CommandTable()) {
-        auto *a = new QAction(this);
-        a->setData(info.id);
-        a->setShortcuts(CommandKeys(info));
-        a->setCheckable(info.checkable);
-        a->setIcon(CommandIcon(info, style()));
-        a->setIconVisibleInMenu(false);
-        if (IsViewCommand(info.id)) {
-            // Keys of a document's commands work in the document windows only.
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            m_mdi->addAction(a);
-            for (const QKeySequence &k : a->shortcuts())
-                m_viewCommandKeys.append(k);
-        } else {
-            addAction(a);   // keys work while any part of the window has the focus
-            if (std::find(std::begin(NAVIGATION_COMMANDS), std::end(NAVIGATION_COMMANDS), info.id) !=
-                std::end(NAVIGATION_COMMANDS))
-                for (const QKeySequence &k : a->shortcuts())
-                    m_viewCommandKeys.append(k);
-        }
-        connect(a, &QAction::triggered, this, [this, id = info.id] { OnCommand(id); });
-        m_actions.insert(info.id, a);
-    }
-    // The key shown in the menu comes from the text; these keys mean the same.
-    RetranslateActions();
-    Action(ID_VIEW_TOOLBAR)->setChecked(true);
-    Action(ID_VIEW_STATUS_BAR)->setChecked(true);
-    Action(ID_FILE_PRINT)->setEnabled(false);
-}
-
-void MainWindow::RetranslateActions()
-{
-    for (const CommandInfo &info : CommandTable()) {
-        QAction *a = Action(info.id);
-        a->setText(CommandText(info.text));
-        a->setStatusTip(CommandText(info.prompt));
-        const QString tip = CommandText(info.tip);
-        const QString name = StripMenuText(a->text());
-        a->setIconText(tip.isEmpty() ? name : tip);
-        a->setToolTip(tip.isEmpty() ? name : tip);
-    }
-}
-
-QMenu *MainWindow::NewMenu(const QString &title)
-{
-    auto *m = new QMenu(title, this);
-    m->setToolTipsVisible(false);
-    // A context menu has no window of ours above it to take its prompts.
-    m->installEventFilter(this);
-    return m;
-}
-
-void MainWindow::CreateMenus()
-{
-    auto fileMenu = [this](bool withDocument, int slot) {
-        QMenu *m = NewMenu(QString());
-        m->addAction(Action(ID_FILE_NEW));
-        m->addAction(Action(ID_FILE_OPEN));
-        m->addSeparator();
-        if (withDocument) {
-            m->addAction(Action(ID_FILE_SAVE));
-            m->addAction(Action(ID_FILE_SAVE_AS));
-            m->addAction(Action(ID_FILE_EXPORT_TEXT));
-            m->addSeparator();
-            m->addAction(Action(ID_FILE_CLOSE));
-            m->addSeparator();
-        }
-        // The recent files go where this grayed item stands.
-        QAction *ph = m->addAction(QString());
-        ph->setEnabled(false);
-        m_recentPlaceholder[slot] = ph;
-        m->addSeparator();
-        m->addAction(Action(ID_APP_EXIT));
-        return m;
-    };
-    m_fileMenuNoDoc = fileMenu(false, 0);
-    m_fileMenu = fileMenu(true, 1);
-
-    m_editMenu = NewMenu(QString());
-    m_editMenu->addAction(Action(ID_EDIT_UNDO));
-    m_editMenu->addAction(Action(ID_EDIT_REDO));
-    m_editMenu->addSeparator();
-    for (unsigned id : {ID_EDIT_EDIT, ID_EDIT_INSERT, ID_EDIT_INSERT_SUBEVENT, ID_EDIT_DELETE})
-        m_editMenu->addAction(Action(id));
-    m_editMenu->addSeparator();
-    m_editMenu->addAction(Action(ID_EDIT_MOVE_UP));
-    m_editMenu->addAction(Action(ID_EDIT_MOVE_DOWN));
-    m_editMenu->addSeparator();
-    m_editMenu->addAction(Action(ID_EDIT_CUT));
-    m_editMenu->addAction(Action(ID_EDIT_COPY));
-    m_editMenu->addAction(Action(ID_EDIT_PASTE));
-    m_editMenu->addSeparator();
-    m_editMenu->addAction(Action(ID_EDIT_EXPAND_ALL));
-    m_editMenu->addSeparator();
-    m_editMenu->addAction(Action(ID_EDIT_GOTO));
-
-    m_searchMenu = NewMenu(QString());
-    m_searchMenu->addAction(Action(ID_SEARCH_FIND));
-    m_searchMenu->addAction(Action(ID_SEARCH_FIND_NEXT));
-    m_searchMenu->addSeparator();
-    m_searchMenu->addAction(Action(ID_SEARCH_VAR_LIST));
-    m_searchMenu->addSeparator();
-    m_searchMenu->addAction(Action(ID_SEARCH_TEXT));
-    m_searchMenu->addAction(Action(ID_SEARCH_JUMPS_HERE));
-    m_searchMenu->addAction(Action(ID_SEARCH_NEXT_RESULT));
-    m_searchMenu->addAction(Action(ID_SEARCH_PREV_RESULT));
-    m_searchMenu->addSeparator();
-    m_searchMenu->addAction(Action(ID_SEARCH_BACK));
-    m_searchMenu->addAction(Action(ID_SEARCH_FORWARD));
-
-    m_optionMenu = NewMenu(QString());
-    m_optionMenu->addAction(Action(ID_OPTION_CHAR_LIST));
-
-    m_viewMenu = NewMenu(QString());
-    m_viewMenu->addAction(Action(ID_VIEW_TOOLBAR));
-    m_viewMenu->addAction(Action(ID_VIEW_STATUS_BAR));
-    m_viewMenu->addAction(Action(ID_VIEW_PROPERTIES));
-    m_viewMenu->addAction(Action(ID_VIEW_PROBLEMS));
-    m_viewMenu->addSeparator();
-    m_languageMenu = m_viewMenu->addMenu(QString());
-    m_languageMenu->installEventFilter(this);
-    auto *languages = new QActionGroup(this);
-    QStringList choices{Language::SYSTEM};
-    choices << Language::Translations() << Language::SOURCE;
-    for (const QString &choice : choices) {
-        QAction *a = m_languageMenu->addAction(QString());
-        a->setCheckable(true);
-        a->setData(choice);
-        languages->addAction(a);
-        connect(a, &QAction::triggered, this, [this, choice] { ChooseLanguage(choice); });
-    }
-
-    m_helpMenu = NewMenu(QString());
-    m_helpMenu->addAction(Action(ID_APP_ABOUT));
-
-    m_tabMenu = NewMenu(QString());
-    m_tabMenu->addAction(Action(ID_FILE_CLOSE));
-    m_tabMenu->addAction(Action(ID_WINDOW_CLOSE_ALL));
-    m_tabMenu->addSeparator();
-    m_tabMenu->addAction(Action(ID_FILE_SAVE));
-    m_tabMenu->addAction(Action(ID_FILE_SAVE_AS));
-    m_tabMenu->addSeparator();
-    m_tabMenu->addAction(Action(ID_FILE_NEW));
-
-    UpdateMenuBar();
-}
-
-QList<QMenu *> MainWindow::MenuBarMenus() const
-{
-    QList<QMenu *> menus;
-    for (QAction *a : menuBar()->actions())
-        if (a->menu())
-            menus.append(a->menu());
-    return menus;
-}
-
-void MainWindow::UpdateMenuBar()
-{
-    const int wanted = m_documents->ActiveChild() ? 129 : 128;
-    if (wanted == m_menuShown)
-        return;
-    m_menuShown = wanted;
-    menuBar()->clear();
-    if (wanted == 128) {
-        menuBar()->addMenu(m_fileMenuNoDoc);
-    } else {
-        menuBar()->addMenu(m_fileMenu);
-        menuBar()->addMenu(m_editMenu);
-        menuBar()->addMenu(m_searchMenu);
-        menuBar()->addMenu(m_optionMenu);
-    }
-    menuBar()->addMenu(m_viewMenu);
-    menuBar()->addMenu(m_helpMenu);
-}
-
-void MainWindow::UpdateRecentFileMenus()
-{
-    const QStringList files = m_recent ? m_recent->Files() : QStringList();
-    QMenu *menus[2] = {m_fileMenuNoDoc, m_fileMenu};
-    for (int slot = 0; slot < 2; ++slot) {
-        // An entry may be the action being triggered right now.
-        for (QAction *a : m_recentActions[slot]) {
-            menus[slot]->removeAction(a);
-            a->deleteLater();
-        }
-        m_recentActions[slot].clear();
-        QAction *ph = m_recentPlaceholder[slot];
-        ph->setVisible(files.isEmpty());
-        for (int i = 0; i < files.size(); ++i) {
-            QString shown = QDir::toNativeSeparators(files[i]);
-            shown.replace(u'&', QStringLiteral("&&"));
-            auto *a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), menus[slot]);
-            a->setStatusTip(tr("打开该文档"));
-            a->setData(ID_FILE_MRU_FILE1 + unsigned(i));
-            connect(a, &QAction::triggered, this, [this, path = files[i]] {
-                if (!m_documents->OpenDocumentFile(path) && m_recent)
-                    m_recent->Remove(path);
-            });
-            menus[slot]->insertAction(ph, a);
-            m_recentActions[slot].append(a);
-        }
-    }
-}
-
 // Every text of the window's own, in the language in use; the panes and the
 // document windows follow the same event themselves.
 void MainWindow::Retranslate()
 {
-    RetranslateActions();
-    const std::pair<QMenu *, QString> titles[] = {
-        {m_fileMenuNoDoc, tr("파일(&F)")}, {m_fileMenu, tr("파일(&F)")},   {m_editMenu, tr("편집(&E)")},
-        {m_searchMenu, tr("검색(&S)")},     {m_optionMenu, tr("항목(&O)")}, {m_viewMenu, tr("보기(&V)")},
-        {m_helpMenu, tr("보조(&H)")},       {m_languageMenu, tr("언어")}};
-    for (const auto &[menu, title] : titles)
-        menu->setTitle(title);
-    for (QAction *a : m_languageMenu->actions()) {
-        const QString choice = a->data().toString();
-        a->setText(choice == Language::SYSTEM   ? tr("시스템 설정")
-                   : choice == Language::SOURCE ? tr("원문 (번역 없음)")
-                                                : Language::NativeName(choice));
-    }
-    for (QAction *ph : m_recentPlaceholder) {
-        ph->setText(tr("최근파일"));
-        ph->setStatusTip(tr("打开该文档"));
-    }
-    UpdateRecentFileMenus();
+    m_actions->Retranslate();
+    m_menus->Retranslate();
     menuBar()->setAccessibleName(tr("메뉴"));
     if (QTabBar *tabs = m_documents->TabBar())
         tabs->setAccessibleName(tr("문서"));
@@ -452,8 +183,7 @@ void MainWindow::ChooseLanguage(const QString &choice)
 
 void MainWindow::CheckLanguage(const QString &choice)
 {
-    for (QAction *a : m_languageMenu->actions())
-        a->setChecked(a->data().toString() == choice);
+    m_menus->CheckLanguage(choice);
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -588,7 +318,7 @@ void MainWindow::UpdateCommands()
 {
     // Without a view the view's commands are all off.
     ScenarioView *view = m_documents->ActiveView();
-    for (unsigned id : VIEW_COMMANDS)
+    for (unsigned id : ActionManager::ViewCommands())
         if (QAction *a = Action(id))
             a->setEnabled(view && view->HandlesCommand(id) && view->IsCommandEnabled(id));
     for (unsigned id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_EXPORT_TEXT, ID_FILE_CLOSE, ID_WINDOW_CLOSE_ALL,
@@ -598,7 +328,7 @@ void MainWindow::UpdateCommands()
     const bool results = m_panes->HasResults();
     Action(ID_SEARCH_NEXT_RESULT)->setEnabled(results);
     Action(ID_SEARCH_PREV_RESULT)->setEnabled(results);
-    for (unsigned id : NAVIGATION_COMMANDS)
+    for (unsigned id : ActionManager::NavigationCommands())
         Action(id)->setEnabled(view && view->IsCommandEnabled(id));
     Action(ID_FILE_PRINT)->setEnabled(false);   // no printing in this program
     // The prompts of undo and redo name the step ("실행 취소: 삭제").
@@ -614,7 +344,7 @@ void MainWindow::UpdateCommands()
     }
     Action(ID_EDIT_UNDO)->setStatusTip(undo);
     Action(ID_EDIT_REDO)->setStatusTip(redo);
-    UpdateMenuBar();
+    m_menus->UpdateMenuBar(m_documents->ActiveChild() != nullptr);
 }
 
 void MainWindow::ShowPropertiesPane()
@@ -705,7 +435,7 @@ void MainWindow::OnActiveChildChanged()
             connect(view, &ScenarioView::promptRequested, m_prompt, &QLabel::setText);
             connect(view, &ScenarioView::contextMenuRequested, this, [this](const QPoint &pos) {
                 UpdateCommands();
-                m_editMenu->exec(pos);
+                m_menus->EditMenu()->exec(pos);
             });
         }
     }
@@ -720,7 +450,7 @@ void MainWindow::ShowTabMenu(DocumentFrame *child, const QPoint &globalPos)
     m_documents->Activate(child);
     child->GetView()->setFocus(Qt::MouseFocusReason);
     UpdateCommands();
-    m_tabMenu->exec(globalPos);
+    m_menus->TabMenu()->exec(globalPos);
     if (QTabBar *tabs = m_documents->TabBar())
         tabs->update();
 }
@@ -734,7 +464,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // next press of the same key edits another item. It does nothing instead.
     if (event->type() == QEvent::KeyPress && qobject_cast<ScenarioView *>(watched)) {
         const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
-        if (m_viewCommandKeys.contains(pressed))
+        if (m_actions->DocumentKeys().contains(pressed))
             return true;
     }
     if (event->type() == QEvent::StatusTip && qobject_cast<QMenu *>(watched)) {

@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "actionmanager.h"
 #include "documentmanager.h"
+#include "mainmenus.h"
 #include "resultpanes.h"
 #include "scenariotree.h"
 #include "searchjob.h"
@@ -23,6 +25,8 @@
 class DocumentFrame;
 class ScenarioDocument;
 class ScenarioView;
+
+
 class PropertiesPane;
 class SearchPane;
 class ProblemsPane;
@@ -49,7 +53,7 @@ public:
                         QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    QAction *Action(unsigned id) const { return m_actions.value(id); }
+    QAction *Action(unsigned id) const { return m_actions->Action(id); }
     void OnCommand(unsigned id);
 
     // The documents, their tabs and everything from opening to closing.
@@ -67,9 +71,9 @@ public:
     QToolBar *ToolBar() const { return m_toolBar; }
     QLabel *PromptPane() const { return m_prompt; }
     QLabel *CommandIdPane() const { return m_commandId; }
-    QMenu *EditMenu() const { return m_editMenu; }
-    QMenu *TabMenu() const { return m_tabMenu; }
-    QList<QMenu *> MenuBarMenus() const;
+    QMenu *EditMenu() const { return m_menus->EditMenu(); }
+    QMenu *TabMenu() const { return m_menus->TabMenu(); }
+    QList<QMenu *> MenuBarMenus() const { return m_menus->MenuBarMenus(); }
     RecentFileList *RecentFiles() const { return m_recent; }
     // The copied items the documents share.
     CodeClipboard &Clipboard() { return m_documents->Clipboard(); }
@@ -100,17 +104,12 @@ protected:
 private:
     // Follows the documents' signals.
     void ConnectDocuments();
-    void CreateActions();
-    void RetranslateActions();
     void Retranslate();
     // A language chosen in the menu: kept, and the window shown in it at once.
     void ChooseLanguage(const QString &choice);
-    void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
     void CreateDock();
-    void UpdateMenuBar();
-    void UpdateRecentFileMenus();
     void UpdateTitle();
     void UpdateCommandIdPane();
     void OnActiveChildChanged();
@@ -121,35 +120,21 @@ private:
     void ShowPropertiesPane();
     void ShowTabMenu(DocumentFrame *child, const QPoint &globalPos);
     void CycleFocus(bool forward);
-    QMenu *NewMenu(const QString &title);
 
     static constexpr int WINDOW_STATE_VERSION = 1;
     RecentFileList *m_recent;
     DocumentManager *m_documents;
     std::unique_ptr<DocumentManager> m_ownDocuments;
     QSettings *m_settings = nullptr;
-    QHash<unsigned, QAction *> m_actions;
-    QList<QKeySequence> m_viewCommandKeys;   // the keys of the view's commands
-    QList<QAction *> m_recentActions[2];   // in the two File menus
-    QAction *m_recentPlaceholder[2] = {};
+    ActionManager *m_actions = nullptr;
+    MainMenus *m_menus = nullptr;
     QMdiArea *m_mdi = nullptr;
     QDockWidget *m_dock = nullptr;
     PropertiesPane *m_propertiesPane = nullptr;
     ResultPanes *m_panes = nullptr;   // the search and problems panes
-    QLabel *m_problemCount = nullptr;
-    // What each row of the search pane shows: its document window and item.
     QToolBar *m_toolBar = nullptr;
     QLabel *m_prompt = nullptr;
     QLabel *m_commandId = nullptr;
-    QMenu *m_fileMenuNoDoc = nullptr;
-    QMenu *m_fileMenu = nullptr;
-    QMenu *m_editMenu = nullptr;
-    QMenu *m_searchMenu = nullptr;
-    QMenu *m_optionMenu = nullptr;
-    QMenu *m_viewMenu = nullptr;
-    QMenu *m_helpMenu = nullptr;
-    QMenu *m_tabMenu = nullptr;
-    QMenu *m_languageMenu = nullptr;
-    int m_menuShown = -1;   // 128 without documents, 129 with one
+    QLabel *m_problemCount = nullptr;
     QPointer<ScenarioView> m_connectedView;
 };
