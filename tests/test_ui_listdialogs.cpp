@@ -95,7 +95,9 @@ TEST_F(ListDialogs, VariableTableCommandPicksTheCodeOrSaysThereIsNone)
 
     // Pick the row of variable 3.
     QTimer::singleShot(0, [] {
-        VarListDialog &dlg = CodeVarListDialog();
+        VarListDialog *open = OpenDialog<VarListDialog>();
+        ASSERT_NE(open, nullptr);
+        VarListDialog &dlg = *open;
         dlg.List()->setCurrentItem(dlg.List()->topLevelItem(1));
         dlg.accept();
     });
@@ -103,7 +105,10 @@ TEST_F(ListDialogs, VariableTableCommandPicksTheCodeOrSaysThereIsNone)
     ASSERT_NE(item, NO_ITEM);
     EXPECT_EQ(doc.GetScenario().GetCode(doc.Tree().GetRecordIndex(item)), 5);
 
-    QTimer::singleShot(0, [] { CodeVarListDialog().reject(); });
+    QTimer::singleShot(0, [] {
+        if (auto *dlg = OpenDialog<VarListDialog>())
+            dlg->reject();
+    });
     EXPECT_EQ(ChooseVariableUse(nullptr, doc.Tree(), doc.GetScenario()), NO_ITEM);
 
     ScenarioDocument empty;
@@ -154,7 +159,9 @@ TEST_F(ListDialogs, CharacterTableCommandCopiesBackOnlyOnOk)
 {
     Scenario sc;
     QTimer::singleShot(0, [] {
-        CharListSetDialog &dlg = SharedCharListSetDialog();
+        CharListSetDialog *open = OpenDialog<CharListSetDialog>();
+        ASSERT_NE(open, nullptr);
+        CharListSetDialog &dlg = *open;
         dlg.List()->clearSelection();
         dlg.accept();
     });
@@ -166,7 +173,9 @@ TEST_F(ListDialogs, CharacterTableCommandCopiesBackOnlyOnOk)
     EXPECT_TRUE(IsCharacterOffered(1024, 0));
 
     QTimer::singleShot(0, [] {
-        CharListSetDialog &dlg = SharedCharListSetDialog();
+        CharListSetDialog *open = OpenDialog<CharListSetDialog>();
+        ASSERT_NE(open, nullptr);
+        CharListSetDialog &dlg = *open;
         EXPECT_FALSE(dlg.List()->item(0)->isSelected());
         dlg.List()->selectAll();
         dlg.reject();

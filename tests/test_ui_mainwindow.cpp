@@ -1869,17 +1869,12 @@ Qt::DropAction DropOn(ScenarioView *view, TreeItem line, QMimeData *data, Qt::Dr
 class Drags : public Frame
 {
 protected:
-    void TearDown() override
-    {
-        ScenarioView::SetDragHook({});
-        Frame::TearDown();
-    }
     // A drag of the view's selected lines, started with the mouse on the
     // first of them and dropped by hand where drop says.
     void DragWithMouse(ScenarioView *view, TreeItem from, std::function<void(QMimeData *, Qt::DropActions)> drop)
     {
         bool started = false;
-        ScenarioView::SetDragHook([&](QMimeData *data, Qt::DropActions actions) {
+        view->SetDragHook([&](QMimeData *data, Qt::DropActions actions) {
             started = true;
             drop(data, actions);
             return Qt::IgnoreAction;
@@ -1891,6 +1886,7 @@ protected:
         QTest::mouseMove(view->viewport(), at + QPoint(0, 3 * QApplication::startDragDistance()));
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         EXPECT_TRUE(started);
+        view->SetDragHook({});
     }
 };
 

@@ -64,7 +64,7 @@ protected:
     {
         bool opened = false;
         QTimer::singleShot(0, [&] {
-            CodeEditDialog &dlg = SharedCodeEditDialog();
+            CodeEditDialog &dlg = m_view->EditDialog();
             opened = dlg.isVisible();
             answer(dlg);
         });
@@ -177,8 +177,10 @@ TEST_F(ViewDialogs, EnterOpensTheEditDialog)
     m_view->SelectItem(BodyCode(1));
     QString title;
     QTimer::singleShot(0, [&] {
-        title = SharedCodeEditDialog().windowTitle();
-        SharedCodeEditDialog().reject();
+        if (auto *dlg = OpenDialog<CodeEditDialog>()) {
+            title = dlg->windowTitle();
+            dlg->reject();
+        }
     });
     QTest::keyClick(m_view.get(), Qt::Key_Return);
     EXPECT_TRUE(title.startsWith(QStringLiteral("수정-")));

@@ -15,4 +15,11 @@ inline QApplication &UiApp()
     return *app;
 }
 
+// The modal dialog open now, as the class it is (null when another or none).
+template <class Dialog>
+Dialog *OpenDialog()
+{
+    return qobject_cast<Dialog *>(QApplication::activeModalWidget());
+}
+
 } // namespace qmtest

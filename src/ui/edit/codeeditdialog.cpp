@@ -77,12 +77,6 @@ CodeEditDialog::CodeEditDialog(QWidget *parent)
 
 CodeEditDialog::~CodeEditDialog() = default;
 
-CodeEditDialog &SharedCodeEditDialog()
-{
-    static CodeEditDialog *dlg = new CodeEditDialog;
-    return *dlg;
-}
-
 int CodeEditDialog::DoModal(QWidget *owner)
 {
     InitDialog();

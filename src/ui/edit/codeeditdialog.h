@@ -137,4 +137,3 @@ private:
 };
 
 // The one code edit dialog of the program, made on first use.
-CodeEditDialog &SharedCodeEditDialog();

@@ -17,12 +17,6 @@ CharListSetDialog::CharListSetDialog(QWidget *parent) : AlignedDialog(QStringLit
     m_listChars->setAccessibleName(QCoreApplication::translate("CharListSetDialog", "인물도표"));
 }
 
-CharListSetDialog &SharedCharListSetDialog()
-{
-    static CharListSetDialog *dlg = new CharListSetDialog;
-    return *dlg;
-}
-
 int CharListSetDialog::DoModal(QWidget *owner)
 {
     InitDialog();
@@ -65,7 +59,9 @@ void CharListSetDialog::accept()
 
 bool EditCharacterTable(QWidget *parent, Scenario *scenario)
 {
-    CharListSetDialog &dlg = SharedCharListSetDialog();
+    CharListSetDialog dlg;   // a window of its own, over parent's while open
+    if (parent)
+        dlg.SetLayoutFont(parent->font());   // the tree's
     dlg.m_scenario = scenario;
     dlg.m_flagCount = CHAR_FLAG_COUNT;
     dlg.m_flags = CharListFlags();

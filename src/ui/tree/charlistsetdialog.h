@@ -31,7 +31,6 @@ private:
     QListWidget *m_listChars;
 };
 
-CharListSetDialog &SharedCharListSetDialog();
 
 // The character table command: edits the process-wide character list flags.
 // Returns whether they were changed (OK).

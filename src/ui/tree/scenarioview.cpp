@@ -168,10 +168,6 @@ ScenarioView::ScenarioView(ScenarioDocument *doc, QWidget *parent)
         });
     }
     ExpandAfterOpening();
-    // The dialogs lay out in the tree's font; the first view's font is kept.
-    SharedCodeEditDialog().SetLayoutFont(font());
-    CodeVarListDialog().SetLayoutFont(font());
-    SharedCharListSetDialog().SetLayoutFont(font());
 }
 
 ScenarioDocument *ScenarioView::GetDocument() const
@@ -538,6 +534,19 @@ TreeItem ScenarioView::NeighbourAfterRemoval(TreeItem item) const
     return tree.Parent(item);
 }
 
+ScenarioView::~ScenarioView() = default;
+
+CodeEditDialog &ScenarioView::EditDialog()
+{
+    // Made when first needed and kept: the code choice remembers the code
+    // picked last. It lays out in the tree's font.
+    if (!m_editDialog) {
+        m_editDialog = std::make_unique<CodeEditDialog>();
+        m_editDialog->SetLayoutFont(font());
+    }
+    return *m_editDialog;
+}
+
 void ScenarioView::EditSelected()
 {
     const TreeItem sel = SelectedItem();
@@ -547,7 +556,7 @@ void ScenarioView::EditSelected()
     Scenario &scn = m_doc->GetScenario();
     const int record = m_doc->Tree().GetRecordIndex(sel);
     const QByteArray before = scn.RecordAt(record).params;
-    CodeEditDialog &dlg = SharedCodeEditDialog();
+    CodeEditDialog &dlg = EditDialog();
     dlg.m_scenario = &scn;
     dlg.m_code = int(scn.GetCode(record));
     dlg.m_record = record;
@@ -561,7 +570,7 @@ void ScenarioView::EditSelected()
 
 int ScenarioView::ChooseCode()
 {
-    CodeEditDialog &dlg = SharedCodeEditDialog();
+    CodeEditDialog &dlg = EditDialog();
     dlg.m_scenario = &m_doc->GetScenario();
     dlg.m_code = 256;
     dlg.m_record = -1;
@@ -696,23 +705,12 @@ namespace {
 // Which view a drag comes from: this process and that view.
 const QString DRAG_SOURCE_MIME = QStringLiteral("application/x-quillmark-drag-source");
 
-ScenarioView::DragHook &TheDragHook()
-{
-    static ScenarioView::DragHook hook;
-    return hook;
-}
-
 QByteArray SourceId(const ScenarioView *view)
 {
     return QByteArray::number(QCoreApplication::applicationPid()) + ':' + QByteArray::number(quintptr(view));
 }
 
 } // namespace
-
-void ScenarioView::SetDragHook(DragHook hook)
-{
-    TheDragHook() = std::move(hook);
-}
 
 QMimeData *ScenarioView::DragData() const
 {
@@ -734,8 +732,8 @@ void ScenarioView::startDrag(Qt::DropActions)
         return;
     // A move within the document, a copy anywhere else or with Ctrl.
     const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    if (TheDragHook()) {
-        TheDragHook()(data, actions);
+    if (m_dragHook) {
+        m_dragHook(data, actions);
         delete data;
         return;
     }

@@ -5,6 +5,8 @@
 // asks them, shows their refusals and selects what they return.
 
 #include <functional>
+#include <memory>
+#include <utility>
 #include <unordered_set>
 #include <vector>
 
@@ -18,12 +20,15 @@ class ScenarioDocument;
 class QMimeData;
 class ScenarioModel;
 
+class CodeEditDialog;
+
 class ScenarioView : public QTreeView
 {
     Q_OBJECT
 
 public:
     explicit ScenarioView(ScenarioDocument *doc, QWidget *parent = nullptr);
+    ~ScenarioView() override;
 
     ScenarioDocument *GetDocument() const;
     ScenarioModel *GetScenarioModel() const { return m_model; }
@@ -41,10 +46,14 @@ public:
     // Dragging: what a drag of the selected lines carries (the items' bytes,
     // their lines as text, and which view they come from).
     QMimeData *DragData() const;
-    // Runs a drag instead of the system's (for tests); returns the action the
-    // drop took. A null hook restores the system's.
+    // Runs this view's drags instead of the system's (for tests); returns the
+    // action the drop took. A null hook restores the system's.
     using DragHook = std::function<Qt::DropAction(QMimeData *data, Qt::DropActions actions)>;
-    static void SetDragHook(DragHook hook);
+    void SetDragHook(DragHook hook) { m_dragHook = std::move(hook); }
+
+    // The code edit dialog of this view's Edit and Insert (made when first
+    // needed, kept with the view).
+    CodeEditDialog &EditDialog();
     // Selects the item, expands its ancestors and scrolls it into view; the
     // keyboard focus stays where it is.
     void SelectItem(TreeItem item);
@@ -130,4 +139,8 @@ private:
 protected:
     FindState m_find;   // each window searches on its own; Find sets it
     NavigationHistory m_nav;   // the jumps of this document, for Back and Forward
+    DragHook m_dragHook;
+    // A window of its own (no parent: it only stands over the window while
+    // open), deleted with the view.
+    std::unique_ptr<CodeEditDialog> m_editDialog;
 };

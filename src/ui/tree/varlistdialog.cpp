@@ -25,12 +25,6 @@ VarListDialog::VarListDialog(QWidget *parent) : AlignedDialog(QCoreApplication::
     connect(m_listVars, &QTreeWidget::itemActivated, this, [this] { accept(); });
 }
 
-VarListDialog &CodeVarListDialog()
-{
-    static VarListDialog *dlg = new VarListDialog;
-    return *dlg;
-}
-
 int VarListDialog::DoModal(QWidget *owner)
 {
     InitDialog();
@@ -106,10 +100,11 @@ TreeItem ChooseVariableUse(QWidget *parent, const ScenarioTree &tree, Scenario &
         ShowMessage(parent, QMessageBox::Critical, NoVariablesMessage());
         return NO_ITEM;
     }
-    VarListDialog &dlg = CodeVarListDialog();
+    VarListDialog dlg;   // a window of its own, over parent's while open
+    if (parent)
+        dlg.SetLayoutFont(parent->font());   // the tree's
     dlg.m_uses = &uses;
     const int result = dlg.DoModal(parent);
-    dlg.m_uses = nullptr;
     if (result != QDialog::Accepted || dlg.m_selected < 0 || size_t(dlg.m_selected) >= uses.size())
         return NO_ITEM;
     return uses[size_t(dlg.m_selected)].item;

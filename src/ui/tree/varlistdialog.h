@@ -39,8 +39,6 @@ private:
     std::vector<int> m_order;
 };
 
-VarListDialog &CodeVarListDialog();
-
 // The variable table command: collects the rows, tells the user when there
 // are none, shows the table and returns the item of the picked row
 // (NO_ITEM when nothing was picked).
