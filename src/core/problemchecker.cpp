@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "codetable.h"
+#include "treerules.h"
 #include "scenario.h"
 #include "scenariowriter.h"
 
@@ -462,24 +463,14 @@ void ProblemChecker::CheckScene(TreeItem scene, std::vector<Problem> &out)
 
 void ProblemChecker::CheckSection(TreeItem section, std::vector<Problem> &out)
 {
-    const std::span<const TreeItem> codes = m_tree.Children(section);
-    if (m_tree.ChildCount(m_tree.Parent(section)) == 1) {
-        // The only section of its scene: code 2, then a code 0 carrying the
-        // section's block, and nothing else.
-        TreeItem bad = NO_ITEM;
-        if (codes.size() < 2)
-            bad = section;
-        else if (CodeOf(codes[0]) != CODE_INNER_INFO || m_tree.HasChildren(codes[0]))
-            bad = codes[0];
-        else if (CodeOf(codes[1]) != CODE_EVENT_END || !m_tree.HasChildren(codes[1]))
-            bad = codes[1];
-        else if (codes.size() > 2)
-            bad = codes[2];
-        if (bad != NO_ITEM)
-            out.push_back({bad, ProblemSeverity::Error, TreeRuleText(TreeRule::SingleSection)});
-    } else {
-        CheckCodeBlock(section, 1, out);
-    }
+    const auto codeOf = [this](TreeItem item) { return CodeOf(item); };
+    // The only section of its scene: code 2, then a code 0 carrying the
+    // section's block, and nothing else.
+    const RuleBreak broken = m_tree.ChildCount(m_tree.Parent(section)) == 1
+                                 ? CheckSingleSectionRules(m_tree, section, codeOf, NoVisit())
+                                 : CheckBlockRules(m_tree, section, 1, Scenario::MAX_BLOCK_NESTING, codeOf, NoVisit());
+    if (broken.Broken())
+        out.push_back({broken.item, ProblemSeverity::Error, TreeRuleText(broken.rule)});
 }
 
 // How deep the block under carrier lies, as the loader counts: a section's
@@ -497,45 +488,10 @@ int ProblemChecker::NestingOf(TreeItem carrier) const
 // what follows it cannot be read as meant.
 void ProblemChecker::CheckCodeBlock(TreeItem parent, int nesting, std::vector<Problem> &out)
 {
-    const auto fail = [&out](TreeItem item, TreeRule rule) {
-        out.push_back({item, ProblemSeverity::Error, TreeRuleText(rule)});
-    };
-    if (nesting > Scenario::MAX_BLOCK_NESTING) {
-        fail(parent, TreeRule::TooDeep);
-        return;
-    }
-    const std::span<const TreeItem> codes = m_tree.Children(parent);
-    uint32_t previous = CODE_EVENT_END, last = CODE_EVENT_END;
-    for (size_t k = 0; k < codes.size(); ++k) {
-        const TreeItem item = codes[k];
-        const uint32_t c = CodeOf(item);
-        if (previous == CODE_SUBEVENT) {
-            if (!m_tree.HasChildren(item))
-                return fail(item, TreeRule::SubEventWithoutBlock);
-            last = c;
-        } else if (c != NO_CODE && IsTestCode(c)) {
-            TreeItem end = item;
-            uint32_t endCode = c;
-            while (endCode != NO_CODE && IsTestCode(endCode)) {
-                if (m_tree.HasChildren(end))
-                    return fail(end, TreeRule::NoBlockAllowed);
-                if (++k == codes.size())
-                    return fail(end, TreeRule::ChainEnd);
-                end = codes[k];
-                endCode = CodeOf(end);
-            }
-            if (endCode != CODE_EVENT_END || !m_tree.HasChildren(end))
-                return fail(end, TreeRule::ChainEnd);
-            last = CODE_EVENT_END;
-        } else {
-            if (m_tree.HasChildren(item))
-                return fail(item, c == CODE_EVENT_END ? TreeRule::Code0WithoutTest : TreeRule::NoBlockAllowed);
-            last = c;
-        }
-        previous = last;
-    }
-    if (!codes.empty() && last != CODE_EVENT_END)
-        fail(codes.back(), TreeRule::BlockEnd);
+    const RuleBreak broken = CheckBlockRules(m_tree, parent, nesting, Scenario::MAX_BLOCK_NESTING,
+                                             [this](TreeItem item) { return CodeOf(item); }, NoVisit());
+    if (broken.Broken())
+        out.push_back({broken.item, ProblemSeverity::Error, TreeRuleText(broken.rule)});
 }
 
 // ---- findings ----

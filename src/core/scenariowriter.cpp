@@ -63,6 +63,31 @@ private:
     bool CheckNested(TreeItem carrier, int nesting, uint64_t &size);
     uint32_t CodeOf(TreeItem item) const { return m_scn.CodeAt(m_tree.GetRecordIndex(item)); }
 
+    // What a block's walk does at each code: checks it and adds up the bytes
+    // the block takes, nested blocks with their lengths included.
+    struct SizeVisit {
+        StructureChecker &c;
+        int nesting;   // the walked block's
+        uint64_t &size;
+        bool ok = true;
+        bool Code(TreeItem item)
+        {
+            uint64_t s = 0;
+            ok = c.CheckCode(item, s);
+            size += s;
+            return ok;
+        }
+        bool Block(TreeItem carrier)
+        {
+            uint64_t nested = 0;
+            ok = c.CheckNested(carrier, nesting + 1, nested);
+            size += 2 + nested;
+            return ok;
+        }
+        // Past the limit the caller names the block that is too long.
+        bool UnitDone() { return size <= MAX_BLOCK_BYTES; }
+    };
+
     const ScenarioTree &m_tree;
     const Scenario &m_scn;
     std::vector<bool> m_used;
@@ -130,26 +155,13 @@ bool StructureChecker::CheckScene(TreeItem scene, uint64_t &size)
 // section's block, and nothing else.
 bool StructureChecker::CheckSingleSection(TreeItem section, uint64_t &body)
 {
-    const QString rule = TreeRuleText(TreeRule::SingleSection);
-    const std::span<const TreeItem> codes = m_tree.Children(section);
-    if (codes.size() < 2)
-        return Fail(section, rule);
-    uint64_t size2 = 0, size0 = 0;
-    if (!CheckCode(codes[0], size2))
-        return false;
-    if (CodeOf(codes[0]) != CODE_INNER_INFO || m_tree.HasChildren(codes[0]))
-        return Fail(codes[0], rule);
-    if (!CheckCode(codes[1], size0))
-        return false;
-    if (CodeOf(codes[1]) != CODE_EVENT_END || !m_tree.HasChildren(codes[1]))
-        return Fail(codes[1], rule);
-    uint64_t block = 0;
-    if (!CheckNested(codes[1], 1, block))
-        return false;
-    if (codes.size() > 2)
-        return Fail(codes[2], rule);
-    body = size2 + size0 + 2 + block;
-    return true;
+    body = 0;
+    SizeVisit visit{*this, 0, body};
+    const RuleBreak broken =
+        CheckSingleSectionRules(m_tree, section, [this](TreeItem item) { return CodeOf(item); }, visit);
+    if (broken.Broken())
+        return Fail(broken.item, TreeRuleText(broken.rule));
+    return visit.ok;
 }
 
 bool StructureChecker::CheckCode(TreeItem item, uint64_t &size)
@@ -184,64 +196,13 @@ bool StructureChecker::CheckNested(TreeItem carrier, int nesting, uint64_t &size
 // The same decisions as the loader's block parser, made on the items.
 bool StructureChecker::CheckBlock(TreeItem parent, int nesting, uint64_t &size)
 {
-    if (nesting > Scenario::MAX_BLOCK_NESTING)
-        return Fail(parent, TreeRuleText(TreeRule::TooDeep));
-    const QString noBlock = TreeRuleText(TreeRule::NoBlockAllowed);
-    const QString chainEnd = TreeRuleText(TreeRule::ChainEnd);
-    const std::span<const TreeItem> codes = m_tree.Children(parent);
     size = 0;
-    uint32_t previous = CODE_EVENT_END;
-    uint32_t last = CODE_EVENT_END;
-    for (size_t k = 0; k < codes.size(); ++k) {
-        const TreeItem item = codes[k];
-        uint64_t s = 0, nested = 0;
-        if (!CheckCode(item, s))
-            return false;
-        const uint32_t c = CodeOf(item);
-        if (previous == CODE_SUBEVENT) {
-            // The code after a sub-event carries the sub-event's block.
-            if (!m_tree.HasChildren(item))
-                return Fail(item, TreeRuleText(TreeRule::SubEventWithoutBlock));
-            if (!CheckNested(item, nesting + 1, nested))
-                return false;
-            size += s + 2 + nested;
-            last = c;
-        } else if (IsTestCode(c)) {
-            // A test chain: test codes, then the code 0 that carries the block.
-            TreeItem end = item;
-            uint32_t endCode = c;
-            while (IsTestCode(endCode)) {
-                if (m_tree.HasChildren(end))
-                    return Fail(end, noBlock);
-                size += s;
-                if (++k == codes.size())
-                    return Fail(end, chainEnd);
-                end = codes[k];
-                if (!CheckCode(end, s))
-                    return false;
-                endCode = CodeOf(end);
-            }
-            if (endCode != CODE_EVENT_END || !m_tree.HasChildren(end))
-                return Fail(end, chainEnd);
-            if (!CheckNested(end, nesting + 1, nested))
-                return false;
-            size += s + 2 + nested;
-            last = CODE_EVENT_END;
-        } else {
-            if (m_tree.HasChildren(item))
-                return Fail(item, c == CODE_EVENT_END
-                                      ? TreeRuleText(TreeRule::Code0WithoutTest)
-                                      : noBlock);
-            size += s;
-            last = c;
-        }
-        previous = last;
-        if (size > MAX_BLOCK_BYTES)
-            return true;   // the caller names the block that is too long
-    }
-    if (!codes.empty() && last != CODE_EVENT_END)
-        return Fail(codes.back(), TreeRuleText(TreeRule::BlockEnd));
-    return true;
+    SizeVisit visit{*this, nesting, size};
+    const RuleBreak broken = CheckBlockRules(m_tree, parent, nesting, Scenario::MAX_BLOCK_NESTING,
+                                             [this](TreeItem item) { return CodeOf(item); }, visit);
+    if (broken.Broken())
+        return Fail(broken.item, TreeRuleText(broken.rule));
+    return visit.ok;
 }
 
 } // namespace
