@@ -1,5 +1,7 @@
 #include "problemspane.h"
 
+#include "look.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -100,7 +102,7 @@ QVariant ProblemModel::data(const QModelIndex &index, int role) const
             return line();
         }
     case Qt::DecorationRole:
-        return index.column() == MessageColumn ? QVariant(ProblemsPane::SeverityIcon(r.problem.severity)) : QVariant();
+        return index.column() == MessageColumn ? QVariant(SeverityIcon(r.problem.severity)) : QVariant();
     case Qt::AccessibleTextRole:
         return (error ? tr("오류: %1") : tr("경고: %1")).arg(r.problem.message);
     case Qt::AccessibleDescriptionRole:
@@ -167,12 +169,6 @@ void ProblemsPane::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
     QWidget::changeEvent(event);
-}
-
-QIcon ProblemsPane::SeverityIcon(ProblemSeverity severity)
-{
-    return QApplication::style()->standardIcon(severity == ProblemSeverity::Error ? QStyle::SP_MessageBoxCritical
-                                                                                 : QStyle::SP_MessageBoxWarning);
 }
 
 void ProblemsPane::Refresh(const std::vector<ProblemModel::Source> &sources)

@@ -68,8 +68,6 @@ public:
     // Makes the row of that problem current; false when there is none.
     bool Select(const ScenarioDocument *doc, TreeItem item, const QString &message = QString());
 
-    // The icon of a problem's severity, for the pane and the tree.
-    static QIcon SeverityIcon(ProblemSeverity severity);
 
 signals:
     void problemActivated(int row);

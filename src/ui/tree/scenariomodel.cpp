@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "problemspane.h"
+#include "look.h"
 
 #include "codeline.h"
 #include "codetable.h"
@@ -187,7 +187,7 @@ QVariant ScenarioModel::data(const QModelIndex &index, int role) const
         if (role == Qt::DecorationRole) {
             const bool error = std::any_of(problems.begin(), problems.end(),
                                            [](const Problem &p) { return p.severity == ProblemSeverity::Error; });
-            return ProblemsPane::SeverityIcon(error ? ProblemSeverity::Error : ProblemSeverity::Warning);
+            return SeverityIcon(error ? ProblemSeverity::Error : ProblemSeverity::Warning);
         }
         QStringList texts;
         for (const Problem &p : problems)
