@@ -217,16 +217,7 @@ bool RandomCommand(std::mt19937 &rng, ScenarioDocument &doc, TreeCommands &cmd)
             QByteArray p = scn.GetRecord(r).params;
             const QByteArray target = U32(uint32_t(doc.Tree().GetRecordIndex(any())));
             p.replace(2, 4, target);
-            if (rand(0, 1))
-                cmd.ReplaceParams(it, p);
-            else {
-                // As the code edit dialog does: write in place, then report.
-                const QByteArray before = scn.GetRecord(r).params;
-                CodeRecord rec = scn.GetRecord(r);
-                rec.params = p;
-                scn.SetRecord(r, rec);
-                cmd.ParamsEdited(it, before);
-            }
+            cmd.ReplaceParams(it, p);
             break;
         }
         for (int tries = 0; tries < 20; ++tries) {

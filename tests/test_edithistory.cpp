@@ -337,7 +337,7 @@ TEST_F(History, RefusedCommandsLeaveTheHistoryAsItWas)
     EXPECT_FALSE(doc.IsModified());
     // Cancelled code choices and equal parameters are no step either.
     EXPECT_FALSE(cmd.Insert(J2(), -1).Refused());
-    cmd.ParamsEdited(J2(), Params(J2()));
+    cmd.ReplaceParams(J2(), Params(J2()));
     EXPECT_EQ(H().Count(), 1);
     EXPECT_TRUE(H().CanRedo());
 }

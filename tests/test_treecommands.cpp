@@ -439,16 +439,14 @@ TEST_F(TreeCommandsTest, EnabledRulesAndExpandAll)
     EXPECT_TRUE(cmd.EditOpensDialog(Nth(Nth(Body(), 4), 1)));   // code 5: its lists
     EXPECT_FALSE(cmd.EditOpensDialog(Nth(Body(), 1)));   // code 1 has none
     EXPECT_FALSE(cmd.EditOpensDialog(Scene(0)));
-    // The dialog writes in place; the command records what it changed.
+    // The dialog's edited bytes go in through one command.
     const TreeItem nine = Nth(Body(), 0);
     const int r = doc.Tree().GetRecordIndex(nine);
     const QByteArray before = doc.GetScenario().GetRecord(r).params;
-    cmd.ParamsEdited(nine, before);
+    EXPECT_FALSE(cmd.ReplaceParams(nine, before).Refused());
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.History().Count(), 0);   // nothing changed: no step
-    ASSERT_TRUE(doc.GetScenario().SeekParam(r, 0));
-    ASSERT_TRUE(doc.GetScenario().WriteU32AtCursor(6));
-    cmd.ParamsEdited(nine, before);
+    EXPECT_EQ(cmd.ReplaceParams(nine, P32(6)).item, nine);
     EXPECT_EQ(doc.GetTitle(), "Scenario *");
     // One step named for the edit; undo puts the old bytes back, redo the new.
     ASSERT_EQ(doc.History().Count(), 1);

@@ -176,11 +176,23 @@ protected:
         DefaultParamsTest::TearDown();
     }
 
+    // Opens the dialog on a record of m_sc (-1: the code choice); OK puts
+    // the edited bytes back there, as the tree's Edit command does.
     void Open(int record)
     {
-        m_dlg.m_scenario = &m_sc;
-        m_dlg.m_record = record;
-        m_dlg.m_code = record >= 0 ? int(m_sc.GetCode(record)) : 256;
+        if (record >= 0)
+            m_dlg.SetRecord(&m_sc, record);
+        else
+            m_dlg.SetCodeChoice();
+        m_open = record;
+        if (!m_committer)
+            m_committer = QObject::connect(&m_dlg, &QDialog::accepted, [this] {
+                if (m_open < 0 || !m_dlg.Changed())
+                    return;
+                CodeRecord rec = m_sc.GetRecord(m_open);
+                rec.params = m_dlg.EditedParams();
+                m_sc.SetRecord(m_open, rec);
+            });
         m_dlg.InitDialog();
     }
 
@@ -205,6 +217,8 @@ protected:
     } m_app;   // the application exists before the dialog
     Scenario m_sc;
     CodeEditDialog m_dlg;
+    int m_open = -1;
+    QMetaObject::Connection m_committer;
 };
 
 TEST_F(CodeEditDlgTest, EveryCodeBuildsItsGroupsAndAnUnchangedCommitKeepsEveryByte)
@@ -216,12 +230,12 @@ TEST_F(CodeEditDlgTest, EveryCodeBuildsItsGroupsAndAnUnchangedCommitKeepsEveryBy
         Open(r);
         EXPECT_EQ(Built(m_dlg), ExpectedGroups(code));
         EXPECT_EQ(m_dlg.windowTitle(), QStringLiteral("수정-") + CodeNameString(code, Wording::Source));
-        EXPECT_EQ(m_dlg.m_backupParams, before);
+        EXPECT_EQ(m_dlg.EditedParams(), before);
         for (QWidget *box : Boxes(m_dlg))
             EXPECT_FALSE(box->accessibleName().isEmpty()) << box->metaObject()->className();
         m_dlg.accept();
         EXPECT_EQ(m_dlg.result(), QDialog::Accepted);
-        EXPECT_FALSE(m_dlg.m_changed);
+        EXPECT_FALSE(m_dlg.Changed());
         EXPECT_EQ(m_sc.RecordAt(r).params, before);
 
         // Committing every control as if the user had changed it, with the
@@ -240,9 +254,7 @@ TEST_F(CodeEditDlgTest, CodeWithoutParametersIsTheEmptyDialog)
     EXPECT_EQ(m_dlg.size(), QSize(186, 52));
     EXPECT_EQ(m_dlg.windowTitle(), QStringLiteral("수정-0:사건결속"));
     // Without a scenario there is nothing to bind: the same empty dialog.
-    m_dlg.m_scenario = nullptr;
-    m_dlg.m_code = 70;
-    m_dlg.m_record = 0;
+    m_dlg.SetRecord(nullptr, 0);
     m_dlg.InitDialog();
     EXPECT_EQ(m_dlg.size(), QSize(186, 52));
     m_dlg.accept();
@@ -264,7 +276,7 @@ TEST_F(CodeEditDlgTest, AnEmptiedPointBoxStoresNone)
     Type(m_dlg.Points()[0].box[0], QString());
     Type(m_dlg.Points()[0].box[1], QStringLiteral("300"));
     m_dlg.accept();
-    EXPECT_TRUE(m_dlg.m_changed);
+    EXPECT_TRUE(m_dlg.Changed());
     ASSERT_TRUE(m_sc.SeekParam(r, 1));
     int32_t x = 0, y = 0;
     ASSERT_TRUE(m_sc.ReadPointAtCursor(x, y));
@@ -304,9 +316,7 @@ TEST_F(CodeEditDlgTest, CodeChoicePreselectsFiveThenTheLastChoice)
 {
     CodeEditDialog fresh;
     fresh.SetFixedUnits(AlignUnits());
-    fresh.m_scenario = &m_sc;
-    fresh.m_code = 256;
-    fresh.m_record = -1;
+    fresh.SetCodeChoice();
     fresh.InitDialog();
     EXPECT_EQ(fresh.windowTitle(), QStringLiteral("대입선택"));
     ASSERT_EQ(fresh.Combos().size(), 1u);
@@ -317,14 +327,14 @@ TEST_F(CodeEditDlgTest, CodeChoicePreselectsFiveThenTheLastChoice)
     EXPECT_EQ(box->currentData().toInt(), 5);
     Choose(box, box->findData(20));
     fresh.accept();
-    EXPECT_EQ(fresh.m_chosenCode, 20);
+    EXPECT_EQ(fresh.ChosenCode(), 20);
 
     fresh.InitDialog();
     box = fresh.Combos()[0].box;
     EXPECT_EQ(box->currentData().toInt(), 20);
     Choose(box, box->findData(30));
     fresh.reject();
-    EXPECT_EQ(fresh.m_chosenCode, 20);
+    EXPECT_EQ(fresh.ChosenCode(), 20);
     fresh.DestroyControls();
 }
 
@@ -661,13 +671,16 @@ TEST_F(Code70Test, UnitSwitchCommitsTheShownUnitThenShowsTheNext)
     EXPECT_EQ(list->item(0)->text(), FormatParamValue(-1, -1, 2, 9));
     Type(m_dlg.Points()[0].box[1], QStringLiteral("44"));
     list->setCurrentRow(3);
-    EXPECT_EQ(m_sc.ReadParamU16(r, 0), 9);
-    ASSERT_TRUE(m_sc.SeekParam(r, 2));
+    // Committed into the dialog's copy, not yet into the record.
+    Scenario edited = m_dlg.Edited();
+    EXPECT_EQ(edited.ReadParamU16(0, 0), 9);
+    EXPECT_EQ(m_sc.RecordAt(r).params, before);
+    ASSERT_TRUE(edited.SeekParam(0, 2));
     int32_t x = 0, y = 0;
-    ASSERT_TRUE(m_sc.ReadPointAtCursor(x, y));
+    ASSERT_TRUE(edited.ReadPointAtCursor(x, y));
     EXPECT_EQ(x, 12);
     EXPECT_EQ(y, 44);
-    EXPECT_TRUE(m_dlg.m_changed);
+    EXPECT_TRUE(m_dlg.Changed());
 
     // The controls now edit parameters 27 to 35.
     EXPECT_EQ(chara->m_param, 27);
@@ -680,7 +693,7 @@ TEST_F(Code70Test, UnitSwitchCommitsTheShownUnitThenShowsTheNext)
     EXPECT_FALSE(chara->m_touched);
     EXPECT_FALSE(m_dlg.Points()[0].box[0]->isModified());
 
-    // Cancel puts back the bytes the dialog opened with.
+    // Cancel leaves the record as it was.
     m_dlg.reject();
     EXPECT_EQ(m_sc.RecordAt(r).params, before);
 }
@@ -742,7 +755,8 @@ TEST_F(CodeEditDlgTest, Code6UnitListRebindsTheCharacterSlot)
     EXPECT_EQ(slot->m_param, 2);
     Choose(slot, slot->findData(3));
     list->setCurrentRow(5);
-    EXPECT_EQ(m_sc.ReadParamU16(r, 2), 3);
+    Scenario edited = m_dlg.Edited();   // the unit's value is in the dialog's copy
+    EXPECT_EQ(edited.ReadParamU16(0, 2), 3);
     EXPECT_EQ(slot->m_param, 7);
     EXPECT_EQ(slot->currentData().toInt(), 21);
     QTest::keyClick(list, Qt::Key_Delete);

@@ -7,6 +7,7 @@
 
 #include <QInputMethodEvent>
 #include <QTest>
+#include <QListWidget>
 #include <QTimer>
 
 #include "codeeditdialog.h"
@@ -18,6 +19,7 @@
 #include "scenarioview.h"
 #include "scenariobuilder.h"
 #include "scenariomodel.h"
+#include "treecommands.h"
 #include "uiapp.h"
 
 using namespace qmtest;
@@ -110,6 +112,49 @@ TEST_F(ViewDialogs, EditWritesTheRecordAndShowsTheNewLineAtOnce)
         dlg.reject();
     }));
     EXPECT_EQ(Params(item), P32(4321));
+}
+
+// The dialog edits a copy of the record: what a unit list commits while it
+// is open stays out of the document; Cancel leaves it as it was and OK puts
+// the edits there in one step.
+TEST_F(ViewDialogs, TheDialogEditsACopyUntilOk)
+{
+    ScenarioDocument doc;
+    doc.OnNewDocument();
+    const ScenarioTree &t = doc.Tree();
+    const TreeItem blockEnd = t.Child(t.Child(t.Child(t.Child(t.Root(), 0), 0), 1), 0);
+    const TreeItem six = TreeCommands(doc).Insert(blockEnd, 6).item;
+    ASSERT_NE(six, NO_ITEM);
+    const int steps = doc.History().Count();
+    const QByteArray original = doc.GetScenario().RecordAt(t.GetRecordIndex(six)).params;
+    ScenarioView view(&doc);
+    view.SelectItem(six);
+
+    const auto edit = [&](bool ok) {
+        QByteArray whileOpen;
+        QTimer::singleShot(0, [&] {
+            CodeEditDialog &dlg = view.EditDialog();
+            CodeEditComboBox *slot = dlg.Combos().at(0).box;
+            slot->setCurrentIndex(slot->findData(3));
+            emit slot->activated(slot->currentIndex());
+            dlg.UnitList()->setCurrentRow(5);   // commits the first unit
+            whileOpen = doc.GetScenario().RecordAt(t.GetRecordIndex(six)).params;
+            ok ? dlg.accept() : dlg.reject();
+        });
+        view.OnCommand(ID_EDIT_EDIT);
+        return whileOpen;
+    };
+    EXPECT_EQ(edit(false), original);
+    EXPECT_EQ(doc.GetScenario().RecordAt(t.GetRecordIndex(six)).params, original);
+    EXPECT_EQ(doc.History().Count(), steps);
+
+    EXPECT_EQ(edit(true), original);
+    const QByteArray edited = doc.GetScenario().RecordAt(t.GetRecordIndex(six)).params;
+    EXPECT_NE(edited, original);
+    EXPECT_EQ(doc.GetScenario().ReadParamU16(t.GetRecordIndex(six), 2), 3);
+    EXPECT_EQ(doc.History().Count(), steps + 1);
+    doc.History().Undo();
+    EXPECT_EQ(doc.GetScenario().RecordAt(t.GetRecordIndex(six)).params, original);
 }
 
 TEST_F(ViewDialogs, EditIsOneStepThatUndoAndRedoReplayByteForByte)

@@ -154,19 +154,6 @@ CommandResult TreeCommands::ReplaceParams(TreeItem item, const QByteArray &param
     return {item, {}};
 }
 
-void TreeCommands::ParamsEdited(TreeItem item, const QByteArray &before)
-{
-    if (!IsCodeItem(item))
-        return;
-    const QByteArray now = m_scn.GetRecord(Record(item)).params;
-    if (now == before)
-        return;
-    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "수정"));
-    m_hist.RecordParams(item, before, now);
-    m_tree.NotifyItemChanged(item);
-    step.Select(item, item);
-}
-
 // ---- insert ----
 
 TreeItem TreeCommands::PlaceNew(TreeItem item, int record, bool asChild)

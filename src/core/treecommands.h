@@ -55,9 +55,6 @@ public:
     // New parameter bytes for the item's record, one step "수정"; nothing
     // when they are the same. NO_ITEM for the root, scenes and sections.
     CommandResult ReplaceParams(TreeItem item, const QByteArray &params);
-    // The dialog wrote into the record in place: one step from before to the
-    // bytes now (none when equal), and the item's line is refreshed.
-    void ParamsEdited(TreeItem item, const QByteArray &before);
 
     // Insert. What it does on the selected item: a scene or a section is
     // inserted at once; on a code the window first asks for a code number.

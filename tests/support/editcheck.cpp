@@ -160,15 +160,7 @@ std::string CheckEditInput(const QByteArray &bytes)
                     break;
                 params = scn.GetRecord(o).params;
             }
-            if (op == 10) {
-                cmd.ReplaceParams(it, params);
-            } else {
-                const QByteArray before = scn.GetRecord(r).params;
-                CodeRecord rec = scn.GetRecord(r);
-                rec.params = params;
-                scn.SetRecord(r, rec);
-                cmd.ParamsEdited(it, before);
-            }
+            cmd.ReplaceParams(it, params);
             break;
         }
         case 12:

@@ -77,6 +77,42 @@ CodeEditDialog::CodeEditDialog(QWidget *parent)
 
 CodeEditDialog::~CodeEditDialog() = default;
 
+void CodeEditDialog::SetRecord(const Scenario *scn, int record)
+{
+    m_copy = Scenario();
+    m_original.clear();
+    m_scenario = nullptr;
+    m_code = -1;
+    m_record = -1;
+    if (!scn || record < 0 || record >= scn->GetCount())
+        return;
+    const CodeRecord rec = scn->GetRecord(record);
+    m_copy.AppendRecord(rec);
+    m_original = rec.params;
+    m_scenario = &m_copy;
+    m_code = int(rec.code);
+    m_record = 0;
+}
+
+void CodeEditDialog::SetCodeChoice()
+{
+    m_copy = Scenario();
+    m_original.clear();
+    m_scenario = nullptr;
+    m_code = CODE_CHOICE;
+    m_record = -1;
+}
+
+bool CodeEditDialog::Changed() const
+{
+    return m_changed && m_scenario && EditedParams() != m_original;
+}
+
+QByteArray CodeEditDialog::EditedParams() const
+{
+    return m_scenario ? m_copy.RecordAt(0).params : QByteArray();
+}
+
 int CodeEditDialog::DoModal(QWidget *owner)
 {
     InitDialog();
@@ -105,19 +141,17 @@ void CodeEditDialog::InitDialog()
     ResetLayout();
     m_changed = false;
     int paramCount = 0;
-    m_backupParams.clear();
     if (m_scenario && m_record >= 0 && m_record < m_scenario->GetCount()) {
         const int64_t c = m_scenario->GetCode(m_record);
         if (c >= 0 && c < CODE_COUNT)
             paramCount = CodeParamCount(c);
-        m_backupParams = m_scenario->RecordAt(m_record).params;
     }
-    // Without a scenario only the code choice has something to show.
-    switch (m_scenario || m_code == 256 ? m_code : 0) {
+    // Without a record only the code choice has something to show.
+    switch (m_scenario || m_code == CODE_CHOICE ? m_code : 0) {
     case 5:
         AddVarListGroup();
         break;
-    case 256:
+    case CODE_CHOICE:
         BuildCodeChoice();
         break;
     case 6:
@@ -146,7 +180,7 @@ void CodeEditDialog::InitDialog()
     }
     NewLine();
     AlignButtons();
-    setWindowTitle(m_code < 256 ? QCoreApplication::translate("CodeEditDialog", "수정-") + CodeNameString(m_code, Wording::Shown) : QCoreApplication::translate("CodeEditDialog", "대입선택"));
+    setWindowTitle(m_code < CODE_CHOICE ? QCoreApplication::translate("CodeEditDialog", "수정-") + CodeNameString(m_code, Wording::Shown) : QCoreApplication::translate("CodeEditDialog", "대입선택"));
     for (QWidget *w : Created()) {
         if (w->focusPolicy() != Qt::NoFocus && !w->isHidden()) {
             w->setFocus(Qt::TabFocusReason);
@@ -923,24 +957,15 @@ void CodeEditDialog::accept()
         return;
     }
     CommitAll();
-    if (m_code == 256 && m_record == -1) {
+    if (m_code == CODE_CHOICE) {
         const CodeEditComboBox *box = m_combos.empty() ? nullptr : m_combos[0].box;
         m_chosenCode = box && box->currentIndex() >= 0 ? box->currentData().toInt() : -1;
     }
     AlignedDialog::accept();
 }
 
-void CodeEditDialog::RestoreRecord()
-{
-    if (!m_scenario || m_record == -1 || !m_changed)
-        return;
-    CodeRecord rec = m_scenario->GetRecord(m_record);
-    rec.params = m_backupParams;
-    m_scenario->SetRecord(m_record, rec);
-}
-
 void CodeEditDialog::reject()
 {
-    RestoreRecord();
+    // The copy goes with the next opening; the document was never touched.
     AlignedDialog::reject();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The dialog in which one code's parameters are edited (edit mode), or in
-// which a code number is chosen (code choice mode, m_code 256). It builds
-// one group of controls per parameter at each opening, commits them into
-// the live record on OK (and before a unit list moves to another unit), and
-// puts the record's bytes back on Cancel when a commit changed something.
+// which a code number is chosen (code choice mode). It builds one group of
+// controls per parameter at each opening, bound to a copy of the record that
+// it keeps itself: the controls commit into the copy on OK (and before a unit
+// list moves to another unit), and the caller takes the edited bytes from
+// there into the document through one command. The document's record is
+// never written here, so Cancel has nothing to put back.
 
 #include <vector>
 
@@ -11,8 +13,8 @@
 
 #include "aligneddialog.h"
 #include "editcontrols.h"
+#include "scenario.h"
 
-class Scenario;
 class QLabel;
 class QListWidget;
 
@@ -23,14 +25,22 @@ public:
     explicit CodeEditDialog(QWidget *parent = nullptr);
     ~CodeEditDialog() override;
 
-    // Inputs, set by the caller before each opening.
-    Scenario *m_scenario = nullptr;
-    int m_code = -1;     // the record's code, or 256 for code choice mode
-    int m_record = -1;   // -1 in code choice mode
-    // Outputs.
-    QByteArray m_backupParams;
-    int m_chosenCode = -1;   // kept across openings: the next preselection
-    bool m_changed = false;
+    // The mode of the dialog that chooses a code number instead of editing one.
+    static constexpr int CODE_CHOICE = 256;
+
+    // Before each opening. Edit mode: the parameters of record in scn, read
+    // into the dialog's copy (a null scn or a record it lacks: the empty
+    // dialog). Code choice mode: a code number is chosen.
+    void SetRecord(const Scenario *scn, int record);
+    void SetCodeChoice();
+    // After OK. Edit mode: whether the parameters changed, and their bytes
+    // now. Code choice mode: the code chosen (kept as the next preselection).
+    bool Changed() const;
+    QByteArray EditedParams() const;
+    int ChosenCode() const { return m_chosenCode; }
+    // What is edited (the copy) and its code (CODE_CHOICE in code choice mode).
+    const Scenario &Edited() const { return m_copy; }
+    int Code() const { return m_code; }
 
     // Builds, runs modally over owner's window, and removes the controls again.
     int DoModal(QWidget *owner = nullptr);
@@ -88,6 +98,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    Scenario m_copy;                  // the record being edited, alone
+    Scenario *m_scenario = nullptr;   // &m_copy in edit mode, else null
+    int m_code = -1;                  // the record's code, or CODE_CHOICE
+    int m_record = -1;                // 0 in edit mode, -1 otherwise
+    QByteArray m_original;            // its parameters as opened
+    int m_chosenCode = -1;            // kept across openings: the next preselection
+    bool m_changed = false;
+
     // Group operations; p is the parameter index, a null label takes the
     // parameter's own label.
     void AddNumberGroup(int p, int max, bool allowNone, const QString &label);
@@ -120,7 +138,6 @@ private:
     void RebindCheck(int n, int p);
     void RebindPoint(int n, int p);
     void ReadPoint(int p, int32_t &x, int32_t &y, bool &ok);
-    void RestoreRecord();
     QString StoreRefusal() const;
 
     QString ParamLabel(const QString &label, int p) const;

@@ -553,30 +553,23 @@ void ScenarioView::EditSelected()
     TreeCommands cmds(*m_doc);
     if (!cmds.EditOpensDialog(sel))
         return;
-    Scenario &scn = m_doc->GetScenario();
-    const int record = m_doc->Tree().GetRecordIndex(sel);
-    const QByteArray before = scn.RecordAt(record).params;
     CodeEditDialog &dlg = EditDialog();
-    dlg.m_scenario = &scn;
-    dlg.m_code = int(scn.GetCode(record));
-    dlg.m_record = record;
-    const bool ok = dlg.DoModal(this) == QDialog::Accepted;
-    const bool changed = ok && dlg.m_changed && scn.RecordAt(record).params != before;
-    dlg.m_changed = false;
-    if (!changed)
+    dlg.SetRecord(&m_doc->GetScenario(), m_doc->Tree().GetRecordIndex(sel));
+    if (dlg.DoModal(this) != QDialog::Accepted || !dlg.Changed())
         return;
-    cmds.ParamsEdited(sel, before);   // one undoable step; refreshes the line
+    // One undoable step; the line shows the new values.
+    const CommandResult r = cmds.ReplaceParams(sel, dlg.EditedParams());
+    if (r.Refused())
+        ShowRefusal(r.refusal);
 }
 
 int ScenarioView::ChooseCode()
 {
     CodeEditDialog &dlg = EditDialog();
-    dlg.m_scenario = &m_doc->GetScenario();
-    dlg.m_code = 256;
-    dlg.m_record = -1;
+    dlg.SetCodeChoice();
     if (dlg.DoModal(this) != QDialog::Accepted)
         return -1;
-    return dlg.m_chosenCode;
+    return dlg.ChosenCode();
 }
 
 void ScenarioView::InsertOnSelected(bool subEvent)
