@@ -70,6 +70,77 @@ void Name(QLabel *label, QWidget *box, const QString &text)
 
 }   // namespace
 
+// ---- the codes' layouts ----
+
+namespace {
+
+// How the codes that are not laid out one group per parameter are laid out,
+// and which groups a selector's value shows. The build, the reactions to a
+// new selection and the unit list all read this one table.
+enum class Build { General, VarLists, UnitTable, Selector, Units70, Code75, Code77 };
+enum class Group { Combo, Number, Area, Point, ComboOfSelection };
+
+// While combo group `selector` has one of `values` selected, group `index`
+// of its kind is shown, else hidden. ComboOfSelection: every combo group
+// after the selector, shown when it is the one the selection names.
+struct ShowRule {
+    int selector;
+    Group group;
+    int index;
+    std::initializer_list<int> values;
+};
+
+// A list of units, each a run of `stride` parameters from `first` on.
+struct Units {
+    int count = 0;
+    int stride = 0;
+    int first = 0;
+};
+
+struct CodeLayout {
+    std::initializer_list<int> codes;
+    Build build;
+    std::initializer_list<ShowRule> rules;
+    Units units;
+};
+
+const CodeLayout LAYOUTS[] = {
+    {{5}, Build::VarLists, {}, {}},
+    {{6}, Build::UnitTable, {}, {10, 1, 2}},
+    {{74}, Build::UnitTable, {}, {10, 1, 1}},
+    {{50, 76, 85, 109}, Build::Selector, {{0, Group::Combo, 1, {0}}, {0, Group::Number, 0, {1}}}, {}},
+    {{70}, Build::Units70, {{4, Group::Combo, 5, {3, 5}}, {4, Group::Point, 1, {4, 6}}}, {20, 9, 0}},
+    {{71}, Build::Units70, {{4, Group::Combo, 5, {3, 5}}, {4, Group::Point, 1, {4, 6}}}, {80, 10, 0}},
+    {{75}, Build::Code75, {}, {}},
+    {{77},
+     Build::Code77,
+     {{0, Group::Combo, 1, {0}}, {0, Group::Number, 0, {1}}, {0, Group::Area, 0, {2}}, {0, Group::Combo, 2, {2}}},
+     {}},
+    {{39}, Build::General, {{0, Group::ComboOfSelection, 0, {}}}, {}},
+    {{49, 83}, Build::General, {{0, Group::Combo, 1, {0}}, {0, Group::Area, 0, {1}}, {0, Group::Combo, 2, {1}}}, {}},
+    {{78},
+     Build::General,
+     {{0, Group::Combo, 1, {0}},
+      {0, Group::Area, 0, {1}},
+      {0, Group::Combo, 2, {1}},
+      {3, Group::Combo, 4, {3, 5}},
+      {3, Group::Point, 0, {4, 6}}},
+     {}},
+    {{65}, Build::General, {{2, Group::Area, 0, {1}}}, {}},
+};
+
+const CodeLayout GENERAL{{}, Build::General, {}, {}};
+
+const CodeLayout &LayoutOf(int code)
+{
+    for (const CodeLayout &l : LAYOUTS)
+        if (std::find(l.codes.begin(), l.codes.end(), code) != l.codes.end())
+            return l;
+    return GENERAL;
+}
+
+} // namespace
+
 CodeEditDialog::CodeEditDialog(QWidget *parent)
     : AlignedDialog(QCoreApplication::translate("CodeEditDialog", "확인"), QCoreApplication::translate("CodeEditDialog", "취소"), parent)
 {
@@ -147,36 +218,36 @@ void CodeEditDialog::InitDialog()
             paramCount = CodeParamCount(c);
     }
     // Without a record only the code choice has something to show.
-    switch (m_scenario || m_code == CODE_CHOICE ? m_code : 0) {
-    case 5:
-        AddVarListGroup();
-        break;
-    case CODE_CHOICE:
+    if (m_code == CODE_CHOICE) {
         BuildCodeChoice();
-        break;
-    case 6:
-    case 74:
-        BuildUnitTable();
-        break;
-    case 50:
-    case 76:
-    case 85:
-    case 109:
-        BuildSelectorCode();
-        break;
-    case 70:
-    case 71:
-        BuildCode70();
-        break;
-    case 75:
-        BuildCode75();
-        break;
-    case 77:
-        BuildCode77();
-        break;
-    default:
-        BuildGeneral(paramCount);
-        break;
+    } else if (!m_scenario) {
+        BuildGeneral(0);
+    } else {
+        switch (LayoutOf(m_code).build) {
+        case Build::VarLists:
+            AddVarListGroup();
+            break;
+        case Build::UnitTable:
+            BuildUnitTable();
+            break;
+        case Build::Selector:
+            BuildSelectorCode();
+            break;
+        case Build::Units70:
+            BuildCode70();
+            break;
+        case Build::Code75:
+            BuildCode75();
+            break;
+        case Build::Code77:
+            BuildCode77();
+            break;
+        case Build::General:
+            BuildGeneral(paramCount);
+            break;
+        }
+        // What the stored selections show, as a new selection would.
+        ApplyShowRules(-1);
     }
     NewLine();
     AlignButtons();
@@ -411,11 +482,10 @@ void CodeEditDialog::BuildGeneral(int paramCount)
     static const int RULED[] = {39, 49, 61, 62, 65, 69, 72, 78, 79, 80, 83, 88, 89, 103, 115};
     const bool ruled = std::find(std::begin(RULED), std::end(RULED), m_code) != std::end(RULED);
     int weight = 0;
-    int s = -1;
     for (int p = 0; p < paramCount; ++p) {
         weight += AddParamControl(QString(), m_scenario->GetParamKind(m_record, p), p);
         if (ruled) {
-            RowRule(p, s);
+            RowRule(p);
         } else if (weight >= 5) {
             NewLine();
             weight = 0;
@@ -423,53 +493,30 @@ void CodeEditDialog::BuildGeneral(int paramCount)
     }
 }
 
-// The row rules of the codes that break their rows at fixed parameters;
-// s carries a selector's selection from one parameter to the next.
-bool CodeEditDialog::RowRule(int p, int &s)
+// The row rules of the codes that break their rows at fixed parameters and
+// put a selector's alternatives in one place (which of them shows is the
+// layout table's).
+bool CodeEditDialog::RowRule(int p)
 {
     AlignLayout &l = Layout();
-    const int lastCombo = int(m_combos.size()) - 1;
     switch (m_code) {
     case 39:
-        if (p == 0) {
+        if (p == 0)
             NewLine();
-            s = ComboSelection(0);
-        } else {
+        else
             l.m_cursorX = l.m_lastX;
-            ShowComboGroup(lastCombo, p == s + 1);
-        }
         return true;
     case 49:
     case 78:
     case 83:
-        if (p == 0) {
+        if (p == 0 || p == 3)
             NewLine();
-            s = ComboSelection(lastCombo);
-        } else if (p == 1) {
-            ShowComboGroup(lastCombo, s == 0);
+        else if (p == 1 || (m_code == 78 && (p == 5 || p == 6)))
             l.m_cursorX = l.m_lastX;
-        } else if (p == 2) {
-            ShowAreaGroup(int(m_areas.size()) - 1, s == 1);
-        } else if (p == 3) {
-            NewLine();
-            ShowComboGroup(lastCombo, s == 1);
-        } else if (m_code == 78 && p == 4) {
-            s = ComboSelection(lastCombo);
-        } else if (m_code == 78 && p == 5) {
-            l.m_cursorX = l.m_lastX;
-            ShowComboGroup(lastCombo, s == 3 || s == 5);
-        } else if (m_code == 78 && p == 6) {
-            l.m_cursorX = l.m_lastX;
-            ShowPointGroup(int(m_points.size()) - 1, s == 4 || s == 6);
-        }
         return true;
     case 65:
         if (p == 2)
             NewLine();
-        else if (p == 3)
-            s = ComboSelection(lastCombo);
-        else if (p == 4)
-            ShowAreaGroup(int(m_areas.size()) - 1, s == 1);
         return true;
     default:
         break;
@@ -510,17 +557,18 @@ void CodeEditDialog::BuildCodeChoice()
 
 void CodeEditDialog::BuildUnitTable()
 {
-    const bool code6 = m_code == 6;
-    if (code6)
+    const Units units = LayoutOf(m_code).units;
+    // Code 6 starts with its check; the limit comes before the first unit.
+    const int q = units.first - 1;
+    if (q > 0)
         AddCheck(0, QCoreApplication::translate("CodeEditDialog", "출전제한"));
-    const int q = code6 ? 1 : 0;
     AddNumberGroup(q, 0x1000F, false, QCoreApplication::translate("CodeEditDialog", "인물제한"));
     NewLine();
     AddUnitList(10);
     EndColumn();
     SkipRight(Layout().m_lastWidth);
-    for (int i = 0; i < 10; ++i) {
-        auto *item = new QListWidgetItem(i < 5 ? QCoreApplication::translate("CodeEditDialog", "강제출전") : QCoreApplication::translate("CodeEditDialog", "출전불가능"));
+    for (int i = 0; i < units.count; ++i) {
+        auto *item = new QListWidgetItem(i < units.count / 2 ? QCoreApplication::translate("CodeEditDialog", "강제출전") : QCoreApplication::translate("CodeEditDialog", "출전불가능"));
         item->setData(Qt::UserRole, i);
         m_unitList->addItem(item);
     }
@@ -535,13 +583,10 @@ void CodeEditDialog::BuildSelectorCode()
 {
     AlignLayout &l = Layout();
     AddParamControl(QString(), m_scenario->GetParamKind(m_record, 0), 0);
-    const int s = ComboSelection(0);
     AddParamControl(QString(), m_scenario->GetParamKind(m_record, 1), 1);
     l.m_cursorX = l.m_lastX;
-    ShowComboGroup(1, s == 0);
     AddNumberGroup(2, 0x10072, false, QStringLiteral("BFIndex"));
     l.m_cursorX = l.m_lastX;
-    ShowNumberGroup(0, s == 1);
     if (m_code == 50 || m_code == 85) {
         NewLine();
         AddPointGroup(3, QString());
@@ -559,36 +604,29 @@ void CodeEditDialog::BuildSelectorCode()
 void CodeEditDialog::BuildCode70()
 {
     const bool code70 = m_code == 70;
-    const int k = code70 ? 9 : 10;
-    const int units = code70 ? 20 : 80;
+    const Units units = LayoutOf(m_code).units;
+    const int k = units.stride;
     AlignLayout &l = Layout();
     AddUnitList(DescribeKind(2).width);
     EndColumn();
     SkipRight(l.m_lastWidth);
-    for (int u = 0; u < units; ++u) {
-        const int v = m_scenario->ReadParamU16(m_record, k * u);
+    for (int u = 0; u < units.count; ++u) {
+        const int v = m_scenario->ReadParamU16(m_record, units.first + k * u);
         auto *item = new QListWidgetItem(FormatParamValue(-1, -1, 2, uint32_t(v)));
         item->setData(Qt::UserRole, u);
         m_unitList->addItem(item);
     }
     m_unitList->setCurrentRow(0);
     NewLine();
-    const int ai = code70 ? 6 : 7;
-    int s = -1;
+    const int ai = code70 ? 6 : 7;   // the selector, then its two alternatives in one place
     for (int i = 0; i < k; ++i) {
         const bool noSkip = code70 ? i == 8 : (i == 2 || i == 9);
         const bool noNewLine = code70 ? i == 7 : (i == 1 || i == 8);
         if (!noSkip)
             SkipRight(m_unitListWidth);
         AddParamControl(QString(), m_scenario->GetParamKind(m_record, i), i);
-        if (i == ai) {
-            s = ComboSelection(int(m_combos.size()) - 1);
-        } else if (i == ai + 1) {
+        if (i == ai + 1)
             l.m_cursorX = l.m_lastX;
-            ShowComboGroup(int(m_combos.size()) - 1, s == 3 || s == 5);
-        } else if (i == ai + 2) {
-            ShowPointGroup(int(m_points.size()) - 1, s == 4 || s == 6);
-        }
         if (!noNewLine)
             NewLine();
     }
@@ -607,19 +645,14 @@ void CodeEditDialog::BuildCode77()
     AlignLayout &l = Layout();
     auto byKind = [this](int p) { AddParamControl(QString(), m_scenario->GetParamKind(m_record, p), p); };
     byKind(0);
-    const int s = ComboSelection(0);
     NewLine();
     byKind(1);
     l.m_cursorX = l.m_lastX;
-    ShowComboGroup(1, s == 0);
     AddNumberGroup(2, 0x10072, false, QStringLiteral("BFIndex"));
     l.m_cursorX = l.m_lastX;
-    ShowNumberGroup(0, s == 1);
     AddAreaGroup(3, QString());
     byKind(4);
     l.m_cursorX = l.m_lastX;
-    ShowAreaGroup(0, s == 2);
-    ShowComboGroup(2, s == 2);
     NewLine();
     byKind(5);
     byKind(6);
@@ -683,64 +716,46 @@ int CodeEditDialog::ComboSelection(int n) const
 
 // ---- reactions ----
 
+void CodeEditDialog::ApplyShowRules(int selector)
+{
+    for (const ShowRule &r : LayoutOf(m_code).rules) {
+        if (selector >= 0 && r.selector != selector)
+            continue;
+        const int s = ComboSelection(r.selector);
+        if (s < 0)
+            continue;
+        const bool shown = std::find(r.values.begin(), r.values.end(), s) != r.values.end();
+        switch (r.group) {
+        case Group::Combo:
+            ShowComboGroup(r.index, shown);
+            break;
+        case Group::Number:
+            ShowNumberGroup(r.index, shown);
+            break;
+        case Group::Area:
+            ShowAreaGroup(r.index, shown);
+            break;
+        case Group::Point:
+            ShowPointGroup(r.index, shown);
+            break;
+        case Group::ComboOfSelection:
+            for (int j = r.selector + 1; j < int(m_combos.size()); ++j)
+                ShowComboGroup(j, j == r.selector + s + 1);
+            break;
+        }
+    }
+}
+
 void CodeEditDialog::OnComboSelChange(int n)
 {
     const int s = ComboSelection(n);
     if (s < 0)
         return;
-    switch (m_code) {
-    case 39:
-        if (n == 0)
-            for (int j = 1; j < int(m_combos.size()); ++j)
-                ShowComboGroup(j, j == s + 1);
-        break;
-    case 49:
-    case 78:
-    case 83:
-        if (n == 0) {
-            ShowComboGroup(1, s == 0);
-            ShowAreaGroup(0, s == 1);
-            ShowComboGroup(2, s == 1);
-        } else if (n == 3 && m_code == 78) {
-            ShowComboGroup(4, s == 3 || s == 5);
-            ShowPointGroup(0, s == 4 || s == 6);
-        }
-        break;
-    case 50:
-    case 76:
-    case 85:
-    case 109:
-        if (n == 0) {
-            ShowComboGroup(1, s == 0);
-            ShowNumberGroup(0, s == 1);
-        }
-        break;
-    case 65:
-        if (n == 2)
-            ShowAreaGroup(0, s == 1);
-        break;
-    case 70:
-    case 71:
-        if (n == 0 && m_unitList) {
-            if (QListWidgetItem *item = m_unitList->currentItem()) {
-                const uint32_t v = m_combos[0].box->itemData(s).toUInt();
-                item->setText(FormatParamValue(-1, -1, 2, v));
-            }
-        } else if (n == 4) {
-            ShowComboGroup(5, s == 3 || s == 5);
-            ShowPointGroup(1, s == 4 || s == 6);
-        }
-        break;
-    case 77:
-        if (n == 0) {
-            ShowComboGroup(1, s == 0);
-            ShowNumberGroup(0, s == 1);
-            ShowAreaGroup(0, s == 2);
-            ShowComboGroup(2, s == 2);
-        }
-        break;
-    default:
-        break;
+    ApplyShowRules(n);
+    // A unit's name in the list follows its character.
+    if (LayoutOf(m_code).build == Build::Units70 && n == 0 && m_unitList) {
+        if (QListWidgetItem *item = m_unitList->currentItem())
+            item->setText(FormatParamValue(-1, -1, 2, m_combos[0].box->itemData(s).toUInt()));
     }
     m_combos[size_t(n)].box->m_touched = true;
 }
@@ -791,12 +806,13 @@ void CodeEditDialog::OnUnitListSelChange()
     if (!item)
         return;
     const int u = item->data(Qt::UserRole).toInt();
-    if (m_code == 6 || m_code == 74) {
+    const CodeLayout &layout = LayoutOf(m_code);
+    int p = layout.units.first + u * layout.units.stride;
+    if (layout.build == Build::UnitTable) {
         CommitAll();
-        RebindCombo(0, u + (m_code == 6 ? 2 : 1));
-    } else if (m_code == 70 || m_code == 71) {
+        RebindCombo(0, p);
+    } else if (layout.build == Build::Units70) {
         CommitAll();
-        int p = u * (m_code == 70 ? 9 : 10);
         RebindCombo(0, p++);
         RebindCheck(0, p++);
         if (m_code == 71)
@@ -805,9 +821,7 @@ void CodeEditDialog::OnUnitListSelChange()
         for (int n = 1; n <= 5; ++n)
             RebindCombo(n, p++);
         RebindPoint(1, p++);
-        const int s = ComboSelection(4);
-        ShowComboGroup(5, s == 3 || s == 5);
-        ShowPointGroup(1, s == 4 || s == 6);
+        ApplyShowRules(4);
     }
 }
 
@@ -821,9 +835,10 @@ void CodeEditDialog::OnUnitListDelete()
             box->m_touched = true;
         }
     };
-    if (m_code == 6 || m_code == 74) {
+    const Build build = LayoutOf(m_code).build;
+    if (build == Build::UnitTable) {
         select(0, -1);
-    } else if (m_code == 70 || m_code == 71) {
+    } else if (build == Build::Units70) {
         select(0, -1);
         for (CodeEditCheckBox *c : m_checks) {
             c->setChecked(false);

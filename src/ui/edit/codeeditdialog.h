@@ -120,7 +120,7 @@ private:
     void AddUnitList(int chars);
 
     void BuildGeneral(int paramCount);
-    bool RowRule(int p, int &s);
+    bool RowRule(int p);
     void BuildCodeChoice();
     void BuildUnitTable();
     void BuildSelectorCode();
@@ -133,6 +133,9 @@ private:
     void ShowPointGroup(int n, bool show);
     void ShowAreaGroup(int n, bool show);
     int ComboSelection(int n) const;
+    // Shows the groups the selections of the layout table's selectors call
+    // for (selector -1: every selector).
+    void ApplyShowRules(int selector);
 
     void RebindCombo(int n, int p);
     void RebindCheck(int n, int p);
