@@ -491,4 +491,47 @@ TEST_F(ParamTextRead, TextWithoutTerminatorIsNotRead)
     EXPECT_EQ(end, 0);
 }
 
+TEST(VarListText, StrictAndLenientForms)
+{
+    struct Case {
+        const char *text;
+        bool lenient;
+        bool ok;
+        std::vector<uint16_t> values;
+        size_t dropped;
+    };
+    const Case cases[] = {
+        {"", false, true, {}, 0},
+        {"1,2,3", false, true, {1, 2, 3}, 0},
+        {" 4,+5", false, true, {4, 5}, 0},
+        {"1,2,", false, false, {}, 0},
+        {"1,,2", false, false, {}, 0},
+        {",1", false, false, {}, 0},
+        {"1 ,2", false, false, {}, 0},
+        {"1;2", false, false, {}, 0},
+        {"70000,3", false, true, {3}, 1},
+        {"65535,65536", false, true, {65535}, 1},
+        {"-1", false, true, {}, 1},
+        {"1,,2", true, true, {1, 2}, 0},
+        {",1", true, true, {1}, 0},
+        {"", true, true, {}, 0},
+        {"1,2,", true, false, {}, 0},
+        {",", true, false, {}, 0},
+        {"1,a", true, false, {}, 0},
+        {"99999999999999999999,7", true, true, {7}, 1},
+    };
+    for (const Case &c : cases) {
+        std::vector<uint16_t> out;
+        std::vector<qint64> dropped;
+        const bool ok = ParseVarList(QString::fromLatin1(c.text), c.lenient, out, &dropped);
+        EXPECT_EQ(ok, c.ok) << c.text << " lenient " << c.lenient;
+        if (ok) {
+            EXPECT_EQ(out, c.values) << c.text;
+            EXPECT_EQ(dropped.size(), c.dropped) << c.text;
+        }
+    }
+    EXPECT_EQ(VarListText({}), QString());
+    EXPECT_EQ(VarListText({0, 12, 65535}), QStringLiteral("0,12,65535"));
+}
+
 } // namespace

@@ -434,3 +434,83 @@ QString ReadParamText(Scenario &scenario, bool convert, bool *ok)
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;
 }
+
+// ---- variable lists ----
+
+QString VarListText(const std::vector<uint16_t> &list)
+{
+    QString t;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i)
+            t += QLatin1Char(',');
+        t += QString::number(list[i]);
+    }
+    return t;
+}
+
+bool ParseVarList(const QString &text, bool lenient, std::vector<uint16_t> &out, std::vector<qint64> *dropped)
+{
+    out.clear();
+    if (dropped)
+        dropped->clear();
+    const int n = int(text.size());
+    int i = 0;
+    auto number = [&](qint64 &value) -> bool {
+        int j = i;
+        while (j < n && (text[j] == QLatin1Char(' ') || text[j] == QLatin1Char('\t')))
+            ++j;
+        bool negative = false;
+        if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-'))) {
+            negative = text[j] == QLatin1Char('-');
+            ++j;
+        }
+        const int digits = j;
+        qint64 v = 0;
+        while (j < n && text[j] >= QLatin1Char('0') && text[j] <= QLatin1Char('9')) {
+            if (v < 100000000000LL)
+                v = v * 10 + (text[j].unicode() - '0');
+            ++j;
+        }
+        if (j == digits)
+            return false;
+        value = negative ? -v : v;
+        i = j;
+        return true;
+    };
+    auto keep = [&](qint64 v) {
+        if (v >= 0 && v < 65536)
+            out.push_back(uint16_t(v));
+        else if (dropped)
+            dropped->push_back(v);
+    };
+    if (n == 0)
+        return true;
+    if (lenient) {
+        while (i < n) {
+            if (text[i] == QLatin1Char(',')) {
+                ++i;
+                if (i == n)
+                    return false;   // ends in a comma
+                continue;
+            }
+            qint64 v = 0;
+            if (!number(v))
+                return false;
+            keep(v);
+            if (i < n && text[i] != QLatin1Char(','))
+                return false;
+        }
+        return true;
+    }
+    for (;;) {
+        qint64 v = 0;
+        if (!number(v))
+            return false;
+        keep(v);
+        if (i == n)
+            return true;
+        if (text[i] != QLatin1Char(','))
+            return false;
+        ++i;
+    }
+}

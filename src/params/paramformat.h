@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <QString>
 #include <QStringView>
@@ -55,3 +56,12 @@ void PutGeneralFallback(TextOut &out, uint32_t kind, uint32_t value);
 // CR LF; without it only the cursor moves. ok (optional) is false when there
 // was no text parameter to read at the cursor.
 QString ReadParamText(Scenario &scenario, bool convert, bool *ok = nullptr);
+
+// Text of a variable list: the values in decimal separated by commas.
+QString VarListText(const std::vector<uint16_t> &list);
+// Parses a variable list. The strict form (the first list) is numbers
+// separated by single commas; the lenient form (the second list) also skips
+// empty items. Numbers of 65536 or more, or below 0, are left out of the
+// list and reported in dropped. False when the text is not a list.
+bool ParseVarList(const QString &text, bool lenient, std::vector<uint16_t> &out,
+                  std::vector<qint64> *dropped = nullptr);

@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+#include "paramformat.h"
+
 class Scenario;
 
 struct ParamBinding {
@@ -140,11 +142,3 @@ private:
     int64_t EffectiveMax() const;
 };
 
-// Text of a variable list: the values in decimal separated by commas.
-QString VarListText(const std::vector<uint16_t> &list);
-// Parses a variable list. The strict form (the first list) is numbers
-// separated by single commas; the lenient form (the second list) also skips
-// empty items. Numbers of 65536 or more, or below 0, are left out of the
-// list and reported in dropped. False when the text is not a list.
-bool ParseVarList(const QString &text, bool lenient, std::vector<uint16_t> &out,
-                  std::vector<qint64> *dropped = nullptr);
