@@ -14,8 +14,6 @@ namespace {
 
 class CodeTable : public ::testing::Test
 {
-protected:
-    static void SetUpTestSuite() { InitCodeTables(); }
 };
 
 TEST_F(CodeTable, NamesAreStoredExactly)
@@ -281,7 +279,6 @@ class FixedOffsets : public ::testing::TestWithParam<OffsetCase> {};
 
 TEST_P(FixedOffsets, MatchTheKinds)
 {
-    InitCodeTables();
     const OffsetCase &c = GetParam();
     ASSERT_EQ(CodeParamCount(c.code), int(c.offsets.size()));
     for (size_t i = 0; i < c.offsets.size(); ++i)

@@ -111,7 +111,6 @@ TEST_P(CanonicalFiles, SaveBackByteForByte)
 
 std::vector<CanonicalCase> CanonicalCases()
 {
-    ::InitCodeTables();
     const QByteArray sub = Code(1) + Plain(9) + Nested(Plain(9) + Code(0));
     const QByteArray chain = TEST3 + TEST3 + Code(0) + Nested(Code(0));
     return {
@@ -160,7 +159,6 @@ TEST_P(LiberalFiles, ComeBackInCanonicalForm)
 
 std::vector<LiberalCase> LiberalCases()
 {
-    ::InitCodeTables();
     const QByteArray a = Scene({SingleSection(Plain(9) + Code(0), "a")});
     const QByteArray b = Scene({MultiSection(Code(0)), MultiSection(Plain(9) + Code(0))});
     const QByteArray canonicalAB = File({a, b});

@@ -129,7 +129,6 @@ TEST_F(FindTest, GotoFollowsTheJumpAndRefusesDeletedTargets)
 // it, and the save writes its tag back as it was.
 TEST(JumpWithOtherTag, IsFollowedAndKeepsItsTag)
 {
-    ::InitCodeTables();
     // Code 9 takes 8 bytes: the jump right after it goes back 16 bytes.
     const QByteArray file = File({Scene({SingleSection(Code(9, P32(1)) + Code(118, P32(-16, 7)) + Code(0))}),
                                   Scene({MultiSection(Code(0)), MultiSection(Code(0))})});

@@ -1,7 +1,6 @@
 #include "codetable.h"
 
 #include <array>
-#include <mutex>
 
 namespace {
 
@@ -24,34 +23,30 @@ constexpr std::array<bool, CODE_COUNT> kIsTest = [] {
     return a;
 }();
 
-int g_fixedOffset[PARAM_KIND_TOTAL];
-std::once_flag g_initOnce;
-
-void ComputeFixedOffsets()
-{
-    for (int &o : g_fixedOffset)
+// Where each parameter starts within its code's bytes, while every
+// parameter before it has a fixed width; -1 after a string. Computed by the
+// compiler from the tables.
+constexpr std::array<int, PARAM_KIND_TOTAL> kFixedOffset = [] {
+    std::array<int, PARAM_KIND_TOTAL> a{};
+    for (int &o : a)
         o = -1;
     for (int c = 0; c < CODE_COUNT; ++c) {
         int running = 0;
         for (uint32_t i = 0; i < kCodeDefs[c].paramCount; ++i) {
             const int idx = kStartIndex[size_t(c)] + int(i);
-            g_fixedOffset[idx] = running;
+            a[size_t(idx)] = running;
             const int w = ParamWidth(kParamKinds[idx]);
             if (w < 0)
                 break;
             running += w;
         }
     }
-}
+    return a;
+}();
 
 inline bool IsRealCode(int64_t code) { return code >= 0 && code < CODE_COUNT; }
 
 } // namespace
-
-void InitCodeTables()
-{
-    std::call_once(g_initOnce, ComputeFixedOffsets);
-}
 
 const char16_t *GetCodeName(int64_t code)
 {
@@ -92,29 +87,11 @@ const int32_t *CodeParamKinds(int64_t code)
     return IsRealCode(code) ? kParamKinds + kStartIndex[size_t(code)] : nullptr;
 }
 
-int ParamWidth(int kind)
-{
-    switch (kind) {
-    case KIND_INT32:
-    case KIND_VAR_INT32:
-        return 6;
-    case KIND_POINT:
-        return 12;
-    case KIND_RECT:
-        return 24;
-    case KIND_STRING:
-        return -1;
-    default:
-        return 4;
-    }
-}
-
 int FixedParamOffset(int64_t code, int64_t i)
 {
     if (!IsRealCode(code) || i < 0 || i >= int64_t(kCodeDefs[code].paramCount))
         return -1;
-    InitCodeTables();
-    return g_fixedOffset[CodeStartIndex(code) + i];
+    return kFixedOffset[size_t(CodeStartIndex(code) + i)];
 }
 
 int MinParamSize(int64_t code)

@@ -34,11 +34,6 @@ struct CodeDef {
     uint32_t paramCount;
 };
 
-// Computes the fixed parameter offsets (the start indices are fixed at
-// compile time). Safe to call more than once; the lookups that need the
-// offsets call it themselves.
-void InitCodeTables();
-
 // Name of a code, "Scene"/"Section" for the pseudo-codes, nullptr otherwise.
 const char16_t *GetCodeName(int64_t code);
 // The name as a QString in the wording asked for; a null QString where
@@ -47,7 +42,6 @@ QString CodeNameString(int64_t code, Wording wording);
 
 int CodeParamCount(int64_t code);
 int CodeParamKind(int64_t code, int64_t i);     // -1 when out of range
-int ParamWidth(int kind);                       // -1 for the string kind
 int FixedParamOffset(int64_t code, int64_t i);  // -1 when not fixed
 int MinParamSize(int64_t code);
 bool IsTestCode(int64_t code);
@@ -59,6 +53,25 @@ int CodeStartIndex(int64_t code);
 // The kinds of a real code's parameters, CodeParamCount of them; nullptr for
 // other numbers. For walks over every parameter of many records.
 const int32_t *CodeParamKinds(int64_t code);
+
+// The bytes a parameter of this kind takes with its tag; -1 for the string
+// kind, whose length is its text's.
+constexpr int ParamWidth(int kind)
+{
+    switch (kind) {
+    case KIND_INT32:
+    case KIND_VAR_INT32:
+        return 6;
+    case KIND_POINT:
+        return 12;
+    case KIND_RECT:
+        return 24;
+    case KIND_STRING:
+        return -1;
+    default:
+        return 4;
+    }
+}
 
 // The 16-bit tag that precedes a parameter of this kind in the file.
 constexpr uint16_t KindTag(int kind)

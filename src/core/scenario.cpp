@@ -15,7 +15,6 @@
 
 Scenario::Scenario()
 {
-    InitCodeTables();
     m_records.reserve(3000);
 }
 

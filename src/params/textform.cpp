@@ -395,7 +395,6 @@ QByteArray ToTextAsRead(Scenario &scn)
 
 bool WriteText(const ScenarioTree &tree, Scenario &scn, ByteSink &sink)
 {
-    InitCodeTables();
     const int count = scn.GetCount();
     // The shown records in tree order, with their levels.
     std::vector<Line> lines;
@@ -419,7 +418,6 @@ bool WriteText(const ScenarioTree &tree, Scenario &scn, ByteSink &sink)
 
 bool WriteTextAsRead(Scenario &scn, ByteSink &sink)
 {
-    InitCodeTables();
     // Every record in file order, at the level the tree built from the file
     // gives it: one below the record before at most, else its own depth's.
     const int count = scn.GetCount();
@@ -1076,7 +1074,6 @@ namespace {
 
 bool ReadText(LineSource &source, Scenario &scn, ScenarioTree &tree, TextFormError &error)
 {
-    InitCodeTables();
     scn = Scenario();
     tree.BuildTree(scn);
     error = {};

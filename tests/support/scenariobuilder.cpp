@@ -314,7 +314,6 @@ struct Writer {
 
 QByteArray RandomScenario(std::mt19937 &rng, const GenOptions &opt)
 {
-    InitCodeTables();
     Gen g{rng, opt, 0, {}};
     // scenes -> sections -> (single?, block)
     struct Sec { std::vector<Node> block; };
