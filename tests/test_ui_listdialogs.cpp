@@ -49,7 +49,7 @@ TEST_F(ListDialogs, VariableTableShowsRowsSortsAndReportsThePickedRow)
     const std::vector<VarUse> uses = {{10, 7, 1}, {20, 3, 2}, {21, 7, 3}};
     VarListDialog dlg;
     dlg.SetFixedUnits(AlignUnits());
-    dlg.m_uses = &uses;
+    dlg.SetUses(&uses);
     dlg.InitDialog();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("변량도표"));
     EXPECT_EQ(dlg.OkButton()->text(), QStringLiteral("결정"));
@@ -69,21 +69,21 @@ TEST_F(ListDialogs, VariableTableShowsRowsSortsAndReportsThePickedRow)
     // The picked row is reported by its index in the rows, whatever the order.
     dlg.List()->setCurrentItem(dlg.List()->topLevelItem(2));
     dlg.accept();
-    EXPECT_EQ(dlg.m_selected, 1);
+    EXPECT_EQ(dlg.Selected(), 1);
 
     // Reopening shows the rows unsorted and sorts ascending first again.
     dlg.InitDialog();
-    EXPECT_EQ(dlg.m_selected, -1);
+    EXPECT_EQ(dlg.Selected(), -1);
     EXPECT_EQ(Column(dlg.List(), 0), (std::vector<QString>{"Var7", "Var3", "Var7"}));
     dlg.OnColumnClick(0);
     EXPECT_EQ(Column(dlg.List(), 0), (std::vector<QString>{"Var3", "Var7", "Var7"}));
     dlg.reject();
-    EXPECT_EQ(dlg.m_selected, -1);
+    EXPECT_EQ(dlg.Selected(), -1);
     // OK with no row picked reports none.
     dlg.InitDialog();
     dlg.List()->clearSelection();
     dlg.accept();
-    EXPECT_EQ(dlg.m_selected, -1);
+    EXPECT_EQ(dlg.Selected(), -1);
 }
 
 TEST_F(ListDialogs, VariableTableCommandPicksTheCodeOrSaysThereIsNone)
@@ -130,11 +130,11 @@ TEST_F(ListDialogs, CharacterTableListsEveryCharacterWithTheOfferedOnesSelected)
     Scenario sc;
     CharListSetDialog dlg;
     dlg.SetFixedUnits(AlignUnits());
-    dlg.m_scenario = &sc;
-    dlg.m_flagCount = CHAR_FLAG_COUNT;
-    dlg.m_flags = CharListFlags();
-    dlg.m_flags[5] = 0;
-    dlg.m_flags[600] = 0;   // beyond the characters read: keeps its flag
+    dlg.SetScenario(&sc);
+    CharFlagTable flags = CharListFlags();
+    flags[5] = 0;
+    flags[600] = 0;   // beyond the characters read: keeps its flag
+    dlg.SetFlags(flags, CHAR_FLAG_COUNT);
     dlg.InitDialog();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("인물도표설정"));
     EXPECT_EQ(dlg.List()->geometry(), QRect(6, 6, 200, 200));
@@ -145,12 +145,12 @@ TEST_F(ListDialogs, CharacterTableListsEveryCharacterWithTheOfferedOnesSelected)
     dlg.List()->item(5)->setSelected(true);
     dlg.List()->item(6)->setSelected(false);
     dlg.accept();
-    EXPECT_EQ(dlg.m_flags[5], 1);
-    EXPECT_EQ(dlg.m_flags[6], 0);
-    EXPECT_EQ(dlg.m_flags[600], 0);
+    EXPECT_EQ(dlg.Flags()[5], 1);
+    EXPECT_EQ(dlg.Flags()[6], 0);
+    EXPECT_EQ(dlg.Flags()[600], 0);
 
     // Without a scenario nothing is listed.
-    dlg.m_scenario = nullptr;
+    dlg.SetScenario(nullptr);
     dlg.InitDialog();
     EXPECT_EQ(dlg.List()->count(), 0);
 }

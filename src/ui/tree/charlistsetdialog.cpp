@@ -62,12 +62,11 @@ bool EditCharacterTable(QWidget *parent, Scenario *scenario)
     CharListSetDialog dlg;   // a window of its own, over parent's while open
     if (parent)
         dlg.SetLayoutFont(parent->font());   // the tree's
-    dlg.m_scenario = scenario;
-    dlg.m_flagCount = CHAR_FLAG_COUNT;
-    dlg.m_flags = CharListFlags();
+    dlg.SetScenario(scenario);
+    dlg.SetFlags(CharListFlags(), CHAR_FLAG_COUNT);
     if (dlg.DoModal(parent) != QDialog::Accepted)
         return false;
-    const unsigned n = std::min<unsigned>(dlg.m_flagCount, CHAR_FLAG_COUNT);
-    std::copy_n(dlg.m_flags.begin(), n, CharListFlags().begin());
+    const unsigned n = std::min<unsigned>(dlg.FlagCount(), CHAR_FLAG_COUNT);
+    std::copy_n(dlg.Flags().begin(), n, CharListFlags().begin());
     return true;
 }

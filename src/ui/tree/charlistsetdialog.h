@@ -15,10 +15,17 @@ class CharListSetDialog : public AlignedDialog
 public:
     explicit CharListSetDialog(QWidget *parent = nullptr);
 
-    // Set by the caller before each opening: the list is filled only for a scenario.
-    Scenario *m_scenario = nullptr;
-    CharFlagTable m_flags{};   // the working copy
-    unsigned m_flagCount = 0;
+    // Before each opening: the list is filled only for a scenario; the flags
+    // it starts from, of which the first count are offered.
+    void SetScenario(Scenario *scenario) { m_scenario = scenario; }
+    void SetFlags(const CharFlagTable &flags, unsigned count)
+    {
+        m_flags = flags;
+        m_flagCount = count;
+    }
+    // After OK: the flags as the user left them.
+    const CharFlagTable &Flags() const { return m_flags; }
+    unsigned FlagCount() const { return m_flagCount; }
 
     int DoModal(QWidget *owner = nullptr);
     void InitDialog();
@@ -28,6 +35,9 @@ public slots:
     void accept() override;
 
 private:
+    Scenario *m_scenario = nullptr;
+    CharFlagTable m_flags{};   // the working copy
+    unsigned m_flagCount = 0;
     QListWidget *m_listChars;
 };
 

@@ -103,9 +103,9 @@ TreeItem ChooseVariableUse(QWidget *parent, const ScenarioTree &tree, Scenario &
     VarListDialog dlg;   // a window of its own, over parent's while open
     if (parent)
         dlg.SetLayoutFont(parent->font());   // the tree's
-    dlg.m_uses = &uses;
+    dlg.SetUses(&uses);
     const int result = dlg.DoModal(parent);
-    if (result != QDialog::Accepted || dlg.m_selected < 0 || size_t(dlg.m_selected) >= uses.size())
+    if (result != QDialog::Accepted || dlg.Selected() < 0 || size_t(dlg.Selected()) >= uses.size())
         return NO_ITEM;
-    return uses[size_t(dlg.m_selected)].item;
+    return uses[size_t(dlg.Selected())].item;
 }

@@ -16,10 +16,10 @@ class VarListDialog : public AlignedDialog
 public:
     explicit VarListDialog(QWidget *parent = nullptr);
 
-    // Set by the caller before each opening.
-    const std::vector<VarUse> *m_uses = nullptr;
-    // After OK: index into *m_uses of the picked row, -1 when none.
-    int m_selected = -1;
+    // Before each opening: the rows (they outlive the opening).
+    void SetUses(const std::vector<VarUse> *uses) { m_uses = uses; }
+    // After OK: the index of the picked row among the uses, -1 when none.
+    int Selected() const { return m_selected; }
 
     int DoModal(QWidget *owner = nullptr);
     void InitDialog();
@@ -34,6 +34,8 @@ public slots:
 private:
     void FillRows();
 
+    const std::vector<VarUse> *m_uses = nullptr;
+    int m_selected = -1;
     QTreeWidget *m_listVars;
     VarUseSorter m_sorter;
     std::vector<int> m_order;
