@@ -142,9 +142,9 @@ std::vector<QWidget *> Boxes(const CodeEditDialog &dlg)
 void TouchEverything(const CodeEditDialog &dlg)
 {
     for (const auto &g : dlg.Combos())
-        g.box->m_touched = true;
+        g.box->SetTouched(true);
     for (auto *c : dlg.Checks())
-        c->m_touched = true;
+        c->SetTouched(true);
     for (const auto &g : dlg.Numbers())
         g.box->setModified(true);
     for (const auto &g : dlg.Strings())
@@ -346,7 +346,7 @@ TEST_F(CodeEditDlgTest, CodeChoiceFindsACodeByPartOfItsName)
     ASSERT_EQ(m_dlg.Combos().size(), 1u);
     CodeEditComboBox *box = m_dlg.Combos()[0].box;
     auto typeKeys = [box](const QString &text) {
-        box->m_typed.clear();
+        box->ClearTyped();
         for (QChar c : text)
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     };
@@ -356,7 +356,7 @@ TEST_F(CodeEditDlgTest, CodeChoiceFindsACodeByPartOfItsName)
     EXPECT_EQ(box->currentText(), QStringLiteral("d:결속Scene"));
     typeKeys(QStringLiteral("1"));
     EXPECT_EQ(box->currentText(), QStringLiteral("1:자사건설정"));
-    box->m_typed.clear();
+    box->ClearTyped();
     QInputMethodEvent composed;
     composed.setCommitString(QStringLiteral("지연"));
     QApplication::sendEvent(box, &composed);
@@ -466,7 +466,7 @@ TEST_F(CodeEditDlgTest, NumbersTooBigForTheirFieldAreMarkedAndRefusedAtOk)
         std::vector<CodeEditTextBox *> boxes;
         if (c.kind == 4) {
             for (const auto &g : m_dlg.Numbers())
-                if (g.box->m_param == param)
+                if (g.box->Param() == param)
                     boxes.push_back(g.box);
         } else if (c.kind == 256) {
             boxes.assign(std::begin(m_dlg.Points()[0].box), std::end(m_dlg.Points()[0].box));
@@ -592,7 +592,7 @@ TEST_F(CodeEditDlgTest, SelectorsShowTheirAlternatives)
         for (int s = entries - 1; s >= 0; --s) {
             Choose(selector, s);
             c.check(m_dlg, s);
-            EXPECT_TRUE(selector->m_touched);
+            EXPECT_TRUE(selector->Touched());
         }
         m_dlg.reject();
         m_dlg.DestroyControls();
@@ -617,19 +617,19 @@ TEST_F(CodeEditDlgTest, HandMadeBoundsAndCaptions)
     ASSERT_EQ(m_dlg.Checks().size(), 1u);
     EXPECT_EQ(m_dlg.Checks()[0]->text(), QStringLiteral("출전제한"));
     EXPECT_EQ(m_dlg.Numbers()[0].label->text(), QStringLiteral("인물제한"));
-    EXPECT_EQ(m_dlg.Numbers()[0].box->m_max, 0x1000F);
+    EXPECT_EQ(m_dlg.Numbers()[0].box->Max(), 0x1000F);
     EXPECT_EQ(m_dlg.Combos()[0].label->text(), QStringLiteral("무장"));
     // The slot's combo starts right of the list.
     EXPECT_GT(m_dlg.Combos()[0].label->x(), m_dlg.UnitList()->geometry().right());
     m_dlg.DestroyControls();
 
     Open(m_sc.AppendNewCode(75, 2));
-    EXPECT_EQ(m_dlg.Numbers()[0].box->m_max, 0x1000E);
+    EXPECT_EQ(m_dlg.Numbers()[0].box->Max(), 0x1000E);
     m_dlg.DestroyControls();
 
     Open(m_sc.AppendNewCode(77, 2));
     ASSERT_EQ(m_dlg.Numbers().size(), 3u);
-    EXPECT_EQ(m_dlg.Numbers()[0].box->m_max, 0x10072);
+    EXPECT_EQ(m_dlg.Numbers()[0].box->Max(), 0x10072);
     EXPECT_EQ(m_dlg.Numbers()[1].label->text(), QStringLiteral("-HP"));
     EXPECT_EQ(m_dlg.Numbers()[2].label->text(), QStringLiteral("-MP"));
     EXPECT_EQ(m_dlg.Numbers()[1].box->y(), m_dlg.Numbers()[2].box->y());
@@ -683,14 +683,14 @@ TEST_F(Code70Test, UnitSwitchCommitsTheShownUnitThenShowsTheNext)
     EXPECT_TRUE(m_dlg.Changed());
 
     // The controls now edit parameters 27 to 35.
-    EXPECT_EQ(chara->m_param, 27);
+    EXPECT_EQ(chara->Param(), 27);
     EXPECT_EQ(chara->currentData().toInt(), 11);
-    EXPECT_EQ(m_dlg.Checks()[0]->m_param, 28);
+    EXPECT_EQ(m_dlg.Checks()[0]->Param(), 28);
     EXPECT_EQ(m_dlg.Points()[0].param, 29);
     for (int n = 1; n <= 5; ++n)
-        EXPECT_EQ(m_dlg.Combos()[size_t(n)].box->m_param, 29 + n);
+        EXPECT_EQ(m_dlg.Combos()[size_t(n)].box->Param(), 29 + n);
     EXPECT_EQ(m_dlg.Points()[1].param, 35);
-    EXPECT_FALSE(chara->m_touched);
+    EXPECT_FALSE(chara->Touched());
     EXPECT_FALSE(m_dlg.Points()[0].box[0]->isModified());
 
     // Cancel leaves the record as it was.
@@ -752,12 +752,12 @@ TEST_F(CodeEditDlgTest, Code6UnitListRebindsTheCharacterSlot)
     EXPECT_EQ(list->item(9)->text(), QStringLiteral("출전불가능"));
     EXPECT_EQ(list->geometry().size(), QSize(87, 200));
     CodeEditComboBox *slot = m_dlg.Combos()[0].box;
-    EXPECT_EQ(slot->m_param, 2);
+    EXPECT_EQ(slot->Param(), 2);
     Choose(slot, slot->findData(3));
     list->setCurrentRow(5);
     Scenario edited = m_dlg.Edited();   // the unit's value is in the dialog's copy
     EXPECT_EQ(edited.ReadParamU16(0, 2), 3);
-    EXPECT_EQ(slot->m_param, 7);
+    EXPECT_EQ(slot->Param(), 7);
     EXPECT_EQ(slot->currentData().toInt(), 21);
     QTest::keyClick(list, Qt::Key_Delete);
     m_dlg.accept();
@@ -839,8 +839,8 @@ TEST_F(CodeEditDlgTest, EveryBoxCommitsWhatTheUserGaveItToItsOwnParameter)
         for (const auto &g : m_dlg.Numbers()) {
             const int v = next++;
             Type(g.box, QString::number(v));
-            const int kind = CodeParamKind(code, g.box->m_param);
-            expected[g.box->m_param] = kind == 4 || kind == 258 ? P32(v) : P16(uint16_t(kind), uint16_t(v));
+            const int kind = CodeParamKind(code, g.box->Param());
+            expected[g.box->Param()] = kind == 4 || kind == 258 ? P32(v) : P16(uint16_t(kind), uint16_t(v));
         }
         for (const auto &g : m_dlg.Points()) {
             const int x = next++, y = next++;
@@ -859,21 +859,21 @@ TEST_F(CodeEditDlgTest, EveryBoxCommitsWhatTheUserGaveItToItsOwnParameter)
         for (const auto &g : m_dlg.Strings()) {
             const QByteArray text = "t" + QByteArray::number(next++);
             Type(g.box, QString::fromLatin1(text));
-            expected[g.box->m_param] = PStr(text);
+            expected[g.box->Param()] = PStr(text);
         }
         for (auto *c : m_dlg.Checks()) {
             QTest::mouseClick(c, Qt::LeftButton);   // 7 shows unchecked: a click checks it
             ASSERT_TRUE(c->isChecked());
-            expected[c->m_param] = P16(38, 1);
+            expected[c->Param()] = P16(38, 1);
         }
         for (const auto &g : m_dlg.Combos()) {
             CodeEditComboBox *box = g.box;
             ASSERT_GT(box->count(), 1);
             const int index = box->currentIndex() == box->count() - 1 ? 0 : box->count() - 1;
             Choose(box, index);
-            box->m_touched = true;
-            const int kind = CodeParamKind(code, box->m_param);
-            expected[box->m_param] = P16(uint16_t(kind), uint16_t(box->itemData(index).toUInt()));
+            box->SetTouched(true);
+            const int kind = CodeParamKind(code, box->Param());
+            expected[box->Param()] = P16(uint16_t(kind), uint16_t(box->itemData(index).toUInt()));
         }
         ASSERT_EQ(int(expected.size()), CodeParamCount(code)) << "a parameter without its box";
         QByteArray bytes;

@@ -71,9 +71,9 @@ TEST_F(EditCtrls, SixteenBitBoxShowsNoneAndAnEmptiedBoxStoresIt)
     ASSERT_TRUE(m_sc.WriteParamU16(r, p, 0xFFFF));
     CodeEditTextBox box;
     box.Bind(&m_sc, r, p);
-    box.m_value = m_sc.ReadParamU16(r, p);
-    box.m_max = 0xFFFF;
-    box.m_allowNone = true;
+    box.SetValue(m_sc.ReadParamU16(r, p));
+    box.SetRange(0, 0xFFFF);
+    box.SetAllowNone(true);
     box.Load();
     EXPECT_EQ(box.text(), QStringLiteral("\u7121"));
     EXPECT_FALSE(box.isModified());
@@ -87,8 +87,8 @@ TEST_F(EditCtrls, SixteenBitBoxShowsNoneAndAnEmptiedBoxStoresIt)
     EXPECT_EQ(m_sc.ReadParamU16(r, p), 12);
     EXPECT_FALSE(box.isModified());
 
-    // m_value stays the value read at binding; an emptied box stores none.
-    box.m_value = 12;
+    // The value stays the one read at binding; an emptied box stores none.
+    box.SetValue(12);
     box.selectAll();
     QTest::keyClick(&box, Qt::Key_Backspace);
     EXPECT_EQ(box.ParseText(), VALUE_NONE);
@@ -104,9 +104,9 @@ TEST_F(EditCtrls, OutOfRangeNumberIsMarkedAndDropped)
     const QByteArray before = m_sc.RecordAt(r).params;
     CodeEditTextBox box;
     box.Bind(&m_sc, r, p);
-    box.m_value = 7;
-    box.m_max = 0xFFFF;
-    box.m_allowNone = true;
+    box.SetValue(7);
+    box.SetRange(0, 0xFFFF);
+    box.SetAllowNone(true);
     box.Load();
     box.selectAll();
     QTest::keyClicks(&box, QStringLiteral("700001"));   // the box takes five characters
@@ -137,17 +137,17 @@ TEST_F(EditCtrls, ThirtyTwoBitBounds)
     };
     for (const Case &c : cases) {
         CodeEditTextBox box;
-        box.m_max = c.max;
+        box.SetRange(0, c.max);
         EXPECT_EQ(box.Accepts(c.value), c.accepted) << c.max << " " << c.value;
     }
     // A 32-bit box shows ten characters at most; a stored -1 shows empty.
     CodeEditTextBox box;
-    box.m_max = 0x10000;
-    box.m_value = -1;
+    box.SetRange(0, 0x10000);
+    box.SetValue(-1);
     box.ShowValue();
     EXPECT_EQ(box.maxLength(), 10);
     EXPECT_EQ(box.text(), QString());
-    box.m_value = 1234567890;
+    box.SetValue(1234567890);
     box.ShowValue();
     EXPECT_EQ(box.text(), QStringLiteral("1234567890"));
 }
@@ -158,7 +158,7 @@ TEST_F(EditCtrls, ThirtyTwoBitCommitWritesTheWholeValue)
     const int r = RecordWith([](int k) { return k == 4; }, p);
     CodeEditTextBox box;
     box.Bind(&m_sc, r, p);
-    box.m_max = 0x10000;
+    box.SetRange(0, 0x10000);
     box.Load();
     box.selectAll();
     QTest::keyClicks(&box, QStringLiteral("305419896"));
@@ -176,20 +176,20 @@ TEST_F(EditCtrls, CheckBoxWithAnOddValueShowsUncheckedAndCommitsNothingUnchanged
     const QByteArray before = m_sc.RecordAt(r).params;
     CodeEditCheckBox box;
     box.Bind(&m_sc, r, p);
-    box.m_value = 2;
+    box.SetValue(2);
     box.Load();
     EXPECT_FALSE(box.isChecked());
-    EXPECT_FALSE(box.m_touched);
+    EXPECT_FALSE(box.Touched());
     box.setChecked(true);   // the program's own change
-    EXPECT_FALSE(box.m_touched);
+    EXPECT_FALSE(box.Touched());
     box.setChecked(false);
-    box.m_value = 0;       // unchanged against what was read
-    box.m_touched = true;
+    box.SetValue(0);       // unchanged against what was read
+    box.SetTouched(true);
     EXPECT_TRUE(box.CommitValue());
     EXPECT_EQ(m_sc.RecordAt(r).params, before);
     // A click by the user is a change.
     box.click();
-    EXPECT_TRUE(box.m_touched);
+    EXPECT_TRUE(box.Touched());
     EXPECT_TRUE(box.CommitValue());
     EXPECT_EQ(m_sc.ReadParamU16(r, p), 1);
 }
@@ -201,11 +201,11 @@ TEST_F(EditCtrls, TypeAheadSearchesFromThePrefixThenFromTheLastCharacter)
     box.setCurrentIndex(-1);
     QTest::keyClicks(&box, QStringLiteral("ab"));
     EXPECT_EQ(box.currentIndex(), 1);
-    EXPECT_TRUE(box.m_touched);
-    EXPECT_EQ(box.m_typed, QStringLiteral("ab"));
+    EXPECT_TRUE(box.Touched());
+    EXPECT_EQ(box.Typed(), QStringLiteral("ab"));
     QTest::keyClicks(&box, QStringLiteral("x"));
     EXPECT_EQ(box.currentIndex(), 1);
-    EXPECT_EQ(box.m_typed, QString());
+    EXPECT_EQ(box.Typed(), QString());
     QTest::keyClicks(&box, QStringLiteral("B"));
     EXPECT_EQ(box.currentIndex(), 2);
 }
@@ -222,7 +222,7 @@ TEST_F(EditCtrls, CharacterListLeavesOutUnofferedCharactersExceptTheBoundOne)
     CharListFlags()[4] = 0;
     CodeEditComboBox box;
     box.Bind(&m_sc, r, p);
-    box.m_value = 3;
+    box.SetValue(3);
     box.Load();
     bool has3 = false, has4 = false, has5 = false, hasSpecial = false;
     for (int i = 0; i < box.count(); ++i) {
@@ -241,7 +241,7 @@ TEST_F(EditCtrls, CharacterListLeavesOutUnofferedCharactersExceptTheBoundOne)
 
     // Choosing another character and committing writes it.
     box.setCurrentIndex(box.findData(5u));
-    box.m_touched = true;
+    box.SetTouched(true);
     EXPECT_TRUE(box.CommitValue());
     EXPECT_EQ(m_sc.ReadParamU16(r, p), 5);
 }
@@ -263,10 +263,10 @@ TEST_F(EditCtrls, ComboWithoutDefaultShowsNoSelectionForAnUnknownValue)
     ASSERT_TRUE(m_sc.WriteParamU16(r, p, uint16_t(missing)));
     CodeEditComboBox box;
     box.Bind(&m_sc, r, p);
-    box.m_value = int(missing);
+    box.SetValue(int(missing));
     box.Load();
     EXPECT_EQ(box.currentIndex(), -1);
-    box.m_touched = true;
+    box.SetTouched(true);
     EXPECT_FALSE(box.CommitValue());
 }
 
@@ -275,7 +275,7 @@ TEST_F(EditCtrls, StringBoxShowsLineBreaksAndStoresLineFeeds)
     const int r = m_sc.AppendNewCode(18, 2);
     CodeEditStringBox box(true);
     box.Bind(&m_sc, r, 0);
-    box.m_pszText = QStringLiteral("가\r\nb");
+    box.SetInitialText(QStringLiteral("가\r\nb"));
     box.Load();
     EXPECT_EQ(box.toPlainText(), QStringLiteral("가\nb"));
     EXPECT_EQ(box.WindowText(), QStringLiteral("가\r\nb"));
@@ -296,7 +296,7 @@ TEST_F(EditCtrls, StringBoxMarksACharacterTheCodePageLacks)
     const QByteArray before = m_sc.RecordAt(r).params;
     CodeEditStringBox box(true);
     box.Bind(&m_sc, r, 0);
-    box.m_validate = [](const QString &t) { return t.contains(QChar(0x0E01)) ? QStringLiteral("bad") : QString(); };
+    box.SetValidator([](const QString &t) { return t.contains(QChar(0x0E01)) ? QStringLiteral("bad") : QString(); });
     box.Load();
     QTest::keyClicks(&box, QStringLiteral("a"));
     QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(QChar(0x0E01)), Qt::NoModifier);
@@ -346,7 +346,7 @@ TEST_F(EditCtrls, StringBoxPastesPlainTextOnlyAndNothingFromAnEmptyClipboard)
             SCOPED_TRACE(testing::Message() << c.what << " way " << int(way));
             CodeEditStringBox box(true);
             box.Bind(&m_sc, r, 0);
-            box.m_pszText = QStringLiteral("ab");
+            box.SetInitialText(QStringLiteral("ab"));
             box.Load();
             box.moveCursor(QTextCursor::End);
             if (way == Drop) {

@@ -275,16 +275,15 @@ void CodeEditDialog::AddNumberGroup(int p, int max, bool allowNone, const QStrin
     auto *box = new CodeEditTextBox;
     box->Bind(m_scenario, m_record, p);
     if (max < 0x10000) {
-        box->m_value = m_scenario->ReadParamU16(m_record, p);
+        box->SetValue(m_scenario->ReadParamU16(m_record, p));
     } else {
         int32_t v = -1;
         if (!m_scenario->SeekParam(m_record, p) || !m_scenario->ReadS32AtCursor(v))
             v = -1;
-        box->m_value = v;
+        box->SetValue(v);
     }
-    box->m_min = 0;
-    box->m_max = max;
-    box->m_allowNone = allowNone;
+    box->SetRange(0, max);
+    box->SetAllowNone(allowNone);
     const QString text = ParamLabel(label, p);
     QLabel *l = AlignedDialog::AddLabel(text);
     const int lastX = Layout().m_lastX;
@@ -302,11 +301,11 @@ void CodeEditDialog::AddComboGroup(int p, const QString &label, int width)
     QString text = label;
     if (p != -1) {
         box->Bind(m_scenario, m_record, p);
-        box->m_value = m_scenario->ReadParamU16(m_record, p);
+        box->SetValue(m_scenario->ReadParamU16(m_record, p));
         width = DescribeKind(uint32_t(m_scenario->GetParamKind(m_record, p))).width;
         text = ParamLabel(label, p);
     } else {
-        box->m_param = -1;
+        box->Unbind();
     }
     width = std::max(width, 4);
     QLabel *l = AlignedDialog::AddLabel(text);
@@ -324,7 +323,7 @@ void CodeEditDialog::AddCheck(int p, const QString &caption)
 {
     auto *box = new CodeEditCheckBox;
     box->Bind(m_scenario, m_record, p);
-    box->m_value = m_scenario->ReadParamU16(m_record, p);
+    box->SetValue(m_scenario->ReadParamU16(m_record, p));
     AlignedDialog::AddCheckBox(caption, box);
     box->Load();
     box->setAccessibleName(caption);
@@ -338,11 +337,11 @@ void CodeEditDialog::AddStringGroup(int p, const QString &label)
     auto *box = new CodeEditStringBox(true);
     bool ok = false;
     if (m_scenario->SeekParam(m_record, p))
-        box->m_pszText = ReadParamText(*m_scenario, true, &ok);
+        box->SetInitialText(ReadParamText(*m_scenario, true, &ok));
     if (!ok)
-        box->m_pszText.clear();
+        box->SetInitialText(QString());
     box->Bind(m_scenario, m_record, p);
-    box->m_validate = UnstorableReason;
+    box->SetValidator(UnstorableReason);
     AlignedDialog::AddTextEdit(8, 40, box);
     box->Load();
     Name(l, box, text);
@@ -362,10 +361,9 @@ CodeEditTextBox *CodeEditDialog::AddCoordinateBox(int p, int value, QLabel *budd
 {
     auto *box = new CodeEditTextBox;
     box->Bind(m_scenario, m_record, p);
-    box->m_value = value;
-    box->m_min = 0;
-    box->m_max = 0x10000;
-    box->m_allowNone = false;
+    box->SetValue(value);
+    box->SetRange(0, 0x10000);
+    box->SetAllowNone(false);
     AlignedDialog::AddNumberEdit(1000000000u, box);
     box->Load();
     Name(buddy, box, name);
@@ -421,9 +419,9 @@ void CodeEditDialog::AddVarListGroup()
         g.label[i] = AlignedDialog::AddLabel(labels[i]);
         auto *box = new CodeEditStringBox(false);
         box->Bind(m_scenario, m_record, 0);
-        box->m_pszText = texts[i];
+        box->SetInitialText(texts[i]);
         const bool lenient = i == 1;
-        box->m_validate = [lenient](const QString &t) { return VarListReason(t, lenient); };
+        box->SetValidator([lenient](const QString &t) { return VarListReason(t, lenient); });
         AlignedDialog::AddTextEdit(1, 52, box);
         box->Load();
         Name(g.label[i], box, labels[i]);
@@ -543,7 +541,7 @@ void CodeEditDialog::BuildCodeChoice()
     AddComboGroup(-1, QCoreApplication::translate("CodeEditDialog", "대입"), info.width);
     CodeEditComboBox *box = m_combos.back().box;
     // A code is found by any part of its name as well as by its number.
-    box->m_matchInside = true;
+    box->SetMatchInside(true);
     box->setAttribute(Qt::WA_InputMethodEnabled);
     int select = -1;
     for (uint32_t i = 0; i < info.count; ++i) {
@@ -757,7 +755,7 @@ void CodeEditDialog::OnComboSelChange(int n)
         if (QListWidgetItem *item = m_unitList->currentItem())
             item->setText(FormatParamValue(-1, -1, 2, m_combos[0].box->itemData(s).toUInt()));
     }
-    m_combos[size_t(n)].box->m_touched = true;
+    m_combos[size_t(n)].box->SetTouched(true);
 }
 
 void CodeEditDialog::RebindCombo(int n, int p)
@@ -766,7 +764,7 @@ void CodeEditDialog::RebindCombo(int n, int p)
         return;
     CodeEditComboBox *box = m_combos[size_t(n)].box;
     box->Bind(m_scenario, m_record, p);
-    box->m_value = m_scenario->ReadParamU16(m_record, p);
+    box->SetValue(m_scenario->ReadParamU16(m_record, p));
     box->FillList();
 }
 
@@ -776,8 +774,8 @@ void CodeEditDialog::RebindCheck(int n, int p)
         return;
     CodeEditCheckBox *box = m_checks[size_t(n)];
     box->Bind(m_scenario, m_record, p);
-    box->m_value = m_scenario->ReadParamU16(m_record, p);
-    box->setChecked(box->m_value == 1);
+    box->SetValue(m_scenario->ReadParamU16(m_record, p));
+    box->setChecked(box->Value() == 1);
 }
 
 void CodeEditDialog::RebindPoint(int n, int p)
@@ -791,9 +789,8 @@ void CodeEditDialog::RebindPoint(int n, int p)
     for (int i = 0; i < 2; ++i) {
         CodeEditTextBox *box = m_points[size_t(n)].box[i];
         box->Bind(m_scenario, m_record, p);
-        box->m_value = xy[i];
-        box->m_min = 0;
-        box->m_max = 0x10000;
+        box->SetValue(xy[i]);
+        box->SetRange(0, 0x10000);
         box->ShowValue();
     }
 }
@@ -832,7 +829,7 @@ void CodeEditDialog::OnUnitListDelete()
         if (n < int(m_combos.size())) {
             CodeEditComboBox *box = m_combos[size_t(n)].box;
             box->setCurrentIndex(i < 0 ? box->count() - 1 : i);
-            box->m_touched = true;
+            box->SetTouched(true);
         }
     };
     const Build build = LayoutOf(m_code).build;
@@ -842,7 +839,7 @@ void CodeEditDialog::OnUnitListDelete()
         select(0, -1);
         for (CodeEditCheckBox *c : m_checks) {
             c->setChecked(false);
-            c->m_touched = true;
+            c->SetTouched(true);
         }
         select(1, -1);
         select(2, 0);
@@ -878,10 +875,10 @@ void CodeEditDialog::CommitAll()
         return;
     bool changed = false;
     for (const ComboGroup &g : m_combos)
-        if (g.box->m_touched && g.box->CanCommit())
+        if (g.box->Touched() && g.box->CanCommit())
             changed |= g.box->CommitValue();
     for (CodeEditCheckBox *c : m_checks)
-        if (c->m_touched && c->CanCommit())
+        if (c->Touched() && c->CanCommit())
             changed |= c->CommitValue();
     for (const NumberGroup &g : m_numbers)
         if (g.box->isModified())

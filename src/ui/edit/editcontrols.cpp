@@ -189,7 +189,7 @@ CodeEditStringBox::CodeEditStringBox(bool multiLine, QWidget *parent) : QPlainTe
 
 void CodeEditStringBox::Load()
 {
-    SetWindowText(m_pszText);
+    SetWindowText(m_initialText);
     m_created = true;
 }
 

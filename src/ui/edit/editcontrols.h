@@ -6,6 +6,7 @@
 // (red frame and a tool tip that says why) for as long as it stands.
 
 #include <functional>
+#include <utility>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,20 +18,30 @@
 
 class Scenario;
 
-struct ParamBinding {
-    Scenario *m_scenario = nullptr;
-    int m_record = -1;   // -1: not bound
-    int m_param = 0;
-    bool m_created = false;
-    bool m_touched = false;
-
+// Which parameter of which record a control edits, and whether the user
+// changed it since it was loaded.
+class ParamBinding
+{
+public:
     void Bind(Scenario *scenario, int record, int param)
     {
         m_scenario = scenario;
         m_record = record;
         m_param = param;
     }
+    // No parameter: the control shows a value of the dialog's own.
+    void Unbind() { m_param = -1; }
     bool CanCommit() const { return m_scenario && m_record != -1 && m_param >= 0; }
+    int Param() const { return m_param; }
+    bool Touched() const { return m_touched; }
+    void SetTouched(bool touched) { m_touched = touched; }
+
+protected:
+    Scenario *m_scenario = nullptr;
+    int m_record = -1;   // -1: not bound
+    int m_param = 0;
+    bool m_created = false;
+    bool m_touched = false;
 };
 
 // Marks a box whose text will not be taken (an empty reason clears the mark).
@@ -42,11 +53,15 @@ class CodeEditCheckBox : public QCheckBox, public ParamBinding
     Q_OBJECT
 public:
     explicit CodeEditCheckBox(QWidget *parent = nullptr);
-    int m_value = 0;
+    int Value() const { return m_value; }
+    void SetValue(int value) { m_value = value; }
 
-    // Shows m_value: checked for 1, unchecked for anything else.
+    // Shows the value: checked for 1, unchecked for anything else.
     void Load();
     bool CommitValue();
+
+private:
+    int m_value = 0;
 };
 
 class CodeEditComboBox : public QComboBox, public ParamBinding
@@ -54,12 +69,15 @@ class CodeEditComboBox : public QComboBox, public ParamBinding
     Q_OBJECT
 public:
     explicit CodeEditComboBox(QWidget *parent = nullptr);
-    int m_value = 0;
-    QString m_typed;
-    int m_listKind = -1;   // the kind whose entries the list holds
+    int Value() const { return m_value; }
+    void SetValue(int value) { m_value = value; }
+    // What was typed so far for the type-ahead.
+    const QString &Typed() const { return m_typed; }
+    // Forgets it: the next key starts the type-ahead again.
+    void ClearTyped() { m_typed.clear(); }
     // Type-ahead also finds the typed text inside an entry, not only at its
     // start, and takes text composed by an input method.
-    bool m_matchInside = false;
+    void SetMatchInside(bool inside) { m_matchInside = inside; }
 
     void Load() { FillList(); }
     // Fills the list for the bound parameter (the character kinds filtered
@@ -76,6 +94,12 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    int m_value = 0;
+    QString m_typed;
+    int m_listKind = -1;   // the kind whose entries the list holds
+    bool m_matchInside = false;
 };
 
 // A text parameter, or one of the variable lists of code 5. The window text
@@ -85,7 +109,9 @@ class CodeEditStringBox : public QPlainTextEdit, public ParamBinding
     Q_OBJECT
 public:
     explicit CodeEditStringBox(bool multiLine, QWidget *parent = nullptr);
-    QString m_pszText;   // put into the box when it is made
+    // The text Load puts into the box.
+    const QString &InitialText() const { return m_initialText; }
+    void SetInitialText(const QString &text) { m_initialText = text; }
 
     void Load();
     QString WindowText() const;
@@ -98,7 +124,7 @@ public:
     bool CommitValue();
 
     // Says why a text would not be taken, or nothing; checked on each change.
-    std::function<QString(const QString &)> m_validate;
+    void SetValidator(std::function<QString(const QString &)> validate) { m_validate = std::move(validate); }
     void Revalidate();
 
 protected:
@@ -110,20 +136,29 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    QString m_initialText;
+    std::function<QString(const QString &)> m_validate;
     bool m_multiLine;
 };
 
-// A number, 16-bit (m_max below 0x10000: its upper bound) or 32-bit
-// (m_max - 0x10000 is the upper bound; exactly 0x10000 means none).
+// A number, 16-bit (a maximum below 0x10000: its upper bound) or 32-bit
+// (the maximum - 0x10000 is the upper bound; exactly 0x10000 means none).
 class CodeEditTextBox : public QLineEdit, public ParamBinding
 {
     Q_OBJECT
 public:
     explicit CodeEditTextBox(QWidget *parent = nullptr);
-    int m_value = 0;
-    int m_min = 0;
-    int m_max = 0;
-    bool m_allowNone = false;
+    int Value() const { return m_value; }
+    void SetValue(int value) { m_value = value; }
+    int Min() const { return m_min; }
+    int Max() const { return m_max; }
+    void SetRange(int min, int max)
+    {
+        m_min = min;
+        m_max = max;
+    }
+    // Whether an empty box (no value) is taken.
+    void SetAllowNone(bool allow) { m_allowNone = allow; }
 
     void Load() { ShowValue(); }
     void ShowValue();
@@ -139,6 +174,10 @@ public:
     void Revalidate();
 
 private:
+    int m_value = 0;
+    int m_min = 0;
+    int m_max = 0;
+    bool m_allowNone = false;
     int64_t EffectiveMax() const;
 };
 

@@ -91,11 +91,11 @@ const LimitRow LIMITS[] = {
 
 PropertiesPane::PropertiesPane(QWidget *parent) : QWidget(parent)
 {
-    m_wndToolBar = new QToolBar(this);
-    m_wndToolBar->setIconSize(QSize(16, 16));
-    m_sortCategorized = m_wndToolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QString());
-    m_sortAlphabetical = m_wndToolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogListView), QString());
-    m_pages = m_wndToolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogInfoView), QString());
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_sortCategorized = m_toolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QString());
+    m_sortAlphabetical = m_toolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogListView), QString());
+    m_pages = m_toolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogInfoView), QString());
     m_sortCategorized->setData(ID_GRID_SORT_CATEGORIZED);
     m_sortAlphabetical->setData(ID_GRID_SORT_ALPHABETICAL);
     m_pages->setData(ID_GRID_PROPERTY_PAGES);
@@ -105,51 +105,50 @@ PropertiesPane::PropertiesPane(QWidget *parent) : QWidget(parent)
     connect(m_sortCategorized, &QAction::triggered, this, [this] { OnCommand(ID_GRID_SORT_CATEGORIZED); });
     connect(m_sortAlphabetical, &QAction::triggered, this, [this] { OnCommand(ID_GRID_SORT_ALPHABETICAL); });
 
-    m_wndGrid = new PropertyGrid(this);
+    m_grid = new PropertyGrid(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_wndToolBar);
-    layout->addWidget(m_wndGrid, 1);
-    setFocusProxy(m_wndGrid);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_grid, 1);
+    setFocusProxy(m_grid);
 
     EditorConfig &cfg = Config();
-    m_setup = m_wndGrid->AddCategory(QString());
+    m_setup = m_grid->AddCategory(QString());
     auto folder = std::make_unique<ConfigFolderItem>(QString(), &cfg.TolmiraPath);
     folder->m_onChanged = [this] { emit gameFolderChanged(); };
-    m_folder = m_wndGrid->AddItem(m_setup, std::move(folder));
-    m_wndGrid->ExpandCategory(m_setup);
+    m_folder = m_grid->AddItem(m_setup, std::move(folder));
+    m_grid->ExpandCategory(m_setup);
 
-    m_limits = m_wndGrid->AddCategory(QString());
+    m_limits = m_grid->AddCategory(QString());
     int id = 4096;
     for (const LimitRow &row : LIMITS) {
         auto item = std::make_unique<ConfigNumberItem>(QString(), &(cfg.*row.value));
         item->SetID(id++);
-        item->m_min = row.min;
-        item->m_max = row.max;
-        m_limitItems.push_back(m_wndGrid->AddItem(m_limits, std::move(item)));
+        item->SetRange(row.min, row.max);
+        m_limitItems.push_back(m_grid->AddItem(m_limits, std::move(item)));
     }
-    m_wndGrid->ExpandCategory(m_limits);
+    m_grid->ExpandCategory(m_limits);
     Retranslate();
     UpdateButtons();
 }
 
 void PropertiesPane::Retranslate()
 {
-    m_wndToolBar->setAccessibleName(tr("속성 도구표"));
+    m_toolBar->setAccessibleName(tr("속성 도구표"));
     m_sortCategorized->setText(tr("분류순"));
     m_sortAlphabetical->setText(tr("가나다순"));
     m_pages->setText(tr("속성 페이지"));
-    m_wndGrid->SetCategoryCaption(m_setup, tr("설치"));
+    m_grid->SetCategoryCaption(m_setup, tr("설치"));
     m_folder->SetCaption(tr("톨미라전경로"));
     m_folder->SetDescription(tr("현재설치된경로"));
-    m_wndGrid->SetCategoryCaption(m_limits, tr("전체변량상한"));
+    m_grid->SetCategoryCaption(m_limits, tr("전체변량상한"));
     for (size_t i = 0; i < m_limitItems.size(); ++i) {
         m_limitItems[i]->SetCaption(QCoreApplication::translate("PropertiesPane", LIMITS[i].caption));
         m_limitItems[i]->SetDescription(tr("유효범위 %1~%2").arg(LIMITS[i].min).arg(LIMITS[i].max));
     }
-    m_wndGrid->Relabel();
+    m_grid->Relabel();
 }
 
 void PropertiesPane::changeEvent(QEvent *event)
@@ -161,7 +160,7 @@ void PropertiesPane::changeEvent(QEvent *event)
 
 QAction *PropertiesPane::Action(unsigned id) const
 {
-    for (QAction *a : m_wndToolBar->actions())
+    for (QAction *a : m_toolBar->actions())
         if (a->data().toUInt() == id)
             return a;
     return nullptr;
@@ -169,20 +168,20 @@ QAction *PropertiesPane::Action(unsigned id) const
 
 QWidget *PropertiesPane::FocusTarget() const
 {
-    return m_wndGrid->Tree();
+    return m_grid->Tree();
 }
 
 void PropertiesPane::OnCommand(unsigned id)
 {
     if (id == ID_GRID_SORT_CATEGORIZED)
-        m_wndGrid->SetSortOrder(PropertyGrid::Categorized);
+        m_grid->SetSortOrder(PropertyGrid::Categorized);
     else if (id == ID_GRID_SORT_ALPHABETICAL)
-        m_wndGrid->SetSortOrder(PropertyGrid::Alphabetical);
+        m_grid->SetSortOrder(PropertyGrid::Alphabetical);
     UpdateButtons();
 }
 
 void PropertiesPane::UpdateButtons()
 {
-    m_sortCategorized->setChecked(m_wndGrid->GetSortOrder() == PropertyGrid::Categorized);
-    m_sortAlphabetical->setChecked(m_wndGrid->GetSortOrder() == PropertyGrid::Alphabetical);
+    m_sortCategorized->setChecked(m_grid->GetSortOrder() == PropertyGrid::Categorized);
+    m_sortAlphabetical->setChecked(m_grid->GetSortOrder() == PropertyGrid::Alphabetical);
 }

@@ -22,13 +22,19 @@ enum PaneCommandId : unsigned {
     ID_GRID_PROPERTY_PAGES = 32785,   // no handler: stays disabled
 };
 
-// A number item that takes a new value only inside [m_min, m_max].
+// A number item that takes a new value only inside its range.
 class ConfigNumberItem : public PropertyGridNumberItem
 {
 public:
     ConfigNumberItem(const QString &caption, uint32_t *bound) : PropertyGridNumberItem(caption, bound) {}
     void OnValueChanged(const QString &text) override;
+    void SetRange(uint32_t min, uint32_t max)
+    {
+        m_min = min;
+        m_max = max;
+    }
 
+private:
     uint32_t m_min = 0;
     uint32_t m_max = 0;
 };
@@ -56,8 +62,8 @@ class PropertiesPane : public QWidget
 public:
     explicit PropertiesPane(QWidget *parent = nullptr);
 
-    PropertyGrid *Grid() const { return m_wndGrid; }
-    QToolBar *ToolBar() const { return m_wndToolBar; }
+    PropertyGrid *Grid() const { return m_grid; }
+    QToolBar *ToolBar() const { return m_toolBar; }
     QAction *Action(unsigned id) const;
     // Where the keyboard goes when the pane is entered.
     QWidget *FocusTarget() const;
@@ -75,8 +81,8 @@ private:
     // Every text of the pane, in the language in use.
     void Retranslate();
 
-    PropertyGrid *m_wndGrid;
-    QToolBar *m_wndToolBar;
+    PropertyGrid *m_grid;
+    QToolBar *m_toolBar;
     QAction *m_sortCategorized;
     QAction *m_sortAlphabetical;
     QAction *m_pages;
