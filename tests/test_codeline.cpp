@@ -4,6 +4,7 @@
 
 #include "codeline.h"
 #include "codetable.h"
+#include "shownwords.h"
 #include "editorconfig.h"
 #include "gamenames.h"
 #include "gametext.h"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "codetable.h"
+#include "shownwords.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "charlistflags.h"
 #include "codeeditdialog.h"
 #include "codetable.h"
+#include "shownwords.h"
 #include "messages.h"
 #include "paramformat.h"
 #include "paramkinds.h"

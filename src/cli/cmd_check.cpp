@@ -10,6 +10,7 @@
 #include "problemchecker.h"
 #include "scenario.h"
 #include "scenariotree.h"
+#include "shownwords.h"
 
 namespace {
 

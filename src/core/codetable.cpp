@@ -59,12 +59,6 @@ const char16_t *GetCodeName(int64_t code)
     return nullptr;
 }
 
-QString CodeNameString(int64_t code, Wording wording)
-{
-    const char16_t *name = GetCodeName(code);
-    return name ? QString::fromUtf16(WordIn(wording, name)) : QString();
-}
-
 int CodeParamCount(int64_t code)
 {
     return IsRealCode(code) ? int(kCodeDefs[code].paramCount) : 0;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <QString>
 
-#include "shownwords.h"
+#include "wording.h"
 
 constexpr int CODE_COUNT = 122;          // real codes are 0..121
 constexpr int PARAM_KIND_TOTAL = 1271;   // parameters of all codes together
@@ -36,9 +36,6 @@ struct CodeDef {
 
 // Name of a code, "Scene"/"Section" for the pseudo-codes, nullptr otherwise.
 const char16_t *GetCodeName(int64_t code);
-// The name as a QString in the wording asked for; a null QString where
-// there is no name.
-QString CodeNameString(int64_t code, Wording wording);
 
 int CodeParamCount(int64_t code);
 int CodeParamKind(int64_t code, int64_t i);     // -1 when out of range

@@ -399,7 +399,7 @@ void ProblemChecker::CheckRecord(TreeItem item, std::vector<Problem> &out, int &
     else if (const auto f = m_foreign.find(item); f != m_foreign.end() && f->second.target == target) {
         const auto code = [](uint32_t c) {
             const char16_t *name = GetCodeName(c);
-            return QCoreApplication::translate("Core", "코드 %1 %2").arg(c).arg(name ? QString::fromUtf16(ShownWord(name)) : QString());
+            return QCoreApplication::translate("Core", "코드 %1 %2").arg(c).arg(name ? QCoreApplication::translate("Words", QString::fromUtf16(name).toUtf8().constData()) : QString());
         };
         out.push_back({item, ProblemSeverity::Warning,
                        QCoreApplication::translate("Core", "다른 문서에서 붙여 넣은 이동: 그 문서에서는 %1(으)로 갔으나 여기서는 %2(으)로 감")

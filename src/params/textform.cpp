@@ -17,6 +17,7 @@
 
 #include "bigarray.h"
 #include "codetable.h"
+#include "shownwords.h"
 #include "gametext.h"
 #include "paramkinds.h"
 #include "scenario.h"

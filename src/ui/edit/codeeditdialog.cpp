@@ -9,6 +9,7 @@
 #include <QListWidget>
 
 #include "codetable.h"
+#include "shownwords.h"
 #include "gametext.h"
 #include "messages.h"
 #include "paramformat.h"

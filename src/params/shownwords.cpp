@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include "codetable.h"
+
 namespace {
 
 // The translations looked up so far, by the address of the word. Emptied
@@ -56,4 +58,10 @@ const char16_t *ShownWord(const char16_t *word)
         cache->setParent(QCoreApplication::instance());
     }
     return cache->Look(word);
+}
+
+QString CodeNameString(int64_t code, Wording wording)
+{
+    const char16_t *name = GetCodeName(code);
+    return name ? QString::fromUtf16(WordIn(wording, name)) : QString();
 }

@@ -4,18 +4,11 @@
 // listings (the text export, the command-line tool's dump, export and grep)
 // keep the source texts, which are data.
 
+#include <cstdint>
+
 #include <QString>
 
-// Marks a word of the vocabulary: the build's lupdate reads it as
-// QT_TRANSLATE_NOOP(context, text), the compiler sees a UTF-16 literal. The
-// words are looked up in the context "Words".
-#define SHOWN_WORD(context, text) u"" text
-
-// Which texts a line or value is written in.
-enum class Wording {
-    Source,   // the source texts, whatever the language (listings, files)
-    Shown,    // the installed translation where there is one (the window)
-};
+#include "wording.h"
 
 // The translation of a marked word in the installed language, or the word
 // itself. word must be a marked literal: results are kept by its address and
@@ -26,3 +19,7 @@ inline const char16_t *WordIn(Wording wording, const char16_t *word)
 {
     return wording == Wording::Shown ? ShownWord(word) : word;
 }
+
+// A code's name ("Scene"/"Section" for the pseudo-codes) in the wording asked
+// for; a null QString where there is no name.
+QString CodeNameString(int64_t code, Wording wording);
