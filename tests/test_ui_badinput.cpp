@@ -171,15 +171,15 @@ TEST_F(BadInput, CommandLineAndRecentFilesReportAndGoOn)
         EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("장치나 파이프")));
         EXPECT_TRUE(boxes[2].text.contains(QStringLiteral("폴더는 열 수 없습니다")));
         EXPECT_EQ(app.FailedFiles(), (QStringList{image, QStringLiteral("/dev/zero"), dir.path()}));
-        ASSERT_EQ(app.MainFrame()->Documents()->Children().size(), 1);
+        ASSERT_EQ(app.Window()->Documents()->Children().size(), 1);
         EXPECT_EQ(app.RecentFiles()->Files(), QStringList{good});
 
         // The remembered file became something else: reported and dropped from the list.
-        ASSERT_TRUE(app.MainFrame()->Documents()->CloseAllDocuments());
+        ASSERT_TRUE(app.Window()->Documents()->CloseAllDocuments());
         ASSERT_TRUE(WriteAll(good, {}));
         boxes.clear();
         QAction *entry = nullptr;
-        for (QAction *a : app.MainFrame()->MenuBarMenus()[0]->actions())
+        for (QAction *a : app.Window()->MenuBarMenus()[0]->actions())
             if (a->text().startsWith(QStringLiteral("&1 ")))
                 entry = a;
         ASSERT_NE(entry, nullptr);

@@ -200,7 +200,7 @@ TEST_F(Frame, StartsWithOneNewDocumentAndThePaneOnTheRight)
 {
     QuillmarkApplication app(SettingsFile());
     ASSERT_TRUE(app.InitInstance({}));
-    MainWindow *f = app.MainFrame();
+    MainWindow *f = app.Window();
     QApplication::processEvents();
     ASSERT_EQ(f->Documents()->Children().size(), 1);
     EXPECT_EQ(f->Documents()->TabBar()->count(), 1);
@@ -254,7 +254,7 @@ TEST_F(Frame, FileThatCannotBeOpenedAtStartUpIsReportedAndTheRestOpens)
     EXPECT_TRUE(boxes[0].text.startsWith(missing)) << boxes[0].text.toStdString();
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("파일을 열 수 없습니다"))) << boxes[0].text.toStdString();
     EXPECT_EQ(app.FailedFiles(), QStringList{missing});
-    MainWindow *f = app.MainFrame();
+    MainWindow *f = app.Window();
     EXPECT_TRUE(f->isVisible());
     ASSERT_EQ(f->Documents()->Children().size(), 1);
     EXPECT_EQ(f->Documents()->Children()[0]->GetDocument()->GetPathName(), good);

@@ -226,7 +226,7 @@ TEST_F(Recovery, KilledEditorsEditsComeBackAndSaveWhereTheyBelong)
     EXPECT_TRUE(listed.filter(QStringLiteral("새 문서")).size() == 1);
     EXPECT_TRUE(listed.join(QLatin1Char('\n')).contains(QStringLiteral("삭제"))) << listed.join(QLatin1Char('\n')).toStdString();
 
-    MainWindow *frame = app.MainFrame();
+    MainWindow *frame = app.Window();
     ASSERT_EQ(frame->Documents()->Children().size(), 3);
     for (DocumentFrame *child : frame->Documents()->Children()) {
         ScenarioDocument *doc = child->GetDocument();
@@ -283,7 +283,7 @@ TEST_F(Recovery, FileChangedSinceItWasReadIsAskedAbout)
     QuillmarkApplication app(dir.filePath(QStringLiteral("settings.ini")));
     ASSERT_TRUE(app.InitInstance({}));
     QTest::qWait(400);   // the disk watch settles
-    ASSERT_EQ(app.MainFrame()->Documents()->Children().size(), 1);
+    ASSERT_EQ(app.Window()->Documents()->Children().size(), 1);
     ASSERT_FALSE(env.boxes.empty());
     EXPECT_TRUE(env.boxes[0].text.contains(QDir::toNativeSeparators(a))) << env.boxes[0].text.toStdString();
     EXPECT_EQ(Bytes(a), other);
@@ -307,7 +307,7 @@ TEST_F(Recovery, TwoJournalsOfOneFileDoNotShareIt)
     WhenDialogOpens([](RecoveryDialog *dlg) { ASSERT_NE(dlg, nullptr); QTest::keyClick(dlg->findChild<QTreeWidget *>(), Qt::Key_Return); });
     QuillmarkApplication app(dir.filePath(QStringLiteral("settings.ini")));
     ASSERT_TRUE(app.InitInstance({}));
-    const QList<DocumentFrame *> children = app.MainFrame()->Documents()->Children();
+    const QList<DocumentFrame *> children = app.Window()->Documents()->Children();
     ASSERT_EQ(children.size(), 2);
     EXPECT_EQ(children[0]->GetDocument()->GetPathName(), a);
     EXPECT_TRUE(children[1]->GetDocument()->GetPathName().isEmpty());
@@ -333,8 +333,8 @@ TEST_F(Recovery, ARunningEditorsJournalsAreNotOfferedAndDiscardRemovesThem)
         ASSERT_TRUE(second.InitInstance({}));
         QApplication::processEvents();
         EXPECT_FALSE(opened);
-        ASSERT_EQ(second.MainFrame()->Documents()->Children().size(), 1);
-        EXPECT_TRUE(second.MainFrame()->Documents()->Children()[0]->GetDocument()->GetPathName().isEmpty());
+        ASSERT_EQ(second.Window()->Documents()->Children().size(), 1);
+        EXPECT_TRUE(second.Window()->Documents()->Children()[0]->GetDocument()->GetPathName().isEmpty());
         second.ExitInstance();
     }
     EXPECT_EQ(JournalFiles(folder).size(), 1);   // the running editor's, kept
@@ -348,8 +348,8 @@ TEST_F(Recovery, ARunningEditorsJournalsAreNotOfferedAndDiscardRemovesThem)
     });
     QuillmarkApplication third(dir.filePath(QStringLiteral("settings.ini")));
     ASSERT_TRUE(third.InitInstance({}));
-    ASSERT_EQ(third.MainFrame()->Documents()->Children().size(), 1);
-    EXPECT_FALSE(third.MainFrame()->Documents()->Children()[0]->GetDocument()->IsModified());
+    ASSERT_EQ(third.Window()->Documents()->Children().size(), 1);
+    EXPECT_FALSE(third.Window()->Documents()->Children()[0]->GetDocument()->IsModified());
     EXPECT_TRUE(JournalFiles(folder).isEmpty());
     EXPECT_EQ(JournalFiles(folder, QStringLiteral("*.lock")).size(), 1);   // the third's own
     third.ExitInstance();
@@ -554,7 +554,7 @@ TEST(RecoveryChild, Run)
     qputenv("XDG_STATE_HOME", state);
     QuillmarkApplication app(QDir(own).filePath(QStringLiteral("settings.ini")));
     ASSERT_TRUE(app.InitInstance({}));
-    MainWindow *frame = app.MainFrame();
+    MainWindow *frame = app.Window();
     int variant = 0;
     for (const QString &file : QString::fromLocal8Bit(files).split(QLatin1Char('\n'))) {
         DocumentFrame *child = file.isEmpty() ? frame->Documents()->NewDocument() : frame->Documents()->OpenDocumentFile(file);

@@ -31,7 +31,7 @@ public:
     // Writes the configuration back.
     void ExitInstance();
 
-    MainWindow *MainFrame() const { return m_frame.get(); }
+    MainWindow *Window() const { return m_frame.get(); }
     DocumentManager *Documents() const { return m_documents.get(); }
     RecentFileList *RecentFiles() const { return m_recent.get(); }
     // Files named on the command line that could not be opened.

@@ -118,7 +118,7 @@ MainWindow::MainWindow(RecentFileList *recent, DocumentManager *documents, QWidg
 
 MainWindow::~MainWindow()
 {
-    // The document windows and the panes go with the frame; they have nothing
+    // The document windows and the panes go with the window; they have nothing
     // left to tell it.
     disconnect(m_documents, nullptr, this, nullptr);
     delete std::exchange(m_panes, nullptr);
