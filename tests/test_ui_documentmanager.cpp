@@ -1,6 +1,7 @@
-// A document's file changed or removed on disk by another program while it is
-// open: the stamp that tells a change from a touch, the watch, and the
-// questions the window asks (answered by the message hook).
+// The document manager: the documents it owns from creation to close, and a
+// document's file changed or removed on disk by another program while it is
+// open (the stamp that tells a change from a touch, the watch, and the
+// questions asked, answered by the message hook).
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include "documentframe.h"
+#include "documentmanager.h"
 #include "commandids.h"
 #include "diskfilewatch.h"
 #include "editorconfig.h"
@@ -23,6 +25,7 @@
 #include "scenarioview.h"
 #include "scenariobuilder.h"
 #include "testfiles.h"
+#include "treecommands.h"
 #include "uiapp.h"
 #include "windowtest.h"
 
@@ -459,6 +462,55 @@ TEST_F(DiskFrame, ActivatingTheWindowChecksTheFile)
     // The notifications that follow find nothing new.
     QTest::qWait(SETTLED_MS);
     EXPECT_EQ(boxes.size(), 1u);
+}
+
+// The document manager works without a window: it makes and opens
+// documents with the program's formats and one clipboard, replaces the
+// untouched new document by the first file opened, tells of edits, and asks
+// before it closes a modified document.
+TEST(DocumentManagerAlone, OwnsItsDocumentsFromCreationToClose)
+{
+    UiApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    WindowTestEnv env;
+    env.Install(dir.filePath(QStringLiteral("Quillmark.ini")));
+    {
+        DocumentManager docs;
+        ASSERT_NE(docs.Formats().TextForm(), nullptr);
+        DocumentFrame *fresh = docs.NewDocument();
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(&fresh->GetDocument()->Clipboard(), &docs.Clipboard());
+
+        const QString path = dir.filePath(QStringLiteral("a.eex"));
+        ASSERT_TRUE(WriteAll(path, Original()));
+        DocumentFrame *opened = docs.OpenDocumentFile(path);
+        ASSERT_NE(opened, nullptr);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(docs.Children().size(), 1);
+        EXPECT_EQ(docs.Children()[0], opened);
+        EXPECT_EQ(docs.TabBar()->tabText(0), QStringLiteral("a.eex"));
+        EXPECT_EQ(docs.ChildOf(opened->GetDocument()), opened);
+        EXPECT_EQ(docs.OpenDocumentFile(path), opened);   // open already: the same window
+
+        QSignalSpy problems(&docs, &DocumentManager::problemsMayHaveChanged);
+        ScenarioDocument *doc = opened->GetDocument();
+        const TreeItem nine = doc->Tree().FindItemByRecord(4);
+        ASSERT_FALSE(TreeCommands(*doc).ReplaceParams(nine, P32(77)).Refused());
+        EXPECT_GE(problems.count(), 1);
+        EXPECT_TRUE(doc->IsModified());
+
+        env.answers = {QMessageBox::Cancel};
+        EXPECT_FALSE(docs.CloseAllDocuments());
+        EXPECT_EQ(docs.Children().size(), 1);
+        env.answers = {QMessageBox::No};
+        EXPECT_TRUE(docs.CloseAllDocuments());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(docs.Children().isEmpty());
+        EXPECT_EQ(env.boxes.size(), 2u);   // the save prompt, asked twice
+        EXPECT_EQ(ReadAll(path), Original());
+    }
+    env.Uninstall();
 }
 
 }   // namespace

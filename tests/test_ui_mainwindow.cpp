@@ -201,6 +201,8 @@ TEST_F(Frame, StartsWithOneNewDocumentAndThePaneOnTheRight)
     QuillmarkApplication app(SettingsFile());
     ASSERT_TRUE(app.InitInstance({}));
     MainWindow *f = app.Window();
+    // The one document manager, made at start-up and handed to the window.
+    EXPECT_EQ(f->Documents(), app.Documents());
     QApplication::processEvents();
     ASSERT_EQ(f->Documents()->Children().size(), 1);
     EXPECT_EQ(f->Documents()->TabBar()->count(), 1);

@@ -39,7 +39,7 @@ namespace {
 QApplication &App()
 {
     static int argc = 1;
-    static char name[] = "test_ui_plotwrightview";
+    static char name[] = "test_ui_scenarioview";
     static char *argv[] = {name, nullptr};
     static QApplication *app = new QApplication(argc, argv);
     return *app;
