@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "scenariodocument.h"
+#include "textform.h"
 #include "programrun.h"
 #include "scenariobuilder.h"
 #include "testfiles.h"
@@ -196,6 +198,45 @@ TEST_F(Doc, RefusedSaveKeepsEverything)
 }
 
 // ---- quillmark-cli ----
+
+
+// A document reads the format its file's first bytes are in, with the formats
+// it was handed: a text form is read in pieces, and the watch on its file
+// knows exactly the bytes read (a touch is no change, other bytes are).
+TEST_F(Doc, OpensTheFormatItsBytesAreInAndWatchesWhatItRead)
+{
+    doc.SetWatchDiskFile(true);
+    const QString qmt = Path(QStringLiteral("a.qmt"));
+    const QByteArray text = "#quillmark-text 1\nscene\n  section\n    2 \"x\"\n    0\n      9 5\n      0\n";
+    ASSERT_TRUE(WriteAll(qmt, text));
+    // With the scenario file format only, a text form is no scenario.
+    ScenarioDocument::OpenResult r = doc.OnOpenDocument(qmt);
+    EXPECT_FALSE(r.opened);
+    EXPECT_TRUE(r.notScenario);
+
+    ScenarioFormats formats;
+    AddTextForm(formats);
+    doc.SetFormats(&formats);
+    r = doc.OnOpenDocument(qmt);
+    ASSERT_TRUE(r.opened) << r.message.toStdString();
+    EXPECT_TRUE(doc.IsTextForm());
+    ASSERT_EQ(doc.GetScenario().GetCount(), 6);
+    EXPECT_EQ(doc.GetScenario().GetCode(4), 9);
+    EXPECT_EQ(doc.KnownHash(), QCryptographicHash::hash(text, QCryptographicHash::Md4));
+
+    ASSERT_TRUE(WriteAll(qmt, text));   // the same bytes again
+    EXPECT_EQ(doc.CheckDiskFile(), DiskFileWatch::Unchanged);
+    QByteArray other = text;
+    other.replace("9 5", "9 56");   // another size: the change shows in the stat at once
+    ASSERT_TRUE(WriteAll(qmt, other));
+    EXPECT_EQ(doc.CheckDiskFile(), DiskFileWatch::Changed);
+
+    // Saved under a name no format claims, it becomes a scenario file.
+    const QString eex = Path(QStringLiteral("b.eex"));
+    ASSERT_TRUE(doc.OnSaveDocument(eex).ok);
+    EXPECT_FALSE(doc.IsTextForm());
+    EXPECT_TRUE(ReadAll(eex).startsWith("EEX"));
+}
 
 class Cli : public ::testing::Test
 {

@@ -150,3 +150,23 @@ void DiskFileWatch::Poll()
     if (news)
         emit stateChanged(state);
 }
+
+HashingReader::HashingReader(QIODevice &source) : m_source(source), m_hash(HASH)
+{
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+QByteArray HashingReader::Result() const
+{
+    return m_hash.result();
+}
+
+qint64 HashingReader::readData(char *data, qint64 maxSize)
+{
+    const qint64 got = m_source.read(data, maxSize);
+    if (got > 0)
+        m_hash.addData(QByteArrayView(data, got));
+    else if (got < 0)
+        setErrorString(m_source.errorString());
+    return got;
+}

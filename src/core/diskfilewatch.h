@@ -19,8 +19,10 @@
 // notifications alone.
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFileSystemWatcher>
+#include <QIODevice>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -52,6 +54,10 @@ public:
     void SetWritten(const QString &path);
     // No file: a new document.
     void Clear();
+    // The hash the watch compares files by: of bytes in memory, and of a
+    // device's bytes as they are read through a HashingReader.
+    static QByteArray HashOf(const QByteArray &bytes);
+
     // The file as last read or written: its stat and the hash of its bytes.
     Stat KnownStat() const { return m_stat; }
     QByteArray KnownHash() const { return m_hash; }
@@ -78,7 +84,6 @@ private:
     State Compare(const Stat &now);
     void Rewatch();
     void Reset(const QString &path, const Stat &stat, const QByteArray &hash);
-    static QByteArray HashOf(const QByteArray &bytes);
     static QByteArray HashFile(const QString &path);
 
     QString m_path;
@@ -91,4 +96,28 @@ private:
     QByteArray m_reportedHash;
     QFileSystemWatcher m_watcher;
     QTimer m_settle;
+};
+
+// Reads a device through, hashing every byte that passes as the watch hashes
+// a file: a document reads a large file in pieces and still knows what it read.
+class HashingReader : public QIODevice
+{
+public:
+    // source is open for reading; this opens itself.
+    explicit HashingReader(QIODevice &source);
+    // The hash of everything read so far.
+    QByteArray Result() const;
+
+    bool isSequential() const override { return m_source.isSequential(); }
+    qint64 size() const override { return m_source.size(); }
+    qint64 bytesAvailable() const override { return m_source.bytesAvailable() + QIODevice::bytesAvailable(); }
+    bool waitForReadyRead(int msecs) override { return m_source.waitForReadyRead(msecs); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QIODevice &m_source;
+    QCryptographicHash m_hash;
 };

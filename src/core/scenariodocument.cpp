@@ -154,7 +154,7 @@ ScenarioDocument::OpenResult ScenarioDocument::OnOpenDocument(const QString &pat
     if (!result.message.isNull())
         return result;
     Scenario scn;
-    const ScenarioFormat::ReadOutcome read = format->Read(path, scn);
+    const ScenarioFormat::ReadOutcome read = format->Read(path, scn, m_watch != nullptr);
     result.message = read.message;
     if (!read.read)
         return result;
@@ -167,7 +167,7 @@ ScenarioDocument::OpenResult ScenarioDocument::OnOpenDocument(const QString &pat
     m_tree.BuildTree(m_scenario);
     SetPathName(path);
     if (m_watch)
-        m_watch->SetRead(m_path, before, read.bytes);
+        m_watch->SetKnown(m_path, before, read.hash);
     m_history.Clear();
     emit treeRebuilt();
     return result;

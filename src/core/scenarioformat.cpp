@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "diskfilewatch.h"
 #include "scenario.h"
 
 bool ScenarioFileFormat::Recognizes(QByteArrayView head) const
@@ -15,7 +16,7 @@ bool ScenarioFileFormat::Recognizes(QByteArrayView head) const
            !probe.LastLoadHadNoMagic();
 }
 
-ScenarioFormat::ReadOutcome ScenarioFileFormat::Read(const QString &path, Scenario &scn) const
+ScenarioFormat::ReadOutcome ScenarioFileFormat::Read(const QString &path, Scenario &scn, bool hash) const
 {
     ReadOutcome result;
     Scenario loaded;
@@ -29,7 +30,8 @@ ScenarioFormat::ReadOutcome ScenarioFileFormat::Read(const QString &path, Scenar
     result.read = true;
     result.partial = !ok;
     result.message = scn.GetErrorText();
-    result.bytes = scn.Image();
+    if (hash)
+        result.hash = DiskFileWatch::HashOf(scn.Image());
     return result;
 }
 

@@ -36,11 +36,12 @@ public:
         bool read = false;      // false: nothing was read (message says why)
         bool partial = false;   // read, but only part of the file (message says why)
         QString message;        // null when there is nothing to say
-        QByteArray bytes;       // the file's bytes as read (the disk watch hashes them)
+        QByteArray hash;        // of the bytes read, when asked for (DiskFileWatch::HashOf)
     };
     // Reads a regular file this format recognizes into scn, records in the
-    // order the tree built from them shows. scn is left alone when nothing is read.
-    virtual ReadOutcome Read(const QString &path, Scenario &scn) const = 0;
+    // order the tree built from them shows; with hash, also the hash of the
+    // bytes it read. scn is left alone when nothing is read.
+    virtual ReadOutcome Read(const QString &path, Scenario &scn, bool hash = false) const = 0;
     // The same from bytes in memory (a recovery journal's); false with why.
     virtual bool ReadBytes(const QByteArray &bytes, Scenario &scn, QString &why) const = 0;
     // A save: the checks and the record order of every save, then this
@@ -58,7 +59,7 @@ public:
     bool Recognizes(QByteArrayView head) const override;
     // None: it is what a name no other format claims gets.
     bool ClaimsPath(const QString &) const override { return false; }
-    ReadOutcome Read(const QString &path, Scenario &scn) const override;
+    ReadOutcome Read(const QString &path, Scenario &scn, bool hash = false) const override;
     bool ReadBytes(const QByteArray &bytes, Scenario &scn, QString &why) const override;
     SaveOutcome Save(ScenarioTree &tree, Scenario &scn, const QString &path,
                      const SaveDeviceWrapper &wrap = {}) const override;

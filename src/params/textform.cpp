@@ -16,6 +16,7 @@
 #include <QStringDecoder>
 
 #include "bigarray.h"
+#include "diskfilewatch.h"
 #include "codetable.h"
 #include "shownwords.h"
 #include "gametext.h"
@@ -912,7 +913,7 @@ bool TextFormFormat::ClaimsPath(const QString &path) const
     return path.endsWith(QLatin1String(".qmt"), Qt::CaseInsensitive);
 }
 
-ScenarioFormat::ReadOutcome TextFormFormat::Read(const QString &path, Scenario &scn) const
+ScenarioFormat::ReadOutcome TextFormFormat::Read(const QString &path, Scenario &scn, bool hash) const
 {
     ReadOutcome result;
     QFile f(path);
@@ -921,16 +922,21 @@ ScenarioFormat::ReadOutcome TextFormFormat::Read(const QString &path, Scenario &
                                                       QCoreApplication::translate("Core", "파일을 읽지 못했습니다."));
         return result;
     }
-    // Whole, so that the disk watch knows exactly the bytes that were read.
-    const QByteArray text = f.readAll();
-    QString why;
-    if (!ReadBytes(text, scn, why)) {
+    // In pieces; the disk watch gets the hash of exactly the bytes read.
+    HashingReader hashed(f);
+    QIODevice &in = hash ? static_cast<QIODevice &>(hashed) : f;
+    Scenario read;
+    ScenarioTree tree;
+    TextFormError error;
+    if (!FromText(in, read, tree, error)) {
         result.message = QCoreApplication::translate("Core", "%1\n텍스트 극본을 읽지 못했습니다: %2")
-                             .arg(QDir::toNativeSeparators(path), why);
+                             .arg(QDir::toNativeSeparators(path), error.ToString());
         return result;
     }
+    scn = std::move(read);
     result.read = true;
-    result.bytes = text;
+    if (hash)
+        result.hash = hashed.Result();
     return result;
 }
 

@@ -52,8 +52,8 @@ bool FromText(QIODevice &device, Scenario &scn, ScenarioTree &tree, TextFormErro
 // takes both kinds; the reader then says whether it knows the version).
 bool LooksLikeTextForm(QByteArrayView head);
 
-// The text form as a format of documents (.qmt): read whole, written in
-// pieces straight into the save file.
+// The text form as a format of documents (.qmt): read and written in pieces,
+// straight from and into the file.
 class TextFormFormat final : public ScenarioFormat
 {
 public:
@@ -61,7 +61,7 @@ public:
     bool Recognizes(QByteArrayView head) const override { return LooksLikeTextForm(head); }
     bool ClaimsPath(const QString &path) const override;
     bool IsText() const override { return true; }
-    ReadOutcome Read(const QString &path, Scenario &scn) const override;
+    ReadOutcome Read(const QString &path, Scenario &scn, bool hash = false) const override;
     bool ReadBytes(const QByteArray &bytes, Scenario &scn, QString &why) const override;
     SaveOutcome Save(ScenarioTree &tree, Scenario &scn, const QString &path,
                      const SaveDeviceWrapper &wrap = {}) const override;
