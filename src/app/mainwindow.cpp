@@ -137,7 +137,7 @@ void MainWindow::ConnectDocuments()
     connect(d, &DocumentManager::activeTitleChanged, this, &MainWindow::UpdateTitle);
     connect(d, &DocumentManager::documentAdded, this,
             [this](DocumentFrame *child) { child->GetView()->installEventFilter(this); });
-    connect(d, &DocumentManager::problemsMayHaveChanged, this, &MainWindow::RefreshProblems);
+    connect(d, &DocumentManager::problemsMayHaveChanged, this, &MainWindow::RefreshProblemCounts);
     connect(d, &DocumentManager::documentStateChanged, this, [this] {
         UpdateCommandIdPane();
         UpdateCommands();
@@ -171,7 +171,7 @@ void MainWindow::Retranslate()
     m_panes->Retranslate();
     UpdateCommands();
     UpdateCommandIdPane();
-    RefreshProblems();
+    RefreshProblemCounts();
 }
 
 void MainWindow::ChooseLanguage(const QString &choice)
@@ -369,7 +369,7 @@ void MainWindow::CycleFocus(bool forward)
 
 // ---------------------------------------------------------------- documents
 
-void MainWindow::RefreshProblems()
+void MainWindow::RefreshProblemCounts()
 {
     DocumentFrame *active = m_documents->ActiveChild();
     if (active) {
@@ -380,7 +380,6 @@ void MainWindow::RefreshProblems()
     } else {
         m_problemCount->clear();
     }
-    m_panes->RefreshProblems();
 }
 
 void MainWindow::OnGameFolderChanged()
@@ -392,7 +391,8 @@ void MainWindow::OnGameFolderChanged()
         c->GetView()->RefreshLines();
         c->GetDocument()->Problems().SetWarningRule(MakeParamWarningRule());
     }
-    RefreshProblems();
+    RefreshProblemCounts();
+    m_panes->RefreshProblems();
     QStringList missing;
     if (found.dataFile.isEmpty())
         missing << tr("data.e5 (인물과 물품의 이름)");
@@ -442,7 +442,7 @@ void MainWindow::OnActiveChildChanged()
     UpdateCommandIdPane();
     UpdateTitle();
     UpdateCommands();
-    RefreshProblems();
+    RefreshProblemCounts();
 }
 
 void MainWindow::ShowTabMenu(DocumentFrame *child, const QPoint &globalPos)

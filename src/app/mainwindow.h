@@ -115,8 +115,8 @@ private:
     void OnActiveChildChanged();
     // The game folder changed in the pane: its names tables are read.
     void OnGameFolderChanged();
-    // The status bar's counts of the active document and the problems pane, again.
-    void RefreshProblems();
+    // The status bar's counts of the active document, and its tree's marks, again.
+    void RefreshProblemCounts();
     void ShowPropertiesPane();
     void ShowTabMenu(DocumentFrame *child, const QPoint &globalPos);
     void CycleFocus(bool forward);

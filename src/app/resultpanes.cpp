@@ -15,10 +15,14 @@
 ResultPanes::ResultPanes(QMainWindow *window, DocumentManager *documents)
     : QObject(window), m_window(window), m_documents(documents)
 {
+    // The problems follow every edit and reading, and documents coming and going.
+    connect(documents, &DocumentManager::problemsMayHaveChanged, this, &ResultPanes::RefreshProblems);
+    connect(documents, &DocumentManager::activeChanged, this, &ResultPanes::RefreshProblems);
 }
 
 ResultPanes::~ResultPanes()
 {
+    disconnect(m_documents, nullptr, this, nullptr);
     // The docks go with the window; they have nothing left to tell us.
     for (QObject *dock : {static_cast<QObject *>(m_problemsDock), static_cast<QObject *>(m_searchDock)})
         if (dock)
