@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "benchmain.h"
 #include "benchscenario.h"
 #include "scenariodocument.h"
 #include "recoveryjournal.h"
@@ -108,13 +109,4 @@ BENCHMARK(BM_JournalWrite)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUILLMARK_BENCHMARK_MAIN_WITH_APP()

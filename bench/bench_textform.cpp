@@ -1,16 +1,21 @@
 // The text form of generated scenarios of 10 and 100 MB: ToText of a loaded
 // scenario, and FromText of that text with the save to bytes after it, in
 // memory; then file to file as quillmark-cli totext and fromtext do it (the
-// text export's benchmark writes its file too). The goal: each within twice
-// the text export's time (bench_export).
+// text export's benchmark writes its file too), and a text form opened as the
+// editor opens one. The goal: each within twice the text export's time
+// (bench_export).
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "benchmemory.h"
+#include "benchmain.h"
 #include "benchscenario.h"
 #include "scenario.h"
+#include "scenariodocument.h"
 #include "scenariotree.h"
 #include "scenariowriter.h"
 #include "textform.h"
@@ -107,23 +112,34 @@ void BM_ToTextFile(benchmark::State &state)
 }
 BENCHMARK(BM_ToTextFile)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// The benchmark's scenario as a text form in dir; empty, with the benchmark
+// skipped, when it cannot be made.
+QString WriteTextFile(benchmark::State &state, const QTemporaryDir &dir)
+{
+    const QByteArray &bytes = BenchScenario(int(state.range(0)));
+    Scenario loaded;
+    if (bytes.isEmpty() || !loaded.LoadFromBytes(bytes) || !dir.isValid()) {
+        state.SkipWithError("cannot prepare the scenario");
+        return {};
+    }
+    const QString path = dir.filePath(QStringLiteral("in.qmt"));
+    QString why;
+    if (!WriteFileAtomically(path, ToTextAsRead(loaded), why)) {
+        state.SkipWithError(qPrintable(why));
+        return {};
+    }
+    return path;
+}
+
 // quillmark-cli fromtext: a text file read in pieces, saved to a file.
 void BM_FromTextFile(benchmark::State &state)
 {
     const QByteArray &bytes = BenchScenario(int(state.range(0)));
-    Scenario loaded;
     QTemporaryDir dir;
-    if (bytes.isEmpty() || !loaded.LoadFromBytes(bytes) || !dir.isValid()) {
-        state.SkipWithError("cannot prepare the scenario");
+    const QString textPath = WriteTextFile(state, dir);
+    if (textPath.isEmpty())
         return;
-    }
-    const QString textPath = dir.filePath(QStringLiteral("in.qmt"));
     const QString outPath = dir.filePath(QStringLiteral("out.eex"));
-    QString why;
-    if (!WriteFileAtomically(textPath, ToTextAsRead(loaded), why)) {
-        state.SkipWithError(qPrintable(why));
-        return;
-    }
     for (auto _ : state) {
         QFile in(textPath);
         Scenario scn;
@@ -142,6 +158,36 @@ void BM_FromTextFile(benchmark::State &state)
 }
 BENCHMARK(BM_FromTextFile)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// The editor's Open of a text form: read in pieces through the document's
+// format, hashed for the disk watch, the tree built. peak_per_file says what
+// it holds at its peak against the scenario file's size.
+void BM_OpenTextFormDocument(benchmark::State &state)
+{
+    const QByteArray &bytes = BenchScenario(int(state.range(0)));
+    QTemporaryDir dir;
+    const QString textPath = WriteTextFile(state, dir);
+    if (textPath.isEmpty())
+        return;
+    ScenarioFormats formats;
+    AddTextForm(formats);
+    const auto open = [&] {
+        ScenarioDocument doc;
+        doc.SetFormats(&formats);
+        doc.SetWatchDiskFile(true);
+        return doc.OnOpenDocument(textPath).opened;
+    };
+    for (auto _ : state) {
+        if (!open()) {
+            state.SkipWithError("the text form did not open");
+            return;
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    benchmem::CountPeak(state, double(bytes.size()), open);
+}
+BENCHMARK(BM_OpenTextFormDocument)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+// The document's disk watch wants an application.
+QUILLMARK_BENCHMARK_MAIN_WITH_APP()
