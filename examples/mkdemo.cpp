@@ -133,7 +133,7 @@ public:
 
     void SetText(int i, int p, const char16_t *text)
     {
-        if (!m_scn.SeekParam(i, p) || !m_scn.WriteString(i, QString::fromUtf16(text)))
+        if (!m_scn.SeekParam(i, p) || !WriteGameString(m_scn, i, QString::fromUtf16(text)))
             Fail("text of code " + std::to_string(m_scn.GetCode(i)));
     }
 
@@ -150,7 +150,7 @@ private:
         bool ok = m_scn.SeekParam(i, p);
         switch (kind) {
         case KIND_STRING:
-            ok = ok && m_scn.WriteString(i, QString::fromUtf16(kTexts[salt % kTextCount]));
+            ok = ok && WriteGameString(m_scn, i, QString::fromUtf16(kTexts[salt % kTextCount]));
             break;
         case KIND_INT32:
         case KIND_VAR_INT32:

@@ -12,6 +12,7 @@
 #include "scenariodocument.h"
 #include "scenariobuilder.h"
 #include "treecommands.h"
+#include "gametext.h"
 
 using namespace qmtest;
 
@@ -410,7 +411,7 @@ TEST_F(TreeCommandsTest, TwoPastesGiveIndependentRecords)
 
     // Editing one copy's string does not change the other.
     ASSERT_TRUE(doc.GetScenario().SeekParam(ra, 0));
-    ASSERT_TRUE(doc.GetScenario().WriteString(ra, QStringLiteral("changed")));
+    ASSERT_TRUE(WriteGameString(doc.GetScenario(), ra, QStringLiteral("changed")));
     ASSERT_TRUE(doc.GetScenario().SeekParam(rb, 0));
     QByteArray text;
     ASSERT_TRUE(doc.GetScenario().ReadStringAtCursor(text));

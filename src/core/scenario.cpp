@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "gametext.h"
 
 #include "scenariobytes.h"
 
@@ -524,7 +523,7 @@ bool Scenario::WriteRectAtCursor(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     return all;
 }
 
-bool Scenario::WriteString(int i, const QString &text)
+bool Scenario::WriteStringBytes(int i, QByteArray bytes)
 {
     if (i != m_cursorRecord || !HaveBytes(2))
         return false;
@@ -532,9 +531,6 @@ bool Scenario::WriteString(int i, const QString &text)
         return false;
     const int w = ParamWidthAtCursor(KIND_STRING);
     if (w < 3)
-        return false;
-    QByteArray bytes;
-    if (!EncodeGameText(text, bytes))
         return false;
     // A zero byte would end the string early and the rest would be read as
     // the bytes of the parameters after it.

@@ -159,10 +159,11 @@ public:
     bool WriteParamU16(int i, int p, uint16_t value);
     bool WriteU32AtCursor(uint32_t value);
     bool WriteRectAtCursor(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-    // Replaces the string at the cursor of record i. False when the tag is
-    // not the string tag or the text cannot be stored in the game's code page
-    // (a character outside it, or a zero character, which would end the string).
-    bool WriteString(int i, const QString &text);
+    // Replaces the string at the cursor of record i with bytes already in the
+    // game's code page (line breaks as CR LF or LF; stored as LF). False when
+    // the tag is not the string tag or the bytes hold a zero, which would end
+    // the string. WriteGameString (gametext.h) encodes a text first.
+    bool WriteStringBytes(int i, QByteArray bytes);
 
     bool ReadVarLists(int i, std::vector<uint16_t> &a, std::vector<uint16_t> &b) const;
     bool WriteVarLists(int i, const std::vector<uint16_t> &a, const std::vector<uint16_t> &b);

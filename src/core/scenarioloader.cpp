@@ -19,7 +19,6 @@
 #define QUILLMARK_TAG_VECTORS 0
 #endif
 
-#include "gametext.h"
 #include "scenariobytes.h"
 
 namespace {

@@ -225,7 +225,7 @@ bool CodeEditStringBox::CommitValue()
         return false;
     if (!m_scenario->SeekParam(m_record, m_param))
         return false;
-    return m_scenario->WriteString(m_record, WindowText());
+    return WriteGameString(*m_scenario, m_record, WindowText());
 }
 
 void CodeEditStringBox::Revalidate()

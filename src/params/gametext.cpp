@@ -1,5 +1,7 @@
 #include "gametext.h"
 
+#include "scenario.h"
+
 #include <optional>
 
 #include <QStringDecoder>
@@ -74,4 +76,10 @@ bool EncodeGameText(const QString &text, QByteArray &out)
         return false;
     out = bytes;
     return true;
+}
+
+bool WriteGameString(Scenario &scn, int i, const QString &text)
+{
+    QByteArray bytes;
+    return EncodeGameText(text, bytes) && scn.WriteStringBytes(i, bytes);
 }

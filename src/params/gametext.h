@@ -28,3 +28,10 @@ QString DecodeGameText(const QByteArray &bytes);
 // Text to the game's code page. Returns false, and leaves out untouched,
 // when a character has no representation in that code page.
 bool EncodeGameText(const QString &text, QByteArray &out);
+
+class Scenario;
+// Replaces the string at the cursor of record i of scn with text in the
+// game's code page. False when the tag is not the string tag or the text
+// cannot be stored (a character outside the code page, or a zero character,
+// which would end the string).
+bool WriteGameString(Scenario &scn, int i, const QString &text);
