@@ -19,6 +19,7 @@
 #include "scenariotree.h"
 #include "scenariowriter.h"
 #include "textform.h"
+#include "textformformat.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "scenariodocument.h"
 #include "textform.h"
+#include "textformformat.h"
 #include "programrun.h"
 #include "scenariobuilder.h"
 #include "testfiles.h"

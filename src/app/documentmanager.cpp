@@ -21,7 +21,7 @@
 #include "scenariodocument.h"
 #include "scenarioview.h"
 #include "textexport.h"
-#include "textform.h"
+#include "textformformat.h"
 
 namespace {
 QString ScenarioFilter()

@@ -1,21 +1,16 @@
 #include "mainwindow.h"
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include <QAccessible>
-#include <QActionGroup>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,7 +20,6 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QShowEvent>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabBar>
@@ -39,7 +33,6 @@
 #include "commandtable.h"
 #include "edithistory.h"
 #include "editorconfig.h"
-#include "filedialogs.h"
 #include "gamenames.h"
 #include "language.h"
 #include "messages.h"
@@ -47,15 +40,8 @@
 #include "scenarioview.h"
 #include "propertiespane.h"
 #include "recentfilelist.h"
-#include "recoverydialog.h"
-#include "scenariosearch.h"
 #include "paramwarnings.h"
-#include "problemspane.h"
 #include "resultpanes.h"
-#include "searchpane.h"
-#include "searchresultmodel.h"
-#include "textexport.h"
-#include "textform.h"
 
 namespace {
 

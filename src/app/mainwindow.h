@@ -1,44 +1,33 @@
 #pragma once
-// The main window: menus, tool bar, two-pane status bar, the documents as
-// tabs and the docking pane "속성". One action per command number serves the
-// menus, the tool bar, the context menus and the keys; the active view says
-// which of its commands are enabled and carries them out.
+// The main window: the widgets around the documents (menus, tool bar,
+// two-pane status bar, the docking pane "속성" and the panes at the bottom),
+// language and settings. It only wires: the document manager owns the
+// documents and their tabs, the action manager the commands' actions,
+// MainMenus the menus, ResultPanes the search and problems panes.
 
-#include <QHash>
-#include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QPointer>
 
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "actionmanager.h"
 #include "documentmanager.h"
 #include "mainmenus.h"
 #include "resultpanes.h"
-#include "scenariotree.h"
-#include "searchjob.h"
 
 class DocumentFrame;
-class ScenarioDocument;
-class ScenarioView;
-
-
 class PropertiesPane;
-class SearchPane;
 class ProblemsPane;
-
 class RecentFileList;
+class ScenarioView;
+class SearchPane;
 class QAction;
 class QDockWidget;
 class QLabel;
 class QMdiArea;
 class QMenu;
 class QSettings;
-class QTabBar;
 class QToolBar;
 
 class MainWindow : public QMainWindow
@@ -46,7 +35,6 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // recent may be null (no recent-file list).
     // recent may be null (no recent-file list); documents null: the window
     // makes a document manager of its own.
     explicit MainWindow(RecentFileList *recent = nullptr, DocumentManager *documents = nullptr,

@@ -9,7 +9,7 @@
 #include "commands.h"
 #include "language.h"
 #include "scenarioformat.h"
-#include "textform.h"
+#include "textformformat.h"
 
 namespace {
 

@@ -10,13 +10,10 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QIODevice>
 #include <QStringDecoder>
 
 #include "bigarray.h"
-#include "diskfilewatch.h"
 #include "codetable.h"
 #include "shownwords.h"
 #include "gametext.h"
@@ -906,68 +903,6 @@ bool ReadTyped(LineReader &in, uint32_t code, Block &params, std::vector<Pending
 bool LooksLikeTextForm(QByteArrayView head)
 {
     return head.startsWith(TEXT_FORM_SIGNATURE);
-}
-
-bool TextFormFormat::ClaimsPath(const QString &path) const
-{
-    return path.endsWith(QLatin1String(".qmt"), Qt::CaseInsensitive);
-}
-
-ScenarioFormat::ReadOutcome TextFormFormat::Read(const QString &path, Scenario &scn, bool hash) const
-{
-    ReadOutcome result;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        result.message = QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(path),
-                                                      QCoreApplication::translate("Core", "파일을 읽지 못했습니다."));
-        return result;
-    }
-    // In pieces; the disk watch gets the hash of exactly the bytes read.
-    HashingReader hashed(f);
-    QIODevice &in = hash ? static_cast<QIODevice &>(hashed) : f;
-    Scenario read;
-    ScenarioTree tree;
-    TextFormError error;
-    if (!FromText(in, read, tree, error)) {
-        result.message = QCoreApplication::translate("Core", "%1\n텍스트 극본을 읽지 못했습니다: %2")
-                             .arg(QDir::toNativeSeparators(path), error.ToString());
-        return result;
-    }
-    scn = std::move(read);
-    result.read = true;
-    if (hash)
-        result.hash = hashed.Result();
-    return result;
-}
-
-bool TextFormFormat::ReadBytes(const QByteArray &bytes, Scenario &scn, QString &why) const
-{
-    Scenario read;
-    ScenarioTree tree;
-    TextFormError error;
-    if (!FromText(bytes, read, tree, error)) {
-        why = error.ToString();
-        return false;
-    }
-    scn = std::move(read);
-    return true;
-}
-
-SaveOutcome TextFormFormat::Save(ScenarioTree &tree, Scenario &scn, const QString &path,
-                                 const SaveDeviceWrapper &wrap) const
-{
-    // The checks and order of every save, then the text straight into the file.
-    SaveOutcome out = PrepareScenarioSave(tree, scn);
-    if (!out.ok)
-        return out;
-    const FileProducer produce = [&](ByteSink &sink, QString &) { return WriteText(tree, scn, sink); };
-    out.ok = WriteFileSafely(path, produce, -1, out.message, wrap);
-    return out;
-}
-
-void AddTextForm(ScenarioFormats &formats)
-{
-    formats.Add(std::make_unique<TextFormFormat>());
 }
 
 namespace {

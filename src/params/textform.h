@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include "scenarioformat.h"
 #include "scenariotree.h"
 
 class ByteSink;
@@ -51,22 +50,3 @@ bool FromText(QIODevice &device, Scenario &scn, ScenarioTree &tree, TextFormErro
 // Whether bytes start as a text form of any version does (for Open, which
 // takes both kinds; the reader then says whether it knows the version).
 bool LooksLikeTextForm(QByteArrayView head);
-
-// The text form as a format of documents (.qmt): read and written in pieces,
-// straight from and into the file.
-class TextFormFormat final : public ScenarioFormat
-{
-public:
-    QString Name() const override { return QStringLiteral("qmt"); }
-    bool Recognizes(QByteArrayView head) const override { return LooksLikeTextForm(head); }
-    bool ClaimsPath(const QString &path) const override;
-    bool IsText() const override { return true; }
-    ReadOutcome Read(const QString &path, Scenario &scn, bool hash = false) const override;
-    bool ReadBytes(const QByteArray &bytes, Scenario &scn, QString &why) const override;
-    SaveOutcome Save(ScenarioTree &tree, Scenario &scn, const QString &path,
-                     const SaveDeviceWrapper &wrap = {}) const override;
-};
-
-// The formats of the editor and the command-line tool: the scenario file and
-// its text form.
-void AddTextForm(ScenarioFormats &formats);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "codelayout.h"
 #include "codetable.h"
 #include "shownwords.h"
 #include "gametext.h"
@@ -70,77 +71,6 @@ void Name(QLabel *label, QWidget *box, const QString &text)
 }
 
 }   // namespace
-
-// ---- the codes' layouts ----
-
-namespace {
-
-// How the codes that are not laid out one group per parameter are laid out,
-// and which groups a selector's value shows. The build, the reactions to a
-// new selection and the unit list all read this one table.
-enum class Build { General, VarLists, UnitTable, Selector, Units70, Code75, Code77 };
-enum class Group { Combo, Number, Area, Point, ComboOfSelection };
-
-// While combo group `selector` has one of `values` selected, group `index`
-// of its kind is shown, else hidden. ComboOfSelection: every combo group
-// after the selector, shown when it is the one the selection names.
-struct ShowRule {
-    int selector;
-    Group group;
-    int index;
-    std::initializer_list<int> values;
-};
-
-// A list of units, each a run of `stride` parameters from `first` on.
-struct Units {
-    int count = 0;
-    int stride = 0;
-    int first = 0;
-};
-
-struct CodeLayout {
-    std::initializer_list<int> codes;
-    Build build;
-    std::initializer_list<ShowRule> rules;
-    Units units;
-};
-
-const CodeLayout LAYOUTS[] = {
-    {{5}, Build::VarLists, {}, {}},
-    {{6}, Build::UnitTable, {}, {10, 1, 2}},
-    {{74}, Build::UnitTable, {}, {10, 1, 1}},
-    {{50, 76, 85, 109}, Build::Selector, {{0, Group::Combo, 1, {0}}, {0, Group::Number, 0, {1}}}, {}},
-    {{70}, Build::Units70, {{4, Group::Combo, 5, {3, 5}}, {4, Group::Point, 1, {4, 6}}}, {20, 9, 0}},
-    {{71}, Build::Units70, {{4, Group::Combo, 5, {3, 5}}, {4, Group::Point, 1, {4, 6}}}, {80, 10, 0}},
-    {{75}, Build::Code75, {}, {}},
-    {{77},
-     Build::Code77,
-     {{0, Group::Combo, 1, {0}}, {0, Group::Number, 0, {1}}, {0, Group::Area, 0, {2}}, {0, Group::Combo, 2, {2}}},
-     {}},
-    {{39}, Build::General, {{0, Group::ComboOfSelection, 0, {}}}, {}},
-    {{49, 83}, Build::General, {{0, Group::Combo, 1, {0}}, {0, Group::Area, 0, {1}}, {0, Group::Combo, 2, {1}}}, {}},
-    {{78},
-     Build::General,
-     {{0, Group::Combo, 1, {0}},
-      {0, Group::Area, 0, {1}},
-      {0, Group::Combo, 2, {1}},
-      {3, Group::Combo, 4, {3, 5}},
-      {3, Group::Point, 0, {4, 6}}},
-     {}},
-    {{65}, Build::General, {{2, Group::Area, 0, {1}}}, {}},
-};
-
-const CodeLayout GENERAL{{}, Build::General, {}, {}};
-
-const CodeLayout &LayoutOf(int code)
-{
-    for (const CodeLayout &l : LAYOUTS)
-        if (std::find(l.codes.begin(), l.codes.end(), code) != l.codes.end())
-            return l;
-    return GENERAL;
-}
-
-} // namespace
 
 CodeEditDialog::CodeEditDialog(QWidget *parent)
     : AlignedDialog(QCoreApplication::translate("CodeEditDialog", "확인"), QCoreApplication::translate("CodeEditDialog", "취소"), parent)
@@ -224,26 +154,26 @@ void CodeEditDialog::InitDialog()
     } else if (!m_scenario) {
         BuildGeneral(0);
     } else {
-        switch (LayoutOf(m_code).build) {
-        case Build::VarLists:
+        switch (CodeLayout::Of(m_code).build) {
+        case CodeLayout::Build::VarLists:
             AddVarListGroup();
             break;
-        case Build::UnitTable:
+        case CodeLayout::Build::UnitTable:
             BuildUnitTable();
             break;
-        case Build::Selector:
+        case CodeLayout::Build::Selector:
             BuildSelectorCode();
             break;
-        case Build::Units70:
+        case CodeLayout::Build::Units70:
             BuildCode70();
             break;
-        case Build::Code75:
+        case CodeLayout::Build::Code75:
             BuildCode75();
             break;
-        case Build::Code77:
+        case CodeLayout::Build::Code77:
             BuildCode77();
             break;
-        case Build::General:
+        case CodeLayout::Build::General:
             BuildGeneral(paramCount);
             break;
         }
@@ -556,7 +486,7 @@ void CodeEditDialog::BuildCodeChoice()
 
 void CodeEditDialog::BuildUnitTable()
 {
-    const Units units = LayoutOf(m_code).units;
+    const CodeLayout::Units units = CodeLayout::Of(m_code).units;
     // Code 6 starts with its check; the limit comes before the first unit.
     const int q = units.first - 1;
     if (q > 0)
@@ -603,7 +533,7 @@ void CodeEditDialog::BuildSelectorCode()
 void CodeEditDialog::BuildCode70()
 {
     const bool code70 = m_code == 70;
-    const Units units = LayoutOf(m_code).units;
+    const CodeLayout::Units units = CodeLayout::Of(m_code).units;
     const int k = units.stride;
     AlignLayout &l = Layout();
     AddUnitList(DescribeKind(2).width);
@@ -717,7 +647,7 @@ int CodeEditDialog::ComboSelection(int n) const
 
 void CodeEditDialog::ApplyShowRules(int selector)
 {
-    for (const ShowRule &r : LayoutOf(m_code).rules) {
+    for (const CodeLayout::ShowRule &r : CodeLayout::Of(m_code).rules) {
         if (selector >= 0 && r.selector != selector)
             continue;
         const int s = ComboSelection(r.selector);
@@ -725,19 +655,19 @@ void CodeEditDialog::ApplyShowRules(int selector)
             continue;
         const bool shown = std::find(r.values.begin(), r.values.end(), s) != r.values.end();
         switch (r.group) {
-        case Group::Combo:
+        case CodeLayout::Group::Combo:
             ShowComboGroup(r.index, shown);
             break;
-        case Group::Number:
+        case CodeLayout::Group::Number:
             ShowNumberGroup(r.index, shown);
             break;
-        case Group::Area:
+        case CodeLayout::Group::Area:
             ShowAreaGroup(r.index, shown);
             break;
-        case Group::Point:
+        case CodeLayout::Group::Point:
             ShowPointGroup(r.index, shown);
             break;
-        case Group::ComboOfSelection:
+        case CodeLayout::Group::ComboOfSelection:
             for (int j = r.selector + 1; j < int(m_combos.size()); ++j)
                 ShowComboGroup(j, j == r.selector + s + 1);
             break;
@@ -752,7 +682,7 @@ void CodeEditDialog::OnComboSelChange(int n)
         return;
     ApplyShowRules(n);
     // A unit's name in the list follows its character.
-    if (LayoutOf(m_code).build == Build::Units70 && n == 0 && m_unitList) {
+    if (CodeLayout::Of(m_code).build == CodeLayout::Build::Units70 && n == 0 && m_unitList) {
         if (QListWidgetItem *item = m_unitList->currentItem())
             item->setText(FormatParamValue(-1, -1, 2, m_combos[0].box->itemData(s).toUInt()));
     }
@@ -804,12 +734,12 @@ void CodeEditDialog::OnUnitListSelChange()
     if (!item)
         return;
     const int u = item->data(Qt::UserRole).toInt();
-    const CodeLayout &layout = LayoutOf(m_code);
+    const CodeLayout &layout = CodeLayout::Of(m_code);
     int p = layout.units.first + u * layout.units.stride;
-    if (layout.build == Build::UnitTable) {
+    if (layout.build == CodeLayout::Build::UnitTable) {
         CommitAll();
         RebindCombo(0, p);
-    } else if (layout.build == Build::Units70) {
+    } else if (layout.build == CodeLayout::Build::Units70) {
         CommitAll();
         RebindCombo(0, p++);
         RebindCheck(0, p++);
@@ -833,10 +763,10 @@ void CodeEditDialog::OnUnitListDelete()
             box->SetTouched(true);
         }
     };
-    const Build build = LayoutOf(m_code).build;
-    if (build == Build::UnitTable) {
+    const CodeLayout::Build build = CodeLayout::Of(m_code).build;
+    if (build == CodeLayout::Build::UnitTable) {
         select(0, -1);
-    } else if (build == Build::Units70) {
+    } else if (build == CodeLayout::Build::Units70) {
         select(0, -1);
         for (CodeEditCheckBox *c : m_checks) {
             c->setChecked(false);
