@@ -8,6 +8,7 @@
 
 #include "benchmemory.h"
 #include "benchscenario.h"
+#include "gamedata.h"
 #include "scenariotree.h"
 #include "textexport.h"
 
@@ -24,9 +25,10 @@ void BM_ExportText(benchmark::State &state)
         return;
     }
     tree.BuildTree(scn);
+    const GameData game;   // the built-in configuration and names
     const QString path = dir.filePath(QStringLiteral("listing.txt"));
     for (auto _ : state) {
-        const ExportOutcome out = ExportText(tree, scn, path, QStringLiteral("UTF-8"));
+        const ExportOutcome out = ExportText(game, tree, scn, path, QStringLiteral("UTF-8"));
         if (!out.ok) {
             state.SkipWithError(qPrintable(out.message));
             return;
@@ -34,7 +36,7 @@ void BM_ExportText(benchmark::State &state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
     benchmem::CountPeak(state, double(bytes.size()),
-                        [&] { ExportText(tree, scn, path, QStringLiteral("UTF-8")); });
+                        [&] { ExportText(game, tree, scn, path, QStringLiteral("UTF-8")); });
     state.counters["listing_MB"] = double(QFileInfo(path).size()) / 1e6;
 }
 BENCHMARK(BM_ExportText)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

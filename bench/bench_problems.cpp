@@ -11,9 +11,10 @@
 #include "benchscenario.h"
 #include "codeclipboard.h"
 #include "codetable.h"
+#include "gamedata.h"
 #include "paramwarnings.h"
-#include "scenariodocument.h"
 #include "problemchecker.h"
+#include "scenariodocument.h"
 #include "treecommands.h"
 
 namespace {
@@ -39,7 +40,7 @@ void FirstCheck(benchmark::State &state, bool withWarnings)
     for (auto _ : state) {
         ProblemChecker checker(doc.Tree(), doc.GetScenario());
         if (withWarnings)
-            checker.SetWarningRule(MakeParamWarningRule());
+            checker.SetWarningRule(MakeParamWarningRule(GameData()));
         errors = checker.ErrorCount();
         warnings = checker.WarningCount();
     }

@@ -25,7 +25,7 @@ struct EditedDoc {
     ScenarioDocument doc;
     TreeItem item = NO_ITEM;
     QTemporaryDir dir;
-    RecoveryJournals journals{dir.filePath(QStringLiteral("recovery"))};
+    RecoveryJournals journals{dir.filePath(QStringLiteral("recovery")), 949};
     bool started = false;
 
     explicit EditedDoc(int megabytes)

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchscenario.h"
+#include "gamedata.h"
 #include "scenario.h"
 #include "scenariosearch.h"
 #include "scenariotree.h"
@@ -24,8 +25,9 @@ void RunSearch(benchmark::State &state, SearchScope scope, const QString &patter
     tree.BuildTree(scn);
     const SearchQuery query{pattern, scope, false, false};
     size_t found = 0;
+    const GameData game;   // the built-in configuration and names
     for (auto _ : state) {
-        found = SearchScenario(tree, scn, query).size();
+        found = SearchScenario(game, tree, scn, query).size();
         benchmark::DoNotOptimize(found);
     }
     if (found != 0)

@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr int CODE_PAGE = 949;
+
 void BM_ToText(benchmark::State &state)
 {
     const QByteArray &bytes = BenchScenario(int(state.range(0)));
@@ -35,7 +37,7 @@ void BM_ToText(benchmark::State &state)
     tree.BuildTree(scn);
     qsizetype size = 0;
     for (auto _ : state) {
-        const QByteArray text = ToText(tree, scn);
+        const QByteArray text = ToText(tree, scn, CODE_PAGE);
         size = text.size();
         benchmark::DoNotOptimize(text.constData());
     }
@@ -54,7 +56,7 @@ void BM_ToTextAsRead(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        const QByteArray text = ToTextAsRead(scn);
+        const QByteArray text = ToTextAsRead(scn, CODE_PAGE);
         benchmark::DoNotOptimize(text.constData());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
@@ -71,12 +73,12 @@ void BM_FromTextAndSave(benchmark::State &state)
         return;
     }
     loadedTree.BuildTree(loaded);
-    const QByteArray text = ToText(loadedTree, loaded);
+    const QByteArray text = ToText(loadedTree, loaded, CODE_PAGE);
     for (auto _ : state) {
         Scenario scn;
         ScenarioTree tree;
         TextFormError error;
-        if (!FromText(text, scn, tree, error)) {
+        if (!FromText(text, scn, tree, error, CODE_PAGE)) {
             state.SkipWithError(qPrintable(error.ToString()));
             return;
         }
@@ -104,7 +106,7 @@ void BM_ToTextFile(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("out.qmt"));
     for (auto _ : state) {
         QString why;
-        if (!WriteFileAtomically(path, [&](ByteSink &sink, QString &) { return WriteTextAsRead(scn, sink); }, -1, why)) {
+        if (!WriteFileAtomically(path, [&](ByteSink &sink, QString &) { return WriteTextAsRead(scn, sink, CODE_PAGE); }, -1, why)) {
             state.SkipWithError(qPrintable(why));
             return;
         }
@@ -125,7 +127,7 @@ QString WriteTextFile(benchmark::State &state, const QTemporaryDir &dir)
     }
     const QString path = dir.filePath(QStringLiteral("in.qmt"));
     QString why;
-    if (!WriteFileAtomically(path, ToTextAsRead(loaded), why)) {
+    if (!WriteFileAtomically(path, ToTextAsRead(loaded, CODE_PAGE), why)) {
         state.SkipWithError(qPrintable(why));
         return {};
     }
@@ -146,7 +148,7 @@ void BM_FromTextFile(benchmark::State &state)
         Scenario scn;
         ScenarioTree tree;
         TextFormError error;
-        if (!in.open(QIODevice::ReadOnly) || !FromText(in, scn, tree, error)) {
+        if (!in.open(QIODevice::ReadOnly) || !FromText(in, scn, tree, error, CODE_PAGE)) {
             state.SkipWithError(qPrintable(error.ToString()));
             return;
         }
@@ -170,7 +172,7 @@ void BM_OpenTextFormDocument(benchmark::State &state)
     if (textPath.isEmpty())
         return;
     ScenarioFormats formats;
-    AddTextForm(formats);
+    AddTextForm(formats, CODE_PAGE);
     const auto open = [&] {
         ScenarioDocument doc;
         doc.SetFormats(&formats);

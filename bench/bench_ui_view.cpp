@@ -14,6 +14,7 @@
 #include "benchmemory.h"
 #include "benchscenario.h"
 #include "commandids.h"
+#include "gamedata.h"
 #include "scenariodocument.h"
 #include "scenarioview.h"
 
@@ -29,7 +30,8 @@ void Paint(ScenarioView &view)
 // A document opened in a shown view, painted once.
 struct OpenView {
     ScenarioDocument doc;
-    ScenarioView view{&doc};
+    GameData game;
+    ScenarioView view{&doc, game};
     bool ok = false;
     explicit OpenView(const QString &path)
     {
@@ -49,6 +51,7 @@ void BM_OpenAndShow(benchmark::State &state)
         return;
     }
     double loadMs = 0, viewMs = 0;
+    GameData game;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -59,7 +62,7 @@ void BM_OpenAndShow(benchmark::State &state)
         }
         loadMs += double(t.nsecsElapsed()) / 1e6;
         t.restart();
-        ScenarioView view(&doc);
+        ScenarioView view(&doc, game);
         view.resize(900, 700);
         view.show();
         Paint(view);
@@ -74,7 +77,7 @@ void BM_OpenAndShow(benchmark::State &state)
     auto *doc = new ScenarioDocument;
     doc->OnOpenDocument(path);
     const size_t opened = benchmem::HeapInUse();
-    auto *view = new ScenarioView(doc);
+    auto *view = new ScenarioView(doc, game);
     view->resize(900, 700);
     view->show();
     Paint(*view);

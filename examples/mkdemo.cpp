@@ -17,6 +17,7 @@
 #include <QString>
 
 #include "codetable.h"
+#include "gamedata.h"
 #include "gametext.h"
 #include "paramkinds.h"
 #include "scenariodocument.h"
@@ -133,11 +134,15 @@ public:
 
     void SetText(int i, int p, const char16_t *text)
     {
-        if (!m_scn.SeekParam(i, p) || !WriteGameString(m_scn, i, QString::fromUtf16(text)))
+        if (!m_scn.SeekParam(i, p) || !WriteGameString(m_scn, i, QString::fromUtf16(text), CODE_PAGE))
             Fail("text of code " + std::to_string(m_scn.GetCode(i)));
     }
 
 private:
+    // Texts in code page 949 and lists as long as the built-in configuration
+    // makes them, whatever the configuration of this machine says.
+    static constexpr int CODE_PAGE = 949;
+    const GameData m_game;
     void Fail(const std::string &what)
     {
         if (m_error.empty())
@@ -150,7 +155,7 @@ private:
         bool ok = m_scn.SeekParam(i, p);
         switch (kind) {
         case KIND_STRING:
-            ok = ok && WriteGameString(m_scn, i, QString::fromUtf16(kTexts[salt % kTextCount]));
+            ok = ok && WriteGameString(m_scn, i, QString::fromUtf16(kTexts[salt % kTextCount]), CODE_PAGE);
             break;
         case KIND_INT32:
         case KIND_VAR_INT32:
@@ -172,11 +177,11 @@ private:
 
     // An entry of the kind's list, or a small number for the kinds edited as
     // numbers and check boxes.
-    static uint32_t ListValue(uint32_t kind, int salt)
+    uint32_t ListValue(uint32_t kind, int salt) const
     {
-        const KindInfo info = DescribeKind(kind);
+        const KindInfo info = DescribeKind(m_game, kind);
         if (info.isList && info.count > 0)
-            return ChoiceToValue(uint32_t(salt) % info.count, kind);
+            return ChoiceToValue(m_game, uint32_t(salt) % info.count, kind);
         return InitialKindValue(kind) == VALUE_NONE ? uint32_t(salt % 2) : InitialKindValue(kind) + uint32_t(salt % 2);
     }
 
@@ -289,9 +294,6 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    // Texts in code page 949 whatever the configuration of this machine says.
-    SetGameCodePage(949);
-
     ScenarioDocument doc;
     std::string error;
     if (!BuildDemo(doc.GetScenario(), error)) {

@@ -14,9 +14,10 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include "scenariodocument.h"
+#include "gamedata.h"
 #include "programrun.h"
 #include "scenariobuilder.h"
+#include "scenariodocument.h"
 #include "testfiles.h"
 #include "textexport.h"
 
@@ -133,7 +134,7 @@ TEST_P(DiskFullTest, ExportFailsWithTheCauseAndKeepsTheOldListing)
     ScenarioDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(m_big).opened);
     doc.MarkModified();
-    const ExportOutcome out = ExportText(doc.Tree(), doc.GetScenario(), target, QStringLiteral("UTF-8"));
+    const ExportOutcome out = ExportText(GameData(), doc.Tree(), doc.GetScenario(), target, QStringLiteral("UTF-8"));
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(out.message.contains(NO_SPACE)) << out.message.toStdString();
     EXPECT_EQ(ReadAll(target), OLD_LISTING);

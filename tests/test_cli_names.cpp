@@ -5,9 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "editorconfig.h"
+#include "gamedata.h"
 #include "gamefiles.h"
-#include "gamenames.h"
 #include "programrun.h"
 #include "testfiles.h"
 
@@ -128,12 +127,9 @@ TEST_F(CliNamesTest, WindowsCodePageConfigurationWithBackslashFolder)
     EXPECT_TRUE(HasLine(QStringLiteral("charCount: 3")));
     EXPECT_TRUE(HasLine(QStringLiteral("5 W5")));
 
-    Config() = EditorConfig();
-    LoadConfig(ini);
-    EXPECT_EQ(Names().charCount, 3);
-    ASSERT_TRUE(SaveConfig(ini));
-    Config() = EditorConfig();
-    Names() = GameNames();
+    const GameData game = LoadGameData(ini);
+    EXPECT_EQ(game.names.charCount, 3);
+    ASSERT_TRUE(SaveConfig(ini, game.config));
     const QStringList lines = QString::fromUtf8(ReadAll(ini)).split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines.value(0), QString::fromUtf8("; 똠 설정"));
     EXPECT_TRUE(lines.contains(QStringLiteral("TolmiraPath=") + folder)) << lines.join(QLatin1Char('\n')).toStdString();

@@ -30,11 +30,11 @@ class CodeLineOf : public CodeLine, public ::testing::WithParamInterface<LineCas
 TEST_P(CodeLineOf, Record)
 {
     const LineCase &c = GetParam();
-    Names().charNames[5] = QStringLiteral("N");
+    game.names.charNames[5] = QStringLiteral("N");
     Scenario scn;
     scn.AppendRecord(CodeRecord{{}, CODE_SCENE, 0});
     const int i = scn.AppendRecord(CodeRecord{c.params, c.code, 2});
-    EXPECT_EQ(CodeLineText(i, scn, Wording::Source), QString::fromUtf16(c.line));
+    EXPECT_EQ(CodeLineText(game, i, scn, Wording::Source), QString::fromUtf16(c.line));
 }
 
 QByteArray Bytes(const char *s)
@@ -91,15 +91,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CodeLine, NoTextForUnknownRecords)
 {
     Scenario scn;
-    EXPECT_TRUE(CodeLineText(0, scn, Wording::Source).isNull());
+    EXPECT_TRUE(CodeLineText(game, 0, scn, Wording::Source).isNull());
     scn.AppendRecord(CodeRecord{{}, 0, 2});
     scn.AppendRecord(CodeRecord{{}, 122, 2});
     scn.AppendRecord(CodeRecord{{}, 300, 2});
-    EXPECT_FALSE(CodeLineText(0, scn, Wording::Source).isNull());
-    EXPECT_TRUE(CodeLineText(-1, scn, Wording::Source).isNull());
-    EXPECT_TRUE(CodeLineText(1, scn, Wording::Source).isNull());
-    EXPECT_TRUE(CodeLineText(2, scn, Wording::Source).isNull());
-    EXPECT_TRUE(CodeLineText(3, scn, Wording::Source).isNull());
+    EXPECT_FALSE(CodeLineText(game, 0, scn, Wording::Source).isNull());
+    EXPECT_TRUE(CodeLineText(game, -1, scn, Wording::Source).isNull());
+    EXPECT_TRUE(CodeLineText(game, 1, scn, Wording::Source).isNull());
+    EXPECT_TRUE(CodeLineText(game, 2, scn, Wording::Source).isNull());
+    EXPECT_TRUE(CodeLineText(game, 3, scn, Wording::Source).isNull());
 }
 
 TEST_F(CodeLine, NewCodesOfEveryNumberHaveALine)
@@ -108,7 +108,7 @@ TEST_F(CodeLine, NewCodesOfEveryNumberHaveALine)
     Scenario scn;
     for (int code = 0; code < CODE_COUNT; ++code) {
         const int i = scn.AppendNewCode(code, 2);
-        const QString line = CodeLineText(i, scn, Wording::Source);
+        const QString line = CodeLineText(game, i, scn, Wording::Source);
         SCOPED_TRACE(line.toStdString());
         EXPECT_TRUE(line.startsWith(CodeNameString(code, Wording::Source)));
         EXPECT_FALSE(line.contains(QStringLiteral("?:")));
@@ -119,21 +119,21 @@ TEST_F(CodeLine, NewCodesOfEveryNumberHaveALine)
     }
     // Its text follows the record: a new code 36 plays track 0.
     const int music = scn.AppendNewCode(36, 2);
-    EXPECT_EQ(CodeLineText(music, scn, Wording::Source), QString::fromUtf16(u"24:CD음악 Track2"));
+    EXPECT_EQ(CodeLineText(game, music, scn, Wording::Source), QString::fromUtf16(u"24:CD음악 Track2"));
     ASSERT_TRUE(scn.WriteParamU16(music, 0, 255));
-    EXPECT_EQ(CodeLineText(music, scn, Wording::Source), QString::fromUtf16(u"24:CD음악 無"));
+    EXPECT_EQ(CodeLineText(game, music, scn, Wording::Source), QString::fromUtf16(u"24:CD음악 無"));
 }
 
 TEST_F(CodeLine, LinesOfALoadedFile)
 {
-    Names().charNames[1] = QStringLiteral("Lee");
+    game.names.charNames[1] = QStringLiteral("Lee");
     const QByteArray body = Code(9, P32(12)) + Code(48, P16(2, 1) + PPoint(3, 4) + P16(43, 0xFFFF) + P16(13, 5))
                             + Code(0);
     Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(File({Scene({SingleSection(body, "hi")})})));
     std::vector<QString> lines;
     for (int i = 0; i < scn.GetCount(); ++i)
-        lines.push_back(CodeLineText(i, scn, Wording::Source));
+        lines.push_back(CodeLineText(game, i, scn, Wording::Source));
     const std::vector<QString> want = {
         QStringLiteral("Scene"),
         QStringLiteral("Section"),

@@ -11,9 +11,10 @@
 #include <QTemporaryDir>
 
 #include "codeclipboard.h"
-#include "scenariodocument.h"
+#include "gamedata.h"
 #include "qtprint.h"
 #include "scenariobuilder.h"
+#include "scenariodocument.h"
 #include "testfiles.h"
 #include "textexport.h"
 #include "treecommands.h"
@@ -111,7 +112,7 @@ TEST_F(History, DeleteOfAJumpAndItsTargetComesBackAfterARefusedSaveAndAnExport)
     EXPECT_TRUE(doc.IsModified());
 
     // The export renumbers the records; the listing has the shown ones only.
-    const ExportOutcome exported = ExportText(T(), doc.GetScenario(), Path("x.txt"), QStringLiteral("UTF-8"));
+    const ExportOutcome exported = ExportText(GameData(), T(), doc.GetScenario(), Path("x.txt"), QStringLiteral("UTF-8"));
     ASSERT_TRUE(exported.ok) << exported.message.toStdString();
     EXPECT_EQ(ReadAll(Path("x.txt")).count("\r\n"), T().ItemCount() - 1);
 
@@ -128,7 +129,7 @@ TEST_F(History, DeleteOfAJumpAndItsTargetComesBackAfterARefusedSaveAndAnExport)
     // Again after that save: redo, export, undo.
     const TreeItem redone = H().Redo();
     EXPECT_EQ(redone, Child(Body(), 3));   // the code 0 that took its place
-    ASSERT_TRUE(ExportText(T(), doc.GetScenario(), Path("y.txt"), QStringLiteral("UTF-8")).ok);
+    ASSERT_TRUE(ExportText(GameData(), T(), doc.GetScenario(), Path("y.txt"), QStringLiteral("UTF-8")).ok);
     EXPECT_EQ(H().Undo(), head);
     EXPECT_EQ(Save("s3.eex"), s0);
 }
@@ -234,7 +235,7 @@ TEST_F(History, ParameterChangesAndAJumpRetargetedBeforeASave)
     ASSERT_FALSE(cmd.ReplaceParams(j2, P32(T().GetRecordIndex(nine))).Refused());
     EXPECT_EQ(TargetItem(j2), nine);
     ASSERT_FALSE(Save("s1.eex").isEmpty());
-    ASSERT_TRUE(ExportText(T(), doc.GetScenario(), Path("x.txt"), QStringLiteral("UTF-8")).ok);
+    ASSERT_TRUE(ExportText(GameData(), T(), doc.GetScenario(), Path("x.txt"), QStringLiteral("UTF-8")).ok);
 
     EXPECT_EQ(H().Undo(), j2);
     EXPECT_EQ(TargetItem(j2), InnerNine());

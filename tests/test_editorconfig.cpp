@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "editorconfig.h"
+#include "gamedata.h"
 #include "gamefiles.h"
 #include "inifile.h"
 #include "testfiles.h"
@@ -52,12 +53,7 @@ void PrintTo(const EditorConfig &cfg, std::ostream *os)
 
 class ConfigFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        Config() = EditorConfig();
-    }
-    void TearDown() override { Config() = EditorConfig(); }
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
     QString Path(const QString &name = QStringLiteral("Quillmark.ini")) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
@@ -65,14 +61,14 @@ protected:
 
 TEST_F(ConfigFileTest, FreshSaveWritesTheTwentyTwoLinesByteForByte)
 {
-    ASSERT_TRUE(SaveConfig(Path()));
+    ASSERT_TRUE(SaveConfig(Path(), EditorConfig()));
     EXPECT_EQ(ReadAll(Path()), QByteArray(kFreshFile));
 }
 
 TEST_F(ConfigFileTest, SaveCreatesMissingFolders)
 {
     const QString path = m_dir.filePath(QStringLiteral("a/b/Quillmark.ini"));
-    ASSERT_TRUE(SaveConfig(path));
+    ASSERT_TRUE(SaveConfig(path, EditorConfig()));
     EXPECT_EQ(ReadAll(path), QByteArray(kFreshFile));
 }
 
@@ -94,7 +90,7 @@ TEST_F(ConfigFileTest, ValueTextsOfChangedValues)
 // (written as a negative decimal, as the profile reader takes it).
 TEST_F(ConfigFileTest, SavedValuesReadBack)
 {
-    EditorConfig &cfg = Config();
+    EditorConfig cfg;
     cfg.SceMax = 99;
     cfg.TrackMax = 255;
     cfg.LogoMax = 1024;
@@ -106,7 +102,7 @@ TEST_F(ConfigFileTest, SavedValuesReadBack)
     cfg.TroopNameAddr = 0xFFFFFFF0u;
     cfg.TolmiraPath = QStringLiteral("/srv/게임 폴더/");
     cfg.CharSet = 1;
-    ASSERT_TRUE(SaveConfig(Path()));
+    ASSERT_TRUE(SaveConfig(Path(), cfg));
     EditorConfig back;
     ASSERT_TRUE(ReadConfigFile(Path(), back));
     EXPECT_EQ(back, cfg);
@@ -129,9 +125,9 @@ TEST_F(ConfigFileTest, SaveRewritesAnExistingFileInPlace)
         "[Tail]\n"
         "x=y\n";
     ASSERT_TRUE(qmtest::WriteFile(Path(), before));
-    LoadConfig(Path());
-    ASSERT_EQ(Config().SceMax, 70u);
-    ASSERT_TRUE(SaveConfig(Path()));
+    const GameData game = LoadGameData(Path());
+    ASSERT_EQ(game.config.SceMax, 70u);
+    ASSERT_TRUE(SaveConfig(Path(), game.config));
     const QString after = QString::fromUtf8(ReadAll(Path()));
     const QStringList lines = after.split(QLatin1Char('\n'));
     // LF stays LF; lines outside the keys stay where they were.
@@ -156,40 +152,39 @@ TEST_F(ConfigFileTest, SaveRewritesAnExistingFileInPlace)
 TEST_F(ConfigFileTest, SaveAppendsTheSectionWhenMissing)
 {
     ASSERT_TRUE(qmtest::WriteFile(Path(), "[Other]\r\nk=v\r\n"));
-    ASSERT_TRUE(SaveConfig(Path()));
+    ASSERT_TRUE(SaveConfig(Path(), EditorConfig()));
     EXPECT_EQ(ReadAll(Path()), QByteArray("[Other]\r\nk=v\r\n\r\n") + kFreshFile);
 }
 
 TEST_F(ConfigFileTest, MissingFileKeepsDefaultsAndCodePage)
 {
-    Config().SceMax = 60;   // whatever is in effect stays
-    SetGameCodePage(950);
-    EditorConfig untouched = Config();
-    EXPECT_FALSE(ReadConfigFile(Path(QStringLiteral("none.ini")), Config()));
-    EXPECT_EQ(Config(), untouched);
-    Config() = EditorConfig();
-    LoadConfig(Path(QStringLiteral("none.ini")));
-    EXPECT_EQ(Config(), EditorConfig());
-    EXPECT_EQ(GameCodePage(), 949);
+    EditorConfig cfg;
+    cfg.SceMax = 60;   // whatever is in effect stays
+    cfg.CharSet = 1;
+    const EditorConfig untouched = cfg;
+    EXPECT_FALSE(ReadConfigFile(Path(QStringLiteral("none.ini")), cfg));
+    EXPECT_EQ(cfg, untouched);
+    const GameData game = LoadGameData(Path(QStringLiteral("none.ini")));
+    EXPECT_EQ(game.config, EditorConfig());
+    EXPECT_EQ(game.CodePage(), 949);
+    EXPECT_FALSE(game.names.charsRead);
 }
 
 TEST_F(ConfigFileTest, CharSetSelectsTheCodePage)
 {
     ASSERT_TRUE(qmtest::WriteFile(Path(), "[Config]\nCharSet=1\n"));
-    LoadConfig(Path());
-    EXPECT_EQ(GameCodePage(), 950);
+    EXPECT_EQ(LoadGameData(Path()).CodePage(), 950);
     ASSERT_TRUE(qmtest::WriteFile(Path(), "[Config]\nCharSet=2\n"));
-    Config() = EditorConfig();
-    LoadConfig(Path());
-    EXPECT_EQ(Config().CharSet, 0u);
-    EXPECT_EQ(GameCodePage(), 949);
+    const GameData game = LoadGameData(Path());
+    EXPECT_EQ(game.config.CharSet, 0u);
+    EXPECT_EQ(game.CodePage(), 949);
 }
 
 TEST_F(ConfigFileTest, ExplicitPathOverridesTheLookup)
 {
     SetConfigFilePath(Path(QStringLiteral("named.ini")));
     EXPECT_EQ(ConfigFilePath(), Path(QStringLiteral("named.ini")));
-    ASSERT_TRUE(SaveConfig());
+    ASSERT_TRUE(SaveConfig(EditorConfig()));
     EXPECT_EQ(ReadAll(Path(QStringLiteral("named.ini"))), QByteArray(kFreshFile));
     SetConfigFilePath(QString());
     EXPECT_TRUE(ConfigFilePath().endsWith(QStringLiteral("Quillmark.ini")));

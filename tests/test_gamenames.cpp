@@ -11,6 +11,7 @@
 
 #include "editorconfig.h"
 #include "executableimage.h"
+#include "gamedata.h"
 #include "gamefiles.h"
 #include "gamenames.h"
 #include "scenariobuilder.h"
@@ -216,19 +217,7 @@ TEST_F(UnpackTest, PackerRoundTrip)
 
 class GameTablesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        Names() = GameNames();
-        Config() = EditorConfig();
-        SetGameCodePage(949);
-    }
-    void TearDown() override
-    {
-        Names() = GameNames();
-        Config() = EditorConfig();
-        SetGameCodePage(949);
-    }
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
     QString Folder(const QString &name)
     {
         QDir(m_dir.path()).mkpath(name);
@@ -236,6 +225,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    GameData data;   // what the tests load the tables into
 };
 
 TEST_F(GameTablesTest, PlainAndPackedBlocksGiveTheSameNames)
@@ -246,7 +236,7 @@ TEST_F(GameTablesTest, PlainAndPackedBlocksGiveTheSameNames)
     std::vector<QByteArray> items = {"Sword", "0123456789abcdef"};
     for (bool packed : {false, true}) {
         GameNames names;
-        LoadDataBytes(MakeDataFile({CharRecords(chars), packed}, {ItemRecords(items), packed}), names);
+        LoadDataBytes(MakeDataFile({CharRecords(chars), packed}, {ItemRecords(items), packed}), names, 949);
         SCOPED_TRACE(packed ? "packed" : "plain");
         EXPECT_EQ(names.charCount, 4);
         EXPECT_EQ(names.itemCount, 2);
@@ -265,24 +255,23 @@ TEST_F(GameTablesTest, CountsAreCappedAndRoundedDown)
     GameNames names;
     const QByteArray chars = CharRecords(Numbered("c", 1250));
     const QByteArray items = QByteArray(1000, 'i');
-    LoadDataBytes(MakeDataFile({chars, true}, {items, false}), names);
+    LoadDataBytes(MakeDataFile({chars, true}, {items, false}), names, 949);
     EXPECT_EQ(names.charCount, 1024);
     EXPECT_EQ(names.charNames[1023], QStringLiteral("c1023"));
     EXPECT_EQ(names.itemCount, 40);
     EXPECT_EQ(names.itemNames[39], QString(15, QLatin1Char('i')));
 
-    LoadDataBytes(MakeDataFile({CharRecords({"a"}) + QByteArray(31, 'x'), false}, {QByteArray(24, 'y'), false}), names);
+    LoadDataBytes(MakeDataFile({CharRecords({"a"}) + QByteArray(31, 'x'), false}, {QByteArray(24, 'y'), false}), names, 949);
     EXPECT_EQ(names.charCount, 1);
     EXPECT_EQ(names.itemCount, 0);
 }
 
 TEST_F(GameTablesTest, TraditionalEditionNames)
 {
-    SetGameCodePage(950);
     GameNames names;
     LoadDataBytes(MakeDataFile({CharRecords({Hex("c3f6a6d0")}), true},
                                {ItemRecords({Hex("ab43c073a44d")}), false}),
-                  names);
+                  names, 950);
     EXPECT_EQ(names.charNames[0], QString::fromUtf8("關羽"));
     EXPECT_EQ(names.itemNames[0], QString::fromUtf8("青龍刀"));
 }
@@ -293,7 +282,7 @@ TEST_F(GameTablesTest, DamagedDataFiles)
     {
         SCOPED_TRACE("header cut short: nothing read");
         GameNames names;
-        LoadDataBytes(good.left(295), names);
+        LoadDataBytes(good.left(295), names, 949);
         EXPECT_EQ(names.charCount, 512);
         EXPECT_EQ(names.itemCount, 104);
     }
@@ -302,7 +291,7 @@ TEST_F(GameTablesTest, DamagedDataFiles)
         GameNames names;
         QByteArray cut = MakeDataFile({CharRecords({"a", "b", "c"}), false}, {ItemRecords({"i"}), false});
         cut.truncate(296 + 40);
-        LoadDataBytes(cut, names);
+        LoadDataBytes(cut, names, 949);
         EXPECT_EQ(names.charCount, 3);
         EXPECT_EQ(names.charNames[1], QStringLiteral("b"));
         EXPECT_EQ(names.charNames[2], QString());
@@ -329,7 +318,7 @@ TEST_F(GameTablesTest, DamagedDataFiles)
         file[284 + 11] = char(itemAt);
         file += packed + items;
         GameNames names;
-        LoadDataBytes(file, names);
+        LoadDataBytes(file, names, 949);
         EXPECT_EQ(names.charCount, 2);
         EXPECT_EQ(names.charNames[0], QStringLiteral("ab"));
         EXPECT_EQ(names.charNames[1], QString());
@@ -340,7 +329,7 @@ TEST_F(GameTablesTest, DamagedDataFiles)
         QByteArray file = good;
         file.replace(272, 12, QByteArray::fromHex("7FFFFFFF" "FFFFFFFF" "FFFFFFF0"));
         GameNames names;
-        LoadDataBytes(file, names);
+        LoadDataBytes(file, names, 949);
         EXPECT_EQ(names.charCount, 1024);
         EXPECT_EQ(names.charNames[0], QString());
         EXPECT_EQ(names.itemNames[0], QStringLiteral("i"));
@@ -357,7 +346,7 @@ protected:
     {
         m_image = PeImage();
         PutStringTable(m_image, texts);
-        Config().TroopNameAddr = m_image.Address(0);
+        data.config.TroopNameAddr = m_image.Address(0);
         const QString path = folder + name;
         EXPECT_TRUE(WriteFile(path, MakePeImage(m_image)));
         return path;
@@ -457,9 +446,9 @@ TEST_F(ExecutableTest, TroopNamesFromTheGameFolder)
     WriteExe(game, texts, QStringLiteral("Ekd5.EXE"));
     ASSERT_TRUE(WriteFile(game + QStringLiteral("DATA.E5"),
                           MakeDataFile({CharRecords({"c0", "c1"}), true}, {ItemRecords({"i0"}), true})));
-    Names().troopNames[60] = QStringLiteral("beyond");
-    LoadGameTables(game, QString());
-    const GameNames &n = Names();
+    data.names.troopNames[60] = QStringLiteral("beyond");
+    LoadGameTables(data, game, QString());
+    const GameNames &n = data.names;
     EXPECT_EQ(n.charCount, 2);
     EXPECT_EQ(n.charNames[1], QStringLiteral("c1"));
     EXPECT_EQ(n.itemNames[0], QStringLiteral("i0"));
@@ -477,33 +466,33 @@ TEST_F(ExecutableTest, TraditionalEditionTroopNames)
     std::vector<QByteArray> texts = Numbered("T", 53);
     texts[0] = Hex("c34da74c");   // 騎兵
     WriteExe(game, texts);
-    Config().CharSet = 1;
-    LoadGameTables(game, QString());
-    EXPECT_EQ(Names().troopNames[0], QString::fromUtf8("騎兵"));
+    data.config.CharSet = 1;
+    LoadGameTables(data, game, QString());
+    EXPECT_EQ(data.names.troopNames[0], QString::fromUtf8("騎兵"));
 }
 
 TEST_F(ExecutableTest, AddressOutsideTheImageClearsTheTroopsInUse)
 {
     const QString game = Folder(QStringLiteral("game"));
     WriteExe(game, Numbered("T", 60));
-    Config().TroopNameAddr = 0;
-    Config().TroopNum = 55;
-    LoadGameTables(game, QString());
+    data.config.TroopNameAddr = 0;
+    data.config.TroopNum = 55;
+    LoadGameTables(data, game, QString());
     for (int i = 0; i < 55; ++i)
-        EXPECT_EQ(Names().troopNames[size_t(i)], QString()) << i;
-    EXPECT_EQ(Names().troopNames[55], QString());   // was empty before
+        EXPECT_EQ(data.names.troopNames[size_t(i)], QString()) << i;
+    EXPECT_EQ(data.names.troopNames[55], QString());   // was empty before
 }
 
 TEST_F(ExecutableTest, InvalidExecutableClearsAndMissingOneKeepsBuiltIns)
 {
     const QString game = Folder(QStringLiteral("game"));
-    LoadGameTables(game, QString());
-    EXPECT_EQ(Names().troopNames[0], BuiltInTroopName(0));
-    EXPECT_EQ(Names().troopNames[52], BuiltInTroopName(52));
+    LoadGameTables(data, game, QString());
+    EXPECT_EQ(data.names.troopNames[0], BuiltInTroopName(0));
+    EXPECT_EQ(data.names.troopNames[52], BuiltInTroopName(52));
     ASSERT_TRUE(WriteFile(game + QStringLiteral("ekd5.exe"), QByteArray(512, 'x')));
-    LoadGameTables(game, QString());
-    EXPECT_EQ(Names().troopNames[0], QString());
-    EXPECT_EQ(Names().troopNames[52], QString());
+    LoadGameTables(data, game, QString());
+    EXPECT_EQ(data.names.troopNames[0], QString());
+    EXPECT_EQ(data.names.troopNames[52], QString());
 }
 
 TEST_F(ExecutableTest, PointersOutsideTheImageAndPastTheFileAreEmpty)
@@ -516,19 +505,19 @@ TEST_F(ExecutableTest, PointersOutsideTheImageAndPastTheFileAreEmpty)
     bytes.replace(int(m_image.rawOffset) + 5 * 4, 4, U32(0x10));
     const int tableEnd = int(m_image.rawOffset) + 53 * 4;
     ASSERT_TRUE(WriteFile(game + QStringLiteral("ekd5.exe"), bytes.left(tableEnd)));
-    Config().TroopNum = 256;
-    LoadGameTables(game, QString());
+    data.config.TroopNum = 256;
+    LoadGameTables(data, game, QString());
     // The texts were cut away with the file's tail: every entry is empty.
     for (int i : {0, 5, 52, 53, 255})
-        EXPECT_EQ(Names().troopNames[size_t(i)], QString()) << i;
+        EXPECT_EQ(data.names.troopNames[size_t(i)], QString()) << i;
 
     ASSERT_TRUE(WriteFile(game + QStringLiteral("ekd5.exe"), bytes));
-    Names() = GameNames();
-    LoadGameTables(game, QString());
-    EXPECT_EQ(Names().troopNames[4], QStringLiteral("T4"));
-    EXPECT_EQ(Names().troopNames[5], QString());
-    EXPECT_EQ(Names().troopNames[52], QStringLiteral("T52"));
-    EXPECT_EQ(Names().troopNames[53], QString());   // texts, not pointers, lie beyond
+    data.names = GameNames();
+    LoadGameTables(data, game, QString());
+    EXPECT_EQ(data.names.troopNames[4], QStringLiteral("T4"));
+    EXPECT_EQ(data.names.troopNames[5], QString());
+    EXPECT_EQ(data.names.troopNames[52], QStringLiteral("T52"));
+    EXPECT_EQ(data.names.troopNames[53], QString());   // texts, not pointers, lie beyond
 }
 
 TEST_F(ExecutableTest, ExhaustedPoolLeavesTheRestEmpty)
@@ -539,12 +528,12 @@ TEST_F(ExecutableTest, ExhaustedPoolLeavesTheRestEmpty)
     for (int i = 0; i < 256; ++i)
         texts.push_back(QByteArray::number(i).rightJustified(20, '0'));
     WriteExe(game, texts);
-    Config().TroopNum = 256;
-    LoadGameTables(game, QString());
-    EXPECT_EQ(Names().troopNames[0], QByteArray::number(0).rightJustified(20, '0'));
-    EXPECT_EQ(Names().troopNames[194], QByteArray::number(194).rightJustified(20, '0'));
+    data.config.TroopNum = 256;
+    LoadGameTables(data, game, QString());
+    EXPECT_EQ(data.names.troopNames[0], QByteArray::number(0).rightJustified(20, '0'));
+    EXPECT_EQ(data.names.troopNames[194], QByteArray::number(194).rightJustified(20, '0'));
     for (int i : {195, 196, 255})
-        EXPECT_EQ(Names().troopNames[size_t(i)], QString()) << i;
+        EXPECT_EQ(data.names.troopNames[size_t(i)], QString()) << i;
 
     ExecutableFile exe(0);
     ASSERT_TRUE(exe.OpenImage(game + QStringLiteral("ekd5.exe")));
@@ -563,8 +552,8 @@ TEST_F(ExecutableTest, ReadOnlyExecutableStillGivesNames)
     const QString exe = WriteExe(game, Numbered("R", 53));
     ASSERT_TRUE(QFile::setPermissions(exe, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     const QByteArray before = [&] { QFile f(exe); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-    LoadGameTables(game, QString());
-    EXPECT_EQ(Names().troopNames[7], QStringLiteral("R7"));
+    LoadGameTables(data, game, QString());
+    EXPECT_EQ(data.names.troopNames[7], QStringLiteral("R7"));
     ExecutableFile op(0);
     ASSERT_TRUE(op.OpenImage(exe));
     EXPECT_EQ(op.WriteAt(0, "XX", 2), 0);   // opened for reading only
@@ -583,9 +572,9 @@ TEST_F(ExecutableTest, DataFileFallsBackToTheOwnFolder)
     WriteExe(game, Numbered("G", 53));
     ASSERT_TRUE(WriteFile(own + QStringLiteral("data.e5"),
                           MakeDataFile({CharRecords({"own"}), false}, {ItemRecords({"o"}), false})));
-    LoadGameTables(game, own);
-    EXPECT_EQ(Names().charNames[0], QStringLiteral("own"));
-    EXPECT_EQ(Names().troopNames[0], QStringLiteral("G0"));
+    LoadGameTables(data, game, own);
+    EXPECT_EQ(data.names.charNames[0], QStringLiteral("own"));
+    EXPECT_EQ(data.names.troopNames[0], QStringLiteral("G0"));
 }
 
 TEST_F(ExecutableTest, WithoutGameFolderTroopNamesStayBuiltIn)
@@ -594,17 +583,17 @@ TEST_F(ExecutableTest, WithoutGameFolderTroopNamesStayBuiltIn)
     WriteExe(own, Numbered("O", 53));
     ASSERT_TRUE(WriteFile(own + QStringLiteral("data.e5"),
                           MakeDataFile({CharRecords({"own"}), false}, {ItemRecords({"o"}), false})));
-    LoadGameTables(QString(), own);
-    EXPECT_EQ(Names().charNames[0], QStringLiteral("own"));
-    EXPECT_EQ(Names().troopNames[0], BuiltInTroopName(0));
+    LoadGameTables(data, QString(), own);
+    EXPECT_EQ(data.names.charNames[0], QStringLiteral("own"));
+    EXPECT_EQ(data.names.troopNames[0], BuiltInTroopName(0));
 }
 
 TEST_F(ExecutableTest, NoDataFileAnywhereKeepsTheBuiltInCounts)
 {
-    LoadGameTables(Folder(QStringLiteral("game")), Folder(QStringLiteral("own")));
-    EXPECT_EQ(Names().charCount, 512);
-    EXPECT_EQ(Names().itemCount, 104);
-    EXPECT_EQ(Names().charNames[0], QString());
+    LoadGameTables(data, Folder(QStringLiteral("game")), Folder(QStringLiteral("own")));
+    EXPECT_EQ(data.names.charCount, 512);
+    EXPECT_EQ(data.names.itemCount, 104);
+    EXPECT_EQ(data.names.charNames[0], QString());
 }
 
 TEST_F(ExecutableTest, BackslashFolderAndLoadConfig)
@@ -619,13 +608,12 @@ TEST_F(ExecutableTest, BackslashFolderAndLoadConfig)
     windowsStyle += QLatin1Char('\\');
     const QString ini = m_dir.filePath(QStringLiteral("Quillmark.ini"));
     ASSERT_TRUE(WriteFile(ini, "[Config]\r\nTolmiraPath=" + windowsStyle.toUtf8() +
-                                   "\r\nTroopNameAddr=" + QByteArray::number(Config().TroopNameAddr) + "\r\n"));
-    Config() = EditorConfig();
-    LoadConfig(ini);
-    EXPECT_EQ(Config().TolmiraPath, windowsStyle);
-    EXPECT_EQ(Names().charCount, 1);
-    EXPECT_EQ(Names().charNames[0], QStringLiteral("b"));
-    EXPECT_EQ(Names().troopNames[9], QStringLiteral("B9"));
+                                   "\r\nTroopNameAddr=" + QByteArray::number(data.config.TroopNameAddr) + "\r\n"));
+    data = LoadGameData(ini);
+    EXPECT_EQ(data.config.TolmiraPath, windowsStyle);
+    EXPECT_EQ(data.names.charCount, 1);
+    EXPECT_EQ(data.names.charNames[0], QStringLiteral("b"));
+    EXPECT_EQ(data.names.troopNames[9], QStringLiteral("B9"));
 }
 
 TEST_F(ExecutableTest, FindGameFileIgnoresCase)
@@ -657,26 +645,12 @@ void PrintTo(const DecodeCase &c, std::ostream *os)
     *os << c.name << " " << c.bytes.toHex().constData();
 }
 
-class DecodeTest : public ::testing::TestWithParam<DecodeCase> {
-protected:
-    void SetUp() override
-    {
-        Names() = GameNames();
-        Config() = EditorConfig();
-    }
-    void TearDown() override
-    {
-        Names() = GameNames();
-        Config() = EditorConfig();
-        SetGameCodePage(949);
-    }
-};
+class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTest, Text)
 {
     const DecodeCase &c = GetParam();
-    Config().CharSet = c.charSet;
-    SetGameCodePage(c.charSet == 1 ? 950 : 949);
+    const int codePage = c.charSet == 1 ? 950 : 949;
     switch (c.source) {
     case TextSource::Ini: {
         EditorConfig cfg;
@@ -686,7 +660,7 @@ TEST_P(DecodeTest, Text)
     }
     case TextSource::DataFile: {
         GameNames names;
-        LoadDataBytes(MakeDataFile({CharRecords({c.bytes}), true}, {ItemRecords({c.bytes}), false}), names);
+        LoadDataBytes(MakeDataFile({CharRecords({c.bytes}), true}, {ItemRecords({c.bytes}), false}), names, codePage);
         EXPECT_EQ(names.charNames[0], c.expected);
         EXPECT_EQ(names.itemNames[0], c.expected);
         break;

@@ -39,7 +39,7 @@ class FormatValue : public Formatting, public ::testing::WithParamInterface<Form
 TEST_P(FormatValue, Text)
 {
     const FormatCase &c = GetParam();
-    EXPECT_EQ(FormatParamValue(c.param, c.code, c.kind, c.value), QString::fromUtf16(c.text));
+    EXPECT_EQ(FormatParamValue(game, c.param, c.code, c.kind, c.value), QString::fromUtf16(c.text));
 }
 
 TEST(TextOut, PutsTheDecimalOfEveryRange)
@@ -273,14 +273,14 @@ TEST_F(Formatting, YesNoTextsOfEveryRow)
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(testing::Message() << "code " << r.code << " parameter " << r.param);
-        EXPECT_EQ(FormatParamValue(r.param, r.code, 38, 1), QString::fromUtf16(r.one));
+        EXPECT_EQ(FormatParamValue(game, r.param, r.code, 38, 1), QString::fromUtf16(r.one));
         for (uint32_t v : {0u, 2u, 0xFFFFu})
-            EXPECT_EQ(FormatParamValue(r.param, r.code, 38, v), QString::fromUtf16(r.other)) << v;
+            EXPECT_EQ(FormatParamValue(game, r.param, r.code, 38, v), QString::fromUtf16(r.other)) << v;
     }
     // Code 46 goes by 0 against the rest.
-    EXPECT_EQ(FormatParamValue(2, 46, 38, 0), QString::fromUtf16(u"인접(공격O)"));
+    EXPECT_EQ(FormatParamValue(game, 2, 46, 38, 0), QString::fromUtf16(u"인접(공격O)"));
     for (uint32_t v : {1u, 2u, 0xFFFFu})
-        EXPECT_EQ(FormatParamValue(2, 46, 38, v), QString::fromUtf16(u"인접")) << v;
+        EXPECT_EQ(FormatParamValue(game, 2, 46, 38, v), QString::fromUtf16(u"인접")) << v;
     // The parameters these codes do not list fall back to the general text.
     const std::pair<int, std::vector<int>> unlisted[] = {
         {33, {0, 1}}, {44, {0, 4}}, {69, {2, 9}}, {71, {0, 3}}, {79, {0, 1, 2, 6}},
@@ -288,19 +288,19 @@ TEST_F(Formatting, YesNoTextsOfEveryRow)
     };
     for (const auto &[code, params] : unlisted)
         for (int param : params) {
-            EXPECT_EQ(FormatParamValue(param, code, 38, 1), QStringLiteral("Para38-1")) << code << " " << param;
-            EXPECT_EQ(FormatParamValue(param, code, 38, 7), QStringLiteral("Para38-7")) << code << " " << param;
+            EXPECT_EQ(FormatParamValue(game, param, code, 38, 1), QStringLiteral("Para38-1")) << code << " " << param;
+            EXPECT_EQ(FormatParamValue(game, param, code, 38, 7), QStringLiteral("Para38-7")) << code << " " << param;
         }
     // Any other code, and none.
     for (int code : {-1, 0, 5, 45, 120, 121})
-        EXPECT_EQ(FormatParamValue(0, code, 38, 1), QString::fromUtf16(u"미지")) << code;
+        EXPECT_EQ(FormatParamValue(game, 0, code, 38, 1), QString::fromUtf16(u"미지")) << code;
 }
 
 // Every limit of the configuration, moved from its default, on both sides
 // of the value where the text changes.
 TEST_F(Formatting, EveryConfiguredLimitAtItsBoundary)
 {
-    EditorConfig &c = Config();
+    EditorConfig &c = game.config;
     c.TrackMax = 30;
     c.MMap1Max = 50;
     c.MMap2Max = 80;
@@ -314,11 +314,11 @@ TEST_F(Formatting, EveryConfiguredLimitAtItsBoundary)
     c.ItemWeaponID = 3;
     c.ItemDefenseID = 40;
     c.ItemAssistID = 60;
-    Names().itemCount = 120;
-    Names().itemNames[3] = QStringLiteral("Axe");
-    Names().itemNames[40] = QStringLiteral("Coat");
-    Names().itemNames[61] = QStringLiteral("Band");
-    Names().troopNames[99] = QStringLiteral("Last");
+    game.names.itemCount = 120;
+    game.names.itemNames[3] = QStringLiteral("Axe");
+    game.names.itemNames[40] = QStringLiteral("Coat");
+    game.names.itemNames[61] = QStringLiteral("Band");
+    game.names.troopNames[99] = QStringLiteral("Last");
     const FormatCase cases[] = {
         {9, 29, u"Track31"}, {9, 30, u"Para9-30"},
         {12, 49, u"MMap-50"}, {12, 50, u"Para12-50"},
@@ -335,82 +335,82 @@ TEST_F(Formatting, EveryConfiguredLimitAtItsBoundary)
         {59, 0, u"묵인장비"}, {59, 1, u"장비없음"}, {61, 120, u"Para61-120"},
     };
     for (const FormatCase &k : cases)
-        EXPECT_EQ(FormatParamValue(-1, -1, k.kind, k.value), QString::fromUtf16(k.text)) << "kind " << k.kind << " value " << k.value;
+        EXPECT_EQ(FormatParamValue(game, -1, -1, k.kind, k.value), QString::fromUtf16(k.text)) << "kind " << k.kind << " value " << k.value;
 }
 
 TEST_F(Formatting, NamesFromTheGameTables)
 {
-    GameNames &n = Names();
+    GameNames &n = game.names;
     n.charNames[5] = QStringLiteral("Ava");
     n.itemNames[0] = QStringLiteral("Sword");
     n.itemNames[40] = QStringLiteral("Mail");
     n.itemNames[55] = QStringLiteral("Ring");
     n.troopNames[60] = QStringLiteral("Giant");
-    EXPECT_EQ(FormatParamValue(-1, -1, 2, 5), QStringLiteral("5:Ava"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 23, 40), QStringLiteral("Mail"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 2, 5), QStringLiteral("5:Ava"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 23, 40), QStringLiteral("Mail"));
     // Equipment values count from 2 within the item group.
-    EXPECT_EQ(FormatParamValue(-1, -1, 59, 2), QStringLiteral("Sword"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 60, 4), QStringLiteral("Mail"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 61, 4), QStringLiteral("Ring"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 59, 2), QStringLiteral("Sword"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 60, 4), QStringLiteral("Mail"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 61, 4), QStringLiteral("Ring"));
     // Troop names beyond the configured number are not shown.
-    EXPECT_EQ(FormatParamValue(-1, -1, 259, 60), QStringLiteral("?:60"));
-    Config().TroopNum = 100;
-    EXPECT_EQ(FormatParamValue(-1, -1, 259, 60), QStringLiteral("Giant"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 259, 60), QStringLiteral("?:60"));
+    game.config.TroopNum = 100;
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 259, 60), QStringLiteral("Giant"));
 
     // More characters read from the data file.
     n.charCount = 1024;
     n.charNames[1023] = QStringLiteral("Last");
-    EXPECT_EQ(FormatParamValue(-1, -1, 56, 1023), QStringLiteral("1023:Last"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 56, 1024), QString::fromUtf16(u"해당부대"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 56, 1023), QStringLiteral("1023:Last"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 56, 1024), QString::fromUtf16(u"해당부대"));
 }
 
 TEST_F(Formatting, ItemIndexPastTheNameSlotsFallsBack)
 {
-    Names().itemCount = 256;
-    Config().ItemAssistID = 250;
-    Names().itemNames[255] = QStringLiteral("Last");
-    EXPECT_EQ(FormatParamValue(-1, -1, 61, 7), QStringLiteral("Last"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 61, 8), QStringLiteral("Para61-8"));   // item 256: no slot
-    EXPECT_EQ(FormatParamValue(-1, -1, 61, 200), QStringLiteral("Para61-200"));
+    game.names.itemCount = 256;
+    game.config.ItemAssistID = 250;
+    game.names.itemNames[255] = QStringLiteral("Last");
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 61, 7), QStringLiteral("Last"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 61, 8), QStringLiteral("Para61-8"));   // item 256: no slot
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 61, 200), QStringLiteral("Para61-200"));
 }
 
 TEST_F(Formatting, LimitsComeFromTheConfiguration)
 {
-    EditorConfig &c = Config();
+    EditorConfig &c = game.config;
     c.TrackMax = 30;
     c.SceMax = 60;
     c.MEffMax = 100;
     c.MCallMax = 20;
     c.CharLvMax = 127;
     c.LogoMax = 1024;
-    EXPECT_EQ(FormatParamValue(-1, -1, 9, 29), QStringLiteral("Track31"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 21, 59), QStringLiteral("HM59"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 55, 119), QStringLiteral("R_60.eex"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 75, 99), QStringLiteral("MEff-100"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 75, 119), QStringLiteral("MCall19.e5"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 75, 120), QString::fromUtf16(u"미지"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 62, 127), QString::fromUtf16(u"+127级"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 62, 130), QString::fromUtf16(u"-3级"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 79, 1023), QStringLiteral("Logo-1024"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 9, 29), QStringLiteral("Track31"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 21, 59), QStringLiteral("HM59"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 55, 119), QStringLiteral("R_60.eex"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 75, 99), QStringLiteral("MEff-100"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 75, 119), QStringLiteral("MCall19.e5"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 75, 120), QString::fromUtf16(u"미지"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 62, 127), QString::fromUtf16(u"+127级"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 62, 130), QString::fromUtf16(u"-3级"));
+    EXPECT_EQ(FormatParamValue(game, -1, -1, 79, 1023), QStringLiteral("Logo-1024"));
 }
 
 TEST_F(Formatting, EveryListEntryHasItsOwnText)
 {
     // Entries of a list are told apart by their texts: no two may look alike
     // (the names of characters and items are set so that they differ too).
-    GameNames &n = Names();
+    GameNames &n = game.names;
     for (int i = 0; i < GameNames::CHAR_SLOTS; ++i)
         n.charNames[size_t(i)] = QStringLiteral("c%1").arg(i);
     for (int i = 0; i < GameNames::ITEM_SLOTS; ++i)
         n.itemNames[size_t(i)] = QStringLiteral("i%1").arg(i);
     for (uint32_t kind = 0; kind < 260; ++kind) {
-        const KindInfo info = DescribeKind(kind);
+        const KindInfo info = DescribeKind(game, kind);
         if (!info.isList || kind == 256)
             continue;
         SCOPED_TRACE(kind);
         QSet<QString> seen;
         for (uint32_t i = 0; i < info.count; ++i) {
-            const QString text = FormatParamValue(-1, -1, kind, ChoiceToValue(i, kind));
+            const QString text = FormatParamValue(game, -1, -1, kind, ChoiceToValue(game, i, kind));
             EXPECT_FALSE(text.startsWith(QStringLiteral("?:"))) << "entry " << i;
             EXPECT_FALSE(text.startsWith(QStringLiteral("Para"))) << "entry " << i;
             seen.insert(text);
@@ -438,7 +438,7 @@ protected:
         Scenario scn;
         scn.AppendRecord(CodeRecord{params, 20, 2});
         EXPECT_TRUE(scn.SeekParam(0, 0));
-        const QString text = ReadParamText(scn, convert, ok);
+        const QString text = ReadParamText(scn, convert ? game.CodePage() : 0, ok);
         if (endPos)
             *endPos = scn.CursorPos();
         return text;
@@ -477,7 +477,7 @@ TEST_F(ParamTextRead, BytesThatDoNotConvertGiveAnEmptyText)
     EXPECT_TRUE(Read(qmtest::PStr("\xa1\x40"), true).isEmpty());
     EXPECT_EQ(Read(qmtest::PStr("\xc7\xd1"), true), QString::fromUtf16(u"한"));
     // A text that is valid in the traditional edition's code page.
-    SetGameCodePage(950);
+    game.config.CharSet = 1;   // code page 950
     EXPECT_EQ(Read(qmtest::PStr("\xa4\xa4"), true), QString::fromUtf16(u"中"));
 }
 

@@ -14,12 +14,12 @@ namespace {
 
 class ParamKinds : public qmtest::DefaultParamsTest {};
 
-std::vector<uint32_t> AllValues(uint32_t kind)
+std::vector<uint32_t> AllValues(const GameData &game, uint32_t kind)
 {
     std::vector<uint32_t> v;
-    const KindInfo info = DescribeKind(kind);
+    const KindInfo info = DescribeKind(game, kind);
     for (uint32_t i = 0; i < info.count; ++i)
-        v.push_back(ChoiceToValue(i, kind));
+        v.push_back(ChoiceToValue(game, i, kind));
     return v;
 }
 
@@ -72,7 +72,7 @@ TEST_F(ParamKinds, DescriptorsOfListKinds)
     std::set<uint32_t> listKinds;
     for (const DescriptorCase &c : kDescriptors) {
         SCOPED_TRACE(c.kind);
-        const KindInfo info = DescribeKind(c.kind);
+        const KindInfo info = DescribeKind(game, c.kind);
         EXPECT_TRUE(info.isList);
         EXPECT_EQ(info.count, c.count);
         EXPECT_EQ(info.width, c.width);
@@ -85,20 +85,20 @@ TEST_F(ParamKinds, DescriptorsOfListKinds)
         if (listKinds.count(kind))
             continue;
         SCOPED_TRACE(kind);
-        const KindInfo info = DescribeKind(kind);
+        const KindInfo info = DescribeKind(game, kind);
         EXPECT_FALSE(info.isList);
         EXPECT_FALSE(info.optional);
         EXPECT_EQ(info.defaultIndex, NO_DEFAULT);
         EXPECT_EQ(info.width, 10);
     }
-    EXPECT_FALSE(DescribeKind(0xFFFFFFFFu).isList);
+    EXPECT_FALSE(DescribeKind(game, 0xFFFFFFFFu).isList);
 }
 
 TEST_F(ParamKinds, OptionalKindsWithoutDefaultEndInNone)
 {
     for (const DescriptorCase &c : kDescriptors) {
         SCOPED_TRACE(c.kind);
-        const uint32_t last = ChoiceToValue(c.count - 1, c.kind);
+        const uint32_t last = ChoiceToValue(game, c.count - 1, c.kind);
         if (c.optional && c.defaultIndex == NO_DEFAULT)
             EXPECT_EQ(last, VALUE_NONE);
         else
@@ -108,7 +108,7 @@ TEST_F(ParamKinds, OptionalKindsWithoutDefaultEndInNone)
 
 TEST_F(ParamKinds, CharacterEntriesWithoutDataFile)
 {
-    const std::vector<uint32_t> v2 = AllValues(2);
+    const std::vector<uint32_t> v2 = AllValues(game, 2);
     ASSERT_EQ(v2.size(), 4613u);
     for (uint32_t i = 0; i < 512; ++i)
         ASSERT_EQ(v2[i], i);
@@ -120,7 +120,7 @@ TEST_F(ParamKinds, CharacterEntriesWithoutDataFile)
     EXPECT_EQ(v2[4612], 0xFFFFu);
 
     for (uint32_t kind : {56u, 57u}) {
-        const std::vector<uint32_t> v = AllValues(kind);
+        const std::vector<uint32_t> v = AllValues(game, kind);
         ASSERT_EQ(v.size(), 4609u);
         EXPECT_EQ(v[511], 511u);
         EXPECT_EQ(v[512], 0xFFFEu);
@@ -128,12 +128,12 @@ TEST_F(ParamKinds, CharacterEntriesWithoutDataFile)
         EXPECT_EQ(v[4608], 0xFFFFu);
     }
 
-    Names().charCount = 1024;
-    EXPECT_EQ(DescribeKind(2).count, 5125u);
-    EXPECT_EQ(ChoiceToValue(1023, 2), 1023u);
-    EXPECT_EQ(ChoiceToValue(1024, 2), 1024u);
-    EXPECT_EQ(ChoiceToValue(1028, 2), 0xFFFEu);
-    EXPECT_EQ(ChoiceToValue(1024, 56), 0xFFFEu);
+    game.names.charCount = 1024;
+    EXPECT_EQ(DescribeKind(game, 2).count, 5125u);
+    EXPECT_EQ(ChoiceToValue(game, 1023, 2), 1023u);
+    EXPECT_EQ(ChoiceToValue(game, 1024, 2), 1024u);
+    EXPECT_EQ(ChoiceToValue(game, 1028, 2), 0xFFFEu);
+    EXPECT_EQ(ChoiceToValue(game, 1024, 56), 0xFFFEu);
 }
 
 struct ValuesCase {
@@ -147,7 +147,7 @@ class KindValues : public ParamKinds, public ::testing::WithParamInterface<Value
 TEST_P(KindValues, EntriesStore)
 {
     const ValuesCase &c = GetParam();
-    EXPECT_EQ(AllValues(c.kind), c.values);
+    EXPECT_EQ(AllValues(game, c.kind), c.values);
 }
 
 std::vector<uint32_t> Range(uint32_t from, uint32_t to)
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ParamKinds, ListsFollowTheConfiguration)
 {
-    EditorConfig &c = Config();
+    EditorConfig &c = game.config;
     c.TrackMax = 30;
     c.SEMax = 50;
     c.SEMMax = 40;
@@ -193,25 +193,25 @@ TEST_F(ParamKinds, ListsFollowTheConfiguration)
     c.MEffMax = 60;
     c.MCallMax = 12;
     c.TroopNum = 80;
-    EXPECT_EQ(DescribeKind(9).count, 31u);
-    EXPECT_EQ(ChoiceToValue(29, 9), 29u);
-    EXPECT_EQ(ChoiceToValue(30, 9), 255u);
-    EXPECT_EQ(DescribeKind(30).count, 100u);
-    EXPECT_EQ(ChoiceToValue(49, 30), 49u);
-    EXPECT_EQ(ChoiceToValue(50, 30), 100u);
-    EXPECT_EQ(ChoiceToValue(90, 30), 200u);
-    EXPECT_EQ(DescribeKind(75).count, 73u);
-    EXPECT_EQ(ChoiceToValue(60, 75), 100u);
-    EXPECT_EQ(DescribeKind(259).count, 80u);
+    EXPECT_EQ(DescribeKind(game, 9).count, 31u);
+    EXPECT_EQ(ChoiceToValue(game, 29, 9), 29u);
+    EXPECT_EQ(ChoiceToValue(game, 30, 9), 255u);
+    EXPECT_EQ(DescribeKind(game, 30).count, 100u);
+    EXPECT_EQ(ChoiceToValue(game, 49, 30), 49u);
+    EXPECT_EQ(ChoiceToValue(game, 50, 30), 100u);
+    EXPECT_EQ(ChoiceToValue(game, 90, 30), 200u);
+    EXPECT_EQ(DescribeKind(game, 75).count, 73u);
+    EXPECT_EQ(ChoiceToValue(game, 60, 75), 100u);
+    EXPECT_EQ(DescribeKind(game, 259).count, 80u);
 
     // Item groups out of order give an empty list, not a huge one.
     c.ItemWeaponID = 40;
-    EXPECT_EQ(DescribeKind(59).count, 0u);
+    EXPECT_EQ(DescribeKind(game, 59).count, 0u);
     c.ItemWeaponID = 200;
-    EXPECT_EQ(DescribeKind(59).count, 0u);
+    EXPECT_EQ(DescribeKind(game, 59).count, 0u);
     c.ItemWeaponID = 0;
     c.ItemDefenseID = 0;
-    EXPECT_EQ(DescribeKind(59).count, 2u);
+    EXPECT_EQ(DescribeKind(game, 59).count, 2u);
 }
 
 TEST_F(ParamKinds, InitialValuesOfNewParameters)

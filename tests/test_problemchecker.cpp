@@ -10,7 +10,7 @@
 
 #include "codeclipboard.h"
 #include "codetable.h"
-#include "gamenames.h"
+#include "gamedata.h"
 #include "paramkinds.h"
 #include "paramwarnings.h"
 #include "scenariodocument.h"
@@ -88,6 +88,7 @@ protected:
     QTemporaryDir dir;
     ScenarioDocument doc;
     std::unique_ptr<ProblemChecker> checker;
+    GameData game;   // the built-in configuration and names
 };
 
 // Paths: {0} the scene, {0, 0} the section, {0, 0, 1} its code 0, {0, 0, 1, k}
@@ -158,19 +159,19 @@ TEST_F(Problems, PastesThatMakeABlockTooLong)
 
 // The first code with a list parameter without a default entry, and a value
 // that list does not have; code -1 when there is none.
-void ListParamWithAMissingValue(int &code, int &param, uint32_t &kind, uint32_t &missing)
+void ListParamWithAMissingValue(const GameData &game, int &code, int &param, uint32_t &kind, uint32_t &missing)
 {
     code = -1;
     for (int c = 0; c < CODE_COUNT && code < 0; ++c)
         for (int p = 0; p < CodeParamCount(c) && code < 0; ++p) {
             const int k = CodeParamKind(c, p);
-            const KindInfo info = DescribeKind(uint32_t(k));
+            const KindInfo info = DescribeKind(game, uint32_t(k));
             if (k == KIND_STRING || k == KIND_INT32 || k == KIND_VAR_INT32 || k >= 256 || !info.isList ||
                 info.defaultIndex != NO_DEFAULT || info.count == 0 || info.count > 0xF000)
                 continue;
             std::vector<bool> has(0x10000);
             for (uint32_t i = 0; i < info.count; ++i)
-                has[ChoiceToValue(i, uint32_t(k)) & 0xFFFF] = true;
+                has[ChoiceToValue(game, i, uint32_t(k)) & 0xFFFF] = true;
             for (uint32_t v = 0xFFFE; v > 0; --v)
                 if (!has[v]) {
                     code = c, param = p, kind = uint32_t(k), missing = v;
@@ -194,10 +195,10 @@ TEST_F(Problems, AValueTheListLacksIsAWarningThatNeverRefusesASave)
 {
     int code = -1, param = -1;
     uint32_t kind = 0, missing = 0;
-    ListParamWithAMissingValue(code, param, kind, missing);
+    ListParamWithAMissingValue(game, code, param, kind, missing);
     ASSERT_GE(code, 0);
     Open(qmtest::Code(uint16_t(code), DefaultParams(code)) + qmtest::Code(0));
-    checker->SetWarningRule(MakeParamWarningRule());
+    checker->SetWarningRule(MakeParamWarningRule(game));
     ASSERT_TRUE(checker->Problems().empty()) << checker->Problems()[0].message.toStdString();
     ASSERT_FALSE(TreeCommands(doc).ReplaceParams(Code(4), ParamsWith(code, param, uint16_t(missing))).Refused());
     const std::vector<Problem> got = checker->Problems();
@@ -221,7 +222,7 @@ TEST_F(Problems, TheFirstRowsOfManyWarningsAreTheFirstOfTheWholeList)
 {
     int code = -1, param = -1;
     uint32_t kind = 0, missing = 0;
-    ListParamWithAMissingValue(code, param, kind, missing);
+    ListParamWithAMissingValue(game, code, param, kind, missing);
     ASSERT_GE(code, 0);
     const QByteArray warned = qmtest::Code(uint16_t(code), ParamsWith(code, param, uint16_t(missing)));
     const int perScene = int(60000 / warned.size());
@@ -238,7 +239,7 @@ TEST_F(Problems, TheFirstRowsOfManyWarningsAreTheFirstOfTheWholeList)
     ASSERT_TRUE(WriteAll(path, File(scenes)));
     ASSERT_TRUE(doc.OnOpenDocument(path).opened);
     checker = std::make_unique<ProblemChecker>(doc.Tree(), doc.GetScenario());
-    checker->SetWarningRule(MakeParamWarningRule());
+    checker->SetWarningRule(MakeParamWarningRule(game));
     // Errors after the first scene's warnings: Insert on the second scene's
     // section breaks both its sections.
     const TreeItem secondSection = doc.Tree().Child(doc.Tree().Child(doc.Tree().Root(), 1), 0);
@@ -295,14 +296,14 @@ TEST_F(Problems, ACharacterTheGamesTableLacks)
         {false, 700, label + QStringLiteral(": 값 700은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임")},
     };
     for (const Case &c : cases) {
-        Names() = GameNames();
+        game.names = GameNames();
         if (c.tableRead) {
-            Names().charCount = 3;
-            Names().charNames[0] = QStringLiteral("유비");
-            Names().charNames[2] = QStringLiteral("관우");
-            Names().charsRead = true;
+            game.names.charCount = 3;
+            game.names.charNames[0] = QStringLiteral("유비");
+            game.names.charNames[2] = QStringLiteral("관우");
+            game.names.charsRead = true;
         }
-        checker->SetWarningRule(MakeParamWarningRule());
+        checker->SetWarningRule(MakeParamWarningRule(game));
         ASSERT_FALSE(TreeCommands(doc).ReplaceParams(Code(4), ParamsWith(code, param, c.value)).Refused());
         const std::vector<Problem> got = checker->Problems();
         if (c.warning.isEmpty()) {
@@ -315,7 +316,6 @@ TEST_F(Problems, ACharacterTheGamesTableLacks)
         doc.History().Undo();
         EXPECT_EQ(checker->WarningCount(), 0);
     }
-    Names() = GameNames();
 }
 
 // A jump copied in one document and pasted into another holds the first
@@ -390,7 +390,7 @@ TEST(CliCheckProblems, CleanFilesSayNothingAndBrokenOnesFail)
     // A value its list lacks: a warning line, and exit 0 (nothing refuses a save).
     int code = -1, param = -1;
     uint32_t kind = 0, missing = 0;
-    ListParamWithAMissingValue(code, param, kind, missing);
+    ListParamWithAMissingValue(GameData(), code, param, kind, missing);
     ASSERT_GE(code, 0);
     const QString warned = dir.filePath(QStringLiteral("warned.eex"));
     ASSERT_TRUE(WriteAll(warned, File({Scene({SingleSection(qmtest::Code(uint16_t(code), ParamsWith(code, param, uint16_t(missing))) +

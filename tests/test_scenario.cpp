@@ -18,6 +18,9 @@ using namespace qmtest;
 
 namespace {
 
+// The texts of the scenarios here are in the first edition's code page.
+constexpr int CODE_PAGE = 949;
+
 QByteArray Hex(const char *hex) { return QByteArray::fromHex(hex); }
 
 // ---- record operations ----
@@ -160,7 +163,7 @@ TEST(Records, FileLoadReadsTheSameAndNeverWritesTheFile)
 
     ASSERT_TRUE(loaded->WriteParamU16(2, 1, 0));
     ASSERT_TRUE(loaded->SeekParam(4, 0));
-    ASSERT_TRUE(WriteGameString(*loaded, 4, QStringLiteral("bye")));
+    ASSERT_TRUE(WriteGameString(*loaded, 4, QStringLiteral("bye"), CODE_PAGE));
     ASSERT_TRUE(loaded->WriteVarLists(5, {9}, {}));
     EXPECT_EQ(ReadAll(path), file);
 
@@ -222,7 +225,7 @@ TEST(Records, WrittenRecordsAreNoLongerAsLoaded)
     const std::vector<Edit> edits = {
         {"16-bit value", 2, [](Scenario &s) { return s.WriteParamU16(2, 1, 5); }},
         {"32-bit value", 2, [](Scenario &s) { return s.SeekParam(2, 0) && s.WriteU32AtCursor(8); }},
-        {"string", 4, [](Scenario &s) { return s.SeekParam(4, 0) && WriteGameString(s, 4, QStringLiteral("x")); }},
+        {"string", 4, [](Scenario &s) { return s.SeekParam(4, 0) && WriteGameString(s, 4, QStringLiteral("x"), CODE_PAGE); }},
         {"variable lists", 5, [](Scenario &s) { return s.WriteVarLists(5, {}, {}); }},
         {"whole record", 2, [](Scenario &s) { return s.SetRecord(2, s.GetRecord(2)); }},
     };
@@ -604,7 +607,6 @@ class WriteStringTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SetGameCodePage(949);
         // code 21: 2, 2, 5 (string last); code 44: string first, then three 38s.
         rec21 = scn.AppendRecord({P16(2, 1) + P16(2, 2) + PStr("old"), 21, 2});
         rec44 = scn.AppendRecord({PStr("middle text") + P16(38, 1) + P16(38, 2) + P16(38, 3), 44, 2});
@@ -616,12 +618,12 @@ protected:
 TEST_F(WriteStringTest, GrowsAndShrinksMovingWhatFollows)
 {
     ASSERT_TRUE(scn.SeekParam(rec44, 0));
-    ASSERT_TRUE(WriteGameString(scn, rec44, QStringLiteral("a much longer line of text")));
+    ASSERT_TRUE(WriteGameString(scn, rec44, QStringLiteral("a much longer line of text"), CODE_PAGE));
     EXPECT_EQ(scn.RecordAt(rec44).params, PStr("a much longer line of text") + P16(38, 1) + P16(38, 2) + P16(38, 3));
     EXPECT_EQ(scn.ReadParamU16(rec44, 3), 3);
 
     ASSERT_TRUE(scn.SeekParam(rec44, 0));
-    ASSERT_TRUE(WriteGameString(scn, rec44, QString()));
+    ASSERT_TRUE(WriteGameString(scn, rec44, QString(), CODE_PAGE));
     EXPECT_EQ(scn.RecordAt(rec44).params, PStr("") + P16(38, 1) + P16(38, 2) + P16(38, 3));
     EXPECT_EQ(scn.ReadParamU16(rec44, 2), 2);
 }
@@ -629,13 +631,15 @@ TEST_F(WriteStringTest, GrowsAndShrinksMovingWhatFollows)
 TEST_F(WriteStringTest, LineBreaksAndGameCodePage)
 {
     ASSERT_TRUE(scn.SeekParam(rec21, 2));
-    ASSERT_TRUE(WriteGameString(scn, rec21, QStringLiteral("유비\r\n관우\n")));
+    ASSERT_TRUE(WriteGameString(scn, rec21, QStringLiteral("유비\r\n관우\n"), CODE_PAGE));
     // 유 = C0 AF, 비 = BA F1, 관 = B0 FC, 우 = BF EC in code page 949.
     EXPECT_EQ(scn.RecordAt(rec21).params, P16(2, 1) + P16(2, 2) + PStr(Hex("c0afbaf10ab0fcbfec0a")));
     ASSERT_TRUE(scn.SeekParam(rec21, 2));
     QByteArray bytes;
     ASSERT_TRUE(scn.ReadStringAtCursor(bytes));
-    EXPECT_EQ(DecodeGameText(bytes), QStringLiteral("유비\n관우\n"));
+    QString text;
+    ASSERT_TRUE(DecodeCodePageStrict(CODE_PAGE, bytes, text));
+    EXPECT_EQ(text, QStringLiteral("유비\n관우\n"));
 }
 
 TEST_F(WriteStringTest, UnrepresentableTextLeavesTheBytes)
@@ -643,7 +647,7 @@ TEST_F(WriteStringTest, UnrepresentableTextLeavesTheBytes)
     const QByteArray before = scn.RecordAt(rec44).params;
     for (const QString &text : {QStringLiteral("smile 😀"), QStringLiteral("ا"), QStringLiteral("\u0E01")}) {
         ASSERT_TRUE(scn.SeekParam(rec44, 0));
-        EXPECT_FALSE(WriteGameString(scn, rec44, text)) << text.toStdString();
+        EXPECT_FALSE(WriteGameString(scn, rec44, text, CODE_PAGE)) << text.toStdString();
         EXPECT_EQ(scn.RecordAt(rec44).params, before);
     }
 }
@@ -654,16 +658,16 @@ TEST_F(WriteStringTest, EmbeddedZeroWouldCutTheStringAndIsRefused)
     // into bytes of the following parameters.
     const QByteArray before = scn.RecordAt(rec44).params;
     ASSERT_TRUE(scn.SeekParam(rec44, 0));
-    EXPECT_FALSE(WriteGameString(scn, rec44, QString::fromUtf16(u"ab\0cd", 5)));
+    EXPECT_FALSE(WriteGameString(scn, rec44, QString::fromUtf16(u"ab\0cd", 5), CODE_PAGE));
     EXPECT_EQ(scn.RecordAt(rec44).params, before);
 }
 
 TEST_F(WriteStringTest, RefusedWithoutTheStringTagOrOnAnotherRecord)
 {
     ASSERT_TRUE(scn.SeekParam(rec21, 0));   // a kind-2 parameter
-    EXPECT_FALSE(WriteGameString(scn, rec21, QStringLiteral("x")));
+    EXPECT_FALSE(WriteGameString(scn, rec21, QStringLiteral("x"), CODE_PAGE));
     ASSERT_TRUE(scn.SeekParam(rec44, 0));
-    EXPECT_FALSE(WriteGameString(scn, rec21, QStringLiteral("x")));   // cursor is on another record
+    EXPECT_FALSE(WriteGameString(scn, rec21, QStringLiteral("x"), CODE_PAGE));   // cursor is on another record
     EXPECT_EQ(scn.RecordAt(rec21).params, P16(2, 1) + P16(2, 2) + PStr("old"));
 }
 

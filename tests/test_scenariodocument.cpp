@@ -216,7 +216,7 @@ TEST_F(Doc, OpensTheFormatItsBytesAreInAndWatchesWhatItRead)
     EXPECT_TRUE(r.notScenario);
 
     ScenarioFormats formats;
-    AddTextForm(formats);
+    AddTextForm(formats, 949);
     doc.SetFormats(&formats);
     r = doc.OnOpenDocument(qmt);
     ASSERT_TRUE(r.opened) << r.message.toStdString();

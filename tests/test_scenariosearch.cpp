@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "codeclipboard.h"
+#include "gamedata.h"
 #include "scenariodocument.h"
 #include "programrun.h"
 #include "qtprint.h"
@@ -48,15 +49,16 @@ protected:
         ASSERT_TRUE(WriteAll(path, Sample()));
         ASSERT_TRUE(doc.OnOpenDocument(path).opened);
     }
+    GameData game;   // the built-in configuration and names
     std::vector<int> Find(SearchScope scope, const char16_t *pattern, bool caseSensitive = false, bool regex = false)
     {
-        return Records(SearchScenario(doc.Tree(), doc.GetScenario(),
+        return Records(SearchScenario(game, doc.Tree(), doc.GetScenario(),
                                       {QString::fromUtf16(pattern), scope, caseSensitive, regex}));
     }
     // The same search one item per step, as the window runs it.
     std::vector<int> FindInSteps(SearchScope scope, const char16_t *pattern, bool caseSensitive, bool regex)
     {
-        IncrementalSearch search(doc.Tree(), doc.GetScenario(), {QString::fromUtf16(pattern), scope, caseSensitive, regex});
+        IncrementalSearch search(game, doc.Tree(), doc.GetScenario(), {QString::fromUtf16(pattern), scope, caseSensitive, regex});
         std::vector<SearchMatch> found;
         size_t steps = 0;
         while (search.Continue(doc.Tree(), doc.GetScenario(), 1, found))
@@ -108,7 +110,7 @@ TEST_F(Search, EachScopeFindsWhatItLooksAt)
         EXPECT_EQ(FindInSteps(c.scope, c.pattern, c.caseSensitive, c.regex), c.records);
     }
     // The matched part of a line, for the pane to mark.
-    const std::vector<SearchMatch> m = SearchScenario(doc.Tree(), doc.GetScenario(), {QStringLiteral("world")});
+    const std::vector<SearchMatch> m = SearchScenario(game, doc.Tree(), doc.GetScenario(), {QStringLiteral("world")});
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].line, QStringLiteral("14:대화 Hello World"));
     EXPECT_EQ(m[0].line.mid(m[0].start, m[0].length), QStringLiteral("World"));
@@ -143,6 +145,7 @@ TEST_F(Search, EachScopeFindsWhatItLooksAt)
 // written since the file was read.
 TEST(SearchNumbers, FoundAtEveryOffsetAndInEditedRecords)
 {
+    const GameData game;   // the built-in configuration and names
     for (int pad = 0; pad < 72; ++pad) {
         SCOPED_TRACE(pad);
         // Records: 4 code 20 with pad letters, 5 code 9 waiting 0x4321, 6
@@ -154,11 +157,11 @@ TEST(SearchNumbers, FoundAtEveryOffsetAndInEditedRecords)
         ASSERT_TRUE(scn.LoadFromBytes(File({Scene({SingleSection(body)})})));
         ScenarioTree tree;
         tree.BuildTree(scn);
-        EXPECT_EQ(Records(SearchScenario(tree, scn, {QStringLiteral("17185"), SearchScope::Number})),
+        EXPECT_EQ(Records(SearchScenario(game, tree, scn, {QStringLiteral("17185"), SearchScope::Number})),
                   std::vector<int>{5});
-        EXPECT_EQ(Records(SearchScenario(tree, scn, {QStringLiteral("291"), SearchScope::Variable})),
+        EXPECT_EQ(Records(SearchScenario(game, tree, scn, {QStringLiteral("291"), SearchScope::Variable})),
                   std::vector<int>{6});
-        EXPECT_TRUE(SearchScenario(tree, scn, {QStringLiteral("17184"), SearchScope::Number}).empty());
+        EXPECT_TRUE(SearchScenario(game, tree, scn, {QStringLiteral("17184"), SearchScope::Number}).empty());
     }
 
     QTemporaryDir dir;
@@ -169,9 +172,9 @@ TEST(SearchNumbers, FoundAtEveryOffsetAndInEditedRecords)
     ASSERT_TRUE(doc.OnOpenDocument(path).opened);
     const TreeItem wait = doc.Tree().FindItemByRecord(5);
     ASSERT_FALSE(TreeCommands(doc).ReplaceParams(wait, P32(-77777)).Refused());
-    EXPECT_EQ(Records(SearchScenario(doc.Tree(), doc.GetScenario(), {QStringLiteral("-77777"), SearchScope::Number})),
+    EXPECT_EQ(Records(SearchScenario(game, doc.Tree(), doc.GetScenario(), {QStringLiteral("-77777"), SearchScope::Number})),
               std::vector<int>{doc.Tree().GetRecordIndex(wait)});
-    EXPECT_TRUE(SearchScenario(doc.Tree(), doc.GetScenario(), {QStringLiteral("300"), SearchScope::Number}).empty());
+    EXPECT_TRUE(SearchScenario(game, doc.Tree(), doc.GetScenario(), {QStringLiteral("300"), SearchScope::Number}).empty());
 }
 
 TEST_F(Search, QueriesThatCannotRunSaySoAndFindNothing)
@@ -184,7 +187,7 @@ TEST_F(Search, QueriesThatCannotRunSaySoAndFindNothing)
     };
     for (const SearchQuery &q : bad) {
         EXPECT_FALSE(SearchQueryError(q).isEmpty()) << q.pattern.toStdString();
-        EXPECT_TRUE(SearchScenario(doc.Tree(), doc.GetScenario(), q).empty()) << q.pattern.toStdString();
+        EXPECT_TRUE(SearchScenario(game, doc.Tree(), doc.GetScenario(), q).empty()) << q.pattern.toStdString();
     }
     EXPECT_TRUE(SearchQueryError({QStringLiteral("(["), SearchScope::Line, false, false}).isEmpty());   // plain text
 }
@@ -195,32 +198,32 @@ TEST_F(Search, ResultsFollowEdits)
 {
     TreeCommands cmds(doc);
     const SearchQuery hello{QStringLiteral("Hello")};
-    const std::vector<SearchMatch> before = SearchScenario(doc.Tree(), doc.GetScenario(), hello);
+    const std::vector<SearchMatch> before = SearchScenario(game, doc.Tree(), doc.GetScenario(), hello);
     ASSERT_EQ(before.size(), 1u);
     const TreeItem item = before[0].item;
 
     // A moved line is the item the move gives back.
     const CommandResult moved = cmds.MoveItem(item, true);
     ASSERT_FALSE(moved.Refused());
-    ASSERT_EQ(SearchScenario(doc.Tree(), doc.GetScenario(), hello).size(), 1u);
-    EXPECT_EQ(SearchScenario(doc.Tree(), doc.GetScenario(), hello)[0].item, moved.item);
-    EXPECT_EQ(SearchScenario(doc.Tree(), doc.GetScenario(), hello)[0].record, doc.Tree().GetRecordIndex(moved.item));
+    ASSERT_EQ(SearchScenario(game, doc.Tree(), doc.GetScenario(), hello).size(), 1u);
+    EXPECT_EQ(SearchScenario(game, doc.Tree(), doc.GetScenario(), hello)[0].item, moved.item);
+    EXPECT_EQ(SearchScenario(game, doc.Tree(), doc.GetScenario(), hello)[0].record, doc.Tree().GetRecordIndex(moved.item));
 
     cmds.Copy(moved.item);
     EXPECT_FALSE(cmds.PasteSubtree(moved.item).Refused());
-    EXPECT_EQ(SearchScenario(doc.Tree(), doc.GetScenario(), hello).size(), 2u);
+    EXPECT_EQ(SearchScenario(game, doc.Tree(), doc.GetScenario(), hello).size(), 2u);
 
     EXPECT_FALSE(cmds.DeleteItem(moved.item).Refused());
-    ASSERT_EQ(SearchScenario(doc.Tree(), doc.GetScenario(), hello).size(), 1u);
-    EXPECT_NE(SearchScenario(doc.Tree(), doc.GetScenario(), hello)[0].item, moved.item);
+    ASSERT_EQ(SearchScenario(game, doc.Tree(), doc.GetScenario(), hello).size(), 1u);
+    EXPECT_NE(SearchScenario(game, doc.Tree(), doc.GetScenario(), hello)[0].item, moved.item);
 
     while (doc.History().CanUndo())
         doc.History().Undo();
-    ASSERT_EQ(SearchScenario(doc.Tree(), doc.GetScenario(), hello).size(), 1u);
-    EXPECT_EQ(SearchScenario(doc.Tree(), doc.GetScenario(), hello)[0].item, item);
+    ASSERT_EQ(SearchScenario(game, doc.Tree(), doc.GetScenario(), hello).size(), 1u);
+    EXPECT_EQ(SearchScenario(game, doc.Tree(), doc.GetScenario(), hello)[0].item, item);
     while (doc.History().CanRedo())
         doc.History().Redo();
-    EXPECT_EQ(SearchScenario(doc.Tree(), doc.GetScenario(), hello).size(), 1u);
+    EXPECT_EQ(SearchScenario(game, doc.Tree(), doc.GetScenario(), hello).size(), 1u);
 }
 
 // A search run in steps tests the tree as each step finds it: an item
@@ -231,7 +234,7 @@ TEST_F(Search, StepsFollowEditsMadeBetweenThem)
     TreeCommands cmds(doc);
     const ScenarioTree &t = doc.Tree();
     const TreeItem hello = t.FindItemByRecord(4), wait = t.FindItemByRecord(5), move = t.FindItemByRecord(6);
-    IncrementalSearch search(t, doc.GetScenario(), {QStringLiteral("3"), SearchScope::Number});
+    IncrementalSearch search(game, t, doc.GetScenario(), {QStringLiteral("3"), SearchScope::Number});
     std::vector<SearchMatch> found;
     // Scene, section, code 2, code 0 of its block, code 20: not yet code 9.
     ASSERT_TRUE(search.Continue(t, doc.GetScenario(), 5, found));
@@ -262,6 +265,7 @@ QByteArray Variables()
 
 TEST(SearchVariables, EveryWayAParameterNamesAVariable)
 {
+    const GameData game;   // the built-in configuration and names
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("v.eex"));
@@ -275,12 +279,12 @@ TEST(SearchVariables, EveryWayAParameterNamesAVariable)
         {"41", {}}, {"50", {10}}, {"1", {}}, {"5", {}}, {"2", {}},
     };
     for (const auto &[n, records] : cases)
-        EXPECT_EQ(Records(SearchScenario(doc.Tree(), doc.GetScenario(),
+        EXPECT_EQ(Records(SearchScenario(game, doc.Tree(), doc.GetScenario(),
                                          {QString::fromLatin1(n), SearchScope::Variable, false, false})),
                   records)
             << "variable " << n;
     // The same number as a plain number is found where it is no variable too.
-    EXPECT_EQ(Records(SearchScenario(doc.Tree(), doc.GetScenario(), {QStringLiteral("12"), SearchScope::Number})),
+    EXPECT_EQ(Records(SearchScenario(game, doc.Tree(), doc.GetScenario(), {QStringLiteral("12"), SearchScope::Number})),
               (std::vector<int>{4, 11}));
     EXPECT_FALSE(SearchQueryError({QStringLiteral("-1"), SearchScope::Variable}).isEmpty());
 }
@@ -289,6 +293,7 @@ TEST(SearchVariables, EveryWayAParameterNamesAVariable)
 // none for a code nobody jumps to.
 TEST(SearchJumps, EveryJumpToTheCodeAndNoOther)
 {
+    const GameData game;   // the built-in configuration and names
     // Records: 4 jump to 7, 5 code 20, 6 jump to 5, 7 code 9, 8 jump to 7, 9 code 0.
     const QByteArray talk = Code(20, PStr("x"));
     const QByteArray body = Code(118, P32(int32_t(talk.size()) + 8)) + talk + Code(118, P32(-8 - int32_t(talk.size()))) +
@@ -302,11 +307,11 @@ TEST(SearchJumps, EveryJumpToTheCodeAndNoOther)
     ASSERT_TRUE(opened.opened && opened.message.isEmpty()) << opened.message.toStdString();
     const ScenarioTree &t = doc.Tree();
     ASSERT_EQ(doc.GetScenario().GetCode(7), 9);
-    EXPECT_EQ(Records(JumpsTo(t, doc.GetScenario(), t.FindItemByRecord(7))), (std::vector<int>{4, 8}));
-    EXPECT_EQ(Records(JumpsTo(t, doc.GetScenario(), t.FindItemByRecord(5))), (std::vector<int>{6}));
-    EXPECT_TRUE(JumpsTo(t, doc.GetScenario(), t.FindItemByRecord(9)).empty());
-    EXPECT_TRUE(JumpsTo(t, doc.GetScenario(), t.Root()).empty());
-    EXPECT_TRUE(JumpsTo(t, doc.GetScenario(), NO_ITEM).empty());
+    EXPECT_EQ(Records(JumpsTo(game, t, doc.GetScenario(), t.FindItemByRecord(7))), (std::vector<int>{4, 8}));
+    EXPECT_EQ(Records(JumpsTo(game, t, doc.GetScenario(), t.FindItemByRecord(5))), (std::vector<int>{6}));
+    EXPECT_TRUE(JumpsTo(game, t, doc.GetScenario(), t.FindItemByRecord(9)).empty());
+    EXPECT_TRUE(JumpsTo(game, t, doc.GetScenario(), t.Root()).empty());
+    EXPECT_TRUE(JumpsTo(game, t, doc.GetScenario(), NO_ITEM).empty());
 }
 
 TEST(CliGrep, ScopesExitCodesAndAFileThatDoesNotLoad)

@@ -52,20 +52,20 @@ TEST_F(TextExport, NewDocumentByteForByte)
     ScenarioDocument doc;
     ASSERT_TRUE(doc.OnNewDocument());
     const QString path = Path(QStringLiteral("new.txt"));
-    const ExportOutcome out = ExportText(doc.Tree(), doc.GetScenario(), path, QStringLiteral("UTF-8"));
+    const ExportOutcome out = ExportText(game, doc.Tree(), doc.GetScenario(), path, QStringLiteral("UTF-8"));
     ASSERT_TRUE(out.ok) << out.message.toStdString();
     EXPECT_EQ(ReadAll(path), kNewDocListing);
 
     // Without a named encoding the locale's is used: UTF-8 outside Windows.
     const QString localePath = Path(QStringLiteral("locale.txt"));
-    ASSERT_TRUE(ExportText(doc.Tree(), doc.GetScenario(), localePath).ok);
+    ASSERT_TRUE(ExportText(game, doc.Tree(), doc.GetScenario(), localePath).ok);
 #ifndef Q_OS_WIN
     EXPECT_EQ(ReadAll(localePath), kNewDocListing);
 #endif
 
     // The game's code page is one choice among others.
     const QString cpPath = Path(QStringLiteral("cp949.txt"));
-    ASSERT_TRUE(ExportText(doc.Tree(), doc.GetScenario(), cpPath, QStringLiteral("windows-949")).ok);
+    ASSERT_TRUE(ExportText(game, doc.Tree(), doc.GetScenario(), cpPath, QStringLiteral("windows-949")).ok);
     EXPECT_EQ(ReadAll(cpPath), QByteArray("Scene\r\n\tSection\r\n\t\t2:\xb3\xbb\xba\xce\xc1\xa4\xba\xb8 \r\n"
                                           "\t\t0:\xbb\xe7\xb0\xc7\xb0\xe1\xbc\xd3\r\n"
                                           "\t\t\t0:\xbb\xe7\xb0\xc7\xb0\xe1\xbc\xd3\r\n"));
@@ -85,7 +85,7 @@ TEST_P(Indent, FollowsDepthOneStepAtATime)
     Scenario scn;
     for (uint32_t d : c.depths)
         scn.AppendRecord(CodeRecord{{}, d == 0 ? CODE_SCENE : d == 1 ? CODE_SECTION : CODE_EVENT_END, d});
-    const QStringList lines = ListingText(scn).split(QStringLiteral("\r\n"));
+    const QStringList lines = ListingText(game, scn).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), qsizetype(c.tabs.size()) + 1);
     EXPECT_TRUE(lines.last().isEmpty());
     for (size_t i = 0; i < c.tabs.size(); ++i) {
@@ -124,7 +124,7 @@ TEST_F(TextExport, EmptyScenarioGivesAnEmptyFile)
     ScenarioTree tree;
     tree.BuildTree(scn);
     const QString path = Path(QStringLiteral("empty.txt"));
-    ASSERT_TRUE(ExportText(tree, scn, path, QStringLiteral("UTF-8")).ok);
+    ASSERT_TRUE(ExportText(game, tree, scn, path, QStringLiteral("UTF-8")).ok);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(ReadAll(path).isEmpty());
 }
@@ -143,7 +143,7 @@ TEST_F(TextExport, RecordsFollowTheTreeAndUnshownOnesGo)
     ASSERT_NE(tree.InsertChildAt(section, 0, delay), NO_ITEM);
 
     const QString path = Path(QStringLiteral("order.txt"));
-    const ExportOutcome out = ExportText(tree, scn, path, QStringLiteral("UTF-8"));
+    const ExportOutcome out = ExportText(game, tree, scn, path, QStringLiteral("UTF-8"));
     ASSERT_TRUE(out.ok);
     EXPECT_TRUE(out.renumbered);
     EXPECT_EQ(QString::fromUtf8(ReadAll(path)), QString::fromUtf16(u"Scene\r\n\tSection\r\n\t\t9:지연 7\r\n"
@@ -159,7 +159,7 @@ TEST_F(TextExport, LineBreaksStayOnOneLine)
 {
     Scenario scn;
     scn.AppendRecord(CodeRecord{PStr("one\ntwo\r\nthree"), 20, 2});
-    EXPECT_EQ(ListingText(scn), QString::fromUtf16(u"\t14:대화 one\\ntwo\r\\nthree\r\n"));
+    EXPECT_EQ(ListingText(game, scn), QString::fromUtf16(u"\t14:대화 one\\ntwo\r\\nthree\r\n"));
 }
 
 TEST_F(TextExport, UnrepresentableCharacterFailsWithoutAFile)
@@ -167,7 +167,7 @@ TEST_F(TextExport, UnrepresentableCharacterFailsWithoutAFile)
     ScenarioDocument doc;
     ASSERT_TRUE(doc.OnNewDocument());
     const QString path = Path(QStringLiteral("latin.txt"));
-    ExportOutcome out = ExportText(doc.Tree(), doc.GetScenario(), path, QStringLiteral("ISO-8859-1"));
+    ExportOutcome out = ExportText(game, doc.Tree(), doc.GetScenario(), path, QStringLiteral("ISO-8859-1"));
     EXPECT_FALSE(out.ok);
     EXPECT_FALSE(out.message.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
@@ -179,13 +179,13 @@ TEST_F(TextExport, UnrepresentableCharacterFailsWithoutAFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old\r\n");
     }
-    out = ExportText(doc.Tree(), doc.GetScenario(), path, QStringLiteral("US-ASCII"));
+    out = ExportText(game, doc.Tree(), doc.GetScenario(), path, QStringLiteral("US-ASCII"));
     EXPECT_FALSE(out.ok);
     EXPECT_EQ(ReadAll(path), QByteArray("old\r\n"));
     EXPECT_EQ(Files(), QStringList{QStringLiteral("latin.txt")});
 
     // Replacing it with a listing that fits works.
-    ASSERT_TRUE(ExportText(doc.Tree(), doc.GetScenario(), path, QStringLiteral("UTF-8")).ok);
+    ASSERT_TRUE(ExportText(game, doc.Tree(), doc.GetScenario(), path, QStringLiteral("UTF-8")).ok);
     EXPECT_EQ(ReadAll(path), kNewDocListing);
 }
 
@@ -202,12 +202,12 @@ TEST_F(TextExport, LongListingIsWrittenWholeOrNotAtAll)
         expected += "Scene\r\n\tSection\r\n";
     }
     const QString path = Path(QStringLiteral("long.txt"));
-    ExportOutcome out = WriteListing(scn, path, QStringLiteral("ISO-8859-1"));
+    ExportOutcome out = WriteListing(game, scn, path, QStringLiteral("ISO-8859-1"));
     ASSERT_TRUE(out.ok) << qPrintable(out.message);
     EXPECT_EQ(ReadAll(path), expected);
 
     scn.AppendRecord(CodeRecord{PStr("x"), 20, 2});
-    out = WriteListing(scn, path, QStringLiteral("ISO-8859-1"));
+    out = WriteListing(game, scn, path, QStringLiteral("ISO-8859-1"));
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(out.message.contains(QStringLiteral("ISO-8859-1"))) << qPrintable(out.message);
     EXPECT_EQ(ReadAll(path), expected);
@@ -218,12 +218,12 @@ TEST_F(TextExport, UnknownEncodingAndUncreatableFileFail)
 {
     ScenarioDocument doc;
     ASSERT_TRUE(doc.OnNewDocument());
-    ExportOutcome out = ExportText(doc.Tree(), doc.GetScenario(), Path(QStringLiteral("x.txt")),
+    ExportOutcome out = ExportText(game, doc.Tree(), doc.GetScenario(), Path(QStringLiteral("x.txt")),
                                    QStringLiteral("no-such-encoding"));
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(Files().isEmpty());
 
-    out = ExportText(doc.Tree(), doc.GetScenario(), Path(QStringLiteral("missing/x.txt")), QStringLiteral("UTF-8"));
+    out = ExportText(game, doc.Tree(), doc.GetScenario(), Path(QStringLiteral("missing/x.txt")), QStringLiteral("UTF-8"));
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(out.couldNotCreate);
 }
@@ -283,7 +283,7 @@ TEST_F(ExportCommand, ListsAsTheEditorExports)
         ASSERT_TRUE(doc.OnOpenDocument(in).opened);
         ASSERT_FALSE(doc.LoadWasPartial());
         const QString editor = Path(QStringLiteral("editor.txt"));
-        ASSERT_TRUE(ExportText(doc.Tree(), doc.GetScenario(), editor, QStringLiteral("UTF-8")).ok);
+        ASSERT_TRUE(ExportText(game, doc.Tree(), doc.GetScenario(), editor, QStringLiteral("UTF-8")).ok);
         const QString out = Path(QStringLiteral("cli.txt"));
         ASSERT_EQ(Run({QStringLiteral("export"), in, out, QStringLiteral("--encoding"), QStringLiteral("UTF-8")}), 0);
         const QByteArray expected = ReadAll(editor);

@@ -20,6 +20,9 @@
 
 namespace {
 
+// The texts of the scenarios here are in the first edition's code page.
+constexpr int CODE_PAGE = 949;
+
 using namespace qmtest;
 
 // The bytes a save of the file gives, read as the editor opens it; empty
@@ -30,10 +33,10 @@ QByteArray Roundtrip(const QByteArray &file, QByteArray *text = nullptr, QByteAr
     if (!doc.GetScenario().LoadFromBytes(file))
         return {};
     if (textAsRead)
-        *textAsRead = ToTextAsRead(doc.GetScenario());
+        *textAsRead = ToTextAsRead(doc.GetScenario(), CODE_PAGE);
     doc.Tree().BuildTree(doc.GetScenario());
     if (text)
-        *text = ToText(doc.Tree(), doc.GetScenario());
+        *text = ToText(doc.Tree(), doc.GetScenario(), CODE_PAGE);
     QByteArray image;
     return SaveScenarioToBytes(doc.Tree(), doc.GetScenario(), image).ok ? image : QByteArray();
 }
@@ -43,7 +46,7 @@ QByteArray SavedFromText(const QByteArray &text, TextFormError *error = nullptr)
 {
     ScenarioDocument doc;
     TextFormError e;
-    if (!FromText(text, doc.GetScenario(), doc.Tree(), e)) {
+    if (!FromText(text, doc.GetScenario(), doc.Tree(), e, CODE_PAGE)) {
         if (error)
             *error = e;
         return {};
@@ -110,8 +113,8 @@ TEST(TextForm, TextAsReadFollowsTheTreesLevels)
     }
     ScenarioTree tree;
     tree.BuildTree(scn);
-    const QByteArray fromTree = ToText(tree, scn);
-    EXPECT_EQ(ToTextAsRead(scn), fromTree);
+    const QByteArray fromTree = ToText(tree, scn, CODE_PAGE);
+    EXPECT_EQ(ToTextAsRead(scn, CODE_PAGE), fromTree);
     EXPECT_TRUE(fromTree.contains("\n      9 [지연] 1\n        9 [지연] 1\n      9 [지연] 1\n    9 [지연] 1\n"))
         << fromTree.toStdString();
 }
@@ -184,12 +187,12 @@ TEST(TextForm, LargeTextsComeInPieces)
     Scenario scn;
     ASSERT_TRUE(scn.LoadFromBytes(file));
     Pieces pieces;
-    ASSERT_TRUE(WriteTextAsRead(scn, pieces));
+    ASSERT_TRUE(WriteTextAsRead(scn, pieces, CODE_PAGE));
     EXPECT_GT(pieces.count, 3);
     EXPECT_TRUE(pieces.all == expected);
     Pieces failing;
     failing.failAt = 1;
-    EXPECT_FALSE(WriteTextAsRead(scn, failing));
+    EXPECT_FALSE(WriteTextAsRead(scn, failing, CODE_PAGE));
     EXPECT_EQ(failing.count, 2);   // nothing is offered after the refusal
 
     EXPECT_TRUE(SavedFromText(text) == saved);
@@ -203,7 +206,7 @@ TEST(TextForm, LargeTextsComeInPieces)
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
     ScenarioDocument doc;
     TextFormError error;
-    ASSERT_TRUE(FromText(buffer, doc.GetScenario(), doc.Tree(), error)) << error.ToString().toStdString();
+    ASSERT_TRUE(FromText(buffer, doc.GetScenario(), doc.Tree(), error, CODE_PAGE)) << error.ToString().toStdString();
     QByteArray image;
     ASSERT_TRUE(SaveScenarioToBytes(doc.Tree(), doc.GetScenario(), image).ok);
     EXPECT_TRUE(image == saved);
@@ -254,12 +257,11 @@ TEST(TextForm, HandWrittenTextsAndTheirFaults)
         {head + "      20 \"\xe0\xb8\x81\"\n      0\n", 6, 11, "the character ก is not in the game's code page"},
         {head + "      5 {3 x}\n", 6, 12, "expected a variable number"},
     };
-    SetGameCodePage(949);
     for (const Fault &f : faults) {
         SCOPED_TRACE(f.text.toStdString());
         ScenarioDocument doc;
         TextFormError error;
-        EXPECT_FALSE(FromText(f.text, doc.GetScenario(), doc.Tree(), error));
+        EXPECT_FALSE(FromText(f.text, doc.GetScenario(), doc.Tree(), error, CODE_PAGE));
         EXPECT_EQ(error.line, f.line);
         EXPECT_EQ(error.column, f.column);
         EXPECT_EQ(error.message, QString::fromUtf8(f.message));

@@ -18,6 +18,9 @@ using namespace qmtest;
 
 namespace {
 
+// The texts of the scenarios here are in the first edition's code page.
+constexpr int CODE_PAGE = 949;
+
 // The tree as text: scenes "S", sections "s", codes by number, each item's
 // children in parentheses, siblings separated by spaces.
 std::string Shape(const ScenarioTree &tree, const Scenario &scn, TreeItem item)
@@ -411,7 +414,7 @@ TEST_F(TreeCommandsTest, TwoPastesGiveIndependentRecords)
 
     // Editing one copy's string does not change the other.
     ASSERT_TRUE(doc.GetScenario().SeekParam(ra, 0));
-    ASSERT_TRUE(WriteGameString(doc.GetScenario(), ra, QStringLiteral("changed")));
+    ASSERT_TRUE(WriteGameString(doc.GetScenario(), ra, QStringLiteral("changed"), CODE_PAGE));
     ASSERT_TRUE(doc.GetScenario().SeekParam(rb, 0));
     QByteArray text;
     ASSERT_TRUE(doc.GetScenario().ReadStringAtCursor(text));

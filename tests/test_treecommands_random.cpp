@@ -11,15 +11,16 @@
 #include <QTemporaryDir>
 
 #include "codeclipboard.h"
+#include "gamedata.h"
 #include "paramwarnings.h"
-#include "scenariodocument.h"
 #include "problemchecker.h"
-#include "scenariowriter.h"
 #include "scenariobuilder.h"
-#include "treecommands.h"
-#include "treecompare.h"
+#include "scenariodocument.h"
+#include "scenariowriter.h"
 #include "testfiles.h"
 #include "textexport.h"
+#include "treecommands.h"
+#include "treecompare.h"
 
 using namespace qmtest;
 
@@ -284,7 +285,7 @@ TEST(CommandSequences, UndoAndRedoGiveBackEveryStateAcrossSavesAndExports)
             if (!bytes.isEmpty()) {
                 ASSERT_EQ(save(), bytes) << "step " << s;
             } else if (rand(0, 2) == 0) {
-                ASSERT_TRUE(ExportText(doc.Tree(), doc.GetScenario(), dir.filePath(QStringLiteral("x.txt")),
+                ASSERT_TRUE(ExportText(GameData(), doc.Tree(), doc.GetScenario(), dir.filePath(QStringLiteral("x.txt")),
                                        QStringLiteral("UTF-8")).ok);
             }
         }
@@ -301,7 +302,7 @@ TEST(CommandSequences, UndoAndRedoGiveBackEveryStateAcrossSavesAndExports)
         while (h.CanRedo()) {
             h.Redo();
             if (rand(0, 3) == 0) {
-                ASSERT_TRUE(ExportText(doc.Tree(), doc.GetScenario(), dir.filePath(QStringLiteral("x.txt")),
+                ASSERT_TRUE(ExportText(GameData(), doc.Tree(), doc.GetScenario(), dir.filePath(QStringLiteral("x.txt")),
                                        QStringLiteral("UTF-8")).ok);
             }
         }
@@ -335,7 +336,7 @@ TEST(CommandSequences, ProblemsFollowEveryEditAsAFullCheckFindsThem)
         ASSERT_TRUE(OpenSmallScenario(rng, doc));
         TreeCommands cmd(doc);
         ProblemChecker &checker = doc.Problems();
-        checker.SetWarningRule(MakeParamWarningRule());
+        checker.SetWarningRule(MakeParamWarningRule(GameData()));
         const QString path = dir.filePath(QStringLiteral("p%1.eex").arg(round));
         for (int step = 0; step < 30; ++step) {
             SCOPED_TRACE("step " + std::to_string(step));

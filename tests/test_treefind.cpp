@@ -233,51 +233,43 @@ TEST_F(VarUsesTest, SetFalseEmptyListsAndDeletedCodes)
 
 // ---- character list flags ----
 
-class CharFilterTest : public DefaultParamsTest
-{
-protected:
-    void TearDown() override
-    {
-        ResetCharListFlags();
-        DefaultParamsTest::TearDown();
-    }
-};
+class CharFilterTest : public DefaultParamsTest {};
 
 TEST_F(CharFilterTest, ClearedCharactersDropOutExceptTheCurrentValue)
 {
-    const std::vector<uint32_t> all = ListValuesFor(48, 2, VALUE_NONE);
-    const std::vector<uint32_t> full56 = ListValuesFor(6, 56, VALUE_NONE);
+    const std::vector<uint32_t> all = ListValuesFor(game, 48, 2, VALUE_NONE);
+    const std::vector<uint32_t> full56 = ListValuesFor(game, 6, 56, VALUE_NONE);
     ASSERT_GT(all.size(), 3u);
-    CharListFlags()[1] = 0;
-    CharListFlags()[2] = 0;
-    const std::vector<uint32_t> narrowed = ListValuesFor(48, 2, 2);   // code 48 "30:무장출현", current 2
+    game.charFlags[1] = 0;
+    game.charFlags[2] = 0;
+    const std::vector<uint32_t> narrowed = ListValuesFor(game, 48, 2, 2);   // code 48 "30:무장출현", current 2
     EXPECT_EQ(narrowed.size(), all.size() - 1);
     EXPECT_EQ(std::count(narrowed.begin(), narrowed.end(), 1u), 0);
     EXPECT_EQ(std::count(narrowed.begin(), narrowed.end(), 2u), 1);
-    EXPECT_EQ(ListValuesFor(48, 56, VALUE_NONE).size(), full56.size() - 2);
+    EXPECT_EQ(ListValuesFor(game, 48, 56, VALUE_NONE).size(), full56.size() - 2);
 
     // The codes whose one list serves many parameters are not narrowed.
     for (int code : {6, 74, 70, 71})
-        EXPECT_EQ(ListValuesFor(code, 56, VALUE_NONE), full56) << code;
+        EXPECT_EQ(ListValuesFor(game, code, 56, VALUE_NONE), full56) << code;
     EXPECT_FALSE(UsesCharacterFilter(48, 4));
 }
 
 TEST_F(CharFilterTest, NothingSelectedStillOffersSpecialEntries)
 {
-    CharListFlags().fill(0);
-    const std::vector<uint32_t> values = ListValuesFor(48, 2, VALUE_NONE);
+    game.charFlags.fill(0);
+    const std::vector<uint32_t> values = ListValuesFor(game, 48, 2, VALUE_NONE);
     ASSERT_FALSE(values.empty());
     for (uint32_t v : values)
         EXPECT_GE(v, CHAR_FLAG_COUNT);
     EXPECT_NE(std::find(values.begin(), values.end(), VALUE_NONE), values.end());
 
     // The table lists the real characters only, in order.
-    const std::vector<uint32_t> table = CharacterTableEntries();
+    const std::vector<uint32_t> table = CharacterTableEntries(game);
     ASSERT_FALSE(table.empty());
     for (size_t i = 0; i < table.size(); ++i)
         EXPECT_EQ(table[i], uint32_t(i));
-    ResetCharListFlags();
-    EXPECT_EQ(CharListFlags()[1023], 1);
+    game.charFlags = AllCharacters();
+    EXPECT_EQ(game.charFlags[1023], 1);
 }
 
 } // namespace

@@ -66,7 +66,7 @@ void CountByKind(int kind, GroupCount &g)
         ++g.points;
     else if (kind == 257)
         ++g.areas;
-    else if (DescribeKind(uint32_t(kind)).isList)
+    else if (KindShape(uint32_t(kind)).isList)
         ++g.combos;
     else
         ++g.numbers;
@@ -167,7 +167,6 @@ protected:
     {
         DefaultParamsTest::SetUp();
         App();
-        ResetCharListFlags();
         m_dlg.SetFixedUnits(AlignUnits());
     }
     void TearDown() override
@@ -217,7 +216,7 @@ protected:
         AppFirst() { App(); }
     } m_app;   // the application exists before the dialog
     Scenario m_sc;
-    CodeEditDialog m_dlg;
+    CodeEditDialog m_dlg{game};
     int m_open = -1;
     QMetaObject::Connection m_committer;
 };
@@ -315,7 +314,7 @@ TEST_F(CodeEditDlgTest, Code115PutsItsChecksOnTheSecondRow)
 
 TEST_F(CodeEditDlgTest, CodeChoicePreselectsFiveThenTheLastChoice)
 {
-    CodeEditDialog fresh;
+    CodeEditDialog fresh(game);
     fresh.SetFixedUnits(AlignUnits());
     fresh.SetCodeChoice();
     fresh.InitDialog();
@@ -509,7 +508,7 @@ TEST_F(CodeEditDlgTest, NumbersTooBigForTheirFieldAreMarkedAndRefusedAtOk)
 TEST_F(CodeEditDlgTest, Code50SelectorSwapsTheCharacterAndTheIndex)
 {
     const int r = m_sc.AppendNewCode(50, 2);
-    ASSERT_TRUE(m_sc.WriteParamU16(r, 0, uint16_t(ChoiceToValue(1, 64))));
+    ASSERT_TRUE(m_sc.WriteParamU16(r, 0, uint16_t(ChoiceToValue(game, 1, 64))));
     Open(r);
     EXPECT_EQ(m_dlg.windowTitle(), QStringLiteral("수정-32:무장이동"));
     const auto &chara = m_dlg.Combos()[1];
@@ -527,7 +526,7 @@ TEST_F(CodeEditDlgTest, Code50SelectorSwapsTheCharacterAndTheIndex)
     // The selector has two entries only; a third never shows.
     ASSERT_EQ(selector->count(), 2);
     m_dlg.accept();
-    EXPECT_EQ(m_sc.ReadParamU16(r, 0), int(ChoiceToValue(0, 64)));
+    EXPECT_EQ(m_sc.ReadParamU16(r, 0), int(ChoiceToValue(game, 0, 64)));
 }
 
 // What each selector shows, for every entry it offers: the reactions of the
@@ -644,7 +643,7 @@ protected:
         const int r = m_sc.AppendNewCode(70, 2);
         EXPECT_TRUE(m_sc.WriteParamU16(r, 0, 7));
         EXPECT_TRUE(m_sc.WriteParamU16(r, 1, 1));
-        EXPECT_TRUE(m_sc.WriteParamU16(r, 6, uint16_t(ChoiceToValue(4, 7))));
+        EXPECT_TRUE(m_sc.WriteParamU16(r, 6, uint16_t(ChoiceToValue(game, 4, 7))));
         EXPECT_TRUE(m_sc.WriteParamU16(r, 27, 11));
         EXPECT_TRUE(m_sc.SeekParam(r, 2));
         EXPECT_TRUE(m_sc.WriteU32AtCursor(12));
@@ -661,7 +660,7 @@ TEST_F(Code70Test, UnitSwitchCommitsTheShownUnitThenShowsTheNext)
     QListWidget *list = m_dlg.UnitList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->count(), 20);
-    EXPECT_EQ(list->item(0)->text(), FormatParamValue(-1, -1, 2, 7));
+    EXPECT_EQ(list->item(0)->text(), FormatParamValue(game, -1, -1, 2, 7));
     EXPECT_EQ(m_dlg.Points()[0].box[0]->text(), QStringLiteral("12"));
     // The AI choice 4 shows the target point, not the target character.
     EXPECT_TRUE(m_dlg.Combos()[5].box->isHidden());
@@ -669,7 +668,7 @@ TEST_F(Code70Test, UnitSwitchCommitsTheShownUnitThenShowsTheNext)
 
     CodeEditComboBox *chara = m_dlg.Combos()[0].box;
     Choose(chara, chara->findData(9));
-    EXPECT_EQ(list->item(0)->text(), FormatParamValue(-1, -1, 2, 9));
+    EXPECT_EQ(list->item(0)->text(), FormatParamValue(game, -1, -1, 2, 9));
     Type(m_dlg.Points()[0].box[1], QStringLiteral("44"));
     list->setCurrentRow(3);
     // Committed into the dialog's copy, not yet into the record.
@@ -720,15 +719,15 @@ TEST_F(Code70Test, DeleteThenOkWritesTheClearedUnit)
     Open(r);
     QTest::keyClick(m_dlg.UnitList(), Qt::Key_Delete);
     EXPECT_EQ(m_dlg.UnitList()->item(0)->text(),
-              FormatParamValue(-1, -1, 2, ChoiceToValue(DescribeKind(2).count - 1, 2)));
+              FormatParamValue(game, -1, -1, 2, ChoiceToValue(game, DescribeKind(game, 2).count - 1, 2)));
     m_dlg.accept();
-    auto last = [](uint32_t kind) { return int(ChoiceToValue(DescribeKind(kind).count - 1, kind)); };
+    auto last = [this](uint32_t kind) { return int(ChoiceToValue(game, DescribeKind(game, kind).count - 1, kind)); };
     EXPECT_EQ(m_sc.ReadParamU16(r, 0), last(2));
     EXPECT_EQ(m_sc.ReadParamU16(r, 1), 0);
     EXPECT_EQ(m_sc.ReadParamU16(r, 3), last(43));
-    EXPECT_EQ(m_sc.ReadParamU16(r, 4), int(ChoiceToValue(0, 62)));
-    EXPECT_EQ(m_sc.ReadParamU16(r, 5), int(ChoiceToValue(2, 69)));
-    EXPECT_EQ(m_sc.ReadParamU16(r, 6), int(ChoiceToValue(1, 7)));
+    EXPECT_EQ(m_sc.ReadParamU16(r, 4), int(ChoiceToValue(game, 0, 62)));
+    EXPECT_EQ(m_sc.ReadParamU16(r, 5), int(ChoiceToValue(game, 2, 69)));
+    EXPECT_EQ(m_sc.ReadParamU16(r, 6), int(ChoiceToValue(game, 1, 7)));
     EXPECT_EQ(m_sc.ReadParamU16(r, 7), last(2));
     for (int p : {2, 8}) {
         ASSERT_TRUE(m_sc.SeekParam(r, p));
@@ -762,7 +761,7 @@ TEST_F(CodeEditDlgTest, Code6UnitListRebindsTheCharacterSlot)
     EXPECT_EQ(slot->currentData().toInt(), 21);
     QTest::keyClick(list, Qt::Key_Delete);
     m_dlg.accept();
-    EXPECT_EQ(m_sc.ReadParamU16(r, 7), int(ChoiceToValue(DescribeKind(57).count - 1, 57)));
+    EXPECT_EQ(m_sc.ReadParamU16(r, 7), int(ChoiceToValue(game, DescribeKind(game, 57).count - 1, 57)));
 }
 
 TEST_F(CodeEditDlgTest, TextTheCodePageCannotHoldIsRefusedAtOk)

@@ -31,17 +31,7 @@ void App()
 
 class EditCtrls : public qmtest::DefaultParamsTest {
 protected:
-    void SetUp() override
-    {
-        DefaultParamsTest::SetUp();
-        App();
-        ResetCharListFlags();
-    }
-    void TearDown() override
-    {
-        ResetCharListFlags();
-        DefaultParamsTest::TearDown();
-    }
+    void SetUp() override { App(); }
 
     // A new record of the first code with a parameter accepted by pred.
     template <typename Pred> int RecordWith(Pred pred, int &param)
@@ -61,7 +51,7 @@ protected:
 
 bool PlainNumberKind(int kind)
 {
-    return kind != 4 && kind != 5 && kind != 38 && kind < 256 && !DescribeKind(uint32_t(kind)).isList;
+    return kind != 4 && kind != 5 && kind != 38 && kind < 256 && !KindShape(uint32_t(kind)).isList;
 }
 
 TEST_F(EditCtrls, SixteenBitBoxShowsNoneAndAnEmptiedBoxStoresIt)
@@ -196,7 +186,7 @@ TEST_F(EditCtrls, CheckBoxWithAnOddValueShowsUncheckedAndCommitsNothingUnchanged
 
 TEST_F(EditCtrls, TypeAheadSearchesFromThePrefixThenFromTheLastCharacter)
 {
-    CodeEditComboBox box;
+    CodeEditComboBox box(game);
     box.addItems({QStringLiteral("Alpha"), QStringLiteral("About"), QStringLiteral("Beta")});
     box.setCurrentIndex(-1);
     QTest::keyClicks(&box, QStringLiteral("ab"));
@@ -218,9 +208,9 @@ TEST_F(EditCtrls, CharacterListLeavesOutUnofferedCharactersExceptTheBoundOne)
     p = 1;
     ASSERT_EQ(m_sc.GetParamKind(r, p), 2);
     ASSERT_TRUE(m_sc.WriteParamU16(r, p, 3));
-    CharListFlags()[3] = 0;
-    CharListFlags()[4] = 0;
-    CodeEditComboBox box;
+    game.charFlags[3] = 0;
+    game.charFlags[4] = 0;
+    CodeEditComboBox box(game);
     box.Bind(&m_sc, r, p);
     box.SetValue(3);
     box.Load();
@@ -237,7 +227,7 @@ TEST_F(EditCtrls, CharacterListLeavesOutUnofferedCharactersExceptTheBoundOne)
     EXPECT_TRUE(has5);
     EXPECT_TRUE(hasSpecial);
     EXPECT_EQ(box.currentData().toUInt(), 3u);
-    EXPECT_EQ(box.count(), int(DescribeKind(2).count) - 1);
+    EXPECT_EQ(box.count(), int(DescribeKind(game, 2).count) - 1);
 
     // Choosing another character and committing writes it.
     box.setCurrentIndex(box.findData(5u));
@@ -250,18 +240,18 @@ TEST_F(EditCtrls, ComboWithoutDefaultShowsNoSelectionForAnUnknownValue)
 {
     int p = 0;
     const int r = RecordWith(
-        [](int k) {
-            const KindInfo info = DescribeKind(uint32_t(k));
+        [this](int k) {
+            const KindInfo info = DescribeKind(game, uint32_t(k));
             return k != 2 && k != 56 && k != 57 && info.isList && info.defaultIndex == NO_DEFAULT && info.count > 0
                    && info.count < 0xFFFF;
         },
         p);
     const int kind = m_sc.GetParamKind(r, p);
     uint32_t missing = 0xFFFE;
-    for (uint32_t i = 0; i < DescribeKind(uint32_t(kind)).count; ++i)
-        ASSERT_NE(ChoiceToValue(i, uint32_t(kind)), missing);
+    for (uint32_t i = 0; i < DescribeKind(game, uint32_t(kind)).count; ++i)
+        ASSERT_NE(ChoiceToValue(game, i, uint32_t(kind)), missing);
     ASSERT_TRUE(m_sc.WriteParamU16(r, p, uint16_t(missing)));
-    CodeEditComboBox box;
+    CodeEditComboBox box(game);
     box.Bind(&m_sc, r, p);
     box.SetValue(int(missing));
     box.Load();
@@ -273,7 +263,7 @@ TEST_F(EditCtrls, ComboWithoutDefaultShowsNoSelectionForAnUnknownValue)
 TEST_F(EditCtrls, StringBoxShowsLineBreaksAndStoresLineFeeds)
 {
     const int r = m_sc.AppendNewCode(18, 2);
-    CodeEditStringBox box(true);
+    CodeEditStringBox box(true, game.CodePage());
     box.Bind(&m_sc, r, 0);
     box.SetInitialText(QStringLiteral("가\r\nb"));
     box.Load();
@@ -294,7 +284,7 @@ TEST_F(EditCtrls, StringBoxMarksACharacterTheCodePageLacks)
 {
     const int r = m_sc.AppendNewCode(18, 2);
     const QByteArray before = m_sc.RecordAt(r).params;
-    CodeEditStringBox box(true);
+    CodeEditStringBox box(true, game.CodePage());
     box.Bind(&m_sc, r, 0);
     box.SetValidator([](const QString &t) { return t.contains(QChar(0x0E01)) ? QStringLiteral("bad") : QString(); });
     box.Load();
@@ -344,7 +334,7 @@ TEST_F(EditCtrls, StringBoxPastesPlainTextOnlyAndNothingFromAnEmptyClipboard)
     for (const Clip &c : clips) {
         for (Way way : {Keys, PasteSlot, Drop}) {
             SCOPED_TRACE(testing::Message() << c.what << " way " << int(way));
-            CodeEditStringBox box(true);
+            CodeEditStringBox box(true, game.CodePage());
             box.Bind(&m_sc, r, 0);
             box.SetInitialText(QStringLiteral("ab"));
             box.Load();

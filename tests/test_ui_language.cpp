@@ -206,23 +206,23 @@ TEST(Language, TheGamesVocabularyIsShownTranslatedListingsKeepTheSource)
     EXPECT_TRUE(shown().startsWith(QStringLiteral("2:Internal info"))) << shown().toStdString();
     EXPECT_TRUE(row.parent().data().toString().startsWith(QStringLiteral("Section"))) << row.parent().data().toString().toStdString();
     EXPECT_EQ(GetParamLabel(2, 51, 0), QStringLiteral("Officer"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 43, 3), QStringLiteral("west"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 62, 2), QStringLiteral("+2lv"));
+    EXPECT_EQ(FormatParamValue(frame.Documents()->Game(), -1, -1, 43, 3), QStringLiteral("west"));
+    EXPECT_EQ(FormatParamValue(frame.Documents()->Game(), -1, -1, 62, 2), QStringLiteral("+2lv"));
 
     frame.Action(ID_SEARCH_TEXT)->trigger();
     ASSERT_NE(frame.GetSearchPane(), nullptr);
     SearchQuery query = frame.GetSearchPane()->Query();
     query.pattern = QStringLiteral("internal INFO");
-    const std::vector<SearchMatch> found = SearchScenario(tree, doc->GetScenario(), query);
+    const std::vector<SearchMatch> found = SearchScenario(frame.Documents()->Game(), tree, doc->GetScenario(), query);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].item, code2);
     EXPECT_EQ(found[0].line, shown());
 
-    const QString listing = ListingText(doc->GetScenario());
+    const QString listing = ListingText(frame.Documents()->Game(), doc->GetScenario());
     EXPECT_TRUE(listing.contains(QStringLiteral("\t\t2:내부정보"))) << listing.toStdString();
     EXPECT_FALSE(listing.contains(QStringLiteral("Internal"))) << listing.toStdString();
-    EXPECT_EQ(CodeLineText(tree.GetRecordIndex(code2), doc->GetScenario(), Wording::Source),
-              CodeLineText(tree.GetRecordIndex(code2), doc->GetScenario(), Wording::Shown).replace(QStringLiteral("Internal info"), QStringLiteral("내부정보")));
+    EXPECT_EQ(CodeLineText(frame.Documents()->Game(), tree.GetRecordIndex(code2), doc->GetScenario(), Wording::Source),
+              CodeLineText(frame.Documents()->Game(), tree.GetRecordIndex(code2), doc->GetScenario(), Wording::Shown).replace(QStringLiteral("Internal info"), QStringLiteral("내부정보")));
 
     ASSERT_TRUE(Language::Apply(QStringLiteral("zh_TW")));
     EXPECT_TRUE(shown().startsWith(QStringLiteral("2:內部情報"))) << shown().toStdString();
@@ -230,14 +230,14 @@ TEST(Language, TheGamesVocabularyIsShownTranslatedListingsKeepTheSource)
     QCoreApplication::processEvents();
     EXPECT_EQ(frame.GetSearchPane()->ScopeBox()->itemText(0), QStringLiteral("整行"));
     EXPECT_EQ(frame.GetSearchPane()->ScopeBox()->accessibleName(), QStringLiteral("範圍"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 43, 3), QStringLiteral("西"));
+    EXPECT_EQ(FormatParamValue(frame.Documents()->Game(), -1, -1, 43, 3), QStringLiteral("西"));
     ASSERT_TRUE(Language::Apply(QStringLiteral("ko")));
-    EXPECT_EQ(FormatParamValue(-1, -1, 43, 3), QStringLiteral("서쪽"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 62, 2), QStringLiteral("+2급"));
-    EXPECT_EQ(FormatParamValue(-1, -1, 23, 0xFFFF), QStringLiteral("없음"));
+    EXPECT_EQ(FormatParamValue(frame.Documents()->Game(), -1, -1, 43, 3), QStringLiteral("서쪽"));
+    EXPECT_EQ(FormatParamValue(frame.Documents()->Game(), -1, -1, 62, 2), QStringLiteral("+2급"));
+    EXPECT_EQ(FormatParamValue(frame.Documents()->Game(), -1, -1, 23, 0xFFFF), QStringLiteral("없음"));
     Language::Apply(QString());
     EXPECT_TRUE(shown().startsWith(QStringLiteral("2:내부정보"))) << shown().toStdString();
-    EXPECT_EQ(FormatParamValue(-1, -1, 23, 0xFFFF), QStringLiteral("無"));
+    EXPECT_EQ(FormatParamValue(frame.Documents()->Game(), -1, -1, 23, 0xFFFF), QStringLiteral("無"));
 }
 
 } // namespace

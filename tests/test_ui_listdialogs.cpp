@@ -22,18 +22,8 @@ namespace {
 
 class ListDialogs : public DefaultParamsTest {
 protected:
-    void SetUp() override
-    {
-        DefaultParamsTest::SetUp();
-        UiApp();
-        ResetCharListFlags();
-    }
-    void TearDown() override
-    {
-        SetMessageHook({});
-        ResetCharListFlags();
-        DefaultParamsTest::TearDown();
-    }
+    void SetUp() override { UiApp(); }
+    void TearDown() override { SetMessageHook({}); }
 };
 
 std::vector<QString> Column(QTreeWidget *list, int column)
@@ -130,16 +120,16 @@ TEST_F(ListDialogs, CharacterTableListsEveryCharacterWithTheOfferedOnesSelected)
     Scenario sc;
     CharListSetDialog dlg;
     dlg.SetFixedUnits(AlignUnits());
-    dlg.SetScenario(&sc);
-    CharFlagTable flags = CharListFlags();
+    dlg.SetScenario(&sc, &game);
+    CharFlagTable flags = game.charFlags;
     flags[5] = 0;
     flags[600] = 0;   // beyond the characters read: keeps its flag
     dlg.SetFlags(flags, CHAR_FLAG_COUNT);
     dlg.InitDialog();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("인물도표설정"));
     EXPECT_EQ(dlg.List()->geometry(), QRect(6, 6, 200, 200));
-    ASSERT_EQ(dlg.List()->count(), Names().charCount);
-    EXPECT_EQ(dlg.List()->item(3)->text(), FormatParamValue(-1, -1, 2, 3));
+    ASSERT_EQ(dlg.List()->count(), game.names.charCount);
+    EXPECT_EQ(dlg.List()->item(3)->text(), FormatParamValue(game, -1, -1, 2, 3));
     EXPECT_TRUE(dlg.List()->item(4)->isSelected());
     EXPECT_FALSE(dlg.List()->item(5)->isSelected());
     dlg.List()->item(5)->setSelected(true);
@@ -150,7 +140,7 @@ TEST_F(ListDialogs, CharacterTableListsEveryCharacterWithTheOfferedOnesSelected)
     EXPECT_EQ(dlg.Flags()[600], 0);
 
     // Without a scenario nothing is listed.
-    dlg.SetScenario(nullptr);
+    dlg.SetScenario(nullptr, &game);
     dlg.InitDialog();
     EXPECT_EQ(dlg.List()->count(), 0);
 }
@@ -165,12 +155,12 @@ TEST_F(ListDialogs, CharacterTableCommandCopiesBackOnlyOnOk)
         dlg.List()->clearSelection();
         dlg.accept();
     });
-    EXPECT_TRUE(EditCharacterTable(nullptr, &sc));
-    EXPECT_EQ(CharListFlags()[0], 0);
-    EXPECT_EQ(CharListFlags()[Names().charCount - 1], 0);
-    EXPECT_EQ(CharListFlags()[Names().charCount], 1);   // no row: untouched
+    EXPECT_TRUE(EditCharacterTable(nullptr, &sc, game));
+    EXPECT_EQ(game.charFlags[0], 0);
+    EXPECT_EQ(game.charFlags[game.names.charCount - 1], 0);
+    EXPECT_EQ(game.charFlags[game.names.charCount], 1);   // no row: untouched
     // The special subjects are still offered to a character list.
-    EXPECT_TRUE(IsCharacterOffered(1024, 0));
+    EXPECT_TRUE(IsCharacterOffered(1024, 0, game.charFlags));
 
     QTimer::singleShot(0, [] {
         CharListSetDialog *open = OpenDialog<CharListSetDialog>();
@@ -180,8 +170,8 @@ TEST_F(ListDialogs, CharacterTableCommandCopiesBackOnlyOnOk)
         dlg.List()->selectAll();
         dlg.reject();
     });
-    EXPECT_FALSE(EditCharacterTable(nullptr, &sc));
-    EXPECT_EQ(CharListFlags()[0], 0);
+    EXPECT_FALSE(EditCharacterTable(nullptr, &sc, game));
+    EXPECT_EQ(game.charFlags[0], 0);
 }
 
 }   // namespace

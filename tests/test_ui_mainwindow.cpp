@@ -237,8 +237,8 @@ TEST_F(Frame, StartsWithOneNewDocumentAndThePaneOnTheRight)
     EXPECT_TRUE(boxes.empty());
 
     // Exit writes the configuration, with what the pane changed.
-    Config().SceMax = 80;
-    Config().TolmiraPath = QStringLiteral("/games/X");
+    app.Game()->config.SceMax = 80;
+    app.Game()->config.TolmiraPath = QStringLiteral("/games/X");
     app.ExitInstance();
     const QByteArray ini = ReadAll(ConfigFilePath());
     EXPECT_TRUE(ini.contains("SceMax=80")) << ini.toStdString();
@@ -1189,9 +1189,6 @@ TEST_F(Frame, EveryKeyWithoutADocument)
 // the open documents show the new names, and what was not there is said.
 TEST_F(Frame, ChangedGameFolderShowsItsNamesWithoutARestart)
 {
-    struct RestoreNames {
-        ~RestoreNames() { Names() = GameNames(); }
-    } restore;
     std::vector<QByteArray> names;
     for (int i = 0; i < 100; ++i)
         names.push_back("Nm" + QByteArray::number(i));
@@ -1221,7 +1218,7 @@ TEST_F(Frame, ChangedGameFolderShowsItsNamesWithoutARestart)
     grid->Tree()->setFocus();
     QTest::keyClick(grid->Tree(), Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(Config().TolmiraPath, game);
+    EXPECT_EQ(frame->Documents()->Game().config.TolmiraPath, game);
     EXPECT_EQ(line.data().toString(), QString(before).replace(QStringLiteral(" 7: "), QStringLiteral(" 7:Nm7 ")));
     // No executable there: its names are the built-in ones, and the box says so.
     ASSERT_EQ(boxes.size(), 1u);
@@ -1583,7 +1580,7 @@ TEST_F(Frame, ALargeSearchRunsInStepsAndStops)
     view->setFocus();
     ScenarioDocument *doc = child->GetDocument();
     const std::vector<SearchMatch> last =
-        SearchScenario(doc->Tree(), doc->GetScenario(), {QStringLiteral("line %1").arg(COUNT - 1)});
+        SearchScenario(frame->Documents()->Game(), doc->Tree(), doc->GetScenario(), {QStringLiteral("line %1").arg(COUNT - 1)});
     ASSERT_EQ(last.size(), 1u);
     view->SelectItem(last[0].item);
     Press(QKeySequence(Qt::Key_Delete));

@@ -27,17 +27,8 @@ QLineEdit *OpenEditor(QTreeWidget *tree)
 class Pane : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        qmtest::UiApp();
-        saved = Config();
-        Config() = EditorConfig{};
-    }
-    void TearDown() override
-    {
-        SetFileDialogHook({});
-        Config() = saved;
-    }
+    void SetUp() override { qmtest::UiApp(); }
+    void TearDown() override { SetFileDialogHook({}); }
 
     // Types text into the item's value as a user does: select the row, F2,
     // the keys, Enter.
@@ -65,15 +56,15 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    EditorConfig saved;
+    EditorConfig config;   // what the pane edits
 };
 
 TEST_F(Pane, ShowsTheFolderAndTheFourteenLimits)
 {
-    Config().TolmiraPath = QStringLiteral("/games/tolmira/");
-    Config().SceMax = 77;
-    Config().LogoMax = 500;
-    PropertiesPane pane;
+    config.TolmiraPath = QStringLiteral("/games/tolmira/");
+    config.SceMax = 77;
+    config.LogoMax = 500;
+    PropertiesPane pane(config);
     pane.show();
     PropertyGrid *grid = pane.Grid();
 
@@ -152,23 +143,23 @@ TEST_F(Pane, TypedValuesOutsideTheRangeAreIgnored)
         {u"지도인물형상수", u"256", &EditorConfig::PMapObjMax, 256},
         {u"지도인물형상수", u"257", &EditorConfig::PMapObjMax, 256},
     };
-    PropertiesPane pane;
+    PropertiesPane pane(config);
     pane.show();
     for (const Case &c : cases) {
         const QString caption = QString::fromUtf16(c.caption);
         SCOPED_TRACE(caption.toStdString() + " <- " + QString::fromUtf16(c.typed).toStdString());
         Type(pane, caption, QString::fromUtf16(c.typed));
-        EXPECT_EQ(Config().*c.value, c.expected);
+        EXPECT_EQ(config.*c.value, c.expected);
         EXPECT_EQ(pane.Grid()->ShownValue(pane.Grid()->FindItem(caption)), QString::number(c.expected));
     }
     // Nothing else moved.
-    EXPECT_EQ(Config().SEMax, 43u);
-    EXPECT_EQ(Config().MCallMax, 9u);
+    EXPECT_EQ(config.SEMax, 43u);
+    EXPECT_EQ(config.MCallMax, 9u);
 }
 
 TEST_F(Pane, TypingOnARowStartsEditingWithThatCharacter)
 {
-    PropertiesPane pane;
+    PropertiesPane pane(config);
     pane.show();
     PropertyGrid *grid = pane.Grid();
     grid->SelectItem(grid->FindItem(QStringLiteral("법술수")));
@@ -180,13 +171,13 @@ TEST_F(Pane, TypingOnARowStartsEditingWithThatCharacter)
     EXPECT_EQ(edit->text(), QStringLiteral("75"));
     QTest::keyClick(edit, Qt::Key_Enter);
     QApplication::processEvents();
-    EXPECT_EQ(Config().MEffMax, 75u);
+    EXPECT_EQ(config.MEffMax, 75u);
 }
 
 TEST_F(Pane, FolderComesFromTheBrowser)
 {
-    Config().TolmiraPath = QStringLiteral("/old/");
-    PropertiesPane pane;
+    config.TolmiraPath = QStringLiteral("/old/");
+    PropertiesPane pane(config);
     pane.show();
     PropertyGrid *grid = pane.Grid();
     std::vector<FileDialogSeen> seen;
@@ -205,21 +196,21 @@ TEST_F(Pane, FolderComesFromTheBrowser)
     EXPECT_EQ(seen[0].kind, FileDialogSeen::Folder);
     EXPECT_EQ(seen[0].title, QStringLiteral("현톨미라전경로선택"));
     EXPECT_EQ(seen[0].initial, QStringLiteral("/old/"));
-    EXPECT_EQ(Config().TolmiraPath, QStringLiteral("/old/"));
+    EXPECT_EQ(config.TolmiraPath, QStringLiteral("/old/"));
 
     // Chosen: taken exactly as the browser gives it (no separator added here).
     answer = {QStringLiteral("/games/X")};
     QTest::keyClick(grid->Tree(), Qt::Key_Return);
-    EXPECT_EQ(Config().TolmiraPath, QStringLiteral("/games/X"));
+    EXPECT_EQ(config.TolmiraPath, QStringLiteral("/games/X"));
     EXPECT_EQ(grid->ShownValue(folder), QStringLiteral("/games/X"));
     // It is not typed in place.
     QTest::keyClicks(grid->Tree(), QStringLiteral("zz"));
-    EXPECT_EQ(Config().TolmiraPath, QStringLiteral("/games/X"));
+    EXPECT_EQ(config.TolmiraPath, QStringLiteral("/games/X"));
 }
 
 TEST_F(Pane, SortsByCaptionAndBackToCategories)
 {
-    PropertiesPane pane;
+    PropertiesPane pane(config);
     pane.show();
     PropertyGrid *grid = pane.Grid();
     QAction *byName = pane.Action(ID_GRID_SORT_ALPHABETICAL);
@@ -246,7 +237,7 @@ TEST_F(Pane, SortsByCaptionAndBackToCategories)
 
     // Editing still works in this order, and the values survive the change back.
     Type(pane, QStringLiteral("인물등급"), QStringLiteral("127"));
-    EXPECT_EQ(Config().CharLvMax, 127u);
+    EXPECT_EQ(config.CharLvMax, 127u);
     byCategory->trigger();
     EXPECT_TRUE(byCategory->isChecked());
     ASSERT_EQ(grid->Tree()->topLevelItemCount(), 2);
@@ -257,7 +248,7 @@ TEST_F(Pane, SortsByCaptionAndBackToCategories)
 // its row.
 TEST_F(Pane, ValueBeingTypedIsTakenWhenTheOrderChanges)
 {
-    PropertiesPane pane;
+    PropertiesPane pane(config);
     pane.show();
     PropertyGrid *grid = pane.Grid();
     QTreeWidget *tree = grid->Tree();
@@ -266,7 +257,7 @@ TEST_F(Pane, ValueBeingTypedIsTakenWhenTheOrderChanges)
     ASSERT_NE(edit, nullptr);
     pane.Action(ID_GRID_SORT_ALPHABETICAL)->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(Config().SceMax, 77u);
+    EXPECT_EQ(config.SceMax, 77u);
     EXPECT_EQ(grid->ShownValue(grid->FindItem(QStringLiteral("극본수"))), QStringLiteral("77"));
     EXPECT_EQ(OpenEditor(tree), nullptr);
 }

@@ -162,7 +162,7 @@ protected:
     // The journal an editor elsewhere writes of file after Edit(variant 1).
     QByteArray JournalOfEdited(const QString &file)
     {
-        RecoveryJournals made(dir.filePath(QStringLiteral("made")));
+        RecoveryJournals made(dir.filePath(QStringLiteral("made")), 949);
         QString why;
         ScenarioDocument doc;
         if (!made.Start(why) || !doc.OnOpenDocument(file).opened)
@@ -374,7 +374,7 @@ TEST_F(Recovery, ACleanExitLeavesNothing)
 TEST_F(Recovery, AJournalIsKeptWhileTheDocumentIsModified)
 {
     const QString a = Copy(QStringLiteral("a.eex"));
-    RecoveryJournals journals(folder);
+    RecoveryJournals journals(folder, 949);
     QString why;
     ASSERT_TRUE(journals.Start(why)) << why.toStdString();
     QSignalSpy written(&journals, &RecoveryJournals::journalWritten);
@@ -428,7 +428,7 @@ TEST_F(Recovery, BadJournalsAreListedWithWhatCanBeRecovered)
     ASSERT_GT(whole.size(), 100);
     const QString dead = QDir(folder).filePath(QStringLiteral("999999-1.1.qmj"));
     QDir().mkpath(folder);
-    RecoveryJournals journals(folder);
+    RecoveryJournals journals(folder, 949);
     QString why;
     ASSERT_TRUE(journals.Start(why));
     int partly = 0;

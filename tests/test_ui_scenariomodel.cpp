@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "codeclipboard.h"
-#include "scenariodocument.h"
+#include "gamedata.h"
 #include "qtprint.h"
 #include "scenariobuilder.h"
+#include "scenariodocument.h"
 #include "scenariomodel.h"
 #include "testfiles.h"
 #include "treecommands.h"
@@ -85,7 +86,8 @@ TEST(HistoryModel, UndoAndRedoOfRandomCommandsKeepTheModelConsistent)
         ASSERT_TRUE(WriteAll(path, RandomScenario(rng, opt)));
         ScenarioDocument doc;
         ASSERT_TRUE(doc.OnOpenDocument(path).opened);
-        ScenarioModel model(&doc);
+        const GameData game;
+        ScenarioModel model(&doc, game);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         TreeCommands cmd(doc);
 

@@ -22,12 +22,13 @@
 #include "codeclipboard.h"
 #include "codeline.h"
 #include "commandids.h"
+#include "gamedata.h"
 #include "messages.h"
-#include "scenariodocument.h"
-#include "scenarioview.h"
 #include "qtprint.h"
 #include "scenariobuilder.h"
+#include "scenariodocument.h"
 #include "scenariomodel.h"
+#include "scenarioview.h"
 #include "testfiles.h"
 
 using namespace qmtest;
@@ -99,7 +100,7 @@ protected:
         const ScenarioDocument::OpenResult r = doc->OnOpenDocument(path);
         ASSERT_TRUE(r.opened);
         ASSERT_TRUE(r.message.isEmpty()) << r.message.toStdString();
-        view = std::make_unique<TestView>(doc.get());
+        view = std::make_unique<TestView>(doc.get(), game);
         tester = std::make_unique<QAbstractItemModelTester>(
             view->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         view->resize(500, 700);
@@ -157,6 +158,7 @@ protected:
 
     QTemporaryDir dir;
     QString path;
+    GameData game;   // the built-in configuration and names
     std::unique_ptr<ScenarioDocument> doc;
     std::unique_ptr<TestView> view;
     std::unique_ptr<QAbstractItemModelTester> tester;
@@ -195,7 +197,7 @@ TEST_F(ScenarioViewTest, ModelMatchesTheCoreTreeOfAGeneratedScenario)
         ASSERT_EQ(Model()->ItemAt(idx), item);
         ASSERT_EQ(view->model()->rowCount(idx), Tree().ChildCount(item));
         if (item != Tree().Root()) {
-            EXPECT_EQ(idx.data().toString(), CodeLineText(Tree().GetRecordIndex(item), Scn(), Wording::Shown));
+            EXPECT_EQ(idx.data().toString(), CodeLineText(game, Tree().GetRecordIndex(item), Scn(), Wording::Shown));
         }
         ++seen;
         for (int row = 0; row < Tree().ChildCount(item); ++row) {
@@ -282,7 +284,7 @@ TEST_F(ScenarioViewTest, NewDocumentShowsTheMinimalTree)
     view.reset();
     doc = std::make_unique<ScenarioDocument>();
     doc->OnNewDocument();
-    view = std::make_unique<TestView>(doc.get());
+    view = std::make_unique<TestView>(doc.get(), game);
     EXPECT_EQ(Look(), "S(s(2g 0(0)))");
     EXPECT_EQ(view->model()->index(0, 0).data().toString(), QStringLiteral("Scenario"));
     EXPECT_TRUE(Expanded(Nth(SceneAt(0), 0)));

@@ -42,7 +42,7 @@ protected:
         UiApp();
         ASSERT_TRUE(m_doc.GetScenario().LoadFromBytes(SampleFile()));
         m_doc.Tree().BuildTree(m_doc.GetScenario());
-        m_view = std::make_unique<ScenarioView>(&m_doc);
+        m_view = std::make_unique<ScenarioView>(&m_doc, game);
         SetMessageHook([this](const MessageSeen &m) {
             m_boxes.push_back(m);
             return QMessageBox::Ok;
@@ -127,7 +127,7 @@ TEST_F(ViewDialogs, TheDialogEditsACopyUntilOk)
     ASSERT_NE(six, NO_ITEM);
     const int steps = doc.History().Count();
     const QByteArray original = doc.GetScenario().RecordAt(t.GetRecordIndex(six)).params;
-    ScenarioView view(&doc);
+    ScenarioView view(&doc, game);
     view.SelectItem(six);
 
     const auto edit = [&](bool ok) {

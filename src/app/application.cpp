@@ -10,10 +10,9 @@
 #include <QIcon>
 #include <QSettings>
 
-#include "charlistflags.h"
-#include "editorconfig.h"
-#include "language.h"
 #include "documentmanager.h"
+#include "gamedata.h"
+#include "language.h"
 #include "mainwindow.h"
 #include "messages.h"
 #include "recentfilelist.h"
@@ -76,15 +75,13 @@ bool QuillmarkApplication::InitInstance(const QStringList &args)
     // The configuration and the game's name tables.
     if (!configPath.isEmpty())
         SetConfigFilePath(configPath);
-    LoadConfig();
-
-    ResetCharListFlags();
+    m_game = std::make_unique<GameData>(LoadGameData());
 
     // The language: the one chosen in the menu before, else the system's.
     const QString language = Language::Saved(m_settings.get());
     Language::Apply(Language::Resolve(language));
 
-    m_documents = std::make_unique<DocumentManager>(m_recent.get());
+    m_documents = std::make_unique<DocumentManager>(m_game.get(), m_recent.get());
     m_frame = std::make_unique<MainWindow>(m_recent.get(), m_documents.get());
     m_frame->SetSettings(m_settings.get());
     m_frame->CheckLanguage(language);
@@ -92,7 +89,7 @@ bool QuillmarkApplication::InitInstance(const QStringList &args)
     // Recovery first, before anything else opens: the edits left unsaved by
     // editors that are no longer running; then a journal for every document.
     int recovered = 0;
-    m_journals = std::make_unique<RecoveryJournals>(RecoveryJournals::DefaultFolder());
+    m_journals = std::make_unique<RecoveryJournals>(RecoveryJournals::DefaultFolder(), m_game->CodePage());
     QString why;
     if (m_journals->Start(why)) {
         m_documents->SetJournals(m_journals.get());
@@ -143,7 +140,7 @@ int QuillmarkApplication::OfferRecovery()
 
 void QuillmarkApplication::ExitInstance()
 {
-    if (!SaveConfig())
+    if (m_game && !SaveConfig(m_game->config))
         ShowMessage(nullptr, QMessageBox::Warning,
                     QCoreApplication::translate("QuillmarkApplication", "%1\n설정을 저장하지 못했습니다. 이번에 바꾼 설정은 다음 실행에 남지 않습니다.")
                         .arg(QDir::toNativeSeparators(ConfigFilePath())));

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class DocumentManager;
+struct GameData;
 class MainWindow;
 class RecentFileList;
 class QSettings;
@@ -34,6 +35,8 @@ public:
     MainWindow *Window() const { return m_frame.get(); }
     DocumentManager *Documents() const { return m_documents.get(); }
     RecentFileList *RecentFiles() const { return m_recent.get(); }
+    // The configuration and the game's name tables, read at start-up.
+    GameData *Game() const { return m_game.get(); }
     // Files named on the command line that could not be opened.
     QStringList FailedFiles() const { return m_failed; }
     // The recovery journals of this editor's documents (null when the state
@@ -49,6 +52,7 @@ private:
     QString m_settingsFile;
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<RecentFileList> m_recent;
+    std::unique_ptr<GameData> m_game;               // outlives the documents
     std::unique_ptr<RecoveryJournals> m_journals;   // outlives the documents
     std::unique_ptr<DocumentManager> m_documents;    // outlives the window
     std::unique_ptr<MainWindow> m_frame;

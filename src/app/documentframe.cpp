@@ -12,7 +12,7 @@ DocumentFrame::DocumentFrame(DocumentManager *documents, ScenarioDocument *doc)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_doc->setParent(this);
-    m_view = new ScenarioView(m_doc, this);
+    m_view = new ScenarioView(m_doc, documents->Game(), this);
     setWidget(m_view);
     setWindowIcon(QIcon(QStringLiteral(":/icons/quillmark-scenario.svg")));
     connect(m_doc, &ScenarioDocument::titleChanged, this, &DocumentFrame::UpdateTitle);

@@ -47,11 +47,12 @@ QString LocaleEncodingName()
 }
 } // namespace
 
-DocumentManager::DocumentManager(RecentFileList *recent, QObject *parent)
-    : QObject(parent), m_recent(recent), m_area(new QMdiArea)
+DocumentManager::DocumentManager(GameData *game, RecentFileList *recent, QObject *parent)
+    : QObject(parent), m_ownGame(game ? nullptr : std::make_unique<GameData>()),
+      m_game(game ? game : m_ownGame.get()), m_recent(recent), m_area(new QMdiArea)
 {
     // Open and Save take the text form of scenarios too.
-    AddTextForm(m_formats);
+    AddTextForm(m_formats, m_game->CodePage());
     m_area->setViewMode(QMdiArea::TabbedView);
     m_area->setDocumentMode(true);
     m_area->setTabsClosable(true);
@@ -112,7 +113,7 @@ DocumentFrame *DocumentManager::AddChild(ScenarioDocument *doc)
     auto *child = new DocumentFrame(this, doc);
     if (m_journals)
         m_journals->Watch(doc);
-    doc->Problems().SetWarningRule(MakeParamWarningRule());
+    doc->Problems().SetWarningRule(MakeParamWarningRule(*m_game));
     // Tied to the window, not to the frame: the frame drops its connections
     // to a document when another one becomes active.
     connect(doc, &ScenarioDocument::diskFileChanged, child, [this, child] { OnDiskFileChanged(child); });
@@ -527,7 +528,7 @@ void DocumentManager::ExportText(DocumentFrame *child)
     if (path.isEmpty())
         return;
     const QString encoding = encodings[std::clamp(chosen, 0, int(std::size(encodings)) - 1)].name;
-    const ExportOutcome out = ::ExportText(doc->Tree(), doc->GetScenario(), path, encoding);
+    const ExportOutcome out = ::ExportText(*m_game, doc->Tree(), doc->GetScenario(), path, encoding);
     emit documentStateChanged();
     if (!out.ok)
         ShowMessage(Window(), QMessageBox::Critical,

@@ -6,6 +6,8 @@
 // handed to the window, which puts its document area in the middle and
 // listens to its signals; the panes and the status bar follow them too.
 
+#include <memory>
+
 #include <QList>
 #include <QMdiArea>
 #include <QMessageBox>
@@ -14,6 +16,7 @@
 #include <QTabBar>
 
 #include "codeclipboard.h"
+#include "gamedata.h"
 #include "recoveryjournal.h"
 #include "scenarioformat.h"
 #include "scenariotree.h"
@@ -30,8 +33,10 @@ class DocumentManager : public QObject
     Q_OBJECT
 
 public:
-    // recent may be null (no recent-file list).
-    explicit DocumentManager(RecentFileList *recent = nullptr, QObject *parent = nullptr);
+    // game: the configuration and name tables every document is shown and
+    // checked with (it outlives the manager); null: built-in ones of the
+    // manager's own. recent may be null (no recent-file list).
+    explicit DocumentManager(GameData *game = nullptr, RecentFileList *recent = nullptr, QObject *parent = nullptr);
     ~DocumentManager() override;
 
     // The area that shows the documents as tabs (the window's middle).
@@ -39,6 +44,7 @@ public:
     QTabBar *TabBar() const;
     // The formats every document reads and writes, and the copied items they share.
     const ScenarioFormats &Formats() const { return m_formats; }
+    GameData &Game() const { return *m_game; }
     CodeClipboard &Clipboard() { return m_clipboard; }
 
     DocumentFrame *NewDocument();
@@ -133,6 +139,8 @@ private:
                                              QMessageBox::StandardButtons buttons,
                                              QMessageBox::StandardButton defaultButton);
 
+    std::unique_ptr<GameData> m_ownGame;   // when none was handed over
+    GameData *m_game;
     ScenarioFormats m_formats;
     CodeClipboard m_clipboard;   // outlives the documents (they are deleted first)
     RecentFileList *m_recent;

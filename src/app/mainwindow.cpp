@@ -69,7 +69,7 @@ MainWindow::MainWindow(RecentFileList *recent, DocumentManager *documents, QWidg
 {
     InitResources();
     if (!m_documents) {
-        m_ownDocuments = std::make_unique<DocumentManager>(recent);
+        m_ownDocuments = std::make_unique<DocumentManager>(nullptr, recent);
         m_documents = m_ownDocuments.get();
     }
     static const bool factoryInstalled = (QAccessible::installFactory(DocumentAreaAccessible), true);
@@ -219,7 +219,7 @@ void MainWindow::CreateDock()
     // The pane's window is made the first time the pane is shown.
     connect(m_dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible && !m_propertiesPane) {
-            m_propertiesPane = new PropertiesPane(m_dock);
+            m_propertiesPane = new PropertiesPane(m_documents->Game().config, m_dock);
             m_dock->setWidget(m_propertiesPane);
             connect(m_propertiesPane, &PropertiesPane::gameFolderChanged, this, &MainWindow::OnGameFolderChanged);
         }
@@ -371,11 +371,11 @@ void MainWindow::RefreshProblemCounts()
 void MainWindow::OnGameFolderChanged()
 {
     // The names come from the new folder at once, as they would after a restart.
-    const GameTablesFound found = ReloadGameTables();
+    const GameTablesFound found = ReloadGameTables(m_documents->Game());
     // The lists' lengths, and so the warnings about values, follow the tables.
     for (DocumentFrame *c : m_documents->Children()) {
         c->GetView()->RefreshLines();
-        c->GetDocument()->Problems().SetWarningRule(MakeParamWarningRule());
+        c->GetDocument()->Problems().SetWarningRule(MakeParamWarningRule(m_documents->Game()));
     }
     RefreshProblemCounts();
     m_panes->RefreshProblems();
@@ -387,7 +387,7 @@ void MainWindow::OnGameFolderChanged()
     if (!missing.isEmpty())
         ShowMessage(this, QMessageBox::Warning,
                     tr("%1\n이 폴더에서 다음 파일을 찾지 못했습니다:\n%2\n\n그 이름들은 기본값으로 보입니다.")
-                        .arg(QDir::toNativeSeparators(Config().TolmiraPath), missing.join(u'\n')));
+                        .arg(QDir::toNativeSeparators(m_documents->Game().config.TolmiraPath), missing.join(u'\n')));
 }
 
 void MainWindow::UpdateTitle()

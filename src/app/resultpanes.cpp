@@ -68,7 +68,7 @@ void ResultPanes::ShowProblemsPane(bool show)
         m_problemsDock = new QDockWidget(tr("문제"), m_window);
         m_problemsDock->setObjectName(QStringLiteral("ProblemsDock"));
         m_problemsDock->setAccessibleName(tr("문제"));
-        m_problemsPane = new ProblemsPane(m_problemsDock);
+        m_problemsPane = new ProblemsPane(m_documents->Game(), m_problemsDock);
         m_problemsDock->setWidget(m_problemsPane);
         TabifyBottom(m_problemsDock);
         connect(m_problemsPane, &ProblemsPane::problemActivated, this, &ResultPanes::ShowProblem);
@@ -118,7 +118,7 @@ void ResultPanes::ShowSearchPane()
     if (!m_searchDock) {
         m_searchDock = new QDockWidget(tr("찾기 결과"), m_window);
         m_searchDock->setObjectName(QStringLiteral("SearchDock"));
-        m_searchPane = new SearchPane(m_searchDock);
+        m_searchPane = new SearchPane(m_documents->Game(), m_searchDock);
         m_searchDock->setWidget(m_searchPane);
         TabifyBottom(m_searchDock);
         connect(m_searchPane, &SearchPane::searchRequested, this, &ResultPanes::RunSearch);
@@ -157,7 +157,7 @@ void ResultPanes::ShowJumpsHere()
     ScenarioDocument *doc = child->GetDocument();
     const TreeItem target = child->GetView()->SelectedItem();
     ShowSearchPane();
-    m_searchPane->ShowMatches(SourceOf(child), JumpsTo(doc->Tree(), doc->GetScenario(), target),
+    m_searchPane->ShowMatches(SourceOf(child), JumpsTo(m_documents->Game(), doc->Tree(), doc->GetScenario(), target),
                               tr("이곳으로 오는 도전이 없습니다"));
     emit resultsChanged();
 }

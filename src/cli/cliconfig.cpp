@@ -2,8 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "editorconfig.h"
-#include "gamenames.h"
+#include "gamedata.h"
 
 QString CliConfigPath(const CliContext &ctx)
 {
@@ -12,7 +11,7 @@ QString CliConfigPath(const CliContext &ctx)
 
 bool LoadCliConfig(CliContext &ctx)
 {
-    EditorConfig &cfg = Config();
+    EditorConfig &cfg = ctx.game.config;
     const bool found = ReadConfigFile(CliConfigPath(ctx), cfg);
     if (!found && !ctx.configPath.isEmpty()) {
         ctx.err << QCoreApplication::translate("Cli", "quillmark-cli: cannot read configuration file '%1'").arg(ctx.configPath)
@@ -21,10 +20,9 @@ bool LoadCliConfig(CliContext &ctx)
     }
     if (!ctx.gameDir.isEmpty())
         cfg.TolmiraPath = NormalizeGamePath(ctx.gameDir);
-    SetGameCodePage(cfg.CharSet == 1 ? 950 : 949);
     // Without a configuration the editor reads no tables; a game folder given
     // on the command line asks for them all the same.
     if (found || !ctx.gameDir.isEmpty())
-        LoadGameTables(cfg.TolmiraPath, OwnFolder());
+        LoadGameTables(ctx.game, cfg.TolmiraPath, OwnFolder());
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "commands.h"
+#include "gamedata.h"
 #include "language.h"
 #include "paramwarnings.h"
 #include "problemchecker.h"
@@ -56,7 +57,7 @@ int CheckProblems(CliContext &ctx, const QStringList &paths)
         ScenarioTree tree;
         tree.BuildTree(scn);
         ProblemChecker checker(tree, scn);
-        checker.SetWarningRule(MakeParamWarningRule());
+        checker.SetWarningRule(MakeParamWarningRule(ctx.game));
         for (const Problem &p : checker.Problems()) {
             const bool error = p.severity == ProblemSeverity::Error;
             anyError = anyError || error;

@@ -5,6 +5,7 @@
 
 #include "cliconfig.h"
 #include "commands.h"
+#include "gamedata.h"
 #include "scenariodocument.h"
 #include "textexport.h"
 
@@ -44,7 +45,7 @@ int CmdExport(CliContext &ctx, const QStringList &args)
     }
     // The listing of a file as opened is its records in file order, the
     // order the editor's tree would show them in: no tree is needed.
-    const ExportOutcome result = WriteListing(scn, out, encoding);
+    const ExportOutcome result = WriteListing(ctx.game, scn, out, encoding);
     if (!result.ok) {
         ctx.err << out << ": " << result.message << "\n";
         return EXIT_FAILED;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "commands.h"
+#include "gamedata.h"
 #include "scenario.h"
 #include "scenariosearch.h"
 #include "scenariotree.h"
@@ -91,7 +92,7 @@ int CmdGrep(CliContext &ctx, const QStringList &args)
         }
         ScenarioTree tree;
         tree.BuildTree(scn);
-        for (const SearchMatch &m : SearchScenario(tree, scn, query)) {
+        for (const SearchMatch &m : SearchScenario(ctx.game, tree, scn, query)) {
             ctx.out << path << ':' << m.record << ": " << m.line << '\n';
             matched = true;
         }

@@ -1,8 +1,7 @@
 // names: what was read from the game (counts and the troop type names in use).
 
 #include "cliconfig.h"
-#include "editorconfig.h"
-#include "gamenames.h"
+#include "gamedata.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,8 +14,8 @@ int CmdNames(CliContext &ctx, const QStringList &args)
     }
     if (!LoadCliConfig(ctx))
         return EXIT_FAILED;
-    const EditorConfig &cfg = Config();
-    const GameNames &names = Names();
+    const EditorConfig &cfg = ctx.game.config;
+    const GameNames &names = ctx.game.names;
     const QString path = CliConfigPath(ctx);
     ctx.out << "config: " << path << (QFileInfo(path).isFile() ? "" : " (not found, defaults)") << "\n";
     ctx.out << "gamePath: " << cfg.TolmiraPath << "\n";

@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include "commands.h"
+#include "gamedata.h"
 #include "scenariodocument.h"
 #include "scenariowriter.h"
 #include "textform.h"
@@ -59,7 +60,7 @@ bool ReadTextForm(CliContext &ctx, const QString &path, ScenarioDocument &doc)
     if (!OpenIn(ctx, path, f))
         return false;
     TextFormError error;
-    if (!FromText(f, doc.GetScenario(), doc.Tree(), error)) {
+    if (!FromText(f, doc.GetScenario(), doc.Tree(), error, ctx.game.CodePage())) {
         ctx.err << path << ":" << error.line << ":" << error.column << ": " << error.message << "\n";
         return false;
     }
@@ -102,14 +103,14 @@ bool TextOf(CliContext &ctx, const QString &path, QByteArray &text)
     case Read::Failed:
         return false;
     case Read::Scenario:
-        text = ToTextAsRead(doc.GetScenario());
+        text = ToTextAsRead(doc.GetScenario(), ctx.game.CodePage());
         return true;
     case Read::TextForm:
         break;
     }
     if (!ReadTextForm(ctx, path, doc))
         return false;
-    text = ToText(doc.Tree(), doc.GetScenario());
+    text = ToText(doc.Tree(), doc.GetScenario(), ctx.game.CodePage());
     return true;
 }
 
@@ -310,7 +311,7 @@ int CmdToText(CliContext &ctx, const QStringList &args)
         return EXIT_FAILED;
     case Read::Scenario:
         // A large text goes out as it is made, never whole in memory.
-        return WriteOutInPieces(ctx, out, [&](ByteSink &sink) { return WriteTextAsRead(scn, sink); }) ? EXIT_OK
+        return WriteOutInPieces(ctx, out, [&](ByteSink &sink) { return WriteTextAsRead(scn, sink, ctx.game.CodePage()); }) ? EXIT_OK
                                                                                                       : EXIT_FAILED;
     case Read::TextForm:
         break;

@@ -6,12 +6,16 @@
 #include <QTextStream>
 
 class ScenarioFormats;
+struct GameData;
 
 struct CliContext {
     QTextStream &out;
     QTextStream &err;
     // The formats the documents of the commands read and write, as the editor's.
     const ScenarioFormats &formats;
+    // The configuration and the game's name tables: the built-in ones until
+    // a command loads them (LoadCliConfig).
+    GameData &game;
     QString configPath;   // --config FILE, empty when not given
     QString gameDir;      // --game-dir DIR, empty when not given
 };

@@ -7,6 +7,7 @@
 #include <QTextStream>
 
 #include "commands.h"
+#include "gamedata.h"
 #include "language.h"
 #include "scenarioformat.h"
 #include "textformformat.h"
@@ -49,9 +50,10 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
+    GameData game;
     ScenarioFormats formats;
-    AddTextForm(formats);
-    CliContext ctx{out, err, formats, {}, {}};
+    AddTextForm(formats, game.CodePage());
+    CliContext ctx{out, err, formats, game, {}, {}};
 
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString opt = args.takeFirst();

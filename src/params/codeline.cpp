@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "codetable.h"
+#include "gamedata.h"
 #include "paramformat.h"
 #include "scenario.h"
 
@@ -21,7 +22,13 @@ constexpr uint32_t CODE_ENEMY_SETUP = 71;
 class LineBuilder : public TextOut
 {
 public:
-    LineBuilder(std::u16string &buffer, Wording wording) : TextOut(buffer, wording) { m_b.clear(); }
+    LineBuilder(std::u16string &buffer, Wording wording, const GameData &game)
+        : TextOut(buffer, wording), m_game(game)
+    {
+        m_b.clear();
+    }
+
+    const GameData &Game() const { return m_game; }
 
     using TextOut::Put;
     void PutVar(int64_t n)
@@ -32,6 +39,9 @@ public:
     size_t Size() const { return m_b.size(); }
     void Truncate(size_t n) { m_b.resize(n); }
     QStringView View() const { return QStringView(m_b.data(), qsizetype(m_b.size())); }
+
+private:
+    const GameData &m_game;
 };
 
 // Code 5: the two lists of variable numbers, "Var3 Var7;無".
@@ -106,7 +116,7 @@ bool PutParamText(LineBuilder &line, Scenario &scn, int recordIndex, int p, int 
         // Bytes that do not decode show as an empty text; a line break inside
         // a text as the two characters \n.
         QString text;
-        if (DecodeGameTextStrict(bytes, text)) {
+        if (DecodeCodePageStrict(line.Game().CodePage(), bytes, text)) {
             for (const QChar ch : std::as_const(text)) {
                 if (ch == u'\n')
                     line.Put(u"\\n");
@@ -120,7 +130,7 @@ bool PutParamText(LineBuilder &line, Scenario &scn, int recordIndex, int p, int 
         const int pos = scn.CursorPos();
         const int value = scn.ReadU16AtCursor(kind);
         if (value >= 0) {
-            PutParamValue(line, p, code, uint32_t(kind), uint32_t(value));
+            PutParamValue(line.Game(), line, p, code, uint32_t(kind), uint32_t(value));
             return true;
         }
         // The tag does not match the kind: the game would refuse this record.
@@ -181,28 +191,29 @@ thread_local std::u16string t_lineBuffer;
 
 } // namespace
 
-bool AppendCodeLineText(QString &line, int recordIndex, Scenario &scenario, Wording wording)
+bool AppendCodeLineText(const GameData &game, QString &line, int recordIndex, Scenario &scenario, Wording wording)
 {
-    LineBuilder builder(t_lineBuffer, wording);
+    LineBuilder builder(t_lineBuffer, wording, game);
     if (!PutCodeLine(builder, recordIndex, scenario))
         return false;
     line.append(builder.View());
     return true;
 }
 
-void AppendListingLine(QString &text, QStringView prefix, int recordIndex, Scenario &scenario, QStringView suffix)
+void AppendListingLine(const GameData &game, QString &text, QStringView prefix, int recordIndex, Scenario &scenario,
+                       QStringView suffix)
 {
-    LineBuilder builder(t_lineBuffer, Wording::Source);
+    LineBuilder builder(t_lineBuffer, Wording::Source, game);
     builder.Put(prefix);
     PutCodeLine(builder, recordIndex, scenario);
     builder.Put(suffix);
     text.append(builder.View());
 }
 
-QString CodeLineText(int recordIndex, Scenario &scenario, Wording wording)
+QString CodeLineText(const GameData &game, int recordIndex, Scenario &scenario, Wording wording)
 {
     QString line;
-    if (!AppendCodeLineText(line, recordIndex, scenario, wording))
+    if (!AppendCodeLineText(game, line, recordIndex, scenario, wording))
         return QString();
     return line;
 }

@@ -8,15 +8,17 @@
 #include "shownwords.h"
 
 class Scenario;
+struct GameData;
 
 // A null QString when recordIndex names no record, or the record's code is
 // above 121 and neither a scene nor a section. Moves the scenario's
-// parameter cursor.
-QString CodeLineText(int recordIndex, Scenario &scenario, Wording wording);
+// parameter cursor. Names, list lengths and the code page come from game.
+QString CodeLineText(const GameData &game, int recordIndex, Scenario &scenario, Wording wording);
 // The same appended to line, for callers that build many lines in one
 // buffer; false (nothing appended) where CodeLineText gives a null string.
-bool AppendCodeLineText(QString &line, int recordIndex, Scenario &scenario, Wording wording);
+bool AppendCodeLineText(const GameData &game, QString &line, int recordIndex, Scenario &scenario, Wording wording);
 // A listing's line: prefix, the record's line text in the source texts (none
 // where CodeLineText gives a null string) and suffix, appended to text in one
 // piece.
-void AppendListingLine(QString &text, QStringView prefix, int recordIndex, Scenario &scenario, QStringView suffix);
+void AppendListingLine(const GameData &game, QString &text, QStringView prefix, int recordIndex, Scenario &scenario,
+                       QStringView suffix);

@@ -7,7 +7,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include "gamenames.h"
 #include "inifile.h"
 
 namespace {
@@ -120,12 +119,6 @@ int NumericIndex(int fileIndex)
 
 } // namespace
 
-EditorConfig &Config()
-{
-    static EditorConfig config;
-    return config;
-}
-
 const char *ConfigKeyName(int index)
 {
     if (index < 0 || index >= CONFIG_KEY_COUNT)
@@ -199,26 +192,6 @@ bool ReadConfigFile(const QString &path, EditorConfig &cfg)
     return true;
 }
 
-void LoadConfig(const QString &path)
-{
-    EditorConfig &cfg = Config();
-    const bool found = ReadConfigFile(path, cfg);
-    SetGameCodePage(cfg.CharSet == 1 ? 950 : 949);
-    if (found)
-        LoadGameTables(cfg.TolmiraPath, OwnFolder());
-}
-
-void LoadConfig()
-{
-    LoadConfig(ConfigFilePath());
-}
-
-GameTablesFound ReloadGameTables()
-{
-    Names() = GameNames();
-    return LoadGameTables(Config().TolmiraPath, OwnFolder());
-}
-
 QByteArray WriteConfigBytes(const QByteArray &existing, const EditorConfig &cfg)
 {
     IniFile ini(existing);
@@ -227,7 +200,7 @@ QByteArray WriteConfigBytes(const QByteArray &existing, const EditorConfig &cfg)
     return ini.ToBytes();
 }
 
-bool SaveConfig(const QString &path)
+bool SaveConfig(const QString &path, const EditorConfig &cfg)
 {
     QByteArray existing;
     QFile old(path);
@@ -242,11 +215,11 @@ bool SaveConfig(const QString &path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(WriteConfigBytes(existing, Config()));
+    file.write(WriteConfigBytes(existing, cfg));
     return file.commit();
 }
 
-bool SaveConfig()
+bool SaveConfig(const EditorConfig &cfg)
 {
-    return SaveConfig(ConfigFilePath());
+    return SaveConfig(ConfigFilePath(), cfg);
 }

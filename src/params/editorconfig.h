@@ -6,7 +6,6 @@
 #include <QString>
 #include <cstdint>
 
-#include "gametext.h"   // GameCodePage(): 949 for CharSet 0, 950 for CharSet 1
 
 struct EditorConfig {
     uint32_t SceMax = 58;          // 58..99     scenarios (kinds 21, 55)
@@ -37,9 +36,6 @@ struct EditorConfig {
     friend bool operator==(const EditorConfig &, const EditorConfig &) = default;
 };
 
-// The one process-wide configuration; holds the defaults until LoadConfig.
-EditorConfig &Config();
-
 // The file the editor uses: "Quillmark.ini" beside the executable when one is
 // there (portable use), else "Quillmark.ini" in the per-user configuration
 // folder. SetConfigFilePath names another file (command line, tests); an
@@ -47,26 +43,17 @@ EditorConfig &Config();
 QString ConfigFilePath();
 void SetConfigFilePath(const QString &path);
 
-// Reads ConfigFilePath() (or path) into Config(), sets the game code page,
-// then loads the game's name tables. A missing file leaves the defaults and
-// loads no tables.
-void LoadConfig();
-// Reads the game's name tables again from the configured folder, as start-up
-// would, starting from the built-in names; says which files were read.
-struct GameTablesFound;
-GameTablesFound ReloadGameTables();
-void LoadConfig(const QString &path);
-
-// Reads only the values (no game tables). Returns false when the file does
+// Reads the values alone (LoadGameData reads the game tables too). Returns false when the file does
 // not exist or cannot be read; cfg is then left unchanged.
 bool ReadConfigFile(const QString &path, EditorConfig &cfg);
 // Reads the values from the text of an INI file (the file's raw bytes).
 void ReadConfigBytes(const QByteArray &bytes, EditorConfig &cfg);
 
-// Writes every key into section "Config" of ConfigFilePath() (or path),
-// keeping the rest of an existing file. Returns false when writing failed.
-bool SaveConfig();
-bool SaveConfig(const QString &path);
+// Writes every key of cfg into section "Config" of ConfigFilePath() (or
+// path), keeping the rest of an existing file. Returns false when writing
+// failed.
+bool SaveConfig(const EditorConfig &cfg);
+bool SaveConfig(const QString &path, const EditorConfig &cfg);
 // The file that SaveConfig writes, given the current contents (empty for a
 // new file).
 QByteArray WriteConfigBytes(const QByteArray &existing, const EditorConfig &cfg);

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "editorconfig.h"
+#include "gamedata.h"
 #include "executableimage.h"
 #include "gametext.h"
 
@@ -76,7 +76,7 @@ const TableLayout kItemTable{ITEM_ENTRY_AT, 25, GameNames::ITEM_SLOTS, 16, GameN
 
 template <size_t N>
 void ReadNameTable(QIODevice &dev, const QByteArray &header, const TableLayout &layout,
-                   std::array<QString, N> &table, int &count)
+                   std::array<QString, N> &table, int &count, int codePage)
 {
     const char *entry = header.constData() + layout.entryAt;
     const uint32_t packedSize = Be32(entry);
@@ -103,12 +103,12 @@ void ReadNameTable(QIODevice &dev, const QByteArray &header, const TableLayout &
         const int length = zero ? int(static_cast<const char *>(zero) - name) : layout.nameBytes;
         // A name that does not decode is no name.
         QString text;
-        DecodeGameTextStrict(QByteArray(name, length), text);
+        DecodeCodePageStrict(codePage, QByteArray(name, length), text);
         table[size_t(i)] = text.left(layout.nameMax);
     }
 }
 
-void LoadDataFrom(QIODevice &dev, GameNames &names)
+void LoadDataFrom(QIODevice &dev, GameNames &names, int codePage)
 {
     if (!dev.seek(0))
         return;
@@ -116,8 +116,8 @@ void LoadDataFrom(QIODevice &dev, GameNames &names)
     // Too short to hold the two block entries: nothing to read.
     if (header.size() < HEADER_SIZE)
         return;
-    ReadNameTable(dev, header, kCharTable, names.charNames, names.charCount);
-    ReadNameTable(dev, header, kItemTable, names.itemNames, names.itemCount);
+    ReadNameTable(dev, header, kCharTable, names.charNames, names.charCount, codePage);
+    ReadNameTable(dev, header, kItemTable, names.itemNames, names.itemCount, codePage);
     const auto anyName = [](const auto &table, int count) {
         return std::any_of(table.begin(), table.begin() + count, [](const QString &n) { return !n.isEmpty(); });
     };
@@ -126,9 +126,8 @@ void LoadDataFrom(QIODevice &dev, GameNames &names)
 }
 
 // The executable's path when it was opened, else empty.
-QString LoadTroopNames(const QString &gamePath, GameNames &names)
+QString LoadTroopNames(const QString &gamePath, const EditorConfig &cfg, GameNames &names)
 {
-    const EditorConfig &cfg = Config();
     ExecutableFile exe(int32_t(cfg.CharSet));
     const QString path = FindGameFile(gamePath, QStringLiteral("ekd5.exe"));
     if (!exe.OpenImage(path))
@@ -153,12 +152,6 @@ GameNames::GameNames()
 {
     for (int i = 0; i < BUILTIN_TROOP_COUNT; ++i)
         troopNames[i] = QString::fromUtf16(kBuiltInTroops[i]);
-}
-
-GameNames &Names()
-{
-    static GameNames names;
-    return names;
 }
 
 QString BuiltInTroopName(int i)
@@ -228,31 +221,31 @@ QString FindGameFile(const QString &folder, const QString &name)
     return exact;
 }
 
-void LoadDataBytes(const QByteArray &bytes, GameNames &names)
+void LoadDataBytes(const QByteArray &bytes, GameNames &names, int codePage)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    LoadDataFrom(buffer, names);
+    LoadDataFrom(buffer, names, codePage);
 }
 
-bool LoadDataFile(const QString &path)
+bool LoadDataFile(const QString &path, GameNames &names, int codePage)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    LoadDataFrom(file, Names());
+    LoadDataFrom(file, names, codePage);
     return true;
 }
 
-GameTablesFound LoadGameTables(const QString &gamePath, const QString &ownFolder)
+GameTablesFound LoadGameTables(GameData &game, const QString &gamePath, const QString &ownFolder)
 {
     const QString dataFile = QStringLiteral("data.e5");
-    GameNames &names = Names();
+    GameNames &names = game.names;
     GameTablesFound found;
     const auto tryData = [&](const QString &folder) {
         const QString path = FindGameFile(folder, dataFile);
-        if (LoadDataFile(path))
+        if (LoadDataFile(path, names, game.CodePage()))
             found.dataFile = path;
         return !found.dataFile.isEmpty();
     };
@@ -263,6 +256,6 @@ GameTablesFound LoadGameTables(const QString &gamePath, const QString &ownFolder
     }
     if (!tryData(gamePath) && !ownFolder.isEmpty())
         tryData(ownFolder);
-    found.executable = LoadTroopNames(gamePath, names);
+    found.executable = LoadTroopNames(gamePath, game.config, names);
     return found;
 }

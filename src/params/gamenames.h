@@ -33,28 +33,15 @@ struct GameNames {
     bool troopsRead = false;
 };
 
-// The one process-wide instance. Reset with Names() = GameNames().
-GameNames &Names();
-
 // The built-in troop type name of slot i (0..52), empty otherwise.
 QString BuiltInTroopName(int i);
 
-// Loads the tables as at start-up: the data file from gamePath, else from
-// ownFolder; the troop names from gamePath's executable only. Both folders
-// are empty or end in a separator; file names are matched without regard to
-// case.
-// Says which files were read (their paths; empty when none was).
-struct GameTablesFound {
-    QString dataFile;
-    QString executable;
-};
-GameTablesFound LoadGameTables(const QString &gamePath, const QString &ownFolder);
-
-// Reads charNames/charCount and itemNames/itemCount from one data file.
-// False only when the file cannot be opened.
-bool LoadDataFile(const QString &path);
+// Reads charNames/charCount and itemNames/itemCount of names from one data
+// file, its names in codePage. False only when the file cannot be opened.
+// (LoadGameTables in gamedata.h finds the game's files.)
+bool LoadDataFile(const QString &path, GameNames &names, int codePage);
 // The same from the file's bytes.
-void LoadDataBytes(const QByteArray &bytes, GameNames &names);
+void LoadDataBytes(const QByteArray &bytes, GameNames &names, int codePage);
 
 // Unpacks a block of the data file. A block whose packed size equals its
 // unpacked size is copied. Fails on missing or identical buffers, a missing

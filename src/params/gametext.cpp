@@ -7,31 +7,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace {
-int g_codePage = 949;
-} // namespace
-
 const char *CodePageCodecName(int codePage)
 {
     return codePage == 950 ? "windows-950" : "windows-949";
-}
-
-int GameCodePage()
-{
-    return g_codePage;
-}
-
-void SetGameCodePage(int codePage)
-{
-    g_codePage = codePage == 950 ? 950 : 949;
-}
-
-QString DecodeGameText(const QByteArray &bytes)
-{
-    QStringDecoder decoder(CodePageCodecName(g_codePage));
-    if (!decoder.isValid())
-        return QString::fromLatin1(bytes);
-    return decoder.decode(bytes);
 }
 
 bool DecodeCodePageStrict(int codePage, QByteArrayView bytes, QString &text)
@@ -53,18 +31,13 @@ bool DecodeCodePageStrict(int codePage, QByteArrayView bytes, QString &text)
     return true;
 }
 
-bool DecodeGameTextStrict(QByteArrayView bytes, QString &text)
-{
-    return DecodeCodePageStrict(g_codePage, bytes, text);
-}
-
-bool EncodeGameText(const QString &text, QByteArray &out)
+bool EncodeCodePage(int codePage, const QString &text, QByteArray &out)
 {
     // One encoder per code page, kept as the decoders are.
     thread_local std::optional<QStringEncoder> encoders[2];
-    std::optional<QStringEncoder> &encoder = encoders[g_codePage == 950 ? 1 : 0];
+    std::optional<QStringEncoder> &encoder = encoders[codePage == 950 ? 1 : 0];
     if (!encoder || encoder->hasError())
-        encoder.emplace(CodePageCodecName(g_codePage), QStringConverter::Flag::Stateless);
+        encoder.emplace(CodePageCodecName(codePage), QStringConverter::Flag::Stateless);
     if (!encoder->isValid())
         return false;
     QByteArray bytes = encoder->encode(text);
@@ -72,14 +45,14 @@ bool EncodeGameText(const QString &text, QByteArray &out)
         return false;
     // A round trip catches characters the converter silently substituted.
     QString back;
-    if (!DecodeCodePageStrict(g_codePage, bytes, back) || back != text)
+    if (!DecodeCodePageStrict(codePage, bytes, back) || back != text)
         return false;
     out = bytes;
     return true;
 }
 
-bool WriteGameString(Scenario &scn, int i, const QString &text)
+bool WriteGameString(Scenario &scn, int i, const QString &text, int codePage)
 {
     QByteArray bytes;
-    return EncodeGameText(text, bytes) && scn.WriteStringBytes(i, bytes);
+    return EncodeCodePage(codePage, text, bytes) && scn.WriteStringBytes(i, bytes);
 }

@@ -6,11 +6,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-// The code page of all game text: 949 for the first edition setting,
-// 950 for the second. The configuration sets it at start-up; 949 until then.
-int GameCodePage();
-void SetGameCodePage(int codePage);
-
 // The converter name of a code page (949 or 950). ICU's plain "CP949" is
 // IBM's table: it lacks the extended hangul of the Windows code page and
 // reads 0x5C as a won sign, so the Windows tables are used.
@@ -20,18 +15,13 @@ const char *CodePageCodecName(int codePage);
 // (text is then left alone). Every text read from the game goes through here,
 // and a text that does not decode counts as no text.
 bool DecodeCodePageStrict(int codePage, QByteArrayView bytes, QString &text);
-// The same in the game's code page.
-bool DecodeGameTextStrict(QByteArrayView bytes, QString &text);
-// Bytes in the game's code page to text; never fails (undecodable bytes
-// become replacement characters).
-QString DecodeGameText(const QByteArray &bytes);
-// Text to the game's code page. Returns false, and leaves out untouched,
+// Text to code page 949 or 950. Returns false, and leaves out untouched,
 // when a character has no representation in that code page.
-bool EncodeGameText(const QString &text, QByteArray &out);
+bool EncodeCodePage(int codePage, const QString &text, QByteArray &out);
 
 class Scenario;
-// Replaces the string at the cursor of record i of scn with text in the
-// game's code page. False when the tag is not the string tag or the text
+// Replaces the string at the cursor of record i of scn with text in
+// codePage. False when the tag is not the string tag or the text
 // cannot be stored (a character outside the code page, or a zero character,
 // which would end the string).
-bool WriteGameString(Scenario &scn, int i, const QString &text);
+bool WriteGameString(Scenario &scn, int i, const QString &text, int codePage);

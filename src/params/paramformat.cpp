@@ -3,8 +3,7 @@
 #include <QStringDecoder>
 
 #include "codetable.h"
-#include "editorconfig.h"
-#include "gamenames.h"
+#include "gamedata.h"
 #include "paramkinds.h"
 #include "scenario.h"
 
@@ -61,9 +60,8 @@ void Numbered(TextOut &out, const char16_t *prefix, uint32_t value, int width = 
     out.Put(suffix);
 }
 
-void CharacterText(TextOut &out, uint32_t kind, uint32_t value)
+void CharacterText(TextOut &out, const GameNames &names, uint32_t kind, uint32_t value)
 {
-    const GameNames &names = Names();
     if (value == VALUE_NONE) {
         out.PutWord(NONE_TEXT);
         return;
@@ -87,7 +85,7 @@ void CharacterText(TextOut &out, uint32_t kind, uint32_t value)
         PutGeneralFallback(out, kind, value);
 }
 
-void EquipmentText(TextOut &out, uint32_t kind, uint32_t value, uint32_t base)
+void EquipmentText(TextOut &out, const GameNames &names, uint32_t kind, uint32_t value, uint32_t base)
 {
     if (value == 0 || value == VALUE_NONE) {
         out.PutWord(SHOWN_WORD("Words", "묵인장비"));
@@ -97,7 +95,6 @@ void EquipmentText(TextOut &out, uint32_t kind, uint32_t value, uint32_t base)
         out.PutWord(SHOWN_WORD("Words", "장비없음"));
         return;
     }
-    const GameNames &names = Names();
     const uint32_t item = base + value - 2;
     // The range test is on the stored value; an item index past the name
     // slots has no name to show.
@@ -271,36 +268,37 @@ QString ChoiceText(uint32_t value, const char16_t *noneText, const char16_t *con
     return Collected(b);
 }
 
-QString FormatParamValue(int paramIndex, int code, uint32_t kind, uint32_t value)
+QString FormatParamValue(const GameData &game, int paramIndex, int code, uint32_t kind, uint32_t value)
 {
     std::u16string b;
     TextOut out(b, Wording::Shown);
-    PutParamValue(out, paramIndex, code, kind, value);
+    PutParamValue(game, out, paramIndex, code, kind, value);
     return Collected(b);
 }
 
-void PutParamValue(TextOut &out, int paramIndex, int code, uint32_t kind, uint32_t value)
+void PutParamValue(const GameData &game, TextOut &out, int paramIndex, int code, uint32_t kind, uint32_t value)
 {
-    const EditorConfig &c = Config();
+    const EditorConfig &c = game.config;
+    const GameNames &names = game.names;
     const bool none = value == VALUE_NONE;
     switch (kind) {
     case 2:
     case 56:
     case 57:
-        return CharacterText(out, kind, value);
+        return CharacterText(out, names, kind, value);
 
     case 23:
         if (none)
             return out.PutWord(NONE_TEXT);
-        if (value < uint32_t(Names().itemCount) && value < uint32_t(GameNames::ITEM_SLOTS))
-            return out.Put(Names().itemNames[value]);
+        if (value < uint32_t(names.itemCount) && value < uint32_t(GameNames::ITEM_SLOTS))
+            return out.Put(names.itemNames[value]);
         return PutGeneralFallback(out, kind, value);
-    case 59: return EquipmentText(out, kind, value, c.ItemWeaponID);
-    case 60: return EquipmentText(out, kind, value, c.ItemDefenseID);
-    case 61: return EquipmentText(out, kind, value, c.ItemAssistID);
+    case 59: return EquipmentText(out, names, kind, value, c.ItemWeaponID);
+    case 60: return EquipmentText(out, names, kind, value, c.ItemDefenseID);
+    case 61: return EquipmentText(out, names, kind, value, c.ItemAssistID);
     case 259:
         if (value < c.TroopNum && value < uint32_t(GameNames::TROOP_SLOTS))
-            return out.Put(Names().troopNames[value]);
+            return out.Put(names.troopNames[value]);
         return PutListFallback(out, value);
 
     case 256: {
@@ -420,16 +418,16 @@ void PutParamValue(TextOut &out, int paramIndex, int code, uint32_t kind, uint32
     }
 }
 
-QString ReadParamText(Scenario &scenario, bool convert, bool *ok)
+QString ReadParamText(Scenario &scenario, int codePage, bool *ok)
 {
     QByteArray bytes;
     const bool read = scenario.ReadStringAtCursor(bytes);
     if (ok)
         *ok = read;
-    if (!read || !convert)
+    if (!read || codePage == 0)
         return QString();
     QString text;
-    if (!DecodeGameTextStrict(bytes, text))
+    if (!DecodeCodePageStrict(codePage, bytes, text))
         return QString();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;

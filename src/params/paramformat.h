@@ -14,6 +14,7 @@
 #include "shownwords.h"
 
 class Scenario;
+struct GameData;
 
 // Texts put one after another into a buffer the caller keeps: a listing puts
 // millions of values, far too many for a string each.
@@ -39,9 +40,10 @@ protected:
 
 // Text of a stored value, as the window shows it. paramIndex and code are -1
 // for list entries shown without a code (only kind 38 looks at them).
-QString FormatParamValue(int paramIndex, int code, uint32_t kind, uint32_t value);
+// Names and list lengths come from game.
+QString FormatParamValue(const GameData &game, int paramIndex, int code, uint32_t kind, uint32_t value);
 // The same text, put into out in its wording.
-void PutParamValue(TextOut &out, int paramIndex, int code, uint32_t kind, uint32_t value);
+void PutParamValue(const GameData &game, TextOut &out, int paramIndex, int code, uint32_t kind, uint32_t value);
 
 // A value picked from a text list: VALUE_NONE gives noneText ("無" when
 // noneText is null), a value below n its text, anything else "?:<value>".
@@ -51,11 +53,11 @@ QString ChoiceText(uint32_t value, const char16_t *noneText, const char16_t *con
 void PutGeneralFallback(TextOut &out, uint32_t kind, uint32_t value);
 
 // Reads the text parameter at the scenario's cursor (moving it past the zero
-// byte). With convert set, the bytes are decoded in the game's code page
-// (bytes that do not decode give an empty text) and each line feed becomes
-// CR LF; without it only the cursor moves. ok (optional) is false when there
-// was no text parameter to read at the cursor.
-QString ReadParamText(Scenario &scenario, bool convert, bool *ok = nullptr);
+// byte). With a codePage (949 or 950), the bytes are decoded in it (bytes
+// that do not decode give an empty text) and each line feed becomes CR LF;
+// with 0 only the cursor moves. ok (optional) is false when there was no
+// text parameter to read at the cursor.
+QString ReadParamText(Scenario &scenario, int codePage, bool *ok = nullptr);
 
 // Text of a variable list: the values in decimal separated by commas.
 QString VarListText(const std::vector<uint16_t> &list);

@@ -2,8 +2,7 @@
 
 #include <iterator>
 
-#include "editorconfig.h"
-#include "gamenames.h"
+#include "gamedata.h"
 
 namespace {
 
@@ -189,10 +188,10 @@ uint32_t ItemGroupCount(uint32_t first, uint32_t next)
     return next + 2 >= first ? next + 2 - first : 0;
 }
 
-uint32_t ListCount(uint32_t kind)
+uint32_t ListCount(const GameData &game, uint32_t kind)
 {
-    const EditorConfig &c = Config();
-    const GameNames &n = Names();
+    const EditorConfig &c = game.config;
+    const GameNames &n = game.names;
     const uint32_t chars = uint32_t(n.charCount);
     switch (kind) {
     case 2: return chars + 4 + 4096 + 1;
@@ -234,7 +233,7 @@ uint32_t StatusFlagsOfEntry(uint32_t i)
 
 } // namespace
 
-KindInfo DescribeKind(uint32_t kind)
+KindInfo KindShape(uint32_t kind)
 {
     KindInfo info;
     const KindRow *r = FindRow(kind);
@@ -242,26 +241,34 @@ KindInfo DescribeKind(uint32_t kind)
         info.isList = false;
         return info;
     }
-    info.count = r->fixedCount ? r->fixedCount : ListCount(kind);
+    info.count = r->fixedCount;
     info.width = r->width;
     info.defaultIndex = r->defaultIndex;
     info.optional = r->optional;
     return info;
 }
 
-uint32_t ChoiceToValue(uint32_t index, uint32_t kind)
+KindInfo DescribeKind(const GameData &game, uint32_t kind)
 {
-    const KindInfo info = DescribeKind(kind);
+    KindInfo info = KindShape(kind);
+    if (info.isList && info.count == 0)
+        info.count = ListCount(game, kind);
+    return info;
+}
+
+uint32_t ChoiceToValue(const GameData &game, uint32_t index, uint32_t kind)
+{
+    const KindInfo info = DescribeKind(game, kind);
     if (info.isList && info.optional && info.defaultIndex == NO_DEFAULT && info.count > 0
         && index == info.count - 1)
         return VALUE_NONE;
 
-    const EditorConfig &c = Config();
+    const EditorConfig &c = game.config;
     switch (kind) {
     case 2:
     case 56:
     case 57: {
-        const uint32_t chars = uint32_t(Names().charCount);
+        const uint32_t chars = uint32_t(game.names.charCount);
         if (index < chars)
             return index;
         uint32_t k = index - chars;
@@ -299,7 +306,7 @@ uint32_t ChoiceToValue(uint32_t index, uint32_t kind)
 
 uint32_t InitialKindValue(uint32_t kind)
 {
-    const KindInfo info = DescribeKind(kind);
+    const KindInfo info = KindShape(kind);
     if (!info.isList || !info.optional)
         return 0;
     return info.defaultIndex == NO_DEFAULT ? VALUE_NONE : info.defaultIndex;

@@ -23,12 +23,18 @@ struct KindInfo {
     bool optional = false;             // accepts VALUE_NONE
 };
 
-// The descriptor of a kind, sized by the current configuration and game
-// tables. Never fails: a kind without a meaning has no list.
-KindInfo DescribeKind(uint32_t kind);
+struct GameData;
+
+// The descriptor of a kind, its list sized by the game's configuration and
+// name tables. Never fails: a kind without a meaning has no list.
+KindInfo DescribeKind(const GameData &game, uint32_t kind);
+
+// The same without the length of a list that the game sizes (count 0 then):
+// whether a kind is a list, its default and width never depend on the game.
+KindInfo KindShape(uint32_t kind);
 
 // The stored value of list entry index of a kind.
-uint32_t ChoiceToValue(uint32_t index, uint32_t kind);
+uint32_t ChoiceToValue(const GameData &game, uint32_t index, uint32_t kind);
 
 // The value a new parameter of this kind starts with: for an optional kind
 // its default entry (VALUE_NONE when it has none), for every other kind 0.

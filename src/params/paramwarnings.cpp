@@ -5,8 +5,7 @@
 #include <memory>
 
 #include "codetable.h"
-#include "editorconfig.h"
-#include "gamenames.h"
+#include "gamedata.h"
 #include "paramkinds.h"
 #include "paramwalk.h"
 #include "scenario.h"
@@ -39,7 +38,7 @@ bool IsNameKind(int kind)
 // A list without a default: a value it lacks shows as an empty box.
 bool IsStrictList(int kind)
 {
-    const KindInfo info = DescribeKind(uint32_t(kind));
+    const KindInfo info = KindShape(uint32_t(kind));
     return info.isList && info.defaultIndex == NO_DEFAULT;
 }
 
@@ -68,9 +67,9 @@ template <size_t N> bool Named(const std::array<QString, N> &names, int count, u
 // Whether value of a name kind is a number the tables read should name and
 // do not. Special values (none, the groups, variables, no equipment) name
 // nothing and are never missing.
-bool NameMissing(int kind, uint32_t value)
+bool NameMissing(const GameData &game, int kind, uint32_t value)
 {
-    const GameNames &n = Names();
+    const GameNames &n = game.names;
     if (value == VALUE_NONE)
         return false;
     switch (kind) {
@@ -85,12 +84,12 @@ bool NameMissing(int kind, uint32_t value)
     case 61: {
         if (!n.itemsRead || value <= 1)
             return false;
-        const EditorConfig &c = Config();
+        const EditorConfig &c = game.config;
         const uint32_t base = kind == 59 ? c.ItemWeaponID : kind == 60 ? c.ItemDefenseID : c.ItemAssistID;
         return value >= uint32_t(n.itemCount) || !Named(n.itemNames, n.itemCount, base + value - 2);
     }
     case 259:
-        return n.troopsRead && !Named(n.troopNames, int(Config().TroopNum), value);
+        return n.troopsRead && !Named(n.troopNames, int(game.config.TroopNum), value);
     default:
         return false;
     }
@@ -103,25 +102,27 @@ enum Verdict : uint8_t { FINE, NO_NAME, NOT_LISTED };
 class Snapshot
 {
 public:
+    explicit Snapshot(const GameData &game) : m_game(game) {}
+
     Verdict At(int kind, uint32_t value)
     {
         if (value >= 0x10000 || kind < 0 || size_t(kind) >= m_verdicts.size())
             return FINE;
         std::vector<uint8_t> &v = m_verdicts[size_t(kind)];
         if (v.empty())
-            v = Make(kind);
+            v = Make(m_game, kind);
         return Verdict(v[value]);
     }
 
 private:
-    static std::vector<uint8_t> Make(int kind)
+    static std::vector<uint8_t> Make(const GameData &game, int kind)
     {
         std::vector<uint8_t> v(0x10000, FINE);
-        const KindInfo info = DescribeKind(uint32_t(kind));
+        const KindInfo info = DescribeKind(game, uint32_t(kind));
         if (info.isList && info.defaultIndex == NO_DEFAULT && info.count > 0) {
             std::vector<bool> listed(0x10000, false);
             for (uint32_t i = 0; i < info.count; ++i)
-                if (const uint32_t stored = ChoiceToValue(i, uint32_t(kind)); stored < 0x10000)
+                if (const uint32_t stored = ChoiceToValue(game, i, uint32_t(kind)); stored < 0x10000)
                     listed[stored] = true;
             for (uint32_t value = 0; value < 0x10000; ++value)
                 if (!listed[value])
@@ -129,11 +130,12 @@ private:
         }
         if (IsNameKind(kind))
             for (uint32_t value = 0; value < 0x10000; ++value)
-                if (NameMissing(kind, value))
+                if (NameMissing(game, kind, value))
                     v[value] = NO_NAME;
         return v;
     }
 
+    const GameData m_game;   // as it was when the rule was made
     // By kind, made at a kind's first use; the kinds in use are below 300.
     std::vector<std::vector<uint8_t>> m_verdicts = std::vector<std::vector<uint8_t>>(512);
 };
@@ -169,9 +171,9 @@ int Warnings(Snapshot &snap, Scenario &scn, int record, std::vector<QString> *te
 
 } // namespace
 
-ParamWarningRule MakeParamWarningRule()
+ParamWarningRule MakeParamWarningRule(const GameData &game)
 {
-    auto snap = std::make_shared<Snapshot>();
+    auto snap = std::make_shared<Snapshot>(game);
     return [snap](Scenario &scn, int record, std::vector<QString> *texts) {
         return Warnings(*snap, scn, record, texts);
     };

@@ -13,12 +13,13 @@
 #include <QString>
 
 class Scenario;
+struct GameData;
 
 // How many warnings a record's parameters have; their texts go to texts
 // when it is given. Counting alone makes no text: the problems list counts
 // every code and words only those it shows.
 using ParamWarningRule = std::function<int(Scenario &scn, int record, std::vector<QString> *texts)>;
 
-// The rule as the current configuration and game tables size the kinds'
-// lists, taken now: made again after either changes.
-ParamWarningRule MakeParamWarningRule();
+// The rule as game's configuration and name tables size the kinds' lists,
+// taken now (the rule keeps a copy): made again after either changes.
+ParamWarningRule MakeParamWarningRule(const GameData &game);

@@ -220,7 +220,10 @@ struct RecoveryJournals::Entry {
     bool dead = false;        // the document is gone
 };
 
-RecoveryJournals::RecoveryJournals(const QString &folder, QObject *parent) : QObject(parent), m_folder(folder) {}
+RecoveryJournals::RecoveryJournals(const QString &folder, int codePage, QObject *parent)
+    : QObject(parent), m_folder(folder), m_codePage(codePage)
+{
+}
 
 RecoveryJournals::~RecoveryJournals()
 {
@@ -328,7 +331,7 @@ std::vector<RecoveryJournals::Found> RecoveryJournals::FindOrphans()
             Scenario scn;
             ScenarioTree tree;
             TextFormError error;
-            f.recoverable = FromText(f.text, scn, tree, error);
+            f.recoverable = FromText(f.text, scn, tree, error, m_codePage);
             if (!f.recoverable)
                 f.problem = c.state == JournalContents::Whole
                                 ? QCoreApplication::translate("Core", "복구 파일의 내용을 읽을 수 없습니다: %1").arg(error.ToString())
@@ -423,6 +426,7 @@ struct Snapshot {
     Scenario scn;
     JournalInfo info;
     QString file;
+    int codePage = 949;
 };
 
 namespace {
@@ -430,7 +434,7 @@ namespace {
 bool WriteSnapshot(Snapshot &s, QString &why)
 {
     const FileProducer produce = [&s](ByteSink &sink, QString &) {
-        return WriteJournal(sink, s.info, [&s](ByteSink &out) { return WriteText(s.tree, s.scn, out); });
+        return WriteJournal(sink, s.info, [&s](ByteSink &out) { return WriteText(s.tree, s.scn, out, s.codePage); });
     };
     return WriteFileAtomically(s.file, produce, -1, why);
 }
@@ -440,7 +444,7 @@ bool WriteSnapshot(Snapshot &s, QString &why)
 // What a write of e's journal takes with it (a new object).
 Snapshot *RecoveryJournals::SnapshotOf(const Entry *e) const
 {
-    auto *s = new Snapshot{e->doc->Tree(), e->doc->GetScenario(), InfoOf(e->doc), e->file};
+    auto *s = new Snapshot{e->doc->Tree(), e->doc->GetScenario(), InfoOf(e->doc), e->file, m_codePage};
     s->info.lastEdit = QDateTime::fromMSecsSinceEpoch(e->lastEdit >= 0 ? e->lastEdit : QDateTime::currentMSecsSinceEpoch());
     return s;
 }

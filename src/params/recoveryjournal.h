@@ -82,8 +82,9 @@ class RecoveryJournals : public QObject
     Q_OBJECT
 
 public:
-    // folder: where the journals and the editors' locks are (made when missing).
-    explicit RecoveryJournals(const QString &folder, QObject *parent = nullptr);
+    // folder: where the journals and the editors' locks are (made when
+    // missing); codePage: of the texts in the scenarios (GameData::CodePage()).
+    RecoveryJournals(const QString &folder, int codePage, QObject *parent = nullptr);
     // A clean exit: this editor's journals are removed and its lock let go.
     ~RecoveryJournals() override;
 
@@ -148,6 +149,7 @@ private:
     Snapshot *SnapshotOf(const Entry *e) const;
 
     QString m_folder;
+    const int m_codePage;
     QString m_session;
     std::unique_ptr<QLockFile> m_lock;
     std::vector<std::unique_ptr<QLockFile>> m_taken;   // locks of editors found dead

@@ -7,6 +7,7 @@
 #include "codeline.h"
 #include "codetable.h"
 #include "paramformat.h"
+#include "gamedata.h"
 #include "paramwalk.h"
 #include "scenario.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 // What a query compares with: its pattern, or a number.
 struct Matcher {
-    explicit Matcher(const SearchQuery &q) : query(q), pattern(q)
+    Matcher(const SearchQuery &q, const GameData &g) : query(q), game(g), pattern(q)
     {
         if (q.scope == SearchScope::Number || q.scope == SearchScope::Variable)
             number = q.pattern.trimmed().toLongLong(&isNumber);
@@ -24,6 +25,7 @@ struct Matcher {
     bool Equals(int64_t value) const { return isNumber && value == number; }
 
     const SearchQuery &query;
+    const GameData &game;
     SearchPattern pattern;
     qint64 number = 0;
     bool isNumber = false;
@@ -104,7 +106,7 @@ bool HasText(Scenario &scn, int record, const Matcher &m)
         const int kind = CodeParamKind(code, p);
         if (kind == KIND_STRING) {
             bool ok = false;
-            QString text = ReadParamText(scn, true, &ok);
+            QString text = ReadParamText(scn, m.game.CodePage(), &ok);
             if (!ok)
                 return false;
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -230,7 +232,7 @@ void MatchItem(const ScenarioTree &tree, Scenario &scn, const Matcher &m, const 
     if (record < 0)
         return;
     if (m.query.scope == SearchScope::Line) {
-        const QString line = CodeLineText(record, scn, m.query.wording);
+        const QString line = CodeLineText(m.game, record, scn, m.query.wording);
         if (line.isNull())
             return;
         const auto [start, length] = m.Find(line);
@@ -241,7 +243,7 @@ void MatchItem(const ScenarioTree &tree, Scenario &scn, const Matcher &m, const 
     if (filter && !filter->MayHold(scn.ParamsAt(record)))
         return;
     if (MatchesParameters(scn, record, m))
-        out.push_back({item, record, CodeLineText(record, scn, m.query.wording), -1, 0});
+        out.push_back({item, record, CodeLineText(m.game, record, scn, m.query.wording), -1, 0});
 }
 
 bool UsesPrefilter(const SearchQuery &q)
@@ -320,7 +322,7 @@ QString SearchPlaceText(const ScenarioTree &tree, TreeItem item)
     return place;
 }
 
-std::vector<SearchMatch> JumpsTo(const ScenarioTree &tree, Scenario &scn, TreeItem target)
+std::vector<SearchMatch> JumpsTo(const GameData &game, const ScenarioTree &tree, Scenario &scn, TreeItem target)
 {
     std::vector<SearchMatch> out;
     const int wanted = tree.IsValid(target) ? tree.GetRecordIndex(target) : -1;
@@ -330,17 +332,18 @@ std::vector<SearchMatch> JumpsTo(const ScenarioTree &tree, Scenario &scn, TreeIt
         const int record = tree.GetRecordIndex(item);
         int32_t to = -1;
         if (record >= 0 && scn.GetCode(record) == CODE_JUMP && scn.GetJumpTarget(record, to) && to == wanted)
-            out.push_back({item, record, CodeLineText(record, scn, Wording::Shown), -1, 0});
+            out.push_back({item, record, CodeLineText(game, record, scn, Wording::Shown), -1, 0});
     });
     return out;
 }
 
-std::vector<SearchMatch> SearchScenario(const ScenarioTree &tree, Scenario &scn, const SearchQuery &query)
+std::vector<SearchMatch> SearchScenario(const GameData &game, const ScenarioTree &tree, Scenario &scn,
+                                        const SearchQuery &query)
 {
     std::vector<SearchMatch> out;
     if (!SearchQueryError(query).isEmpty() || tree.Root() == NO_ITEM)
         return out;
-    const Matcher m(query);
+    const Matcher m(query, game);
     std::optional<SearchPrefilter> filter;
     if (UsesPrefilter(query))
         filter.emplace(scn, m);
@@ -349,14 +352,15 @@ std::vector<SearchMatch> SearchScenario(const ScenarioTree &tree, Scenario &scn,
     return out;
 }
 
-IncrementalSearch::IncrementalSearch(const ScenarioTree &tree, const Scenario &scn, const SearchQuery &query)
-    : m_query(query), m_canRun(SearchQueryError(query).isEmpty())
+IncrementalSearch::IncrementalSearch(const GameData &game, const ScenarioTree &tree, const Scenario &scn,
+                                     const SearchQuery &query)
+    : m_game(&game), m_query(query), m_canRun(SearchQueryError(query).isEmpty())
 {
     if (!m_canRun)
         return;
     m_items = tree.PreOrder();
     if (UsesPrefilter(query))
-        m_filter = std::make_shared<SearchPrefilter>(scn, Matcher(m_query));
+        m_filter = std::make_shared<SearchPrefilter>(scn, Matcher(m_query, *m_game));
 }
 
 bool IncrementalSearch::Continue(const ScenarioTree &tree, Scenario &scn, size_t count, std::vector<SearchMatch> &out)
@@ -365,7 +369,7 @@ bool IncrementalSearch::Continue(const ScenarioTree &tree, Scenario &scn, size_t
         m_next = m_items.size();
         return false;
     }
-    const Matcher m(m_query);
+    const Matcher m(m_query, *m_game);
     // Kept from step to step: one pass over the file per search.
     if (UsesPrefilter(m_query) && (!m_filter || !m_filter->Covers(scn)))
         m_filter = std::make_shared<SearchPrefilter>(scn, m);

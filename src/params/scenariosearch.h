@@ -18,6 +18,7 @@
 
 class Scenario;
 class SearchPrefilter;
+struct GameData;
 
 enum class SearchScope {
     Line,     // the line text each row shows, names included
@@ -66,19 +67,22 @@ private:
 QString SearchQueryError(const SearchQuery &query);
 
 // Every code the tree shows that matches, in tree order; scenes and sections
-// match in the Line scope only. Nothing when the query cannot run.
-std::vector<SearchMatch> SearchScenario(const ScenarioTree &tree, Scenario &scn, const SearchQuery &query);
+// match in the Line scope only. Nothing when the query cannot run. Lines and
+// texts read as game's names and code page give them.
+std::vector<SearchMatch> SearchScenario(const GameData &game, const ScenarioTree &tree, Scenario &scn,
+                                        const SearchQuery &query);
 
 // The same search in steps, for a caller that must stay responsive (the
 // window's search of a large scenario). The items to test are the tree's
 // when it starts, in tree order; each step tests the next ones as the tree
 // and records are then: an item that left the tree meanwhile is skipped, an
 // edited one is tested as it now reads. A step between edits is safe; after
-// the tree was rebuilt (the file read again) start a new search.
+// the tree was rebuilt (the file read again) start a new search. game is
+// kept by reference and must outlive the search.
 class IncrementalSearch
 {
 public:
-    IncrementalSearch(const ScenarioTree &tree, const Scenario &scn, const SearchQuery &query);
+    IncrementalSearch(const GameData &game, const ScenarioTree &tree, const Scenario &scn, const SearchQuery &query);
     // Tests up to count further items, appending their matches to out;
     // false once every item was tested (at once when the query cannot run).
     bool Continue(const ScenarioTree &tree, Scenario &scn, size_t count, std::vector<SearchMatch> &out);
@@ -86,6 +90,7 @@ public:
     size_t Total() const { return m_items.size(); }
 
 private:
+    const GameData *m_game;
     SearchQuery m_query;
     std::vector<TreeItem> m_items;
     std::shared_ptr<SearchPrefilter> m_filter;   // numbers and variables: records worth parsing
@@ -99,4 +104,4 @@ QString SearchPlaceText(const ScenarioTree &tree, TreeItem item);
 
 // Every jump the tree shows whose target is target's record, in tree order
 // (who jumps here); nothing for an item that is no code.
-std::vector<SearchMatch> JumpsTo(const ScenarioTree &tree, Scenario &scn, TreeItem target);
+std::vector<SearchMatch> JumpsTo(const GameData &game, const ScenarioTree &tree, Scenario &scn, TreeItem target);

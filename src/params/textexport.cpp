@@ -16,8 +16,8 @@ namespace {
 class ListingLines
 {
 public:
-    ListingLines(Scenario &scn, int count)
-        : m_scn(scn), m_count(count < 0 ? scn.GetCount() : std::min(count, scn.GetCount()))
+    ListingLines(const GameData &game, Scenario &scn, int count)
+        : m_game(game), m_scn(scn), m_count(count < 0 ? scn.GetCount() : std::min(count, scn.GetCount()))
     {
     }
 
@@ -38,10 +38,11 @@ public:
         uint32_t left = m_indent;
         for (; left > 64; left -= 64)
             text.append(tabs);
-        AppendListingLine(text, QStringView(tabs).first(qsizetype(left)), j, m_scn, u"\r\n");
+        AppendListingLine(m_game, text, QStringView(tabs).first(qsizetype(left)), j, m_scn, u"\r\n");
     }
 
 private:
+    const GameData &m_game;
     Scenario &m_scn;
     const int m_count;
     uint32_t m_indent = 0;
@@ -49,7 +50,7 @@ private:
 
 } // namespace
 
-QString ItemsListing(const ScenarioTree &tree, Scenario &scn, const std::vector<TreeItem> &items)
+QString ItemsListing(const GameData &game, const ScenarioTree &tree, Scenario &scn, const std::vector<TreeItem> &items)
 {
     QString text;
     for (TreeItem top : items) {
@@ -61,7 +62,7 @@ QString ItemsListing(const ScenarioTree &tree, Scenario &scn, const std::vector<
             const TreeItem it = pending.back();
             pending.pop_back();
             const QString tabs(qsizetype(tree.Level(it) - base), u'\t');
-            AppendListingLine(text, tabs, tree.GetRecordIndex(it), scn, u"\n");
+            AppendListingLine(game, text, tabs, tree.GetRecordIndex(it), scn, u"\n");
             const std::span<const TreeItem> kids = tree.Children(it);
             for (auto k = kids.rbegin(); k != kids.rend(); ++k)
                 pending.push_back(*k);
@@ -70,16 +71,16 @@ QString ItemsListing(const ScenarioTree &tree, Scenario &scn, const std::vector<
     return text;
 }
 
-QString ListingText(Scenario &scn, int count)
+QString ListingText(const GameData &game, Scenario &scn, int count)
 {
     QString text;
-    ListingLines lines(scn, count);
+    ListingLines lines(game, scn, count);
     for (int j = 0; j < lines.Count(); ++j)
         lines.Append(text, j);
     return text;
 }
 
-ExportOutcome WriteListing(Scenario &scn, const QString &path, const QString &encoding, int count)
+ExportOutcome WriteListing(const GameData &game, Scenario &scn, const QString &path, const QString &encoding, int count)
 {
     ExportOutcome out;
     QStringEncoder encoder = encoding.isEmpty() ? QStringEncoder(QStringConverter::System)
@@ -97,7 +98,7 @@ ExportOutcome WriteListing(Scenario &scn, const QString &path, const QString &en
         QString text;
         text.reserve(PIECE + 4096);
         QByteArray bytes;
-        ListingLines lines(scn, count);
+        ListingLines lines(game, scn, count);
         const auto flush = [&]() {
             const qsizetype room = encoder.requiredSpace(text.size());
             if (bytes.size() < room)
@@ -122,7 +123,7 @@ ExportOutcome WriteListing(Scenario &scn, const QString &path, const QString &en
     return out;
 }
 
-ExportOutcome ExportText(ScenarioTree &tree, Scenario &scn, const QString &path, const QString &encoding)
+ExportOutcome ExportText(const GameData &game, ScenarioTree &tree, Scenario &scn, const QString &path, const QString &encoding)
 {
     if (!ReorderToTree(tree, scn)) {
         ExportOutcome out;
@@ -131,7 +132,7 @@ ExportOutcome ExportText(ScenarioTree &tree, Scenario &scn, const QString &path,
     }
     // Records kept for undo follow the shown ones; they are not part of the listing.
     const int shown = tree.Root() == NO_ITEM ? -1 : tree.ItemCount() - 1;
-    ExportOutcome out = WriteListing(scn, path, encoding, shown);
+    ExportOutcome out = WriteListing(game, scn, path, encoding, shown);
     out.renumbered = true;
     return out;
 }

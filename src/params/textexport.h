@@ -10,6 +10,7 @@
 #include "scenariotree.h"
 
 class Scenario;
+struct GameData;
 
 struct ExportOutcome {
     bool ok = false;
@@ -19,22 +20,22 @@ struct ExportOutcome {
 };
 
 // The listing of the first count records (all when count < 0) in their
-// present order.
-QString ListingText(Scenario &scn, int count = -1);
+// present order, its names and texts as game gives them.
+QString ListingText(const GameData &game, Scenario &scn, int count = -1);
 
 // The lines of the items' subtrees in tree order, in the source texts as the
 // export writes them, each indented by one tab per level below the item it
 // belongs to and ending in a line feed: the plain text of copied items.
-QString ItemsListing(const ScenarioTree &tree, Scenario &scn, const std::vector<TreeItem> &items);
+QString ItemsListing(const GameData &game, const ScenarioTree &tree, Scenario &scn, const std::vector<TreeItem> &items);
 
 // Writes ListingText(scn) to path in the named encoding (the locale's when
 // encoding is empty). A character the encoding cannot represent fails the
 // export before anything is written; the file is replaced atomically, so a
 // failed export leaves no partial file and an existing file as it was.
-ExportOutcome WriteListing(Scenario &scn, const QString &path, const QString &encoding = {},
+ExportOutcome WriteListing(const GameData &game, Scenario &scn, const QString &path, const QString &encoding = {},
                            int count = -1);
 
 // The export command: brings the records into tree order exactly as a save
 // does, then writes the listing of the records the tree shows.
-ExportOutcome ExportText(ScenarioTree &tree, Scenario &scn, const QString &path,
+ExportOutcome ExportText(const GameData &game, ScenarioTree &tree, Scenario &scn, const QString &path,
                          const QString &encoding = {});

@@ -34,7 +34,8 @@ constexpr int INDENT = 2;   // spaces per level below the scenes
 class TextOut
 {
 public:
-    explicit TextOut(ByteSink &sink) : m_sink(sink) { Grow(PIECE + 4096); }
+    TextOut(ByteSink &sink, int codePage) : m_sink(sink), m_codePage(codePage) { Grow(PIECE + 4096); }
+    int CodePage() const { return m_codePage; }
     void Put(char c)
     {
         Room(1);
@@ -95,6 +96,7 @@ private:
     }
 
     ByteSink &m_sink;
+    const int m_codePage;   // of the texts in the records
     std::unique_ptr<char[]> m_buf;
     char *m_p = nullptr;
     char *m_end = nullptr;
@@ -151,7 +153,8 @@ void PutQuoted(TextOut &out, QByteArrayView bytes)
     }
     QString text;
     QByteArray back;
-    const bool exact = DecodeGameTextStrict(bytes, text) && EncodeGameText(text, back) && back == bytes;
+    const bool exact = DecodeCodePageStrict(out.CodePage(), bytes, text) && EncodeCodePage(out.CodePage(), text, back)
+                       && back == bytes;
     QString wide;
     const auto flushWide = [&] {
         if (!wide.isEmpty()) {
@@ -366,7 +369,7 @@ struct Line {
     int level;
 };
 
-bool WriteLines(const std::vector<Line> &lines, Scenario &scn, ByteSink &sink);
+bool WriteLines(const std::vector<Line> &lines, Scenario &scn, ByteSink &sink, int codePage);
 
 // The text in one array, made about as large as it will be at once (a text
 // is about one and a half times its file's bytes): regrowing an array of
@@ -382,17 +385,17 @@ QByteArray InOneArray(const Scenario &scn, const std::function<bool(ByteSink &)>
 
 } // namespace
 
-QByteArray ToText(const ScenarioTree &tree, Scenario &scn)
+QByteArray ToText(const ScenarioTree &tree, Scenario &scn, int codePage)
 {
-    return InOneArray(scn, [&](ByteSink &sink) { return WriteText(tree, scn, sink); });
+    return InOneArray(scn, [&](ByteSink &sink) { return WriteText(tree, scn, sink, codePage); });
 }
 
-QByteArray ToTextAsRead(Scenario &scn)
+QByteArray ToTextAsRead(Scenario &scn, int codePage)
 {
-    return InOneArray(scn, [&](ByteSink &sink) { return WriteTextAsRead(scn, sink); });
+    return InOneArray(scn, [&](ByteSink &sink) { return WriteTextAsRead(scn, sink, codePage); });
 }
 
-bool WriteText(const ScenarioTree &tree, Scenario &scn, ByteSink &sink)
+bool WriteText(const ScenarioTree &tree, Scenario &scn, ByteSink &sink, int codePage)
 {
     const int count = scn.GetCount();
     // The shown records in tree order, with their levels.
@@ -412,10 +415,10 @@ bool WriteText(const ScenarioTree &tree, Scenario &scn, ByteSink &sink)
                 stack.emplace_back(*k, level + 1);
         }
     }
-    return WriteLines(lines, scn, sink);
+    return WriteLines(lines, scn, sink, codePage);
 }
 
-bool WriteTextAsRead(Scenario &scn, ByteSink &sink)
+bool WriteTextAsRead(Scenario &scn, ByteSink &sink, int codePage)
 {
     // Every record in file order, at the level the tree built from the file
     // gives it: one below the record before at most, else its own depth's.
@@ -427,12 +430,12 @@ bool WriteTextAsRead(Scenario &scn, ByteSink &sink)
         level = own > level ? level + 1 : own;
         lines[size_t(i)] = {i, int(level)};
     }
-    return WriteLines(lines, scn, sink);
+    return WriteLines(lines, scn, sink, codePage);
 }
 
 namespace {
 
-bool WriteLines(const std::vector<Line> &lines, Scenario &scn, ByteSink &sink)
+bool WriteLines(const std::vector<Line> &lines, Scenario &scn, ByteSink &sink, int codePage)
 {
     const int count = scn.GetCount();
     // The codes jumped to, labelled in tree order.
@@ -451,7 +454,7 @@ bool WriteLines(const std::vector<Line> &lines, Scenario &scn, ByteSink &sink)
         if (label[size_t(l.record)])
             label[size_t(l.record)] = next++;
 
-    TextOut out(sink);
+    TextOut out(sink, codePage);
     out.Put(TEXT_FORM_MAGIC);
     out.Put('\n');
     static const QByteArray spaces(256, ' ');
@@ -585,8 +588,8 @@ private:
 class LineReader
 {
 public:
-    LineReader(QByteArrayView line, int lineNumber, TextFormError &error)
-        : m_s(line), m_line(lineNumber), m_error(error)
+    LineReader(QByteArrayView line, int lineNumber, int codePage, TextFormError &error)
+        : m_s(line), m_line(lineNumber), m_codePage(codePage), m_error(error)
     {
     }
 
@@ -687,7 +690,7 @@ public:
             }
             QString text;
             QByteArray encoded;
-            if (FromUtf8(run, text) && EncodeGameText(text, encoded)) {
+            if (FromUtf8(run, text) && EncodeCodePage(m_codePage, text, encoded)) {
                 bytes += encoded;
                 return true;
             }
@@ -700,7 +703,7 @@ public:
                 QByteArray probe;
                 if (!FromUtf8(m_s.sliced(i, j - i), one))
                     return Fail(QCoreApplication::translate("Core", "the line is not UTF-8 text"), i);
-                if (!EncodeGameText(one, probe))
+                if (!EncodeCodePage(m_codePage, one, probe))
                     return Fail(QCoreApplication::translate("Core", "the character %1 is not in the game's code page").arg(one), i);
                 i = j;
             }
@@ -777,6 +780,7 @@ private:
     QByteArrayView m_s;
     qsizetype m_at = 0;
     int m_line;
+    int m_codePage;
     TextFormError &m_error;
 };
 
@@ -996,25 +1000,25 @@ private:
     QString m_failure;
 };
 
-bool ReadText(LineSource &lines, Scenario &scn, ScenarioTree &tree, TextFormError &error);
+bool ReadText(LineSource &lines, Scenario &scn, ScenarioTree &tree, TextFormError &error, int codePage);
 
 } // namespace
 
-bool FromText(const QByteArray &text, Scenario &scn, ScenarioTree &tree, TextFormError &error)
+bool FromText(const QByteArray &text, Scenario &scn, ScenarioTree &tree, TextFormError &error, int codePage)
 {
     ArrayLines lines(text);
-    return ReadText(lines, scn, tree, error);
+    return ReadText(lines, scn, tree, error, codePage);
 }
 
-bool FromText(QIODevice &device, Scenario &scn, ScenarioTree &tree, TextFormError &error)
+bool FromText(QIODevice &device, Scenario &scn, ScenarioTree &tree, TextFormError &error, int codePage)
 {
     DeviceLines lines(device);
-    return ReadText(lines, scn, tree, error);
+    return ReadText(lines, scn, tree, error, codePage);
 }
 
 namespace {
 
-bool ReadText(LineSource &source, Scenario &scn, ScenarioTree &tree, TextFormError &error)
+bool ReadText(LineSource &source, Scenario &scn, ScenarioTree &tree, TextFormError &error, int codePage)
 {
     scn = Scenario();
     tree.BuildTree(scn);
@@ -1044,7 +1048,7 @@ bool ReadText(LineSource &source, Scenario &scn, ScenarioTree &tree, TextFormErr
                 return fail(1, 1, QCoreApplication::translate("Core", "expected the first line '%1'").arg(QLatin1String(TEXT_FORM_MAGIC)));
             continue;
         }
-        LineReader in(line, lineNumber, error);
+        LineReader in(line, lineNumber, codePage, error);
         in.SkipSpaces();
         if (in.AtEnd() || in.Peek() == '#')
             continue;   // empty lines and comments

@@ -29,23 +29,24 @@ struct TextFormError {
     QString ToString() const;   // "line L, column C: message"
 };
 
-// The text form of what the tree shows. Moves the scenario's parameter
-// cursor.
-QByteArray ToText(const ScenarioTree &tree, Scenario &scn);
+// The text form of what the tree shows, the records' texts read in codePage
+// (949 or 950; a text that does not go there and back unchanged is written
+// as its bytes). Moves the scenario's parameter cursor.
+QByteArray ToText(const ScenarioTree &tree, Scenario &scn, int codePage);
 // The same for a scenario as read from a file, whose tree (were it built)
 // shows every record in file order: no tree is needed.
-QByteArray ToTextAsRead(Scenario &scn);
+QByteArray ToTextAsRead(Scenario &scn, int codePage);
 // The same two handed to a sink in pieces (a large text is never held
 // whole); false when the sink refused a piece.
-bool WriteText(const ScenarioTree &tree, Scenario &scn, ByteSink &sink);
-bool WriteTextAsRead(Scenario &scn, ByteSink &sink);
+bool WriteText(const ScenarioTree &tree, Scenario &scn, ByteSink &sink, int codePage);
+bool WriteTextAsRead(Scenario &scn, ByteSink &sink, int codePage);
 
 // Reads a text form into scn and tree (made anew: the records in tree order,
-// the tree built from them). False with the place and reason of the first
-// fault; scn and tree are then left empty.
-bool FromText(const QByteArray &text, Scenario &scn, ScenarioTree &tree, TextFormError &error);
+// the tree built from them), its texts stored in codePage. False with the
+// place and reason of the first fault; scn and tree are then left empty.
+bool FromText(const QByteArray &text, Scenario &scn, ScenarioTree &tree, TextFormError &error, int codePage);
 // The same from an open device, read in pieces to its end.
-bool FromText(QIODevice &device, Scenario &scn, ScenarioTree &tree, TextFormError &error);
+bool FromText(QIODevice &device, Scenario &scn, ScenarioTree &tree, TextFormError &error, int codePage);
 
 // Whether bytes start as a text form of any version does (for Open, which
 // takes both kinds; the reader then says whether it knows the version).

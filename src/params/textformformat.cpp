@@ -31,7 +31,7 @@ ScenarioFormat::ReadOutcome TextFormFormat::Read(const QString &path, Scenario &
     Scenario read;
     ScenarioTree tree;
     TextFormError error;
-    if (!FromText(in, read, tree, error)) {
+    if (!FromText(in, read, tree, error, m_codePage)) {
         result.message = QCoreApplication::translate("Core", "%1\n텍스트 극본을 읽지 못했습니다: %2")
                              .arg(QDir::toNativeSeparators(path), error.ToString());
         return result;
@@ -48,7 +48,7 @@ bool TextFormFormat::ReadBytes(const QByteArray &bytes, Scenario &scn, QString &
     Scenario read;
     ScenarioTree tree;
     TextFormError error;
-    if (!FromText(bytes, read, tree, error)) {
+    if (!FromText(bytes, read, tree, error, m_codePage)) {
         why = error.ToString();
         return false;
     }
@@ -63,12 +63,12 @@ SaveOutcome TextFormFormat::Save(ScenarioTree &tree, Scenario &scn, const QStrin
     SaveOutcome out = PrepareScenarioSave(tree, scn);
     if (!out.ok)
         return out;
-    const FileProducer produce = [&](ByteSink &sink, QString &) { return WriteText(tree, scn, sink); };
+    const FileProducer produce = [&](ByteSink &sink, QString &) { return WriteText(tree, scn, sink, m_codePage); };
     out.ok = WriteFileSafely(path, produce, -1, out.message, wrap);
     return out;
 }
 
-void AddTextForm(ScenarioFormats &formats)
+void AddTextForm(ScenarioFormats &formats, int codePage)
 {
-    formats.Add(std::make_unique<TextFormFormat>());
+    formats.Add(std::make_unique<TextFormFormat>(codePage));
 }

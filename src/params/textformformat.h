@@ -6,10 +6,12 @@
 #include "textform.h"
 
 // The text form as a format of documents (.qmt): read and written in pieces,
-// straight from and into the file.
+// straight from and into the file, its texts in the game's code page.
 class TextFormFormat final : public ScenarioFormat
 {
 public:
+    explicit TextFormFormat(int codePage) : m_codePage(codePage) {}
+
     QString Name() const override { return QStringLiteral("qmt"); }
     bool Recognizes(QByteArrayView head) const override { return LooksLikeTextForm(head); }
     bool ClaimsPath(const QString &path) const override;
@@ -18,8 +20,11 @@ public:
     bool ReadBytes(const QByteArray &bytes, Scenario &scn, QString &why) const override;
     SaveOutcome Save(ScenarioTree &tree, Scenario &scn, const QString &path,
                      const SaveDeviceWrapper &wrap = {}) const override;
+
+private:
+    const int m_codePage;
 };
 
 // The formats of the editor and the command-line tool: the scenario file and
-// its text form.
-void AddTextForm(ScenarioFormats &formats);
+// its text form, whose texts are in codePage (GameData::CodePage()).
+void AddTextForm(ScenarioFormats &formats, int codePage);

@@ -524,8 +524,6 @@ void ChaosRun::Finish()
 ChaosOutcome ChaosRun::Run()
 {
     const QString config = QDir(m_dir).filePath(QStringLiteral("Quillmark.ini"));
-    const EditorConfig savedConfig = Config();
-    Config() = EditorConfig{};
     SetConfigFilePath(config);
     SetMessageHook([this](const MessageSeen &m) { return Answer(m); });
     SetFileDialogHook([this](const FileDialogSeen &s) { return AnswerFileDialog(s); });
@@ -554,7 +552,6 @@ ChaosOutcome ChaosRun::Run()
     SetFileDialogHook({});
     SetMessageHook({});
     SetConfigFilePath({});
-    Config() = savedConfig;
     m_out.steps = m_stepsTaken;
     return m_out;
 }

@@ -5,6 +5,7 @@
 
 #include "codeclipboard.h"
 #include "codetable.h"
+#include "gamedata.h"
 #include "paramwarnings.h"
 #include "scenariodocument.h"
 #include "problemchecker.h"
@@ -104,7 +105,7 @@ std::string CheckEditInput(const QByteArray &bytes)
     if (!doc.GetScenario().LoadFromBytes(RandomScenario(rng, opt)))
         return "the generated scenario does not load";
     doc.Tree().BuildTree(doc.GetScenario());
-    doc.Problems().SetWarningRule(MakeParamWarningRule());
+    doc.Problems().SetWarningRule(MakeParamWarningRule(GameData()));
     TreeCommands cmd(doc);
     EditHistory &history = doc.History();
 

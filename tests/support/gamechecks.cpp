@@ -30,7 +30,7 @@ std::string CheckDataFileInput(const QByteArray &bytes)
 {
     // A fresh table each time: leftovers of an earlier input would hide faults.
     auto names = std::make_unique<GameNames>();
-    LoadDataBytes(bytes, *names);
+    LoadDataBytes(bytes, *names, 949);
     if (!InRange(uint32_t(names->charCount), 0, GameNames::CHAR_SLOTS))
         return "charCount out of range";
     if (!InRange(uint32_t(names->itemCount), 0, GameNames::ITEM_SLOTS))

@@ -1,26 +1,17 @@
 #pragma once
-// A test fixture that runs each test with the built-in configuration, the
-// built-in name tables and code page 949, and puts them back afterwards.
+// A test fixture with the built-in configuration and name tables (code page
+// 949): each test gets a GameData of its own to show values with and to
+// change.
 
 #include <gtest/gtest.h>
 
-#include "editorconfig.h"
-#include "gamenames.h"
-#include "gametext.h"
+#include "gamedata.h"
 
 namespace qmtest {
 
 class DefaultParamsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetParamState(); }
-    void TearDown() override { ResetParamState(); }
-
-    static void ResetParamState()
-    {
-        Config() = EditorConfig();
-        Names() = GameNames();
-        SetGameCodePage(949);
-    }
+    GameData game;
 };
 
 } // namespace qmtest

@@ -10,7 +10,7 @@ std::string CheckTextFormInput(const QByteArray &bytes)
 {
     ScenarioDocument doc;
     TextFormError error;
-    if (!FromText(bytes, doc.GetScenario(), doc.Tree(), error)) {
+    if (!FromText(bytes, doc.GetScenario(), doc.Tree(), error, 949)) {
         if (error.line < 1 || error.column < 1 || error.message.isEmpty())
             return "a refusal without its line, column or reason";
         if (doc.GetScenario().GetCount() != 0)
@@ -24,9 +24,9 @@ std::string CheckTextFormInput(const QByteArray &bytes)
     if (!back.GetScenario().LoadFromBytes(image))
         return "the saved file does not load";
     back.Tree().BuildTree(back.GetScenario());
-    const QByteArray text = ToText(back.Tree(), back.GetScenario());
+    const QByteArray text = ToText(back.Tree(), back.GetScenario(), 949);
     ScenarioDocument again;
-    if (!FromText(text, again.GetScenario(), again.Tree(), error))
+    if (!FromText(text, again.GetScenario(), again.Tree(), error, 949))
         return "the text of the saved file does not read: " + error.ToString().toStdString();
     QByteArray image2;
     if (!SaveScenarioToBytes(again.Tree(), again.GetScenario(), image2).ok)

@@ -1,6 +1,6 @@
 #pragma once
-// What every test of the main window sets up: a configuration of its own
-// (defaults, a file in the test's folder), a state folder of its own (so
+// What every test of the main window sets up: a configuration file of its
+// own (in the test's folder), a state folder of its own (so
 // that recovery journals left by an earlier run never open a dialog in a
 // test that does not expect one) and message boxes seen and answered by the
 // test instead of a user. Header only: only the widget
@@ -21,14 +21,12 @@ namespace qmtest {
 class WindowTestEnv
 {
 public:
-    // Takes over the configuration (written to configFile) and the message boxes.
+    // Takes over the configuration file (configFile) and the message boxes.
     void Install(const QString &configFile)
     {
         m_savedState = qgetenv("XDG_STATE_HOME");
         m_state = std::make_unique<QTemporaryDir>();
         qputenv("XDG_STATE_HOME", m_state->path().toLocal8Bit());
-        m_savedConfig = Config();
-        Config() = EditorConfig{};
         SetConfigFilePath(configFile);
         SetMessageHook([this](const MessageSeen &m) {
             boxes.push_back(m);
@@ -39,12 +37,11 @@ public:
             return a;
         });
     }
-    // Gives both back as they were.
+    // Gives them back as they were.
     void Uninstall()
     {
         SetMessageHook({});
         SetConfigFilePath({});
-        Config() = m_savedConfig;
         qputenv("XDG_STATE_HOME", m_savedState);
         m_state.reset();
     }
@@ -53,7 +50,6 @@ public:
     std::deque<QMessageBox::StandardButton> answers;    // the next answers; Ok when none
 
 private:
-    EditorConfig m_savedConfig;
     std::unique_ptr<QTemporaryDir> m_state;
     QByteArray m_savedState;
 };

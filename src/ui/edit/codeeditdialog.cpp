@@ -11,6 +11,7 @@
 #include "codelayout.h"
 #include "codetable.h"
 #include "shownwords.h"
+#include "gamedata.h"
 #include "gametext.h"
 #include "messages.h"
 #include "paramformat.h"
@@ -21,25 +22,25 @@ namespace {
 
 // The first character of text that the game's code page cannot hold (or a
 // zero character, which would end the string); empty when all can be stored.
-QString UnstorableCharacter(const QString &text)
+QString UnstorableCharacter(const QString &text, int codePage)
 {
     QByteArray bytes;
-    if (EncodeGameText(text, bytes) && !bytes.contains('\0'))
+    if (EncodeCodePage(codePage, text, bytes) && !bytes.contains('\0'))
         return QString();
     for (int i = 0; i < text.size();) {
         const int len = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString c = text.mid(i, len);
         QByteArray one;
-        if (c.at(0).isNull() || !EncodeGameText(c, one) || one.contains('\0'))
+        if (c.at(0).isNull() || !EncodeCodePage(codePage, c, one) || one.contains('\0'))
             return c;
         i += len;
     }
     return QString();
 }
 
-QString UnstorableReason(const QString &text)
+QString UnstorableReason(const QString &text, int codePage)
 {
-    const QString c = UnstorableCharacter(text);
+    const QString c = UnstorableCharacter(text, codePage);
     if (c.isEmpty())
         return QString();
     const QString shown = c.at(0).isNull() ? QStringLiteral("U+0000")
@@ -72,8 +73,9 @@ void Name(QLabel *label, QWidget *box, const QString &text)
 
 }   // namespace
 
-CodeEditDialog::CodeEditDialog(QWidget *parent)
-    : AlignedDialog(QCoreApplication::translate("CodeEditDialog", "확인"), QCoreApplication::translate("CodeEditDialog", "취소"), parent)
+CodeEditDialog::CodeEditDialog(const GameData &game, QWidget *parent)
+    : AlignedDialog(QCoreApplication::translate("CodeEditDialog", "확인"), QCoreApplication::translate("CodeEditDialog", "취소"), parent),
+      m_game(game)
 {
 }
 
@@ -227,13 +229,13 @@ void CodeEditDialog::AddNumberGroup(int p, int max, bool allowNone, const QStrin
 
 void CodeEditDialog::AddComboGroup(int p, const QString &label, int width)
 {
-    auto *box = new CodeEditComboBox;
+    auto *box = new CodeEditComboBox(m_game);
     const int n = int(m_combos.size());
     QString text = label;
     if (p != -1) {
         box->Bind(m_scenario, m_record, p);
         box->SetValue(m_scenario->ReadParamU16(m_record, p));
-        width = DescribeKind(uint32_t(m_scenario->GetParamKind(m_record, p))).width;
+        width = DescribeKind(m_game, uint32_t(m_scenario->GetParamKind(m_record, p))).width;
         text = ParamLabel(label, p);
     } else {
         box->Unbind();
@@ -265,14 +267,14 @@ void CodeEditDialog::AddStringGroup(int p, const QString &label)
 {
     const QString text = ParamLabel(label, p);
     QLabel *l = AlignedDialog::AddLabel(text);
-    auto *box = new CodeEditStringBox(true);
+    auto *box = new CodeEditStringBox(true, m_game.CodePage());
     bool ok = false;
     if (m_scenario->SeekParam(m_record, p))
-        box->SetInitialText(ReadParamText(*m_scenario, true, &ok));
+        box->SetInitialText(ReadParamText(*m_scenario, m_game.CodePage(), &ok));
     if (!ok)
         box->SetInitialText(QString());
     box->Bind(m_scenario, m_record, p);
-    box->SetValidator(UnstorableReason);
+    box->SetValidator([codePage = m_game.CodePage()](const QString &t) { return UnstorableReason(t, codePage); });
     AlignedDialog::AddTextEdit(8, 40, box);
     box->Load();
     Name(l, box, text);
@@ -348,7 +350,7 @@ void CodeEditDialog::AddVarListGroup()
     const QString texts[2] = {VarListText(a), VarListText(b)};
     for (int i = 0; i < 2; ++i) {
         g.label[i] = AlignedDialog::AddLabel(labels[i]);
-        auto *box = new CodeEditStringBox(false);
+        auto *box = new CodeEditStringBox(false, m_game.CodePage());
         box->Bind(m_scenario, m_record, 0);
         box->SetInitialText(texts[i]);
         const bool lenient = i == 1;
@@ -375,7 +377,7 @@ int CodeEditDialog::AddParamControl(const QString &label, int kind, int p)
         NewLine();
         return 0;
     case 38:
-        AddCheck(p, !label.isNull() ? label : FormatParamValue(p, m_code, 38, 1));
+        AddCheck(p, !label.isNull() ? label : FormatParamValue(m_game, p, m_code, 38, 1));
         return 1;
     case 256:
         AddPointGroup(p, label);
@@ -386,7 +388,7 @@ int CodeEditDialog::AddParamControl(const QString &label, int kind, int p)
     default:
         break;
     }
-    if (DescribeKind(uint32_t(kind)).isList) {
+    if (DescribeKind(m_game, uint32_t(kind)).isList) {
         AddComboGroup(p, label, 0);
         return 1;
     }
@@ -468,7 +470,7 @@ bool CodeEditDialog::RowRule(int p)
 
 void CodeEditDialog::BuildCodeChoice()
 {
-    const KindInfo info = DescribeKind(256);
+    const KindInfo info = DescribeKind(m_game, 256);
     AddComboGroup(-1, QCoreApplication::translate("CodeEditDialog", "대입"), info.width);
     CodeEditComboBox *box = m_combos.back().box;
     // A code is found by any part of its name as well as by its number.
@@ -476,8 +478,8 @@ void CodeEditDialog::BuildCodeChoice()
     box->setAttribute(Qt::WA_InputMethodEnabled);
     int select = -1;
     for (uint32_t i = 0; i < info.count; ++i) {
-        const uint32_t v = ChoiceToValue(i, 256);
-        box->addItem(FormatParamValue(-1, -1, 256, v), v);
+        const uint32_t v = ChoiceToValue(m_game, i, 256);
+        box->addItem(FormatParamValue(m_game, -1, -1, 256, v), v);
         if (int(v) == m_chosenCode || (m_chosenCode == -1 && v == 5))
             select = box->count() - 1;
     }
@@ -536,12 +538,12 @@ void CodeEditDialog::BuildCode70()
     const CodeLayout::Units units = CodeLayout::Of(m_code).units;
     const int k = units.stride;
     AlignLayout &l = Layout();
-    AddUnitList(DescribeKind(2).width);
+    AddUnitList(DescribeKind(m_game, 2).width);
     EndColumn();
     SkipRight(l.m_lastWidth);
     for (int u = 0; u < units.count; ++u) {
         const int v = m_scenario->ReadParamU16(m_record, units.first + k * u);
-        auto *item = new QListWidgetItem(FormatParamValue(-1, -1, 2, uint32_t(v)));
+        auto *item = new QListWidgetItem(FormatParamValue(m_game, -1, -1, 2, uint32_t(v)));
         item->setData(Qt::UserRole, u);
         m_unitList->addItem(item);
     }
@@ -684,7 +686,7 @@ void CodeEditDialog::OnComboSelChange(int n)
     // A unit's name in the list follows its character.
     if (CodeLayout::Of(m_code).build == CodeLayout::Build::Units70 && n == 0 && m_unitList) {
         if (QListWidgetItem *item = m_unitList->currentItem())
-            item->setText(FormatParamValue(-1, -1, 2, m_combos[0].box->itemData(s).toUInt()));
+            item->setText(FormatParamValue(m_game, -1, -1, 2, m_combos[0].box->itemData(s).toUInt()));
     }
     m_combos[size_t(n)].box->SetTouched(true);
 }
@@ -860,10 +862,10 @@ QString CodeEditDialog::StoreRefusal() const
     for (const StringGroup &g : m_strings) {
         if (!g.box->IsModified())
             continue;
-        const QString c = UnstorableCharacter(g.box->WindowText());
+        const QString c = UnstorableCharacter(g.box->WindowText(), m_game.CodePage());
         if (!c.isEmpty())
             return QCoreApplication::translate("CodeEditDialog", "%1: %2\n그 문자를 지우거나 바꾼 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.")
-                .arg(g.label->text(), UnstorableReason(g.box->WindowText()));
+                .arg(g.label->text(), UnstorableReason(g.box->WindowText(), m_game.CodePage()));
     }
     // Any other field holding input that commit would drop: the user fixes
     // it or cancels, nothing is left out behind their back.

@@ -15,6 +15,7 @@
 #include "editcontrols.h"
 #include "scenario.h"
 
+struct GameData;
 class QLabel;
 class QListWidget;
 
@@ -22,7 +23,9 @@ class CodeEditDialog : public AlignedDialog
 {
     Q_OBJECT
 public:
-    explicit CodeEditDialog(QWidget *parent = nullptr);
+    // game: what names and sizes the lists, and the code page of the texts;
+    // it outlives the dialog.
+    explicit CodeEditDialog(const GameData &game, QWidget *parent = nullptr);
     ~CodeEditDialog() override;
 
     // The mode of the dialog that chooses a code number instead of editing one.
@@ -98,6 +101,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    const GameData &m_game;
     Scenario m_copy;                  // the record being edited, alone
     Scenario *m_scenario = nullptr;   // &m_copy in edit mode, else null
     int m_code = -1;                  // the record's code, or CODE_CHOICE

@@ -66,7 +66,7 @@ bool CodeEditCheckBox::CommitValue()
 
 // ---- combo box ----
 
-CodeEditComboBox::CodeEditComboBox(QWidget *parent) : QComboBox(parent)
+CodeEditComboBox::CodeEditComboBox(const GameData &game, QWidget *parent) : QComboBox(parent), m_game(game)
 {
 }
 
@@ -78,24 +78,24 @@ void CodeEditComboBox::FillList()
     const int kind = m_scenario->GetParamKind(m_record, m_param);
     if (kind < 0)
         return;
-    const KindInfo info = DescribeKind(uint32_t(kind));
+    const KindInfo info = DescribeKind(m_game, uint32_t(kind));
     if (!info.isList)
         return;
     int found = -1;
     if (UsesCharacterFilter(code, uint32_t(kind))) {
         if (m_created)
             clear();
-        const std::vector<uint32_t> values = ListValuesFor(code, uint32_t(kind), uint32_t(m_value));
+        const std::vector<uint32_t> values = ListValuesFor(m_game, code, uint32_t(kind), uint32_t(m_value));
         for (uint32_t v : values) {
-            addItem(FormatParamValue(-1, -1, uint32_t(kind), v), v);
+            addItem(FormatParamValue(m_game, -1, -1, uint32_t(kind), v), v);
             if (int64_t(v) == m_value)
                 found = count() - 1;
         }
     } else if (!m_created || m_listKind != kind || count() != int(info.count)) {
         clear();
         for (uint32_t i = 0; i < info.count; ++i) {
-            const uint32_t v = ChoiceToValue(i, uint32_t(kind));
-            addItem(FormatParamValue(-1, -1, uint32_t(kind), v), v);
+            const uint32_t v = ChoiceToValue(m_game, i, uint32_t(kind));
+            addItem(FormatParamValue(m_game, -1, -1, uint32_t(kind), v), v);
             if (int64_t(v) == m_value)
                 found = int(i);
         }
@@ -175,7 +175,8 @@ void CodeEditComboBox::keyPressEvent(QKeyEvent *event)
 
 // ---- string box ----
 
-CodeEditStringBox::CodeEditStringBox(bool multiLine, QWidget *parent) : QPlainTextEdit(parent), m_multiLine(multiLine)
+CodeEditStringBox::CodeEditStringBox(bool multiLine, int codePage, QWidget *parent)
+    : QPlainTextEdit(parent), m_multiLine(multiLine), m_codePage(codePage)
 {
     setTabChangesFocus(true);
     if (!multiLine) {
@@ -225,7 +226,7 @@ bool CodeEditStringBox::CommitValue()
         return false;
     if (!m_scenario->SeekParam(m_record, m_param))
         return false;
-    return WriteGameString(*m_scenario, m_record, WindowText());
+    return WriteGameString(*m_scenario, m_record, WindowText(), m_codePage);
 }
 
 void CodeEditStringBox::Revalidate()

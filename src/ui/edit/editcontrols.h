@@ -17,6 +17,7 @@
 #include "paramformat.h"
 
 class Scenario;
+struct GameData;
 
 // Which parameter of which record a control edits, and whether the user
 // changed it since it was loaded.
@@ -68,7 +69,8 @@ class CodeEditComboBox : public QComboBox, public ParamBinding
 {
     Q_OBJECT
 public:
-    explicit CodeEditComboBox(QWidget *parent = nullptr);
+    // The entries are named and counted as game says; it outlives the box.
+    explicit CodeEditComboBox(const GameData &game, QWidget *parent = nullptr);
     int Value() const { return m_value; }
     void SetValue(int value) { m_value = value; }
     // What was typed so far for the type-ahead.
@@ -96,6 +98,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
+    const GameData &m_game;
     int m_value = 0;
     QString m_typed;
     int m_listKind = -1;   // the kind whose entries the list holds
@@ -108,7 +111,8 @@ class CodeEditStringBox : public QPlainTextEdit, public ParamBinding
 {
     Q_OBJECT
 public:
-    explicit CodeEditStringBox(bool multiLine, QWidget *parent = nullptr);
+    // codePage: the game's, in which the text is stored.
+    CodeEditStringBox(bool multiLine, int codePage, QWidget *parent = nullptr);
     // The text Load puts into the box.
     const QString &InitialText() const { return m_initialText; }
     void SetInitialText(const QString &text) { m_initialText = text; }
@@ -139,6 +143,7 @@ private:
     QString m_initialText;
     std::function<QString(const QString &)> m_validate;
     bool m_multiLine;
+    int m_codePage;
 };
 
 // A number, 16-bit (a maximum below 0x10000: its upper bound) or 32-bit

@@ -89,7 +89,7 @@ const LimitRow LIMITS[] = {
 };
 }   // namespace
 
-PropertiesPane::PropertiesPane(QWidget *parent) : QWidget(parent)
+PropertiesPane::PropertiesPane(EditorConfig &cfg, QWidget *parent) : QWidget(parent)
 {
     m_toolBar = new QToolBar(this);
     m_toolBar->setIconSize(QSize(16, 16));
@@ -114,7 +114,6 @@ PropertiesPane::PropertiesPane(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_grid, 1);
     setFocusProxy(m_grid);
 
-    EditorConfig &cfg = Config();
     m_setup = m_grid->AddCategory(QString());
     auto folder = std::make_unique<ConfigFolderItem>(QString(), &cfg.TolmiraPath);
     folder->m_onChanged = [this] { emit gameFolderChanged(); };

@@ -12,6 +12,7 @@
 
 #include "propertygrid.h"
 
+struct EditorConfig;
 class QAction;
 class QToolBar;
 
@@ -60,7 +61,8 @@ class PropertiesPane : public QWidget
     Q_OBJECT
 
 public:
-    explicit PropertiesPane(QWidget *parent = nullptr);
+    // Edits config, which outlives the pane.
+    explicit PropertiesPane(EditorConfig &config, QWidget *parent = nullptr);
 
     PropertyGrid *Grid() const { return m_grid; }
     QToolBar *ToolBar() const { return m_toolBar; }

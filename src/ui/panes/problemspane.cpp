@@ -85,10 +85,10 @@ QVariant ProblemModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const Row &r = m_rows[size_t(index.row())];
-    const auto line = [&r]() -> QString {
+    const auto line = [this, &r]() -> QString {
         if (!r.doc || !r.doc->Tree().IsValid(r.problem.item))
             return QString();
-        return CodeLineText(r.doc->Tree().GetRecordIndex(r.problem.item), r.doc->GetScenario(), Wording::Shown);
+        return CodeLineText(m_game, r.doc->Tree().GetRecordIndex(r.problem.item), r.doc->GetScenario(), Wording::Shown);
     };
     const bool error = r.problem.severity == ProblemSeverity::Error;
     switch (role) {
@@ -129,9 +129,9 @@ QVariant ProblemModel::headerData(int section, Qt::Orientation orientation, int 
     }
 }
 
-ProblemsPane::ProblemsPane(QWidget *parent) : QWidget(parent)
+ProblemsPane::ProblemsPane(const GameData &game, QWidget *parent) : QWidget(parent)
 {
-    m_model = new ProblemModel(this);
+    m_model = new ProblemModel(game, this);
     m_list = new QTreeView(this);
     m_list->setModel(m_model);
     m_list->setRootIsDecorated(false);

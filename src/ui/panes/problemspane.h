@@ -12,6 +12,7 @@
 #include "documentsource.h"
 #include "scenariodocument.h"
 
+struct GameData;
 class QLabel;
 class QTreeView;
 
@@ -25,7 +26,9 @@ public:
     static constexpr size_t ROW_LIMIT = 5000;
     using Source = DocumentSource;
 
-    using QAbstractTableModel::QAbstractTableModel;
+    // The lines shown beside the problems read as game names them; it
+    // outlives the model.
+    explicit ProblemModel(const GameData &game, QObject *parent = nullptr) : QAbstractTableModel(parent), m_game(game) {}
 
     // Reads the problems of every source again.
     void Refresh(const std::vector<Source> &sources);
@@ -48,6 +51,7 @@ private:
         QString document;
         Problem problem;
     };
+    const GameData &m_game;
     std::vector<Row> m_rows;
     int m_errors = 0, m_warnings = 0;
 };
@@ -57,7 +61,7 @@ class ProblemsPane : public QWidget
     Q_OBJECT
 
 public:
-    explicit ProblemsPane(QWidget *parent = nullptr);
+    explicit ProblemsPane(const GameData &game, QWidget *parent = nullptr);
 
     ProblemModel *Model() const { return m_model; }
     QTreeView *List() const { return m_list; }

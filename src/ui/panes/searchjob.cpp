@@ -8,7 +8,8 @@ namespace {
 constexpr size_t ITEMS_PER_CHUNK = 2048;
 }
 
-SearchJob::SearchJob(SearchResultModel *model, QObject *parent) : QObject(parent), m_model(model)
+SearchJob::SearchJob(SearchResultModel *model, const GameData &game, QObject *parent)
+    : QObject(parent), m_model(model), m_game(game)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(0);
@@ -57,7 +58,7 @@ bool SearchJob::BeginNextSource()
         ScenarioDocument *doc = m_current.doc;
         m_rebuilt = connect(doc, &ScenarioDocument::treeRebuilt, this, [this] { m_restart = true; });
         m_restart = false;
-        m_search.emplace(doc->Tree(), doc->GetScenario(), m_query);
+        m_search.emplace(m_game, doc->Tree(), doc->GetScenario(), m_query);
         return true;
     }
     m_current = {};
@@ -81,7 +82,7 @@ void SearchJob::Step()
                 // Read again since the search began: its items are new, so
                 // it is searched from the start (its rows found so far grey).
                 m_restart = false;
-                m_search.emplace(m_current.doc->Tree(), m_current.doc->GetScenario(), m_query);
+                m_search.emplace(m_game, m_current.doc->Tree(), m_current.doc->GetScenario(), m_query);
             } else {
                 m_search.reset();
             }

@@ -19,6 +19,7 @@
 #include "scenariosearch.h"
 
 class SearchResultModel;
+struct GameData;
 
 class SearchJob : public QObject
 {
@@ -27,7 +28,8 @@ class SearchJob : public QObject
 public:
     using Source = DocumentSource;
 
-    SearchJob(SearchResultModel *model, QObject *parent = nullptr);
+    // game: what the lines and texts searched are read with; it outlives the job.
+    SearchJob(SearchResultModel *model, const GameData &game, QObject *parent = nullptr);
 
     // Stops a search under way, clears the rows and searches the sources:
     // the first step at once (a small scenario is done when this returns),
@@ -51,6 +53,7 @@ private:
     bool BeginNextSource();
 
     SearchResultModel *m_model;
+    const GameData &m_game;
     QTimer m_timer;
     std::vector<Source> m_sources;
     size_t m_next = 0;   // the source after the current one

@@ -66,7 +66,7 @@ public:
 };
 }   // namespace
 
-SearchPane::SearchPane(QWidget *parent) : QWidget(parent)
+SearchPane::SearchPane(const GameData &game, QWidget *parent) : QWidget(parent)
 {
     m_pattern = new QLineEdit(this);
     m_pattern->setClearButtonEnabled(true);
@@ -75,8 +75,8 @@ SearchPane::SearchPane(QWidget *parent) : QWidget(parent)
     m_caseSensitive = new QCheckBox(this);
     m_regex = new QCheckBox(this);
     m_allDocuments = new QCheckBox(this);
-    m_model = new SearchResultModel(this);
-    m_job = new SearchJob(m_model, this);
+    m_model = new SearchResultModel(game, this);
+    m_job = new SearchJob(m_model, game, this);
     m_results = new QTreeView(this);
     m_results->setModel(m_model);
     m_results->setItemDelegateForColumn(SearchResultModel::LineColumn, new MatchDelegate(m_results));

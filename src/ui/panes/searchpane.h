@@ -19,13 +19,15 @@ class QLineEdit;
 class QProgressBar;
 class QTreeView;
 class SearchResultModel;
+struct GameData;
 
 class SearchPane : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit SearchPane(QWidget *parent = nullptr);
+    // game: what the lines and texts searched are read with; it outlives the pane.
+    explicit SearchPane(const GameData &game, QWidget *parent = nullptr);
 
     SearchQuery Query() const;
     bool AllDocuments() const;

@@ -8,7 +8,9 @@
 #include "codeline.h"
 #include "scenariodocument.h"
 
-SearchResultModel::SearchResultModel(QObject *parent) : QAbstractTableModel(parent) {}
+SearchResultModel::SearchResultModel(const GameData &game, QObject *parent) : QAbstractTableModel(parent), m_game(game)
+{
+}
 
 void SearchResultModel::Reset(std::optional<SearchQuery> pattern)
 {
@@ -96,7 +98,7 @@ void SearchResultModel::Refresh(const Row &r) const
     const int record = doc->Tree().GetRecordIndex(r.item);
     if (record < 0)
         return;
-    const QString line = CodeLineText(record, doc->GetScenario(), Wording::Shown);
+    const QString line = CodeLineText(m_game, record, doc->GetScenario(), Wording::Shown);
     if (!line.isNull())
         r.line = line;
     r.place = SearchPlaceText(doc->Tree(), r.item);

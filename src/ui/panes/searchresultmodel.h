@@ -15,6 +15,8 @@
 #include "scenariosearch.h"
 
 
+struct GameData;
+
 class SearchResultModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -26,7 +28,8 @@ public:
     static constexpr int MatchPartRole = Qt::UserRole + 1;
     static constexpr int AliveRole = Qt::UserRole + 2;
 
-    explicit SearchResultModel(QObject *parent = nullptr);
+    // The rows' lines read as game names them; it outlives the model.
+    explicit SearchResultModel(const GameData &game, QObject *parent = nullptr);
 
     // Drops every row; rows added next mark what pattern finds (none: no marks).
     void Reset(std::optional<SearchQuery> pattern = std::nullopt);
@@ -59,6 +62,7 @@ private:
     // Reads the row's line and place again when its code is still there.
     void Refresh(const Row &r) const;
 
+    const GameData &m_game;
     std::vector<Row> m_rows;
     std::optional<SearchPattern> m_pattern;
     QHash<ScenarioDocument *, int> m_generation;   // counts each document's tree rebuilds

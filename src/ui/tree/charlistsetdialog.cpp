@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QListWidget>
 
+#include "gamedata.h"
 #include "paramformat.h"
 
 CharListSetDialog::CharListSetDialog(QWidget *parent) : AlignedDialog(QStringLiteral("OK"), QStringLiteral("Cancel"), parent)
@@ -30,11 +31,11 @@ void CharListSetDialog::InitDialog()
     PlaceControl(m_listChars, 200, 200);
     NewLine();
     m_listChars->clear();
-    if (m_scenario) {
-        for (uint32_t v : CharacterTableEntries()) {
+    if (m_scenario && m_game) {
+        for (uint32_t v : CharacterTableEntries(*m_game)) {
             if (v >= m_flagCount || v >= CHAR_FLAG_COUNT)
                 break;
-            auto *item = new QListWidgetItem(FormatParamValue(-1, -1, 2, v), m_listChars);
+            auto *item = new QListWidgetItem(FormatParamValue(*m_game, -1, -1, 2, v), m_listChars);
             item->setData(Qt::UserRole, v);
             item->setSelected(m_flags[v] != 0);
         }
@@ -57,16 +58,16 @@ void CharListSetDialog::accept()
     AlignedDialog::accept();
 }
 
-bool EditCharacterTable(QWidget *parent, Scenario *scenario)
+bool EditCharacterTable(QWidget *parent, Scenario *scenario, GameData &game)
 {
     CharListSetDialog dlg;   // a window of its own, over parent's while open
     if (parent)
         dlg.SetLayoutFont(parent->font());   // the tree's
-    dlg.SetScenario(scenario);
-    dlg.SetFlags(CharListFlags(), CHAR_FLAG_COUNT);
+    dlg.SetScenario(scenario, &game);
+    dlg.SetFlags(game.charFlags, CHAR_FLAG_COUNT);
     if (dlg.DoModal(parent) != QDialog::Accepted)
         return false;
     const unsigned n = std::min<unsigned>(dlg.FlagCount(), CHAR_FLAG_COUNT);
-    std::copy_n(dlg.Flags().begin(), n, CharListFlags().begin());
+    std::copy_n(dlg.Flags().begin(), n, game.charFlags.begin());
     return true;
 }

@@ -7,6 +7,7 @@
 #include "charlistflags.h"
 
 class Scenario;
+struct GameData;
 class QListWidget;
 
 class CharListSetDialog : public AlignedDialog
@@ -15,9 +16,14 @@ class CharListSetDialog : public AlignedDialog
 public:
     explicit CharListSetDialog(QWidget *parent = nullptr);
 
-    // Before each opening: the list is filled only for a scenario; the flags
-    // it starts from, of which the first count are offered.
-    void SetScenario(Scenario *scenario) { m_scenario = scenario; }
+    // Before each opening: the list is filled only for a scenario, its
+    // characters named as game names them; the flags it starts from, of which
+    // the first count are offered.
+    void SetScenario(Scenario *scenario, const GameData *game)
+    {
+        m_scenario = scenario;
+        m_game = game;
+    }
     void SetFlags(const CharFlagTable &flags, unsigned count)
     {
         m_flags = flags;
@@ -36,12 +42,13 @@ public slots:
 
 private:
     Scenario *m_scenario = nullptr;
+    const GameData *m_game = nullptr;
     CharFlagTable m_flags{};   // the working copy
     unsigned m_flagCount = 0;
     QListWidget *m_listChars;
 };
 
 
-// The character table command: edits the process-wide character list flags.
-// Returns whether they were changed (OK).
-bool EditCharacterTable(QWidget *parent, Scenario *scenario);
+// The character table command: edits game's character list flags. Returns
+// whether they were changed (OK).
+bool EditCharacterTable(QWidget *parent, Scenario *scenario, GameData &game);

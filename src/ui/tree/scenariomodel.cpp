@@ -15,7 +15,8 @@ const QColor YELLOW(255, 255, 0);
 const QColor CYAN(0, 255, 255);
 }
 
-ScenarioModel::ScenarioModel(ScenarioDocument *doc, QObject *parent) : QAbstractItemModel(parent), m_doc(doc)
+ScenarioModel::ScenarioModel(ScenarioDocument *doc, const GameData &game, QObject *parent)
+    : QAbstractItemModel(parent), m_doc(doc), m_game(game)
 {
     if (!m_doc)
         return;
@@ -165,7 +166,7 @@ QVariant ScenarioModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole: {
         if (item == tree->Root())
             return m_doc->GetTitle();
-        return CodeLineText(tree->GetRecordIndex(item), m_doc->GetScenario(), Wording::Shown);
+        return CodeLineText(m_game, tree->GetRecordIndex(item), m_doc->GetScenario(), Wording::Shown);
     }
     case Qt::ForegroundRole: {
         const QColor c = ColoursOf(item).text;

@@ -12,13 +12,15 @@
 #include "scenariodocument.h"
 #include "scenariotree.h"
 
+struct GameData;
 
 class ScenarioModel : public QAbstractItemModel, public TreeObserver
 {
     Q_OBJECT
 
 public:
-    explicit ScenarioModel(ScenarioDocument *doc, QObject *parent = nullptr);
+    // The lines' names and texts come from game, which outlives the model.
+    ScenarioModel(ScenarioDocument *doc, const GameData &game, QObject *parent = nullptr);
     ~ScenarioModel() override;
 
     ScenarioDocument *Document() const { return m_doc; }
@@ -75,6 +77,7 @@ private:
     void OnDocumentGone();
 
     QPointer<ScenarioDocument> m_doc;
+    const GameData &m_game;
     bool m_moving = false;   // beginMoveRows accepted the move in progress
     TreeItem m_moveFromParent = NO_ITEM;
     int m_moveFromRow = -1;

@@ -113,8 +113,8 @@ public:
 
 } // namespace
 
-ScenarioView::ScenarioView(ScenarioDocument *doc, QWidget *parent)
-    : QTreeView(parent), m_doc(doc), m_model(new ScenarioModel(doc, this))
+ScenarioView::ScenarioView(ScenarioDocument *doc, GameData &game, QWidget *parent)
+    : QTreeView(parent), m_doc(doc), m_game(game), m_model(new ScenarioModel(doc, game, this))
 {
     setModel(m_model);
     auto *style = new TreeStyle;
@@ -471,7 +471,7 @@ void ScenarioView::OnCommand(unsigned id)
             JumpTo(item);
         break;
     case ID_OPTION_CHAR_LIST:
-        EditCharacterTable(this, &m_doc->GetScenario());
+        EditCharacterTable(this, &m_doc->GetScenario(), m_game);
         break;
     case ID_EDIT_DELETE:
         RemoveSelected(false);
@@ -541,7 +541,7 @@ CodeEditDialog &ScenarioView::EditDialog()
     // Made when first needed and kept: the code choice remembers the code
     // picked last. It lays out in the tree's font.
     if (!m_editDialog) {
-        m_editDialog = std::make_unique<CodeEditDialog>();
+        m_editDialog = std::make_unique<CodeEditDialog>(m_game);
         m_editDialog->SetLayoutFont(font());
     }
     return *m_editDialog;
@@ -621,7 +621,7 @@ void ScenarioView::RemoveSelected(bool cut)
     TreeCommands cmds(*m_doc);
     const std::vector<TreeItem> items = SelectedItems();
     // The lines are read before the cut takes the items away.
-    const QString text = cut ? ItemsListing(m_doc->Tree(), m_doc->GetScenario(), items) : QString();
+    const QString text = cut ? ItemsListing(m_game, m_doc->Tree(), m_doc->GetScenario(), items) : QString();
     const CommandResult r = cut ? cmds.CutItems(items) : cmds.DeleteItems(items);
     if (r.Refused())
         ShowRefusal(r.refusal);
@@ -633,7 +633,7 @@ void ScenarioView::CopySelected()
 {
     const std::vector<TreeItem> items = SelectedItems();
     TreeCommands(*m_doc).CopyItems(items);
-    SystemClipboard::Publish(m_doc->Clipboard(), ItemsListing(m_doc->Tree(), m_doc->GetScenario(), items));
+    SystemClipboard::Publish(m_doc->Clipboard(), ItemsListing(m_game, m_doc->Tree(), m_doc->GetScenario(), items));
 }
 
 void ScenarioView::MoveSelected(bool down)
@@ -713,7 +713,7 @@ QMimeData *ScenarioView::DragData() const
         return nullptr;
     auto *data = new QMimeData;
     data->setData(QString::fromLatin1(SystemClipboard::CODES_MIME), cmds.ItemsAsClipboard(items).ToBytes());
-    data->setText(ItemsListing(m_doc->Tree(), m_doc->GetScenario(), items));
+    data->setText(ItemsListing(m_game, m_doc->Tree(), m_doc->GetScenario(), items));
     data->setData(DRAG_SOURCE_MIME, SourceId(this));
     return data;
 }

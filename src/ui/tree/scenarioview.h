@@ -21,17 +21,21 @@ class QMimeData;
 class ScenarioModel;
 
 class CodeEditDialog;
+struct GameData;
 
 class ScenarioView : public QTreeView
 {
     Q_OBJECT
 
 public:
-    explicit ScenarioView(ScenarioDocument *doc, QWidget *parent = nullptr);
+    // game: the configuration and names the lines and dialogs show, and the
+    // character table the view's command edits; it outlives the view.
+    ScenarioView(ScenarioDocument *doc, GameData &game, QWidget *parent = nullptr);
     ~ScenarioView() override;
 
     ScenarioDocument *GetDocument() const;
     ScenarioModel *GetScenarioModel() const { return m_model; }
+    GameData &Game() const { return m_game; }
 
     TreeItem SelectedItem() const;   // NO_ITEM when none
     // The selected items in row order: siblings of the current item, which
@@ -128,6 +132,7 @@ private:
     void GotoFromSelected();
 
     ScenarioDocument *m_doc;
+    GameData &m_game;
     ScenarioModel *m_model;
     int m_widestLine = 0;   // the widest line shown since the tree was built
     TreeItem m_reselect = NO_ITEM;   // to select once the removal in progress ends
