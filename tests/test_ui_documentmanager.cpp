@@ -19,9 +19,12 @@
 #include "commandids.h"
 #include "diskfilewatch.h"
 #include "editorconfig.h"
+#include "gamedata.h"
 #include "mainwindow.h"
 #include "messages.h"
+#include "problemchecker.h"
 #include "scenariodocument.h"
+#include "scenariomodel.h"
 #include "scenarioview.h"
 #include "scenariobuilder.h"
 #include "testfiles.h"
@@ -509,6 +512,51 @@ TEST(DocumentManagerAlone, OwnsItsDocumentsFromCreationToClose)
         EXPECT_TRUE(docs.Children().isEmpty());
         EXPECT_EQ(env.boxes.size(), 2u);   // the save prompt, asked twice
         EXPECT_EQ(ReadAll(path), Original());
+    }
+    env.Uninstall();
+}
+
+// Each document manager shows its documents with the game data it was
+// handed: two managers with different name tables, the same file open in
+// both, show two different lines, and each one's problems list warns by its
+// own tables. Nothing about the game is shared between them.
+TEST(DocumentManagerAlone, ShowsAndChecksWithTheGameDataItWasHanded)
+{
+    UiApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    WindowTestEnv env;
+    env.Install(dir.filePath(QStringLiteral("Quillmark.ini")));
+    QByteArray params = DefaultParams(0x30);   // a character first
+    ASSERT_GE(params.size(), 4);
+    params[2] = 7;
+    params[3] = 0;
+    const QString path = dir.filePath(QStringLiteral("c.eex"));
+    ASSERT_TRUE(WriteAll(path, File({Scene({SingleSection(Code(0x30, params) + Code(0))})})));
+    {
+        GameData named;
+        named.names.charCount = 8;
+        named.names.charNames[7] = QStringLiteral("Nm7");
+        named.names.charsRead = true;
+        GameData unread;
+        unread.names.charCount = 5;   // read from the game, and without character 7
+        unread.names.charNames[0] = QStringLiteral("Nm0");
+        unread.names.charsRead = true;
+        DocumentManager a(&named);
+        DocumentManager b(&unread);
+        EXPECT_EQ(&a.Game(), &named);
+        DocumentFrame *inA = a.OpenDocumentFile(path);
+        DocumentFrame *inB = b.OpenDocumentFile(path);
+        ASSERT_NE(inA, nullptr);
+        ASSERT_NE(inB, nullptr);
+        const auto line = [](DocumentFrame *f) {
+            ScenarioView *view = f->GetView();
+            return view->GetScenarioModel()->IndexOf(view->GetDocument()->Tree().FindItemByRecord(4)).data().toString();
+        };
+        EXPECT_TRUE(line(inA).startsWith(QStringLiteral("30:무장출현 7:Nm7 "))) << line(inA).toStdString();
+        EXPECT_TRUE(line(inB).startsWith(QStringLiteral("30:무장출현 Para2-7 "))) << line(inB).toStdString();
+        EXPECT_EQ(inA->GetDocument()->Problems().WarningCount(), 0);
+        EXPECT_EQ(inB->GetDocument()->Problems().WarningCount(), 1);   // no name 7 in its tables
     }
     env.Uninstall();
 }
