@@ -110,8 +110,101 @@ TEST_F(Problems, MoveUpBetweenASubEventAndItsHead)
     Open(qmtest::Code(1) + qmtest::Code(9, P32(1)) + Nested(qmtest::Code(0)) + qmtest::Code(20, PStr("x")) +
          qmtest::Code(0));
     ASSERT_FALSE(TreeCommands(doc).MoveItem(Code(7), false).Refused());
-    Expect({{{0, 0, 1, 1}, TreeRule::SubEventWithoutBlock}});
+    // The code 20 now stands where the sub-event's block belongs, and the
+    // code 9 after it carries a block with no code 1 before it: two faults.
+    Expect({{{0, 0, 1, 1}, TreeRule::SubEventWithoutBlock}, {{0, 0, 1, 2}, TreeRule::NoBlockAllowed}});
     UndoClearsAndRedoBringsBack(1);
+}
+
+// Every fault of a block is listed, each at the code that breaks the rule,
+// however many there are and in whatever order they came: a stray "else"
+// (a test code whose chain is never closed) is named itself, not the code
+// after it, and a fault already in the block hides none that follows.
+TEST_F(Problems, EveryFaultOfABlockIsListedAtItsOwnCode)
+{
+    // 4 code 9, 5 code 20, 6 code 9, 7 code 0.
+    Open(qmtest::Code(9, P32(1)) + qmtest::Code(20, PStr("x")) + qmtest::Code(9, P32(2)) + qmtest::Code(0));
+    const CommandResult first = TreeCommands(doc).Insert(Code(5), 3);
+    ASSERT_FALSE(first.Refused());
+    ASSERT_EQ(doc.GetScenario().CodeAt(doc.Tree().GetRecordIndex(first.item)), 3u);
+    ASSERT_EQ(checker->Problems(), (std::vector<Problem>{{first.item, ProblemSeverity::Error, TreeRuleText(TreeRule::ChainEnd)}}));
+    const CommandResult second = TreeCommands(doc).Insert(Code(6), 3);
+    ASSERT_FALSE(second.Refused());
+    const std::vector<Problem> both{{first.item, ProblemSeverity::Error, TreeRuleText(TreeRule::ChainEnd)},
+                                    {second.item, ProblemSeverity::Error, TreeRuleText(TreeRule::ChainEnd)}};
+    EXPECT_EQ(checker->Problems(), both);
+    EXPECT_EQ(checker->ErrorCount(), 2);
+    EXPECT_EQ(checker->CheckAllAgain(), both);
+    // The first one gone, the second stays; undo brings both back.
+    ASSERT_FALSE(TreeCommands(doc).DeleteItem(first.item).Refused());
+    EXPECT_EQ(checker->Problems(), (std::vector<Problem>{both[1]}));
+    doc.History().Undo();
+    EXPECT_EQ(checker->ErrorCount(), 2);
+}
+
+// Blocks with several faults, made by hand on the tree of a sound file, as
+// the rules read them: after a break the codes that follow are read afresh.
+TEST(ProblemsOfABlock, SeveralFaultsEachAtTheCodeThatBreaksTheRule)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("s.eex"));
+    // The block under the only section's code 0: A code 9, B code 20, C code 9, D code 0.
+    ASSERT_TRUE(WriteAll(path, File({Scene({SingleSection(qmtest::Code(9, P32(1)) + qmtest::Code(20, PStr("x")) +
+                                                              qmtest::Code(9, P32(2)) + qmtest::Code(0))})})));
+    struct Made {
+        TreeItem item;
+        TreeRule rule;
+    };
+    struct Block {
+        ScenarioTree &t;
+        Scenario &scn;
+        TreeItem a, b, c, d;
+        int New(int code) { return scn.AppendNewCode(code, 2); }
+    };
+    struct Case {
+        const char *what;
+        std::function<std::vector<Made>(Block &)> make;   // the faults it made, in tree order
+    };
+    const Case cases[] = {
+        {"two stray test codes", [](Block &k) -> std::vector<Made> {
+             const TreeItem e1 = k.t.InsertBefore(k.b, k.New(3));
+             const TreeItem e2 = k.t.InsertBefore(k.c, k.New(3));
+             return {{e1, TreeRule::ChainEnd}, {e2, TreeRule::ChainEnd}};
+         }},
+        {"a stray test code last", [](Block &k) -> std::vector<Made> {
+             return {{k.t.InsertAfter(k.d, k.New(3)), TreeRule::ChainEnd}};
+         }},
+        {"a sub-event without its block, then a code 0 with one and no test", [](Block &k) -> std::vector<Made> {
+             k.t.InsertBefore(k.a, k.New(1));
+             k.t.AppendChild(k.d, k.New(0));
+             return {{k.a, TreeRule::SubEventWithoutBlock}, {k.d, TreeRule::Code0WithoutTest}};
+         }},
+        {"a plain code with a block, and the block ending in a code 9", [](Block &k) -> std::vector<Made> {
+             k.t.AppendChild(k.a, k.New(0));
+             return {{k.a, TreeRule::NoBlockAllowed}, {k.t.InsertAfter(k.d, k.New(9)), TreeRule::BlockEnd}};
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScenarioDocument doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+        ProblemChecker checker(doc.Tree(), doc.GetScenario());
+        ASSERT_TRUE(checker.Problems().empty());
+        ScenarioTree &t = doc.Tree();
+        const TreeItem block = AtPath(t, {0, 0, 1});
+        Block k{t, doc.GetScenario(), t.Child(block, 0), t.Child(block, 1), t.Child(block, 2), t.Child(block, 3)};
+        std::vector<Problem> want;
+        for (const Made &m : c.make(k))
+            want.push_back({m.item, ProblemSeverity::Error, TreeRuleText(m.rule)});
+        EXPECT_EQ(checker.Problems(), want);
+        EXPECT_EQ(ProblemChecker::CheckAll(t, doc.GetScenario()), want);
+        // The save stops at the first of them.
+        const SaveOutcome out = doc.OnSaveDocument(dir.filePath(QStringLiteral("refused.eex")));
+        EXPECT_FALSE(out.ok);
+        EXPECT_EQ(out.item, want[0].item);
+        EXPECT_EQ(out.message, want[0].message);
+    }
 }
 
 TEST_F(Problems, DeleteOfASubEventsCodeOne)

@@ -470,8 +470,9 @@ TEST_F(Damaged, BlockRules)
     }
     {
         SCOPED_TRACE("test chain ended by another code");
+        // The test code left open is named, not the code that follows it.
         const TreeItem x = t.InsertBefore(B(4), NewCode(9));
-        ExpectRefused(x, chainEnd);
+        ExpectRefused(B(3), chainEnd);
         t.RemoveItem(x);
     }
     {
@@ -492,7 +493,7 @@ TEST_F(Damaged, BlockRules)
         const std::vector<TreeItem> kids(shown.begin(), shown.end());
         for (TreeItem k : kids)
             t.RemoveItem(k);
-        ExpectRefused(B(4), chainEnd);
+        ExpectRefused(B(3), chainEnd);
     }
 }
 

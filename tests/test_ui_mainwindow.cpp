@@ -517,7 +517,7 @@ TEST_F(Frame, EditedTabShowsTheMarkAndRefusedSaveSelectsTheJump)
     Press(QKeySequence(QStringLiteral("Ctrl+S")));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("무효인도전"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("무효인도전%1").arg(QStringLiteral("\n\n파일을 저장하지 않았습니다. 이 문서에는 오류가 %1개 있습니다. 문제 목록에서 모두 볼 수 있습니다.").arg(1)));
     EXPECT_EQ(view->SelectedItem(), jump);
     EXPECT_EQ(ReadAll(path), JumpFile());
     EXPECT_EQ(TabTexts(), QStringList{QStringLiteral("jump.eex *")});
@@ -539,9 +539,20 @@ TEST_F(Frame, StructureRefusalSelectsTheItemAndWriteFailureSaysWhy)
     Press(QKeySequence(QStringLiteral("Ctrl+S")));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("블록의 마지막 코드는 Code0이어야 함"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("블록의 마지막 코드는 Code0이어야 함%1").arg(QStringLiteral("\n\n파일을 저장하지 않았습니다. 이 문서에는 오류가 %1개 있습니다. 문제 목록에서 모두 볼 수 있습니다.").arg(1)));
     EXPECT_EQ(view->SelectedItem(), ItemOfRecord(4));
     EXPECT_TRUE(child->GetDocument()->IsModified());
+
+    // A stray test code as well: two faults, the save names the first and
+    // says how many there are.
+    const CommandResult stray = TreeCommands(*child->GetDocument()).Insert(ItemOfRecord(5), 3);
+    ASSERT_FALSE(stray.Refused());
+    boxes.clear();
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("조건 코드 다음에는 하위 블록을 가진 Code0이 와야 함%1").arg(QStringLiteral("\n\n파일을 저장하지 않았습니다. 이 문서에는 오류가 %1개 있습니다. 문제 목록에서 모두 볼 수 있습니다.").arg(2)));
+    EXPECT_EQ(view->SelectedItem(), stray.item);
+    Press(QKeySequence(QStringLiteral("Ctrl+Z")));
 
     // Moved back, saved where no file can be made: the reason, and nothing changes.
     view->SelectItem(ItemOfRecord(5));
@@ -1642,7 +1653,7 @@ TEST_F(Frame, ProblemsPaneFollowsEditsAndSave)
     // Save refuses, and the pane shows the refused item.
     Press(QKeySequence(QStringLiteral("Ctrl+S")));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, text);
+    EXPECT_EQ(boxes[0].text, text + QStringLiteral("\n\n파일을 저장하지 않았습니다. 이 문서에는 오류가 2개 있습니다. 문제 목록에서 모두 볼 수 있습니다."));
     const int current = list->currentIndex().row();
     ASSERT_GE(current, 0);
     EXPECT_EQ(frame->GetProblemsPane()->Model()->ItemAt(current), view->SelectedItem());

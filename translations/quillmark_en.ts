@@ -1251,6 +1251,14 @@ Could not recover it: %2</translation>
         <translation>%1
 This file is open already; the other edits kept for it open as a new document.</translation>
     </message>
+    <message>
+        <source>%1
+
+파일을 저장하지 않았습니다. 이 문서에는 오류가 %2개 있습니다. 문제 목록에서 모두 볼 수 있습니다.</source>
+        <translation>%1
+
+The file was not saved. This document has %2 error(s); the problems list shows them all.</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>

@@ -1251,6 +1251,14 @@
         <translation>%1
 이 파일은 이미 열려 있어, 함께 남아 있던 다른 수정은 새 문서로 엽니다.</translation>
     </message>
+    <message>
+        <source>%1
+
+파일을 저장하지 않았습니다. 이 문서에는 오류가 %2개 있습니다. 문제 목록에서 모두 볼 수 있습니다.</source>
+        <translation>%1
+
+파일을 저장하지 않았습니다. 이 문서에는 오류가 %2개 있습니다. 문제 목록에서 모두 볼 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>

@@ -1251,6 +1251,14 @@
         <translation>%1
 此檔案已經開啟，為它保留的其他修改將以新文件開啟。</translation>
     </message>
+    <message>
+        <source>%1
+
+파일을 저장하지 않았습니다. 이 문서에는 오류가 %2개 있습니다. 문제 목록에서 모두 볼 수 있습니다.</source>
+        <translation>%1
+
+檔案沒有儲存。這份文件有 %2 個錯誤，問題清單裡可以看到全部。</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>

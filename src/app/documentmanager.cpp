@@ -345,12 +345,17 @@ bool DocumentManager::DoSave(DocumentFrame *child, const QString &path)
     if (out.ok)
         return true;
     // A refused tree: show the item that stops the save.
+    QString text = out.message;
     if (out.item != NO_ITEM) {
         child->GetView()->SelectItem(out.item);
         // The problems pane shows it among the others.
         emit saveRefused(doc, out.item, out.message);
+        const int errors = std::max(1, doc->Problems().ErrorCount());
+        text = tr("%1\n\n파일을 저장하지 않았습니다. 이 문서에는 오류가 %2개 있습니다. 문제 목록에서 모두 볼 수 있습니다.")
+                   .arg(out.message)
+                   .arg(errors);
     }
-    ShowMessage(Window(), QMessageBox::Critical, out.message);
+    ShowMessage(Window(), QMessageBox::Critical, text);
     return false;
 }
 

@@ -466,11 +466,13 @@ void ProblemChecker::CheckSection(TreeItem section, std::vector<Problem> &out)
     const auto codeOf = [this](TreeItem item) { return CodeOf(item); };
     // The only section of its scene: code 2, then a code 0 carrying the
     // section's block, and nothing else.
-    const RuleBreak broken = m_tree.ChildCount(m_tree.Parent(section)) == 1
-                                 ? CheckSingleSectionRules(m_tree, section, codeOf, NoVisit())
-                                 : CheckBlockRules(m_tree, section, 1, Scenario::MAX_BLOCK_NESTING, codeOf, NoVisit());
-    if (broken.Broken())
-        out.push_back({broken.item, ProblemSeverity::Error, TreeRuleText(broken.rule)});
+    if (m_tree.ChildCount(m_tree.Parent(section)) == 1) {
+        const RuleBreak broken = CheckSingleSectionRules(m_tree, section, codeOf, NoVisit());
+        if (broken.Broken())
+            out.push_back({broken.item, ProblemSeverity::Error, TreeRuleText(broken.rule)});
+        return;
+    }
+    CheckCodeBlock(section, 1, out);
 }
 
 // How deep the block under carrier lies, as the loader counts: a section's
@@ -484,14 +486,15 @@ int ProblemChecker::NestingOf(TreeItem carrier) const
     return m_tree.ChildCount(scene) == 1 ? level - 2 : level - 1;
 }
 
-// The block rules, as the loader reads a block: the first break only, since
-// what follows it cannot be read as meant.
+// The block rules, as the loader reads a block: every break, each at its
+// own code, the codes after a break read afresh.
 void ProblemChecker::CheckCodeBlock(TreeItem parent, int nesting, std::vector<Problem> &out)
 {
-    const RuleBreak broken = CheckBlockRules(m_tree, parent, nesting, Scenario::MAX_BLOCK_NESTING,
-                                             [this](TreeItem item) { return CodeOf(item); }, NoVisit());
-    if (broken.Broken())
-        out.push_back({broken.item, ProblemSeverity::Error, TreeRuleText(broken.rule)});
+    EveryBreak found;
+    CheckBlockRules(m_tree, parent, nesting, Scenario::MAX_BLOCK_NESTING,
+                    [this](TreeItem item) { return CodeOf(item); }, found);
+    for (const RuleBreak &b : found.breaks)
+        out.push_back({b.item, ProblemSeverity::Error, TreeRuleText(b.rule)});
 }
 
 // ---- findings ----

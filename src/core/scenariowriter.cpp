@@ -74,6 +74,8 @@ private:
         }
         // Past the limit the caller names the block that is too long.
         bool UnitDone() { return size <= MAX_BLOCK_BYTES; }
+        // The first break refuses the save: what follows cannot be sized.
+        bool Break(RuleBreak) { return false; }
     };
 
     const ScenarioTree &m_tree;

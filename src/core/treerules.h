@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include <QString>
 
@@ -48,12 +49,26 @@ struct RuleBreak {
 // What a walk tells its visitor, in the order the loader reads the codes:
 //   bool Code(TreeItem item)       each code, before its rules are looked at;
 //   bool Block(TreeItem carrier)   a code found to carry a block, after its rules;
-//   bool UnitDone()                after each code, or each test chain, whole.
-// Any of them returning false stops the walk without a break.
+//   bool UnitDone()                after each code, or each test chain, whole;
+//   bool Break(RuleBreak b)        a rule broken: true walks on to find the
+//                                  next one, false ends the walk there.
+// Code, Block and UnitDone returning false stop the walk without a break.
 struct NoVisit {
     bool Code(TreeItem) { return true; }
     bool Block(TreeItem) { return true; }
     bool UnitDone() { return true; }
+    bool Break(RuleBreak) { return false; }
+};
+
+// Walks on past every break and keeps them all, in tree order: what the
+// problems list shows.
+struct EveryBreak : NoVisit {
+    std::vector<RuleBreak> breaks;
+    bool Break(RuleBreak b)
+    {
+        breaks.push_back(b);
+        return true;
+    }
 };
 
 // The rules of the block under parent, as the loader reads it: the code
@@ -61,58 +76,81 @@ struct NoVisit {
 // the code 0 that carries their block; no other code carries one; the block
 // ends with a code 0; blocks nest at most Scenario::MAX_BLOCK_NESTING deep
 // (nesting: this block's depth, a section's block being 1). codeOf gives an
-// item's code. Returns the first rule broken: what follows a break cannot be
-// read as meant.
+// item's code. Each break is named at the code that breaks the rule: a test
+// chain left open at its last test code, not at the code after it. Returns
+// the first break; the visitor decides whether the walk goes on to the next
+// (then each code that follows is read afresh, as if the broken part were
+// not there).
 template <class CodeOf, class Visitor>
 RuleBreak CheckBlockRules(const ScenarioTree &tree, TreeItem parent, int nesting, int maxNesting, CodeOf codeOf,
                           Visitor &&visit)
 {
-    if (nesting > maxNesting)
+    if (nesting > maxNesting) {
+        visit.Break({parent, TreeRule::TooDeep});
         return {parent, TreeRule::TooDeep};
+    }
+    RuleBreak first;
+    // Notes a break; false when the walk ends there.
+    const auto broken = [&](TreeItem item, TreeRule rule) {
+        if (!first.Broken())
+            first = {item, rule};
+        return visit.Break({item, rule});
+    };
     const std::span<const TreeItem> codes = tree.Children(parent);
     uint32_t previous = CODE_EVENT_END, last = CODE_EVENT_END;
     for (size_t k = 0; k < codes.size(); ++k) {
         const TreeItem item = codes[k];
         if (!visit.Code(item))
-            return {};
+            return first;
         const uint32_t c = codeOf(item);
         if (previous == CODE_SUBEVENT) {
-            if (!tree.HasChildren(item))
-                return {item, TreeRule::SubEventWithoutBlock};
-            if (!visit.Block(item))
-                return {};
             last = c;
+            if (!tree.HasChildren(item)) {
+                if (!broken(item, TreeRule::SubEventWithoutBlock))
+                    return first;
+            } else if (!visit.Block(item)) {
+                return first;
+            }
         } else if (IsTestCode(c)) {
             // A test chain: test codes, then the code 0 that carries the block.
-            TreeItem end = item;
+            TreeItem test = item;
             uint32_t endCode = c;
+            size_t at = k;
             while (IsTestCode(endCode)) {
-                if (tree.HasChildren(end))
-                    return {end, TreeRule::NoBlockAllowed};
-                if (++k == codes.size())
-                    return {end, TreeRule::ChainEnd};
-                end = codes[k];
-                if (!visit.Code(end))
-                    return {};
-                endCode = codeOf(end);
+                test = codes[at];
+                if (tree.HasChildren(test) && !broken(test, TreeRule::NoBlockAllowed))
+                    return first;
+                if (++at == codes.size())
+                    break;
+                if (!visit.Code(codes[at]))
+                    return first;
+                endCode = codeOf(codes[at]);
             }
-            if (endCode != CODE_EVENT_END || !tree.HasChildren(end))
-                return {end, TreeRule::ChainEnd};
-            if (!visit.Block(end))
-                return {};
+            if (at == codes.size() || endCode != CODE_EVENT_END || !tree.HasChildren(codes[at])) {
+                // The chain is left open: the code after it is read afresh.
+                if (!broken(test, TreeRule::ChainEnd))
+                    return first;
+                k = at - 1;
+                previous = last = CODE_EVENT_END;
+                continue;
+            }
+            k = at;
+            if (!visit.Block(codes[k]))
+                return first;
             last = CODE_EVENT_END;
         } else {
-            if (tree.HasChildren(item))
-                return {item, c == CODE_EVENT_END ? TreeRule::Code0WithoutTest : TreeRule::NoBlockAllowed};
             last = c;
+            if (tree.HasChildren(item)
+                && !broken(item, c == CODE_EVENT_END ? TreeRule::Code0WithoutTest : TreeRule::NoBlockAllowed))
+                return first;
         }
         previous = last;
         if (!visit.UnitDone())
-            return {};
+            return first;
     }
     if (!codes.empty() && last != CODE_EVENT_END)
-        return {codes.back(), TreeRule::BlockEnd};
-    return {};
+        broken(codes.back(), TreeRule::BlockEnd);
+    return first;
 }
 
 // The only section of a scene holds code 2, then the code 0 that carries the
