@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "codetable.h"
 #include "editorconfig.h"
 #include "gamenames.h"
 #include "paramkinds.h"
@@ -289,6 +290,63 @@ TEST_F(ParamKinds, ChoiceTextLists)
     EXPECT_EQ(ChoiceTexts(2).count, 0u);
     EXPECT_EQ(ChoiceTexts(48).count, 0u);
     EXPECT_TRUE(ChoiceTexts(3).At(7).isNull());
+}
+
+// What a number box takes, parameter by parameter: the game's bounds on a
+// few 32-bit indices, the whole signed range of the other 32-bit kinds and
+// of coordinates, 0 to 65535 with none for 16-bit numbers, and no box at
+// all for lists, texts, check boxes and parameters a code lacks.
+TEST(NumberRanges, WhatEachNumberBoxTakes)
+{
+    struct Case {
+        int code, param;
+        std::optional<NumberRange> want;
+    };
+    const NumberRange whole{INT32_MIN, INT32_MAX, true, false};
+    const Case cases[] = {
+        {6, 1, NumberRange{0, 15, true, false}},
+        {74, 0, NumberRange{0, 15, true, false}},
+        {50, 2, NumberRange{0, 114, true, false}},
+        {76, 2, NumberRange{0, 114, true, false}},
+        {85, 2, NumberRange{0, 114, true, false}},
+        {109, 2, NumberRange{0, 114, true, false}},
+        {75, 0, NumberRange{0, 14, true, false}},
+        {77, 2, NumberRange{0, 114, true, false}},
+        {9, 0, whole},                              // a delay, kind 4
+        {6, 0, std::nullopt},                       // a check box
+        {0x30, 0, std::nullopt},                    // a character list
+        {20, 0, std::nullopt},                      // a text
+        {9, 1, std::nullopt},                       // past the code's parameters
+        {-1, 0, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const std::optional<NumberRange> got = NumberRangeOf(c.code, c.param);
+        ASSERT_EQ(got.has_value(), c.want.has_value()) << c.code << "/" << c.param;
+        if (!got)
+            continue;
+        EXPECT_EQ(got->min, c.want->min) << c.code << "/" << c.param;
+        EXPECT_EQ(got->max, c.want->max) << c.code << "/" << c.param;
+        EXPECT_EQ(got->wide, c.want->wide) << c.code << "/" << c.param;
+        EXPECT_EQ(got->allowNone, c.want->allowNone) << c.code << "/" << c.param;
+    }
+    // A 16-bit number without a list: every word, none included.
+    bool sawWord = false;
+    for (int code = 0; code < CODE_COUNT && !sawWord; ++code)
+        for (int p = 0; p < CodeParamCount(code) && !sawWord; ++p) {
+            const int k = CodeParamKind(code, p);
+            if (k != 4 && k != 5 && k != 38 && k < 256 && !KindShape(uint32_t(k)).isList) {
+                const std::optional<NumberRange> r = NumberRangeOf(code, p);
+                ASSERT_TRUE(r.has_value());
+                EXPECT_EQ(r->max, 0xFFFF);
+                EXPECT_FALSE(r->wide);
+                EXPECT_TRUE(r->allowNone);
+                EXPECT_TRUE(r->Takes(VALUE_NONE));
+                sawWord = true;
+            }
+        }
+    EXPECT_TRUE(sawWord);
+    EXPECT_EQ(NumberRangeText({0, 15, true, false}), QStringLiteral("0 ~ 15"));
+    EXPECT_EQ(NumberRangeText({0, 0xFFFF, false, true}), QString::fromUtf16(u"0 ~ 65535, 無"));
 }
 
 } // namespace

@@ -282,6 +282,59 @@ QByteArray ParamsWith(int code, int param, uint16_t value)
     return scratch.GetRecord(r).params;
 }
 
+// The parameters of a new code with one 32-bit value replaced.
+QByteArray ParamsWith32(int code, int param, int32_t value)
+{
+    Scenario scratch;
+    const int r = scratch.AppendNewCode(code, 2);
+    EXPECT_TRUE(scratch.SeekParam(r, param));
+    EXPECT_TRUE(scratch.WriteU32AtCursor(uint32_t(value)));
+    return scratch.GetRecord(r).params;
+}
+
+// A 32-bit number outside what the game takes for its parameter (the range
+// of the dialog's box) is a warning; numbers of the whole signed range,
+// negative ones too, are not.
+TEST_F(Problems, ANumberOutsideItsParametersRangeIsAWarning)
+{
+    struct Case {
+        int code, param;
+        int32_t value;
+        QString warning;   // empty: none
+    };
+    const Case cases[] = {
+        {6, 1, 15, {}},
+        {6, 1, 16, QStringLiteral(": 값 16은(는) 허용 범위(0 ~ 15) 밖임")},
+        {74, 0, -1, QStringLiteral(": 값 -1은(는) 허용 범위(0 ~ 15) 밖임")},
+        {75, 0, 14, {}},
+        {75, 0, 15, QStringLiteral(": 값 15은(는) 허용 범위(0 ~ 14) 밖임")},
+        {77, 2, 115, QStringLiteral(": 값 115은(는) 허용 범위(0 ~ 114) 밖임")},
+        {50, 2, 114, {}},
+        {9, 0, -12, {}},
+        {9, 0, INT32_MIN, {}},
+    };
+    Open(qmtest::Code(9, P32(1)) + qmtest::Code(0));
+    checker->SetWarningRule(MakeParamWarningRule(game));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << "/" << c.param << " = " << c.value);
+        // The code's own record in place of the first one, with the value.
+        const TreeItem at = Code(4);
+        const CommandResult added = TreeCommands(doc).Insert(at, c.code);
+        ASSERT_FALSE(added.Refused());
+        ASSERT_FALSE(TreeCommands(doc).ReplaceParams(added.item, ParamsWith32(c.code, c.param, c.value)).Refused());
+        const std::vector<Problem> got = checker->ProblemsAt(added.item);
+        if (c.warning.isEmpty()) {
+            EXPECT_TRUE(got.empty()) << got[0].message.toStdString();
+        } else {
+            ASSERT_EQ(got.size(), 1u);
+            EXPECT_EQ(got[0].severity, ProblemSeverity::Warning);
+            EXPECT_TRUE(got[0].message.endsWith(c.warning)) << got[0].message.toStdString();
+        }
+        doc.History().Undo();
+        doc.History().Undo();
+    }
+}
+
 // A parameter whose value its kind's list lacks (and that has no default to
 // show instead) is warned about; a save still goes through; undo clears it.
 TEST_F(Problems, AValueTheListLacksIsAWarningThatNeverRefusesASave)
@@ -386,7 +439,7 @@ TEST_F(Problems, ACharacterTheGamesTableLacks)
         {true, 0xFFFE, {}},   // the character in variable 0
         {true, 0xFFFF, {}},   // none
         {false, 3, {}},       // within the built-in 512
-        {false, 700, label + QStringLiteral(": 값 700은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임")},
+        {false, 700, label + QStringLiteral(": 값 700은(는) 목록에 없음")},
     };
     for (const Case &c : cases) {
         game.names = GameNames();

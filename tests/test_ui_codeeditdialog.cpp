@@ -611,25 +611,78 @@ TEST_F(CodeEditDlgTest, TypingIntoASelectorReactsAsChoosingDoes)
     EXPECT_FALSE(m_dlg.Numbers()[0].box->isHidden());
 }
 
+// Values the file holds that a box does not take: shown as stored, framed
+// with the reason, and kept by OK unless the user changed them; a box of a
+// kind that holds negative numbers takes them.
+TEST_F(CodeEditDlgTest, StoredValuesABoxDoesNotTakeAreShownMarkedAndKept)
+{
+    // Code 6's unit limit holding 16 (the game takes 0 to 15).
+    const int six = m_sc.AppendNewCode(6, 2);
+    ASSERT_TRUE(m_sc.SeekParam(six, 1));
+    ASSERT_TRUE(m_sc.WriteU32AtCursor(16));
+    const QByteArray sixBefore = m_sc.RecordAt(six).params;
+    Open(six);
+    CodeEditTextBox *limit = m_dlg.Numbers()[0].box;
+    EXPECT_EQ(limit->text(), QStringLiteral("16"));
+    EXPECT_TRUE(HasInvalidMark(limit));
+    EXPECT_TRUE(limit->toolTip().contains(QStringLiteral("0 ~ 15"))) << limit->toolTip().toStdString();
+    m_dlg.accept();
+    EXPECT_EQ(m_dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(m_sc.RecordAt(six).params, sixBefore);
+    m_dlg.DestroyControls();
+
+    // A delay of -12: shown, taken, and another negative one typed is stored.
+    const int nine = m_sc.AppendNewCode(9, 2);
+    ASSERT_TRUE(m_sc.SeekParam(nine, 0));
+    ASSERT_TRUE(m_sc.WriteU32AtCursor(uint32_t(-12)));
+    Open(nine);
+    CodeEditTextBox *delay = m_dlg.Numbers()[0].box;
+    EXPECT_EQ(delay->text(), QStringLiteral("-12"));
+    EXPECT_FALSE(HasInvalidMark(delay));
+    Type(delay, QStringLiteral("-5"));
+    EXPECT_FALSE(HasInvalidMark(delay));
+    m_dlg.accept();
+    EXPECT_EQ(m_sc.RecordAt(nine).params, qmtest::P32(uint32_t(-5)));
+    m_dlg.DestroyControls();
+
+    // A character number past the list: its text in the empty box, marked, kept.
+    const int shown = m_sc.AppendNewCode(0x30, 2);
+    ASSERT_TRUE(m_sc.WriteParamU16(shown, 0, 700));
+    const QByteArray shownBefore = m_sc.RecordAt(shown).params;
+    Open(shown);
+    CodeEditComboBox *who = m_dlg.Combos()[0].box;
+    EXPECT_EQ(who->currentIndex(), -1);
+    EXPECT_EQ(who->placeholderText(), FormatParamValue(game, -1, -1, 2, 700));
+    EXPECT_TRUE(HasInvalidMark(who));
+    EXPECT_TRUE(who->toolTip().contains(QStringLiteral("700"))) << who->toolTip().toStdString();
+    m_dlg.accept();
+    EXPECT_EQ(m_sc.RecordAt(shown).params, shownBefore);
+    m_dlg.DestroyControls();
+    // Another character chosen: the mark goes.
+    Open(shown);
+    Choose(m_dlg.Combos()[0].box, 3);
+    EXPECT_FALSE(HasInvalidMark(m_dlg.Combos()[0].box));
+}
+
 TEST_F(CodeEditDlgTest, HandMadeBoundsAndCaptions)
 {
     Open(m_sc.AppendNewCode(6, 2));
     ASSERT_EQ(m_dlg.Checks().size(), 1u);
     EXPECT_EQ(m_dlg.Checks()[0]->text(), QStringLiteral("출전제한"));
     EXPECT_EQ(m_dlg.Numbers()[0].label->text(), QStringLiteral("인물제한"));
-    EXPECT_EQ(m_dlg.Numbers()[0].box->Max(), 0x1000F);
+    EXPECT_EQ(m_dlg.Numbers()[0].box->Range().max, 15);
     EXPECT_EQ(m_dlg.Combos()[0].label->text(), QStringLiteral("무장"));
     // The slot's combo starts right of the list.
     EXPECT_GT(m_dlg.Combos()[0].label->x(), m_dlg.UnitList()->geometry().right());
     m_dlg.DestroyControls();
 
     Open(m_sc.AppendNewCode(75, 2));
-    EXPECT_EQ(m_dlg.Numbers()[0].box->Max(), 0x1000E);
+    EXPECT_EQ(m_dlg.Numbers()[0].box->Range().max, 14);
     m_dlg.DestroyControls();
 
     Open(m_sc.AppendNewCode(77, 2));
     ASSERT_EQ(m_dlg.Numbers().size(), 3u);
-    EXPECT_EQ(m_dlg.Numbers()[0].box->Max(), 0x10072);
+    EXPECT_EQ(m_dlg.Numbers()[0].box->Range().max, 0x72);
     EXPECT_EQ(m_dlg.Numbers()[1].label->text(), QStringLiteral("-HP"));
     EXPECT_EQ(m_dlg.Numbers()[2].label->text(), QStringLiteral("-MP"));
     EXPECT_EQ(m_dlg.Numbers()[1].box->y(), m_dlg.Numbers()[2].box->y());

@@ -62,8 +62,7 @@ TEST_F(EditCtrls, SixteenBitBoxShowsNoneAndAnEmptiedBoxStoresIt)
     CodeEditTextBox box;
     box.Bind(&m_sc, r, p);
     box.SetValue(m_sc.ReadParamU16(r, p));
-    box.SetRange(0, 0xFFFF);
-    box.SetAllowNone(true);
+    box.SetRange({0, 0xFFFF, false, true});
     box.Load();
     EXPECT_EQ(box.text(), QStringLiteral("\u7121"));
     EXPECT_FALSE(box.isModified());
@@ -95,8 +94,7 @@ TEST_F(EditCtrls, OutOfRangeNumberIsMarkedAndDropped)
     CodeEditTextBox box;
     box.Bind(&m_sc, r, p);
     box.SetValue(7);
-    box.SetRange(0, 0xFFFF);
-    box.SetAllowNone(true);
+    box.SetRange({0, 0xFFFF, false, true});
     box.Load();
     box.selectAll();
     QTest::keyClicks(&box, QStringLiteral("700001"));   // the box takes five characters
@@ -115,31 +113,73 @@ TEST_F(EditCtrls, OutOfRangeNumberIsMarkedAndDropped)
 
 TEST_F(EditCtrls, ThirtyTwoBitBounds)
 {
+    const NumberRange whole{INT32_MIN, INT32_MAX, true, false};
+    const NumberRange limit{0, 15, true, false};
+    const NumberRange index{0, 0x72, true, false};
+    const NumberRange word{0, 0xFFFF, false, true};
     struct Case {
-        int max;
-        uint32_t value;
+        NumberRange range;
+        const char *typed;
         bool accepted;
     };
     const Case cases[] = {
-        {0x10000, 0, true},        {0x10000, 2147483647u, true}, {0x10000, 2147483648u, false},
-        {0x1000F, 15, true},       {0x1000F, 16, false},         {0x10072, 114, true},
-        {0x10072, 115, false},     {0x10072, 0xFFFF, false},     {0xFFFF, 0xFFFF, true},
+        {whole, "0", true},    {whole, "2147483647", true},  {whole, "2147483648", false},
+        {whole, "-12", true},  {whole, "-2147483648", true}, {whole, "-2147483649", false},
+        {whole, "-", false},   {limit, "15", true},          {limit, "16", false},
+        {index, "114", true},  {index, "115", false},        {index, "65535", false},
+        {word, "65535", true}, {word, "", true},             {index, "", false},
     };
     for (const Case &c : cases) {
         CodeEditTextBox box;
-        box.SetRange(0, c.max);
-        EXPECT_EQ(box.Accepts(c.value), c.accepted) << c.max << " " << c.value;
+        box.SetRange(c.range);
+        box.setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(box.AcceptsText(), c.accepted) << c.typed << " up to " << c.range.max;
     }
-    // A 32-bit box shows ten characters at most; a stored -1 shows empty.
+    // A box of negative numbers takes a minus sign, the others do not.
     CodeEditTextBox box;
-    box.SetRange(0, 0x10000);
-    box.SetValue(-1);
-    box.ShowValue();
+    box.SetRange(whole);
+    QTest::keyClicks(&box, QStringLiteral("-12"));
+    EXPECT_EQ(box.text(), QStringLiteral("-12"));
+    EXPECT_EQ(box.ParseText(), -12);
+    box.clear();
+    box.SetRange(limit);
+    QTest::keyClicks(&box, QStringLiteral("-12"));
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
     EXPECT_EQ(box.maxLength(), 10);
-    EXPECT_EQ(box.text(), QString());
     box.SetValue(1234567890);
     box.ShowValue();
     EXPECT_EQ(box.text(), QStringLiteral("1234567890"));
+}
+
+// A stored value the box does not take is shown as it is, framed with the
+// reason, and OK leaves it alone unless the user changed it.
+TEST_F(EditCtrls, AStoredValueTheBoxDoesNotTakeIsShownMarkedAndKept)
+{
+    int p = 0;
+    const int r = RecordWith([](int k) { return k == 4; }, p);
+    ASSERT_TRUE(m_sc.SeekParam(r, p));
+    ASSERT_TRUE(m_sc.WriteU32AtCursor(16));
+    const QByteArray before = m_sc.RecordAt(r).params;
+    CodeEditTextBox box;
+    box.Bind(&m_sc, r, p);
+    box.SetValue(16);
+    box.SetRange({0, 15, true, false});
+    box.Load();
+    EXPECT_EQ(box.text(), QStringLiteral("16"));
+    EXPECT_TRUE(HasInvalidMark(&box));
+    EXPECT_TRUE(box.toolTip().contains(QStringLiteral("16"))) << box.toolTip().toStdString();
+    EXPECT_TRUE(box.toolTip().contains(QStringLiteral("0 ~ 15"))) << box.toolTip().toStdString();
+    EXPECT_FALSE(box.CommitValue());   // untouched: nothing to write
+    EXPECT_EQ(m_sc.RecordAt(r).params, before);
+    // Changed by the user to a value it takes: the mark goes and it is written.
+    box.selectAll();
+    QTest::keyClicks(&box, QStringLiteral("9"));
+    EXPECT_FALSE(HasInvalidMark(&box));
+    EXPECT_TRUE(box.CommitValue());
+    ASSERT_TRUE(m_sc.SeekParam(r, p));
+    int32_t v = 0;
+    ASSERT_TRUE(m_sc.ReadS32AtCursor(v));
+    EXPECT_EQ(v, 9);
 }
 
 TEST_F(EditCtrls, ThirtyTwoBitCommitWritesTheWholeValue)
@@ -148,7 +188,7 @@ TEST_F(EditCtrls, ThirtyTwoBitCommitWritesTheWholeValue)
     const int r = RecordWith([](int k) { return k == 4; }, p);
     CodeEditTextBox box;
     box.Bind(&m_sc, r, p);
-    box.SetRange(0, 0x10000);
+    box.SetRange({INT32_MIN, INT32_MAX, true, false});
     box.Load();
     box.selectAll();
     QTest::keyClicks(&box, QStringLiteral("305419896"));

@@ -1698,7 +1698,7 @@ TEST_F(Frame, ProblemsPaneShowsWarningsAndSaysWhatItLeftOut)
     QAbstractItemModel *model = frame->GetProblemsPane()->List()->model();
     ASSERT_EQ(model->rowCount(), 1);
     const QString message =
-        GetParamLabel(2, code, param) + QStringLiteral(": 값 700은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임");
+        GetParamLabel(2, code, param) + QStringLiteral(": 값 700은(는) 목록에 없음");
     EXPECT_EQ(model->index(0, 0).data().toString(), message);
     EXPECT_EQ(model->index(0, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("경고: ") + message);
     EXPECT_FALSE(model->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());

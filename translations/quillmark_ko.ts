@@ -195,6 +195,13 @@
     </message>
 </context>
 <context>
+    <name>CodeEditComboBox</name>
+    <message>
+        <source>저장된 값 %1은(는) 이 목록에 없습니다. 다른 항목을 고르지 않으면 그대로 남습니다.</source>
+        <translation>저장된 값 %1은(는) 이 목록에 없습니다. 다른 항목을 고르지 않으면 그대로 남습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CodeEditDialog</name>
     <message>
         <source>게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.</source>
@@ -275,6 +282,17 @@
 그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</source>
         <translation>%1: %2
 그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</translation>
+    </message>
+    <message>
+        <source>이 값은 저장되지 않습니다. 허용 범위: %1</source>
+        <translation>이 값은 저장되지 않습니다. 허용 범위: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CodeEditTextBox</name>
+    <message>
+        <source>저장된 값 %1은(는) 이 칸이 받는 값(%2)이 아닙니다. 고치지 않으면 그대로 남습니다.</source>
+        <translation>저장된 값 %1은(는) 이 칸이 받는 값(%2)이 아닙니다. 고치지 않으면 그대로 남습니다.</translation>
     </message>
     <message>
         <source>이 값은 저장되지 않습니다. 허용 범위: %1</source>
@@ -971,10 +989,6 @@
         <translation>%1: 게임의 표에 %2번 이름이 없음</translation>
     </message>
     <message>
-        <source>%1: 값 %2은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임</source>
-        <translation>%1: 값 %2은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임</translation>
-    </message>
-    <message>
         <source>여기에는 놓을 수 없습니다</source>
         <translation>여기에는 놓을 수 없습니다</translation>
     </message>
@@ -1191,6 +1205,14 @@
     <message>
         <source>원래 파일이 없습니다. 복구한 뒤 저장하면 다시 만들어집니다.</source>
         <translation>원래 파일이 없습니다. 복구한 뒤 저장하면 다시 만들어집니다.</translation>
+    </message>
+    <message>
+        <source>%1: 값 %2은(는) 허용 범위(%3) 밖임</source>
+        <translation>%1: 값 %2은(는) 허용 범위(%3) 밖임</translation>
+    </message>
+    <message>
+        <source>%1: 값 %2은(는) 목록에 없음</source>
+        <translation>%1: 값 %2은(는) 목록에 없음</translation>
     </message>
 </context>
 <context>

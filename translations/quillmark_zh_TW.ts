@@ -195,6 +195,13 @@
     </message>
 </context>
 <context>
+    <name>CodeEditComboBox</name>
+    <message>
+        <source>저장된 값 %1은(는) 이 목록에 없습니다. 다른 항목을 고르지 않으면 그대로 남습니다.</source>
+        <translation>儲存的值 %1 不在這個清單裡。除非選擇其他項目，否則保持原樣。</translation>
+    </message>
+</context>
+<context>
     <name>CodeEditDialog</name>
     <message>
         <source>게임의 코드 페이지에 없는 문자 %1 때문에 이 글은 저장되지 않습니다.</source>
@@ -275,6 +282,17 @@
 그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</source>
         <translation>%1: %2
 請修正該值後再按確定。按取消則不會變更任何內容。</translation>
+    </message>
+    <message>
+        <source>이 값은 저장되지 않습니다. 허용 범위: %1</source>
+        <translation>這個值不會儲存。允許的範圍: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CodeEditTextBox</name>
+    <message>
+        <source>저장된 값 %1은(는) 이 칸이 받는 값(%2)이 아닙니다. 고치지 않으면 그대로 남습니다.</source>
+        <translation>儲存的值 %1 不是這個欄位接受的值（%2）。除非修改，否則保持原樣。</translation>
     </message>
     <message>
         <source>이 값은 저장되지 않습니다. 허용 범위: %1</source>
@@ -971,10 +989,6 @@
         <translation>%1: 遊戲的表中沒有 %2 號的名稱</translation>
     </message>
     <message>
-        <source>%1: 값 %2은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임</source>
-        <translation>%1: 值 %2 不在清單中, 在代碼編輯對話框中會顯示為空白</translation>
-    </message>
-    <message>
         <source>여기에는 놓을 수 없습니다</source>
         <translation>無法放在這裡</translation>
     </message>
@@ -1191,6 +1205,14 @@
     <message>
         <source>원래 파일이 없습니다. 복구한 뒤 저장하면 다시 만들어집니다.</source>
         <translation>原始檔案已不存在。復原後儲存即可重新建立。</translation>
+    </message>
+    <message>
+        <source>%1: 값 %2은(는) 허용 범위(%3) 밖임</source>
+        <translation>%1: 值 %2 超出允許的範圍（%3）</translation>
+    </message>
+    <message>
+        <source>%1: 값 %2은(는) 목록에 없음</source>
+        <translation>%1: 值 %2 不在清單中</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "codetable.h"
 #include "gamedata.h"
 
 namespace {
@@ -357,4 +358,55 @@ ChoiceList ChoiceTexts(uint32_t kind)
         if (t.kind == kind)
             return {t.texts, t.count};
     return {};
+}
+
+namespace {
+
+// The 32-bit parameters the game takes fewer values of than the kind holds.
+struct BoundedNumber {
+    std::initializer_list<int> codes;
+    int param;
+    int64_t max;
+};
+const BoundedNumber kBoundedNumbers[] = {
+    {{6}, 1, 15},                    // the unit limit, before the units
+    {{74}, 0, 15},
+    {{50, 76, 85, 109}, 2, 0x72},    // the battle field index of the selector codes
+    {{75}, 0, 14},
+    {{77}, 2, 0x72},
+};
+
+} // namespace
+
+std::optional<NumberRange> NumberRangeOf(int code, int param)
+{
+    if (param < 0 || param >= CodeParamCount(code))
+        return std::nullopt;
+    for (const BoundedNumber &b : kBoundedNumbers)
+        for (int c : b.codes)
+            if (c == code && b.param == param)
+                return NumberRange{0, b.max, true, false};
+    const int kind = CodeParamKind(code, param);
+    switch (kind) {
+    case KIND_INT32:
+    case KIND_VAR_INT32:
+    case KIND_POINT:
+    case KIND_RECT:
+        return NumberRange{INT32_MIN, INT32_MAX, true, false};
+    case KIND_STRING:
+    case 38:
+        return std::nullopt;
+    default:
+        if (kind < 0 || KindShape(uint32_t(kind)).isList)
+            return std::nullopt;
+        return NumberRange{0, 0xFFFF, false, true};
+    }
+}
+
+QString NumberRangeText(const NumberRange &range)
+{
+    QString t = QStringLiteral("%1 ~ %2").arg(range.min).arg(range.max);
+    if (range.allowNone)
+        t += QStringLiteral(", \u7121");
+    return t;
 }

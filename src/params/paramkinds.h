@@ -4,6 +4,7 @@
 // fixed text lists that name the entries.
 
 #include <cstdint>
+#include <optional>
 
 #include <QString>
 
@@ -57,3 +58,24 @@ struct ChoiceList {
     QString At(uint32_t i) const { return i < count ? QString::fromUtf16(texts[i]) : QString(); }
 };
 ChoiceList ChoiceTexts(uint32_t kind);
+
+// What a parameter edited in a number box of the code edit dialog takes: the
+// dialog's box and the problems list's warnings read the same range.
+struct NumberRange {
+    int64_t min = 0;
+    int64_t max = 0;          // the highest value taken
+    bool wide = false;        // stored in 32 bits (else 16)
+    bool allowNone = false;   // VALUE_NONE too, shown as "無"
+    bool Takes(int64_t v) const { return (v >= min && v <= max) || (allowNone && v == VALUE_NONE); }
+};
+
+// The range of parameter param of code when it is edited as a number (or as
+// a coordinate of a point or an area): the 16-bit kinds without a list
+// 0..65535 with none; the 32-bit kinds, points and areas every signed 32-bit
+// number; the few 32-bit indices and limits the game bounds (a battle field
+// index, the unit limit of codes 6 and 74) only their values. Empty for a
+// parameter shown otherwise (a list, a text, a check box) or one the code
+// does not have.
+std::optional<NumberRange> NumberRangeOf(int code, int param);
+// "min ~ max", with ", 無" when none is taken.
+QString NumberRangeText(const NumberRange &range);

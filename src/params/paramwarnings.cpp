@@ -42,6 +42,13 @@ bool IsStrictList(int kind)
     return info.isList && info.defaultIndex == NO_DEFAULT;
 }
 
+// A 32-bit parameter the game takes fewer values of than the kind holds.
+bool IsBoundedNumber(int code, int param)
+{
+    const std::optional<NumberRange> r = NumberRangeOf(code, param);
+    return r && r->wide && (r->min > INT32_MIN || r->max < INT32_MAX);
+}
+
 // Per code, whether any of its parameters can warn. Whether a kind names,
 // or is a list without a default, does not change with the tables.
 bool MayWarn(int64_t code)
@@ -52,6 +59,8 @@ bool MayWarn(int64_t code)
             for (int p = 0; p < CodeParamCount(c); ++p) {
                 const int kind = CodeParamKind(c, p);
                 if (kind >= 0 && IsWordKind(kind) && (IsNameKind(kind) || IsStrictList(kind)))
+                    t[size_t(c)] = true;
+                if (IsBoundedNumber(c, p))
                     t[size_t(c)] = true;
             }
         return t;
@@ -148,7 +157,26 @@ int Warnings(Snapshot &snap, Scenario &scn, int record, std::vector<QString> *te
     int count = 0;
     // One pass over the bytes; a verdict looked up for each word.
     ForEachParamValue(scn, record, code, [&](int p, int kind, const int64_t *values, int n) {
-        if (n != 1 || !IsWordKind(kind))
+        if (n != 1)
+            return false;
+        const auto label = [&] {
+            const QString l = GetParamLabel(uint32_t(kind), int(code), p);
+            return l.isEmpty() ? QCoreApplication::translate("Core", "인자 %1").arg(p + 1) : l;
+        };
+        if (kind == KIND_INT32 || kind == KIND_VAR_INT32) {
+            // The number box takes what the game takes: the dialog's range.
+            const std::optional<NumberRange> range = IsBoundedNumber(int(code), p) ? NumberRangeOf(int(code), p) : std::nullopt;
+            if (!range || range->Takes(values[0]))
+                return false;
+            ++count;
+            if (texts)
+                texts->push_back(QCoreApplication::translate("Core", "%1: 값 %2은(는) 허용 범위(%3) 밖임")
+                                     .arg(label())
+                                     .arg(values[0])
+                                     .arg(NumberRangeText(*range)));
+            return false;
+        }
+        if (!IsWordKind(kind))
             return false;
         const Verdict verdict = snap.At(kind, uint32_t(values[0]));
         if (verdict == FINE)
@@ -156,14 +184,9 @@ int Warnings(Snapshot &snap, Scenario &scn, int record, std::vector<QString> *te
         ++count;
         if (!texts)
             return false;
-        QString label = GetParamLabel(uint32_t(kind), int(code), p);
-        if (label.isEmpty())
-            label = QCoreApplication::translate("Core", "인자 %1").arg(p + 1);
         texts->push_back(verdict == NO_NAME
-                             ? QCoreApplication::translate("Core", "%1: 게임의 표에 %2번 이름이 없음").arg(label).arg(values[0])
-                             : QCoreApplication::translate("Core", "%1: 값 %2은(는) 목록에 없어 코드 편집 대화상자에서 빈 칸으로 보임")
-                                   .arg(label)
-                                   .arg(values[0]));
+                             ? QCoreApplication::translate("Core", "%1: 게임의 표에 %2번 이름이 없음").arg(label()).arg(values[0])
+                             : QCoreApplication::translate("Core", "%1: 값 %2은(는) 목록에 없음").arg(label()).arg(values[0]));
         return false;
     });
     return count;

@@ -3,8 +3,10 @@
 // - a name the game's tables lack: a character, item or troop type number
 //   with no name in the tables read from the installed game (only when they
 //   were read);
-// - a value the code edit dialog cannot show, since its kind's list has no
-//   such entry and no default to fall back on (the box would be empty).
+// - a value its kind's list has no entry for, and no default to fall back
+//   on (the code edit dialog shows it framed red);
+// - a number outside the range the game takes for that parameter, the
+//   range of the dialog's number box (NumberRangeOf).
 // One parameter gets one warning at most, the first of these that applies.
 
 #include <functional>

@@ -38,6 +38,12 @@ QString UnstorableCharacter(const QString &text, int codePage)
     return QString();
 }
 
+// A coordinate of a point or an area: any signed 32-bit number.
+NumberRange CoordinateRange()
+{
+    return NumberRange{INT32_MIN, INT32_MAX, true, false};
+}
+
 QString UnstorableReason(const QString &text, int codePage)
 {
     const QString c = UnstorableCharacter(text, codePage);
@@ -203,11 +209,12 @@ QString CodeEditDialog::ParamLabel(const QString &label, int p) const
 
 // ---- groups ----
 
-void CodeEditDialog::AddNumberGroup(int p, int max, bool allowNone, const QString &label)
+void CodeEditDialog::AddNumberGroup(int p, const QString &label)
 {
     auto *box = new CodeEditTextBox;
     box->Bind(m_scenario, m_record, p);
-    if (max < 0x10000) {
+    const NumberRange range = NumberRangeOf(m_code, p).value_or(NumberRange{0, 0xFFFF, false, true});
+    if (!range.wide) {
         box->SetValue(m_scenario->ReadParamU16(m_record, p));
     } else {
         int32_t v = -1;
@@ -215,12 +222,11 @@ void CodeEditDialog::AddNumberGroup(int p, int max, bool allowNone, const QStrin
             v = -1;
         box->SetValue(v);
     }
-    box->SetRange(0, max);
-    box->SetAllowNone(allowNone);
+    box->SetRange(range);
     const QString text = ParamLabel(label, p);
     QLabel *l = AlignedDialog::AddLabel(text);
     const int lastX = Layout().m_lastX;
-    AlignedDialog::AddNumberEdit(max < 0x10000 ? 65535u : 1000000000u, box);
+    AlignedDialog::AddNumberEdit(range.wide ? 1000000000u : 65535u, box);
     box->Load();
     Layout().m_lastX = lastX;
     Name(l, box, text);
@@ -295,8 +301,7 @@ CodeEditTextBox *CodeEditDialog::AddCoordinateBox(int p, int value, QLabel *budd
     auto *box = new CodeEditTextBox;
     box->Bind(m_scenario, m_record, p);
     box->SetValue(value);
-    box->SetRange(0, 0x10000);
-    box->SetAllowNone(false);
+    box->SetRange(CoordinateRange());
     AlignedDialog::AddNumberEdit(1000000000u, box);
     box->Load();
     Name(buddy, box, name);
@@ -369,7 +374,7 @@ int CodeEditDialog::AddParamControl(const QString &label, int kind, int p)
     switch (kind) {
     case 4:
     case 258:
-        AddNumberGroup(p, 0x10000, false, label);
+        AddNumberGroup(p, label);
         return 1;
     case 5:
         NewLine();
@@ -392,7 +397,7 @@ int CodeEditDialog::AddParamControl(const QString &label, int kind, int p)
         AddComboGroup(p, label, 0);
         return 1;
     }
-    AddNumberGroup(p, 0xFFFF, true, label);
+    AddNumberGroup(p, label);
     return 1;
 }
 
@@ -493,7 +498,7 @@ void CodeEditDialog::BuildUnitTable()
     const int q = units.first - 1;
     if (q > 0)
         AddCheck(0, QCoreApplication::translate("CodeEditDialog", "출전제한"));
-    AddNumberGroup(q, 0x1000F, false, QCoreApplication::translate("CodeEditDialog", "인물제한"));
+    AddNumberGroup(q, QCoreApplication::translate("CodeEditDialog", "인물제한"));
     NewLine();
     AddUnitList(10);
     EndColumn();
@@ -516,7 +521,7 @@ void CodeEditDialog::BuildSelectorCode()
     AddParamControl(QString(), m_scenario->GetParamKind(m_record, 0), 0);
     AddParamControl(QString(), m_scenario->GetParamKind(m_record, 1), 1);
     l.m_cursorX = l.m_lastX;
-    AddNumberGroup(2, 0x10072, false, QStringLiteral("BFIndex"));
+    AddNumberGroup(2, QStringLiteral("BFIndex"));
     l.m_cursorX = l.m_lastX;
     if (m_code == 50 || m_code == 85) {
         NewLine();
@@ -566,7 +571,7 @@ void CodeEditDialog::BuildCode70()
 
 void CodeEditDialog::BuildCode75()
 {
-    AddNumberGroup(0, 0x1000E, false, QStringLiteral("BFIndex"));
+    AddNumberGroup(0, QStringLiteral("BFIndex"));
     for (int p = 1; p <= 3; ++p)
         AddParamControl(QString(), m_scenario->GetParamKind(m_record, p), p);
 }
@@ -579,7 +584,7 @@ void CodeEditDialog::BuildCode77()
     NewLine();
     byKind(1);
     l.m_cursorX = l.m_lastX;
-    AddNumberGroup(2, 0x10072, false, QStringLiteral("BFIndex"));
+    AddNumberGroup(2, QStringLiteral("BFIndex"));
     l.m_cursorX = l.m_lastX;
     AddAreaGroup(3, QString());
     byKind(4);
@@ -723,7 +728,7 @@ void CodeEditDialog::RebindPoint(int n, int p)
         CodeEditTextBox *box = m_points[size_t(n)].box[i];
         box->Bind(m_scenario, m_record, p);
         box->SetValue(xy[i]);
-        box->SetRange(0, 0x10000);
+        box->SetRange(CoordinateRange());
         box->ShowValue();
     }
 }

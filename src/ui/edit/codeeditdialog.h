@@ -112,7 +112,7 @@ private:
 
     // Group operations; p is the parameter index, a null label takes the
     // parameter's own label.
-    void AddNumberGroup(int p, int max, bool allowNone, const QString &label);
+    void AddNumberGroup(int p, const QString &label);
     void AddComboGroup(int p, const QString &label, int width);
     void AddCheck(int p, const QString &caption);
     void AddStringGroup(int p, const QString &label);

@@ -1,6 +1,7 @@
 #include "editcontrols.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -68,6 +69,11 @@ bool CodeEditCheckBox::CommitValue()
 
 CodeEditComboBox::CodeEditComboBox(const GameData &game, QWidget *parent) : QComboBox(parent), m_game(game)
 {
+    // Any entry chosen replaces a stored value the list lacks.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            SetInvalidMark(this, QString());
+    });
 }
 
 void CodeEditComboBox::FillList()
@@ -108,6 +114,12 @@ void CodeEditComboBox::FillList()
     if (found < 0 && info.defaultIndex != NO_DEFAULT && int(info.defaultIndex) < count())
         found = int(info.defaultIndex);
     setCurrentIndex(found);
+    // A stored value the list lacks: shown as it reads, and why; it stays
+    // unless another entry is chosen.
+    const bool lacking = found < 0 && m_value >= 0;
+    setPlaceholderText(lacking ? FormatParamValue(m_game, -1, -1, uint32_t(kind), uint32_t(m_value)) : QString());
+    SetInvalidMark(this, lacking ? tr("저장된 값 %1은(는) 이 목록에 없습니다. 다른 항목을 고르지 않으면 그대로 남습니다.").arg(m_value)
+                                 : QString());
     m_listKind = kind;
     m_created = true;
 }
@@ -271,29 +283,34 @@ void CodeEditStringBox::focusInEvent(QFocusEvent *event)
 CodeEditTextBox::CodeEditTextBox(QWidget *parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Digits only, or the none mark that the box itself shows.
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*|\u7121")), this));
+    SetRange(m_range);
     connect(this, &QLineEdit::textEdited, this, &CodeEditTextBox::Revalidate);
 }
 
-int64_t CodeEditTextBox::EffectiveMax() const
+void CodeEditTextBox::SetRange(const NumberRange &range)
 {
-    return m_max <= 0x10000 ? m_max : int64_t(m_max) - 0x10000;
+    m_range = range;
+    // Digits (after a minus sign where the range has negative numbers), or
+    // the none mark that the box itself shows.
+    const QString digits = range.min < 0 ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*");
+    delete validator();
+    setValidator(new QRegularExpressionValidator(QRegularExpression(digits + QStringLiteral("|\u7121")), this));
+    setMaxLength(range.wide ? (range.min < 0 ? 11 : 10) : 5);
 }
 
 void CodeEditTextBox::ShowValue()
 {
-    setMaxLength(m_max >= 0x10000 ? 10 : 5);
     const int v = m_value;
-    const int64_t eff = EffectiveMax();
-    if (v >= m_min && (eff == 0x10000 || v <= eff) && !(v == int(VALUE_NONE) && m_allowNone))
-        setText(QString::number(v));
-    else if (v == int(VALUE_NONE) && m_allowNone)
+    if (v == int(VALUE_NONE) && m_range.allowNone)
         setText(QStringLiteral("\u7121"));
     else
-        setText(QString());
+        setText(QString::number(v));
     setModified(false);
-    SetInvalidMark(this, QString());
+    // A stored value the box does not take: shown as it is, and why.
+    SetInvalidMark(this, Accepts(v) ? QString()
+                                    : tr("저장된 값 %1은(는) 이 칸이 받는 값(%2)이 아닙니다. 고치지 않으면 그대로 남습니다.")
+                                          .arg(v)
+                                          .arg(RangeText()));
     m_created = true;
 }
 
@@ -302,23 +319,20 @@ int64_t CodeEditTextBox::ParseText() const
     const QString t = text();
     if (t.isEmpty() || t.contains(QChar(0x7121)))
         return VALUE_NONE;
+    const bool negative = t.startsWith(QLatin1Char('-'));
     // Past 32 bits the value only has to stay out of every range.
     constexpr int64_t TOO_BIG = int64_t(UINT32_MAX) + 1;
     int64_t v = 0;
-    for (QChar c : t) {
+    int digits = 0;
+    for (QChar c : QStringView(t).sliced(negative ? 1 : 0)) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             break;
         v = std::min(v * 10 + (c.unicode() - '0'), TOO_BIG);
+        ++digits;
     }
-    return v;
-}
-
-bool CodeEditTextBox::Accepts(int64_t v) const
-{
-    // Values are stored as signed 32-bit numbers: "no upper bound" ends there.
-    const int64_t eff = EffectiveMax();
-    const int64_t hi = eff == 0x10000 ? INT32_MAX : eff;
-    return (v >= m_min && v <= hi) || (v == VALUE_NONE && m_allowNone);
+    if (digits == 0)
+        return std::numeric_limits<int64_t>::min();
+    return negative ? -v : v;
 }
 
 bool CodeEditTextBox::CommitValue()
@@ -331,27 +345,16 @@ bool CodeEditTextBox::CommitValue()
         return true;   // dropped, as the box's mark said
     if (v == m_value)
         return true;
-    if (m_max < 0x10000)
+    if (!m_range.wide)
         return m_scenario->WriteParamU16(m_record, m_param, uint16_t(v));
     if (!m_scenario->SeekParam(m_record, m_param))
         return false;
-    return m_scenario->WriteU32AtCursor(uint32_t(v));
-}
-
-QString CodeEditTextBox::RangeText() const
-{
-    const int64_t eff = EffectiveMax();
-    const QString hi = eff == 0x10000 ? QString::number(INT32_MAX) : QString::number(eff);
-    QString t = QStringLiteral("%1 ~ %2").arg(m_min).arg(hi);
-    if (m_allowNone)
-        t += QStringLiteral(", \u7121");
-    return t;
+    return m_scenario->WriteU32AtCursor(uint32_t(int32_t(v)));
 }
 
 void CodeEditTextBox::Revalidate()
 {
     const bool ok = AcceptsText();
-    SetInvalidMark(this, ok ? QString()
-                            : QStringLiteral("이 값은 저장되지 않습니다. 허용 범위: %1").arg(RangeText()));
+    SetInvalidMark(this, ok ? QString() : tr("이 값은 저장되지 않습니다. 허용 범위: %1").arg(RangeText()));
 }
 

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "paramformat.h"
+#include "paramkinds.h"
 
 class Scenario;
 struct GameData;
@@ -146,8 +147,9 @@ private:
     int m_codePage;
 };
 
-// A number, 16-bit (a maximum below 0x10000: its upper bound) or 32-bit
-// (the maximum - 0x10000 is the upper bound; exactly 0x10000 means none).
+// A number, 16-bit or 32-bit, taking the values of its range. A stored
+// value the range does not take is shown as it is, marked with the reason,
+// and left as it is unless the user changes it.
 class CodeEditTextBox : public QLineEdit, public ParamBinding
 {
     Q_OBJECT
@@ -155,34 +157,25 @@ public:
     explicit CodeEditTextBox(QWidget *parent = nullptr);
     int Value() const { return m_value; }
     void SetValue(int value) { m_value = value; }
-    int Min() const { return m_min; }
-    int Max() const { return m_max; }
-    void SetRange(int min, int max)
-    {
-        m_min = min;
-        m_max = max;
-    }
-    // Whether an empty box (no value) is taken.
-    void SetAllowNone(bool allow) { m_allowNone = allow; }
+    const NumberRange &Range() const { return m_range; }
+    void SetRange(const NumberRange &range);
 
     void Load() { ShowValue(); }
     void ShowValue();
-    // The value of the text: VALUE_NONE when empty or "無", else its leading
-    // digits, never wrapped (a number past 32 bits stays too big to accept).
+    // The value of the text: VALUE_NONE when empty or "無", else the number
+    // it reads as, never wrapped (a number past 32 bits stays too big to
+    // accept; a lone minus sign is no number and taken by no range).
     int64_t ParseText() const;
-    bool Accepts(int64_t v) const;
+    bool Accepts(int64_t v) const { return m_range.Takes(v); }
     // The text is one the box would store (what the red mark says).
     bool AcceptsText() const { return Accepts(ParseText()); }
     bool CommitValue();
     // The accepted values in words, for the mark of a dropped value.
-    QString RangeText() const;
+    QString RangeText() const { return NumberRangeText(m_range); }
     void Revalidate();
 
 private:
     int m_value = 0;
-    int m_min = 0;
-    int m_max = 0;
-    bool m_allowNone = false;
-    int64_t EffectiveMax() const;
+    NumberRange m_range{0, 0xFFFF, false, false};
 };
 
