@@ -283,10 +283,6 @@ Delete or replace that character and press OK again. Cancel changes nothing.</tr
         <translation>%1: %2
 Correct that value and press OK again. Cancel changes nothing.</translation>
     </message>
-    <message>
-        <source>이 값은 저장되지 않습니다. 허용 범위: %1</source>
-        <translation>This value is not saved. Allowed range: %1</translation>
-    </message>
 </context>
 <context>
     <name>CodeEditTextBox</name>

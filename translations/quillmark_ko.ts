@@ -283,10 +283,6 @@
         <translation>%1: %2
 그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</translation>
     </message>
-    <message>
-        <source>이 값은 저장되지 않습니다. 허용 범위: %1</source>
-        <translation>이 값은 저장되지 않습니다. 허용 범위: %1</translation>
-    </message>
 </context>
 <context>
     <name>CodeEditTextBox</name>

@@ -283,10 +283,6 @@
         <translation>%1: %2
 請修正該值後再按確定。按取消則不會變更任何內容。</translation>
     </message>
-    <message>
-        <source>이 값은 저장되지 않습니다. 허용 범위: %1</source>
-        <translation>這個值不會儲存。允許的範圍: %1</translation>
-    </message>
 </context>
 <context>
     <name>CodeEditTextBox</name>

@@ -887,7 +887,7 @@ QString CodeEditDialog::StoreRefusal() const
         numbers.insert(numbers.end(), std::begin(g.box), std::end(g.box));
     for (CodeEditTextBox *box : numbers)
         if (box->isModified() && !box->AcceptsText())
-            return refuse(box, QCoreApplication::translate("CodeEditDialog", "이 값은 저장되지 않습니다. 허용 범위: %1").arg(box->RangeText()));
+            return refuse(box, box->DroppedText());
     for (const VarListGroup &g : m_varLists) {
         if (!g.box[0]->IsModified() && !g.box[1]->IsModified())
             continue;

@@ -352,9 +352,13 @@ bool CodeEditTextBox::CommitValue()
     return m_scenario->WriteU32AtCursor(uint32_t(int32_t(v)));
 }
 
+QString CodeEditTextBox::DroppedText() const
+{
+    return tr("이 값은 저장되지 않습니다. 허용 범위: %1").arg(RangeText());
+}
+
 void CodeEditTextBox::Revalidate()
 {
-    const bool ok = AcceptsText();
-    SetInvalidMark(this, ok ? QString() : tr("이 값은 저장되지 않습니다. 허용 범위: %1").arg(RangeText()));
+    SetInvalidMark(this, AcceptsText() ? QString() : DroppedText());
 }
 

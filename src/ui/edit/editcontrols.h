@@ -170,8 +170,9 @@ public:
     // The text is one the box would store (what the red mark says).
     bool AcceptsText() const { return Accepts(ParseText()); }
     bool CommitValue();
-    // The accepted values in words, for the mark of a dropped value.
+    // The accepted values in words, and the mark of a value that is dropped.
     QString RangeText() const { return NumberRangeText(m_range); }
+    QString DroppedText() const;
     void Revalidate();
 
 private:
