@@ -316,9 +316,49 @@ TEST_F(ExportCommand, UnrepresentableCharacterExitsWithoutAFile)
     EXPECT_EQ(Run({QStringLiteral("export"), in, out, QStringLiteral("--encoding"), QStringLiteral("ISO-8859-1")},
                   &err),
               1);
-    EXPECT_FALSE(err.isEmpty());
+    // The line and the character: the third line is "\t\t2:내부정보".
+    EXPECT_TRUE(QString::fromUtf8(err).contains(QStringLiteral("3번째 줄의 문자 내 (U+B0B4)은(는) ISO-8859-1(으)로 쓸 수 없음")))
+        << err.toStdString();
     EXPECT_FALSE(QFile::exists(out));
     EXPECT_EQ(Run({QStringLiteral("export"), in}), 2);
+}
+
+// In the game's own code pages the program's words are written in the
+// language of that code page: a character level, whose source word is a
+// character neither code page has, is "급" in 949 and "級" in 950; the rest
+// of the line as in the other listings.
+TEST_F(ExportCommand, TheGamesCodePagesTakeTheProgramsWords)
+{
+    int code = -1, param = -1;
+    for (int c = 0; c < CODE_COUNT && code < 0; ++c)
+        for (int p = 0; p < CodeParamCount(c); ++p)
+            if (CodeParamKind(c, p) == 62) {
+                code = c;
+                param = p;
+                break;
+            }
+    ASSERT_GE(code, 0);
+    Scenario scratch;
+    const int r = scratch.AppendNewCode(code, 2);
+    ASSERT_TRUE(scratch.WriteParamU16(r, param, 2));
+    const QString in = WriteScenario(QStringLiteral("lv.eex"),
+                                     File({Scene({SingleSection(Code(uint16_t(code), scratch.GetRecord(r).params) + Code(0))})}));
+    struct Case {
+        const char *encoding;
+        QByteArray level;   // "+2" and the word, in that code page
+    };
+    const Case cases[] = {
+        {"windows-949", QByteArray::fromHex("2b32b1de")},   // +2급
+        {"windows-950", QByteArray::fromHex("2b32afc5")},   // +2級
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.encoding);
+        const QString out = Path(QStringLiteral("lv.txt"));
+        QByteArray err;
+        ASSERT_EQ(Run({QStringLiteral("export"), in, out, QStringLiteral("--encoding"), QString::fromLatin1(c.encoding)}, &err), 0)
+            << err.toStdString();
+        EXPECT_TRUE(ReadAll(out).contains(c.level)) << ReadAll(out).toHex().toStdString();
+    }
 }
 
 } // namespace

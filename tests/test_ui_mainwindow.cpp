@@ -645,16 +645,37 @@ TEST_F(Frame, ExportWritesTheListingAndReportsFailure)
     EXPECT_EQ(ReadAll(Path(QStringLiteral("listing949.txt"))),
               QByteArray::fromHex("5363656e650d0a0953656374696f6e0d0a0909323ab3bbbacec1a4bab8200d0a0909303abbe7b0c7b0e1bcd3"
                                   "0d0a090909303abbe7b0c7b0e1bcd30d0a"));
-    // Code page 950 has no Hangul: the export says so and writes nothing.
-    SetFileDialogHook([this](const FileDialogSeen &s) {
+    // Code page 950 has no Hangul: the program's words are written in
+    // Traditional Chinese there ("2:內部情報", "0:事件結束").
+    QString target = Path(QStringLiteral("listing950.txt"));
+    SetFileDialogHook([&target](const FileDialogSeen &s) {
         if (s.choice)
             *s.choice = 2;
-        return QStringList{Path(QStringLiteral("listing950.txt"))};
+        return QStringList{target};
+    });
+    Trigger(ID_FILE_EXPORT_TEXT);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("listing950.txt"))),
+              QByteArray::fromHex("5363656e650d0a0953656374696f6e0d0a0909323a" "a4bab3a1b1a1b3f8" "200d0a0909303a"
+                                  "a8c6a5f3b5b2a7f4" "0d0a090909303a" "a8c6a5f3b5b2a7f4" "0d0a"));
+    // A scenario's own Hangul text cannot go there: the export names the
+    // line and the character, and writes nothing.
+    target = Path(QStringLiteral("hangul950.txt"));
+    AnswerDialogsFromChosen();
+    ASSERT_NE(Open(Write(QStringLiteral("hangul.eex"),
+                         File({Scene({SingleSection(Code(20, PStr(QByteArray::fromHex("c7d1"))) + Code(0))})}))),   // 한
+              nullptr);
+    SetFileDialogHook([&target](const FileDialogSeen &s) {
+        if (s.choice)
+            *s.choice = 2;
+        return QStringList{target};
     });
     Trigger(ID_FILE_EXPORT_TEXT);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes.back().icon, QMessageBox::Critical);
-    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("listing950.txt"))));
+    EXPECT_TRUE(boxes.back().text.contains(QStringLiteral("5번째 줄의 문자 한 (U+D55C)은(는) windows-950(으)로 쓸 수 없음")))
+        << boxes.back().text.toStdString();
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("hangul950.txt"))));
     boxes.clear();
     AnswerDialogsFromChosen();
 

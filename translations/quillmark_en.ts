@@ -1210,6 +1210,18 @@ The text scenario could not be read: %2</translation>
         <source>%1: 값 %2은(는) 목록에 없음</source>
         <translation>%1: the value %2 is not in the list</translation>
     </message>
+    <message>
+        <source>시스템의 인코딩</source>
+        <translation>the system&apos;s encoding</translation>
+    </message>
+    <message>
+        <source>%1번째 줄의 문자 %2 (U+%3)은(는) %4(으)로 쓸 수 없음</source>
+        <translation>line %1: the character %2 (U+%3) cannot be written in %4</translation>
+    </message>
+    <message>
+        <source>목록에 %1(으)로 쓸 수 없는 문자가 있음</source>
+        <translation>the listing has characters that %1 cannot represent</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>

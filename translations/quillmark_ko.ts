@@ -1210,6 +1210,18 @@
         <source>%1: 값 %2은(는) 목록에 없음</source>
         <translation>%1: 값 %2은(는) 목록에 없음</translation>
     </message>
+    <message>
+        <source>시스템의 인코딩</source>
+        <translation>시스템의 인코딩</translation>
+    </message>
+    <message>
+        <source>%1번째 줄의 문자 %2 (U+%3)은(는) %4(으)로 쓸 수 없음</source>
+        <translation>%1번째 줄의 문자 %2 (U+%3)은(는) %4(으)로 쓸 수 없음</translation>
+    </message>
+    <message>
+        <source>목록에 %1(으)로 쓸 수 없는 문자가 있음</source>
+        <translation>목록에 %1(으)로 쓸 수 없는 문자가 있음</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>

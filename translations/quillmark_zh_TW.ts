@@ -1210,6 +1210,18 @@
         <source>%1: 값 %2은(는) 목록에 없음</source>
         <translation>%1: 值 %2 不在清單中</translation>
     </message>
+    <message>
+        <source>시스템의 인코딩</source>
+        <translation>系統的編碼</translation>
+    </message>
+    <message>
+        <source>%1번째 줄의 문자 %2 (U+%3)은(는) %4(으)로 쓸 수 없음</source>
+        <translation>第 %1 行的字元 %2 (U+%3) 無法以 %4 寫入</translation>
+    </message>
+    <message>
+        <source>목록에 %1(으)로 쓸 수 없는 문자가 있음</source>
+        <translation>清單中有無法以 %1 寫入的字元</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>

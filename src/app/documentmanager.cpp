@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include <QApplication>
@@ -11,15 +12,18 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QTranslator>
 
 #include "documentframe.h"
 #include "filedialogs.h"
+#include "language.h"
 #include "messages.h"
 #include "paramwarnings.h"
 #include "recentfilelist.h"
 #include "recoverydialog.h"
 #include "scenariodocument.h"
 #include "scenarioview.h"
+#include "shownwords.h"
 #include "textexport.h"
 #include "textformformat.h"
 
@@ -533,7 +537,13 @@ void DocumentManager::ExportText(DocumentFrame *child)
     if (path.isEmpty())
         return;
     const QString encoding = encodings[std::clamp(chosen, 0, int(std::size(encodings)) - 1)].name;
-    const ExportOutcome out = ::ExportText(*m_game, doc->Tree(), doc->GetScenario(), path, encoding);
+    // In a game's code page the program's words are those of its language.
+    const std::unique_ptr<QTranslator> language = Language::TranslationForEncoding(encoding);
+    std::optional<WordBook> words;
+    if (language)
+        words.emplace(*language);
+    const ExportOutcome out =
+        ::ExportText(*m_game, doc->Tree(), doc->GetScenario(), path, encoding, words ? &*words : nullptr);
     emit documentStateChanged();
     if (!out.ok)
         ShowMessage(Window(), QMessageBox::Critical,

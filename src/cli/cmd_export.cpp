@@ -1,12 +1,18 @@
 // export: the text listing of a scenario, as the editor's export writes it.
 
+#include <memory>
+#include <optional>
+
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTranslator>
 
 #include "cliconfig.h"
 #include "commands.h"
 #include "gamedata.h"
+#include "language.h"
 #include "scenariodocument.h"
+#include "shownwords.h"
 #include "textexport.h"
 
 int CmdExport(CliContext &ctx, const QStringList &args)
@@ -45,7 +51,12 @@ int CmdExport(CliContext &ctx, const QStringList &args)
     }
     // The listing of a file as opened is its records in file order, the
     // order the editor's tree would show them in: no tree is needed.
-    const ExportOutcome result = WriteListing(ctx.game, scn, out, encoding);
+    // In a game's code page the program's words are those of its language.
+    const std::unique_ptr<QTranslator> language = Language::TranslationForEncoding(encoding);
+    std::optional<WordBook> words;
+    if (language)
+        words.emplace(*language);
+    const ExportOutcome result = WriteListing(ctx.game, scn, out, encoding, -1, words ? &*words : nullptr);
     if (!result.ok) {
         ctx.err << out << ": " << result.message << "\n";
         return EXIT_FAILED;

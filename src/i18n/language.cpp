@@ -151,6 +151,20 @@ QString Current()
     return Now().code;
 }
 
+std::unique_ptr<QTranslator> TranslationForEncoding(const QString &encoding)
+{
+    const QString e = encoding.toLower();
+    const QString code = e.contains(QLatin1String("949")) || e == QLatin1String("euc-kr") ? QStringLiteral("ko")
+                         : e.contains(QLatin1String("950")) || e == QLatin1String("big5") ? QStringLiteral("zh_TW")
+                                                                                           : QString();
+    if (code.isEmpty())
+        return nullptr;
+    auto t = std::make_unique<QTranslator>();
+    if (!t->load(QStringLiteral(":/i18n/quillmark_%1.qm").arg(code)))
+        return nullptr;
+    return t;
+}
+
 SourceTexts::SourceTexts() : m_was(Current())
 {
     if (!m_was.isEmpty())

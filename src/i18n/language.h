@@ -3,11 +3,14 @@
 // (English, Korean, Traditional Chinese) or the untranslated source texts,
 // chosen by the system's languages or by the user (kept in the settings).
 
+#include <memory>
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
 class QSettings;
+class QTranslator;
 
 namespace Language {
 
@@ -39,6 +42,13 @@ void Save(QSettings *settings, const QString &choice);
 bool Apply(const QString &code);
 // The translation in use; empty for the source texts.
 QString Current();
+
+// The program's translation for the language whose texts an encoding is
+// made for (Korean for code page 949, Traditional Chinese for 950), to write
+// the program's own words of a listing in characters that encoding has; null
+// for any other encoding (the source texts then fit, or the listing says
+// which character does not).
+std::unique_ptr<QTranslator> TranslationForEncoding(const QString &encoding);
 
 // While it lives, the texts are the source texts (what is data, such as a
 // listing, is written the same in every language); the translation in use

@@ -22,8 +22,8 @@ constexpr uint32_t CODE_ENEMY_SETUP = 71;
 class LineBuilder : public TextOut
 {
 public:
-    LineBuilder(std::u16string &buffer, Wording wording, const GameData &game)
-        : TextOut(buffer, wording), m_game(game)
+    LineBuilder(std::u16string &buffer, Wording wording, const GameData &game, const WordBook *book = nullptr)
+        : TextOut(buffer, wording, book), m_game(game)
     {
         m_b.clear();
     }
@@ -201,9 +201,9 @@ bool AppendCodeLineText(const GameData &game, QString &line, int recordIndex, Sc
 }
 
 void AppendListingLine(const GameData &game, QString &text, QStringView prefix, int recordIndex, Scenario &scenario,
-                       QStringView suffix)
+                       QStringView suffix, const WordBook *book)
 {
-    LineBuilder builder(t_lineBuffer, Wording::Source, game);
+    LineBuilder builder(t_lineBuffer, Wording::Source, game, book);
     builder.Put(prefix);
     PutCodeLine(builder, recordIndex, scenario);
     builder.Put(suffix);

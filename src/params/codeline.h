@@ -17,8 +17,8 @@ QString CodeLineText(const GameData &game, int recordIndex, Scenario &scenario, 
 // The same appended to line, for callers that build many lines in one
 // buffer; false (nothing appended) where CodeLineText gives a null string.
 bool AppendCodeLineText(const GameData &game, QString &line, int recordIndex, Scenario &scenario, Wording wording);
-// A listing's line: prefix, the record's line text in the source texts (none
-// where CodeLineText gives a null string) and suffix, appended to text in one
-// piece.
+// A listing's line: prefix, the record's line text in the source texts (or
+// the words of book, when given; none where CodeLineText gives a null string)
+// and suffix, appended to text in one piece.
 void AppendListingLine(const GameData &game, QString &text, QStringView prefix, int recordIndex, Scenario &scenario,
-                       QStringView suffix);
+                       QStringView suffix, const WordBook *book = nullptr);

@@ -21,12 +21,15 @@ struct GameData;
 class TextOut
 {
 public:
-    TextOut(std::u16string &buffer, Wording wording) : m_b(buffer), m_wording(wording) {}
+    TextOut(std::u16string &buffer, Wording wording, const WordBook *book = nullptr)
+        : m_b(buffer), m_wording(wording), m_book(book)
+    {
+    }
 
     void Put(char16_t c) { m_b.push_back(c); }
     // A word of the game's vocabulary (a literal marked with SHOWN_WORD), in
-    // the wording of this text.
-    void PutWord(const char16_t *word) { Put(WordIn(m_wording, word)); }
+    // the wording of this text, or from its book when it has one.
+    void PutWord(const char16_t *word) { Put(m_book ? m_book->Word(word) : WordIn(m_wording, word)); }
     void Put(const char16_t *s) { m_b.append(s); }
     void Put(QStringView s) { m_b.append(reinterpret_cast<const char16_t *>(s.data()), size_t(s.size())); }
     // Decimal, at least width characters with zeros after the sign, as
@@ -36,6 +39,7 @@ public:
 protected:
     std::u16string &m_b;
     Wording m_wording;
+    const WordBook *m_book;
 };
 
 // Text of a stored value, as the window shows it. paramIndex and code are -1

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include <QTranslator>
 
 #include "codetable.h"
 
@@ -44,6 +45,17 @@ private:
 };
 
 } // namespace
+
+const char16_t *WordBook::Word(const char16_t *word) const
+{
+    auto it = m_words.find(word);
+    if (it == m_words.end()) {
+        const QByteArray source = QString::fromUtf16(word).toUtf8();
+        const QString t = m_translator.translate("Words", source.constData());
+        it = m_words.emplace(word, t.isEmpty() ? std::u16string() : t.toStdU16String()).first;
+    }
+    return it->second.empty() ? word : it->second.c_str();
+}
 
 const char16_t *ShownWord(const char16_t *word)
 {

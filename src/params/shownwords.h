@@ -5,6 +5,8 @@
 // keep the source texts, which are data.
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include <QString>
 
@@ -19,6 +21,23 @@ inline const char16_t *WordIn(Wording wording, const char16_t *word)
 {
     return wording == Wording::Shown ? ShownWord(word) : word;
 }
+
+class QTranslator;
+
+// The vocabulary of one translation, whatever the window's language: a
+// listing written in a code page that its source words do not fit takes the
+// words of the language of that code page. Each word is looked up once, by
+// its address (a marked literal); a word without a translation is itself.
+class WordBook
+{
+public:
+    explicit WordBook(const QTranslator &translator) : m_translator(translator) {}
+    const char16_t *Word(const char16_t *word) const;
+
+private:
+    const QTranslator &m_translator;
+    mutable std::unordered_map<const char16_t *, std::u16string> m_words;
+};
 
 // A code's name ("Scene"/"Section" for the pseudo-codes) in the wording asked
 // for; a null QString where there is no name.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QStringEncoder>
 
 #include "codeline.h"
+#include "shownwords.h"
 #include "scenario.h"
 #include "scenariotree.h"
 #include "platform.h"
@@ -16,8 +18,8 @@ namespace {
 class ListingLines
 {
 public:
-    ListingLines(const GameData &game, Scenario &scn, int count)
-        : m_game(game), m_scn(scn), m_count(count < 0 ? scn.GetCount() : std::min(count, scn.GetCount()))
+    ListingLines(const GameData &game, Scenario &scn, int count, const WordBook *book = nullptr)
+        : m_game(game), m_scn(scn), m_count(count < 0 ? scn.GetCount() : std::min(count, scn.GetCount())), m_book(book)
     {
     }
 
@@ -38,13 +40,14 @@ public:
         uint32_t left = m_indent;
         for (; left > 64; left -= 64)
             text.append(tabs);
-        AppendListingLine(m_game, text, QStringView(tabs).first(qsizetype(left)), j, m_scn, u"\r\n");
+        AppendListingLine(m_game, text, QStringView(tabs).first(qsizetype(left)), j, m_scn, u"\r\n", m_book);
     }
 
 private:
     const GameData &m_game;
     Scenario &m_scn;
     const int m_count;
+    const WordBook *m_book;
     uint32_t m_indent = 0;
 };
 
@@ -80,7 +83,42 @@ QString ListingText(const GameData &game, Scenario &scn, int count)
     return text;
 }
 
-ExportOutcome WriteListing(const GameData &game, Scenario &scn, const QString &path, const QString &encoding, int count)
+namespace {
+
+// Where a piece of a listing first has a character the encoding cannot
+// write, and which one. lineBefore: the lines written before the piece.
+QString UnwritableAt(const QString &piece, int64_t lineBefore, const QString &encoding)
+{
+    const QString name = encoding.isEmpty() ? QCoreApplication::translate("Core", "시스템의 인코딩") : encoding;
+    int64_t line = lineBefore + 1;
+    for (qsizetype i = 0; i < piece.size();) {
+        const qsizetype n = piece.at(i).isHighSurrogate() && i + 1 < piece.size() ? 2 : 1;
+        const QStringView c = QStringView(piece).sliced(i, n);
+        if (c.front() == u'\n') {
+            ++line;
+        } else {
+            // A converter of its own for each: one that failed keeps failing.
+            QStringEncoder probe = encoding.isEmpty() ? QStringEncoder(QStringConverter::System)
+                                                      : QStringEncoder(encoding.toUtf8().constData());
+            const QByteArray bytes = probe.encode(c);   // the result is made when it is converted
+            if (probe.hasError())
+                return QCoreApplication::translate("Core", "%1번째 줄의 문자 %2 (U+%3)은(는) %4(으)로 쓸 수 없음")
+                    .arg(line)
+                    .arg(c.toString())
+                    .arg(QString::number(n == 2 ? QChar::surrogateToUcs4(c[0], c[1]) : c[0].unicode(), 16)
+                             .toUpper()
+                             .rightJustified(4, u'0'))
+                    .arg(name);
+        }
+        i += n;
+    }
+    return QCoreApplication::translate("Core", "목록에 %1(으)로 쓸 수 없는 문자가 있음").arg(name);
+}
+
+} // namespace
+
+ExportOutcome WriteListing(const GameData &game, Scenario &scn, const QString &path, const QString &encoding, int count,
+                           const WordBook *words)
 {
     ExportOutcome out;
     QStringEncoder encoder = encoding.isEmpty() ? QStringEncoder(QStringConverter::System)
@@ -98,18 +136,19 @@ ExportOutcome WriteListing(const GameData &game, Scenario &scn, const QString &p
         QString text;
         text.reserve(PIECE + 4096);
         QByteArray bytes;
-        ListingLines lines(game, scn, count);
+        ListingLines lines(game, scn, count, words);
+        int64_t written = 0;   // lines handed on
         const auto flush = [&]() {
             const qsizetype room = encoder.requiredSpace(text.size());
             if (bytes.size() < room)
                 bytes.resize(room);
             char *end = encoder.appendToBuffer(bytes.data(), text);
-            text.resize(0);
             if (encoder.hasError()) {
-                why = QStringLiteral("the listing has characters that %1 cannot represent")
-                          .arg(encoding.isEmpty() ? QStringLiteral("the locale's encoding") : encoding);
+                why = UnwritableAt(text, written, encoding);
                 return false;
             }
+            written += text.count(u'\n');
+            text.resize(0);
             return sink.Put(bytes.constData(), qsizetype(end - bytes.constData()));
         };
         for (int j = 0; j < lines.Count(); ++j) {
@@ -123,7 +162,8 @@ ExportOutcome WriteListing(const GameData &game, Scenario &scn, const QString &p
     return out;
 }
 
-ExportOutcome ExportText(const GameData &game, ScenarioTree &tree, Scenario &scn, const QString &path, const QString &encoding)
+ExportOutcome ExportText(const GameData &game, ScenarioTree &tree, Scenario &scn, const QString &path, const QString &encoding,
+                         const WordBook *words)
 {
     if (!ReorderToTree(tree, scn)) {
         ExportOutcome out;
@@ -132,7 +172,7 @@ ExportOutcome ExportText(const GameData &game, ScenarioTree &tree, Scenario &scn
     }
     // Records kept for undo follow the shown ones; they are not part of the listing.
     const int shown = tree.Root() == NO_ITEM ? -1 : tree.ItemCount() - 1;
-    ExportOutcome out = WriteListing(game, scn, path, encoding, shown);
+    ExportOutcome out = WriteListing(game, scn, path, encoding, shown, words);
     out.renumbered = true;
     return out;
 }

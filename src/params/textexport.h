@@ -10,6 +10,7 @@
 #include "scenariotree.h"
 
 class Scenario;
+class WordBook;
 struct GameData;
 
 struct ExportOutcome {
@@ -29,13 +30,15 @@ QString ListingText(const GameData &game, Scenario &scn, int count = -1);
 QString ItemsListing(const GameData &game, const ScenarioTree &tree, Scenario &scn, const std::vector<TreeItem> &items);
 
 // Writes ListingText(scn) to path in the named encoding (the locale's when
-// encoding is empty). A character the encoding cannot represent fails the
-// export before anything is written; the file is replaced atomically, so a
-// failed export leaves no partial file and an existing file as it was.
+// encoding is empty), the program's words from words when given (the
+// language of that encoding: Language::TranslationForEncoding). A character
+// the encoding cannot represent fails the export, the message naming its
+// line and the character; the file is replaced atomically, so a failed
+// export leaves no partial file and an existing file as it was.
 ExportOutcome WriteListing(const GameData &game, Scenario &scn, const QString &path, const QString &encoding = {},
-                           int count = -1);
+                           int count = -1, const WordBook *words = nullptr);
 
 // The export command: brings the records into tree order exactly as a save
 // does, then writes the listing of the records the tree shows.
 ExportOutcome ExportText(const GameData &game, ScenarioTree &tree, Scenario &scn, const QString &path,
-                         const QString &encoding = {});
+                         const QString &encoding = {}, const WordBook *words = nullptr);
