@@ -20,6 +20,7 @@
 #include "scenariobuilder.h"
 #include "scenariomodel.h"
 #include "treecommands.h"
+#include "treerules.h"
 #include "uiapp.h"
 
 using namespace qmtest;
@@ -155,6 +156,66 @@ TEST_F(ViewDialogs, TheDialogEditsACopyUntilOk)
     EXPECT_EQ(doc.History().Count(), steps + 1);
     doc.History().Undo();
     EXPECT_EQ(doc.GetScenario().RecordAt(t.GetRecordIndex(six)).params, original);
+}
+
+// A jump's target box takes the record of a code the tree shows and refuses
+// the rest with the save's own reasons: no such record, a scene or section.
+TEST_F(ViewDialogs, AJumpsTargetBoxRefusesWhatTheSaveWouldRefuse)
+{
+    ScenarioDocument doc;
+    doc.OnNewDocument();
+    const ScenarioTree &t = doc.Tree();
+    const TreeItem section = t.Child(t.Child(t.Root(), 0), 0);
+    const TreeItem blockEnd = t.Child(t.Child(section, 1), 0);
+    const TreeItem jump = TreeCommands(doc).Insert(blockEnd, int(CODE_JUMP)).item;
+    ASSERT_NE(jump, NO_ITEM);
+    const int info = t.GetRecordIndex(t.Child(section, 0));   // the code 2
+    const int scene = t.GetRecordIndex(t.Child(t.Root(), 0));
+    ASSERT_TRUE(TreeCommands(doc).ReplaceParams(jump, qmtest::P32(uint32_t(info))).item != NO_ITEM);
+    ScenarioView view(&doc, game);
+    view.SelectItem(jump);
+    struct Case {
+        QString typed;
+        QString reason;   // empty: taken
+    };
+    const Case cases[] = {
+        {QStringLiteral("9999"), TreeRuleText(TreeRule::InvalidJump)},
+        {QStringLiteral("-3"), TreeRuleText(TreeRule::InvalidJump)},
+        {QString::number(scene), TreeRuleText(TreeRule::JumpToSceneOrSection)},
+        {QString::number(t.GetRecordIndex(blockEnd)), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        m_boxes.clear();
+        bool stayedOpen = false;
+        QTimer::singleShot(0, [&] {
+            CodeEditDialog &dlg = view.EditDialog();
+            CodeEditTextBox *box = dlg.Numbers().at(0).box;
+            EXPECT_FALSE(HasInvalidMark(box));   // the stored target is a code
+            box->selectAll();
+            QTest::keyClicks(box, c.typed);
+            EXPECT_EQ(HasInvalidMark(box), !c.reason.isEmpty());
+            if (!c.reason.isEmpty())
+                EXPECT_TRUE(box->toolTip().contains(c.reason)) << box->toolTip().toStdString();
+            dlg.accept();
+            stayedOpen = dlg.isVisible();
+            if (stayedOpen)
+                dlg.reject();
+        });
+        view.OnCommand(ID_EDIT_EDIT);
+        int32_t target = -1;
+        ASSERT_TRUE(doc.GetScenario().GetJumpTarget(t.GetRecordIndex(jump), target));
+        if (c.reason.isEmpty()) {
+            EXPECT_FALSE(stayedOpen);
+            EXPECT_EQ(target, t.GetRecordIndex(blockEnd));
+            doc.History().Undo();
+        } else {
+            EXPECT_TRUE(stayedOpen);
+            ASSERT_EQ(m_boxes.size(), 1u);
+            EXPECT_TRUE(m_boxes[0].text.contains(c.reason)) << m_boxes[0].text.toStdString();
+            EXPECT_EQ(target, info);
+        }
+    }
 }
 
 TEST_F(ViewDialogs, EditIsOneStepThatUndoAndRedoReplayByteForByte)

@@ -294,6 +294,14 @@ Correct that value and press OK again. Cancel changes nothing.</translation>
         <source>이 값은 저장되지 않습니다. 허용 범위: %1</source>
         <translation>This value is not saved. Allowed range: %1</translation>
     </message>
+    <message>
+        <source>저장된 값 %1: %2. 고치지 않으면 그대로 남습니다.</source>
+        <translation>The stored value %1: %2. It stays as it is unless you change it.</translation>
+    </message>
+    <message>
+        <source>이 값은 저장되지 않습니다: %1</source>
+        <translation>This value is not saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>

@@ -294,6 +294,14 @@
         <source>이 값은 저장되지 않습니다. 허용 범위: %1</source>
         <translation>이 값은 저장되지 않습니다. 허용 범위: %1</translation>
     </message>
+    <message>
+        <source>저장된 값 %1: %2. 고치지 않으면 그대로 남습니다.</source>
+        <translation>저장된 값 %1: %2. 고치지 않으면 그대로 남습니다.</translation>
+    </message>
+    <message>
+        <source>이 값은 저장되지 않습니다: %1</source>
+        <translation>이 값은 저장되지 않습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>

@@ -294,6 +294,14 @@
         <source>이 값은 저장되지 않습니다. 허용 범위: %1</source>
         <translation>這個值不會儲存。允許的範圍: %1</translation>
     </message>
+    <message>
+        <source>저장된 값 %1: %2. 고치지 않으면 그대로 남습니다.</source>
+        <translation>儲存的值 %1: %2。除非修改，否則保持原樣。</translation>
+    </message>
+    <message>
+        <source>이 값은 저장되지 않습니다: %1</source>
+        <translation>這個值不會儲存: %1</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>

@@ -390,12 +390,10 @@ void ProblemChecker::CheckRecord(TreeItem item, std::vector<Problem> &out, int &
     m_nodes[size_t(item)].jumpIndexed = true;
     m_nodes[size_t(item)].jumpTarget = target;
     m_jumpsTo[target].insert(item);
-    if (target < 0 || target >= m_scn.GetCount())
-        fail(TreeRule::InvalidJump);
-    else if (const uint32_t tcode = m_scn.CodeAt(target); tcode == CODE_SCENE || tcode == CODE_SECTION)
-        fail(TreeRule::JumpToSceneOrSection);
-    else if (size_t(target) >= m_shown.size() || m_shown[size_t(target)] == 0)
-        fail(TreeRule::InvalidJump);
+    const auto shown = [this](int r) { return size_t(r) < m_shown.size() && m_shown[size_t(r)] != 0; };
+    const uint32_t tcode = target >= 0 && target < m_scn.GetCount() ? m_scn.CodeAt(target) : 0;
+    if (const auto rule = JumpTargetRule(m_scn, target, shown))
+        fail(*rule);
     else if (const auto f = m_foreign.find(item); f != m_foreign.end() && f->second.target == target) {
         const auto code = [](uint32_t c) {
             const char16_t *name = GetCodeName(c);

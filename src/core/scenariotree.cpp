@@ -540,18 +540,13 @@ ScenarioTree::JumpFault ScenarioTree::ValidateJumps(Scenario &scn) const
 ScenarioTree::JumpFault ScenarioTree::CheckJumpTargets(Scenario &scn, std::span<const TreeItem> jumps,
                                                      const std::vector<bool> &shown) const
 {
-    const QString invalid = TreeRuleText(TreeRule::InvalidJump);
-    const int count = scn.GetCount();
     for (const TreeItem it : jumps) {
         const int i = m_nodes[size_t(it)].record;
         int32_t target = -1;
-        if (!scn.GetJumpTarget(i, target) || target < 0 || target >= count)
-            return {it, invalid};
-        const int64_t tcode = scn.GetCode(target);
-        if (tcode == int64_t(CODE_SCENE) || tcode == int64_t(CODE_SECTION))
-            return {it, TreeRuleText(TreeRule::JumpToSceneOrSection)};
-        if (!shown[size_t(target)])
-            return {it, invalid};
+        if (!scn.GetJumpTarget(i, target))
+            return {it, TreeRuleText(TreeRule::InvalidJump)};
+        if (const auto rule = JumpTargetRule(scn, target, [&shown](int r) { return bool(shown[size_t(r)]); }))
+            return {it, TreeRuleText(*rule)};
     }
     return {};
 }

@@ -5,12 +5,14 @@
 // rule is written once.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include <QString>
 
 #include "codetable.h"
+#include "scenario.h"
 #include "scenariotree.h"
 
 enum class TreeRule {
@@ -45,6 +47,23 @@ struct RuleBreak {
     TreeRule rule = TreeRule::NoRecord;
     bool Broken() const { return item != NO_ITEM; }
 };
+
+// The rule a jump to record target breaks, if any: no such record, or one
+// the tree does not show (shown(record) says), is an invalid jump; a scene or
+// a section cannot be jumped to. The save, the problems list and the code
+// edit dialog's target box all ask this.
+template <class Shown>
+std::optional<TreeRule> JumpTargetRule(const Scenario &scn, int64_t target, Shown shown)
+{
+    if (target < 0 || target >= scn.GetCount())
+        return TreeRule::InvalidJump;
+    const int64_t code = scn.GetCode(int(target));
+    if (code == int64_t(CODE_SCENE) || code == int64_t(CODE_SECTION))
+        return TreeRule::JumpToSceneOrSection;
+    if (!shown(int(target)))
+        return TreeRule::InvalidJump;
+    return std::nullopt;
+}
 
 // What a walk tells its visitor, in the order the loader reads the codes:
 //   bool Code(TreeItem item)       each code, before its rules are looked at;

@@ -223,6 +223,8 @@ void CodeEditDialog::AddNumberGroup(int p, const QString &label)
         box->SetValue(v);
     }
     box->SetRange(range);
+    if (m_code == int(CODE_JUMP) && p == 0)
+        box->SetCheck(m_jumpCheck);
     const QString text = ParamLabel(label, p);
     QLabel *l = AlignedDialog::AddLabel(text);
     const int lastX = Layout().m_lastX;

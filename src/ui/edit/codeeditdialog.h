@@ -7,6 +7,7 @@
 // there into the document through one command. The document's record is
 // never written here, so Cancel has nothing to put back.
 
+#include <functional>
 #include <vector>
 
 #include <QByteArray>
@@ -35,6 +36,9 @@ public:
     // into the dialog's copy (a null scn or a record it lacks: the empty
     // dialog). Code choice mode: a code number is chosen.
     void SetRecord(const Scenario *scn, int record);
+    // What a jump's target box refuses, with the reason (none: any number of
+    // its range): the scenario the record belongs to knows its codes.
+    void SetJumpTargetCheck(std::function<QString(int64_t)> check) { m_jumpCheck = std::move(check); }
     void SetCodeChoice();
     // After OK. Edit mode: whether the parameters changed, and their bytes
     // now. Code choice mode: the code chosen (kept as the next preselection).
@@ -102,6 +106,7 @@ protected:
 
 private:
     const GameData &m_game;
+    std::function<QString(int64_t)> m_jumpCheck;
     Scenario m_copy;                  // the record being edited, alone
     Scenario *m_scenario = nullptr;   // &m_copy in edit mode, else null
     int m_code = -1;                  // the record's code, or CODE_CHOICE

@@ -307,10 +307,12 @@ void CodeEditTextBox::ShowValue()
         setText(QString::number(v));
     setModified(false);
     // A stored value the box does not take: shown as it is, and why.
-    SetInvalidMark(this, Accepts(v) ? QString()
-                                    : tr("저장된 값 %1은(는) 이 칸이 받는 값(%2)이 아닙니다. 고치지 않으면 그대로 남습니다.")
-                                          .arg(v)
-                                          .arg(RangeText()));
+    QString why;
+    if (!m_range.Takes(v))
+        why = tr("저장된 값 %1은(는) 이 칸이 받는 값(%2)이 아닙니다. 고치지 않으면 그대로 남습니다.").arg(v).arg(RangeText());
+    else if (const QString refused = m_check ? m_check(v) : QString(); !refused.isEmpty())
+        why = tr("저장된 값 %1: %2. 고치지 않으면 그대로 남습니다.").arg(v).arg(refused);
+    SetInvalidMark(this, why);
     m_created = true;
 }
 
@@ -354,6 +356,10 @@ bool CodeEditTextBox::CommitValue()
 
 QString CodeEditTextBox::DroppedText() const
 {
+    const int64_t v = ParseText();
+    if (m_range.Takes(v) && m_check)
+        if (const QString refused = m_check(v); !refused.isEmpty())
+            return tr("이 값은 저장되지 않습니다: %1").arg(refused);
     return tr("이 값은 저장되지 않습니다. 허용 범위: %1").arg(RangeText());
 }
 

@@ -159,6 +159,9 @@ public:
     void SetValue(int value) { m_value = value; }
     const NumberRange &Range() const { return m_range; }
     void SetRange(const NumberRange &range);
+    // A further rule for the values of the range: the reason a value is
+    // refused, or nothing (a jump's target must be a code the tree shows).
+    void SetCheck(std::function<QString(int64_t)> check) { m_check = std::move(check); }
 
     void Load() { ShowValue(); }
     void ShowValue();
@@ -166,7 +169,7 @@ public:
     // it reads as, never wrapped (a number past 32 bits stays too big to
     // accept; a lone minus sign is no number and taken by no range).
     int64_t ParseText() const;
-    bool Accepts(int64_t v) const { return m_range.Takes(v); }
+    bool Accepts(int64_t v) const { return m_range.Takes(v) && (!m_check || m_check(v).isEmpty()); }
     // The text is one the box would store (what the red mark says).
     bool AcceptsText() const { return Accepts(ParseText()); }
     bool CommitValue();
@@ -178,5 +181,6 @@ public:
 private:
     int m_value = 0;
     NumberRange m_range{0, 0xFFFF, false, false};
+    std::function<QString(int64_t)> m_check;
 };
 

@@ -29,6 +29,7 @@
 #include "systemclipboard.h"
 #include "textexport.h"
 #include "treecommands.h"
+#include "treerules.h"
 
 namespace {
 
@@ -555,6 +556,13 @@ void ScenarioView::EditSelected()
         return;
     CodeEditDialog &dlg = EditDialog();
     dlg.SetRecord(&m_doc->GetScenario(), m_doc->Tree().GetRecordIndex(sel));
+    // A jump's target: a code this tree shows, as the save wants it.
+    dlg.SetJumpTargetCheck([this](int64_t target) {
+        const ScenarioTree &tree = m_doc->Tree();
+        const auto rule = JumpTargetRule(m_doc->GetScenario(), target,
+                                         [&tree](int r) { return tree.FindItemByRecord(r) != NO_ITEM; });
+        return rule ? TreeRuleText(*rule) : QString();
+    });
     if (dlg.DoModal(this) != QDialog::Accepted || !dlg.Changed())
         return;
     // One undoable step; the line shows the new values.
