@@ -24,6 +24,14 @@
 
 using namespace qmtest;
 
+
+// A problem as a failure message shows it.
+inline void PrintTo(const Problem &p, std::ostream *os)
+{
+    *os << "{item " << p.item << (p.severity == ProblemSeverity::Error ? ", error: " : ", warning: ")
+        << p.message.toStdString() << "}";
+}
+
 namespace {
 
 struct Expected {
@@ -490,19 +498,25 @@ TEST_F(Problems, AJumpPastedFromAnotherDocument)
     ASSERT_FALSE(there.PasteSubtree(other.Tree().FindItemByRecord(4)).Refused());
     const TreeItem pasted = other.Tree().FindItemByRecord(8);
     ASSERT_NE(pasted, NO_ITEM);
-    const QString warning = QStringLiteral("다른 문서에서 붙여 넣은 이동: 그 문서에서는 코드 9 %1(으)로 갔으나 "
-                                           "여기서는 코드 20 %2(으)로 감")
-                                .arg(QString::fromUtf16(GetCodeName(9)), QString::fromUtf16(GetCodeName(20)));
-    const std::vector<Problem> want{{pasted, ProblemSeverity::Warning, warning}};
-    EXPECT_EQ(problems.Problems(), want);
-    EXPECT_EQ(problems.CheckAllAgain(), want);
+    // Both documents and both codes named, the code here with its record,
+    // each code as the tree names it.
+    const auto want = [&] {
+        int32_t to = -1;
+        EXPECT_TRUE(other.GetScenario().GetJumpTarget(other.Tree().GetRecordIndex(pasted), to));
+        return std::vector<Problem>{{pasted, ProblemSeverity::Warning,
+                                     QStringLiteral("s.eex에서 붙여 넣은 이동: 그 문서에서는 9:지연(으)로 갔으나 "
+                                                    "이 문서에서는 명령ID:%1 14:대화(으)로 감")
+                                         .arg(to)}};
+    };
+    EXPECT_EQ(problems.Problems(), want());
+    EXPECT_EQ(problems.CheckAllAgain(), want());
     // The save renumbers every record: the warning stays with the jump.
     ASSERT_TRUE(other.OnSaveDocument(otherPath).ok);
-    EXPECT_EQ(problems.Problems(), want);
+    EXPECT_EQ(problems.Problems(), want());
     other.History().Undo();
     EXPECT_TRUE(problems.Problems().empty());
     other.History().Redo();
-    EXPECT_EQ(problems.Problems(), want);
+    EXPECT_EQ(problems.Problems(), want());
     // Pointed at another code by hand: it jumps where it was meant to.
     const int record = other.Tree().GetRecordIndex(pasted);
     QByteArray p = other.GetScenario().GetRecord(record).params;
@@ -512,6 +526,40 @@ TEST_F(Problems, AJumpPastedFromAnotherDocument)
     ASSERT_FALSE(there.ReplaceParams(pasted, p).Refused());
     EXPECT_TRUE(problems.Problems().empty()) << problems.Problems()[0].message.toStdString();
     }
+
+// A pasted jump whose record number names the same code here says whether
+// that code reads as the one it went to there, instead of naming one code
+// twice as if they differed.
+TEST_F(Problems, APastedJumpToACodeThatReadsTheSame)
+{
+    // Here: 4 jumps to 5; 5 code 20 "x", 6 code 0.
+    const QByteArray x = qmtest::Code(20, PStr("x"));
+    Open(qmtest::Code(118, P32(0)) + x + qmtest::Code(0));
+    struct Case {
+        QByteArray there;   // the other document's record 5 on
+        QString warning;
+    };
+    const Case cases[] = {
+        {x, QStringLiteral("s.eex에서 붙여 넣은 이동: 이 문서의 명령ID:5은(는) 그 문서에서 가던 코드와 같은 내용(14:대화)이지만, "
+                           "같은 곳인지 확인하십시오")},
+        {qmtest::Code(20, PStr("y")),
+         QStringLiteral("s.eex에서 붙여 넣은 이동: 이 문서의 명령ID:5도 14:대화이지만, 인자가 그 문서에서 가던 코드와 다름")},
+    };
+    TreeCommands(doc).Copy(Code(4));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.warning.toStdString());
+        const QString otherPath = dir.filePath(QStringLiteral("other.eex"));
+        // 4 code 9, 5 the case's code, 6 code 0.
+        ASSERT_TRUE(WriteAll(otherPath, File({Scene({SingleSection(qmtest::Code(9, P32(1)) + c.there + qmtest::Code(0))})})));
+        ScenarioDocument other;
+        other.SetClipboard(&doc.Clipboard());
+        ASSERT_TRUE(other.OnOpenDocument(otherPath).opened);
+        ASSERT_FALSE(TreeCommands(other).PasteSubtree(other.Tree().FindItemByRecord(4)).Refused());
+        const TreeItem pasted = other.Tree().FindItemByRecord(7);
+        ASSERT_NE(pasted, NO_ITEM);
+        EXPECT_EQ(other.Problems().Problems(), (std::vector<Problem>{{pasted, ProblemSeverity::Warning, c.warning}}));
+    }
+}
 
 // check --problems: nothing for a file that would save as it is, the load
 // error (and exit 1) for one that does not load.

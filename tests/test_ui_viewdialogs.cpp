@@ -195,8 +195,9 @@ TEST_F(ViewDialogs, AJumpsTargetBoxRefusesWhatTheSaveWouldRefuse)
             box->selectAll();
             QTest::keyClicks(box, c.typed);
             EXPECT_EQ(HasInvalidMark(box), !c.reason.isEmpty());
-            if (!c.reason.isEmpty())
+            if (!c.reason.isEmpty()) {
                 EXPECT_TRUE(box->toolTip().contains(c.reason)) << box->toolTip().toStdString();
+            }
             dlg.accept();
             stayedOpen = dlg.isVisible();
             if (stayedOpen)

@@ -729,14 +729,6 @@ Choose a scenario file (*.eex).</translation>
         <translation>The file could not be read.</translation>
     </message>
     <message>
-        <source>코드 %1 %2</source>
-        <translation>code %1 %2</translation>
-    </message>
-    <message>
-        <source>다른 문서에서 붙여 넣은 이동: 그 문서에서는 %1(으)로 갔으나 여기서는 %2(으)로 감</source>
-        <translation>Jump pasted from another document: it went to %1 there but goes to %2 here</translation>
-    </message>
-    <message>
         <source>如果Scene下只有一个Section，那么这个Section下只能跟Code2와Code0</source>
         <translation>When a Scene has only one Section, that Section may hold only Code2 and Code0</translation>
     </message>
@@ -1229,6 +1221,26 @@ The text scenario could not be read: %2</translation>
     <message>
         <source>목록에 %1(으)로 쓸 수 없는 문자가 있음</source>
         <translation>the listing has characters that %1 cannot represent</translation>
+    </message>
+    <message>
+        <source>다른 문서</source>
+        <translation>another document</translation>
+    </message>
+    <message>
+        <source>%1에서 붙여 넣은 이동: 그 문서에서는 %2(으)로 갔으나 이 문서에서는 명령ID:%3 %4(으)로 감</source>
+        <translation>Jump pasted from %1: there it went to %2, here it goes to command ID %3, %4</translation>
+    </message>
+    <message>
+        <source>%1에서 붙여 넣은 이동: 이 문서의 명령ID:%2도 %3이지만, 그 문서에서 가던 코드와 같은 내용인지는 알 수 없음</source>
+        <translation>Jump pasted from %1: command ID %2 here is a %3 too, but whether it reads as the code it went to there is not known</translation>
+    </message>
+    <message>
+        <source>%1에서 붙여 넣은 이동: 이 문서의 명령ID:%2도 %3이지만, 인자가 그 문서에서 가던 코드와 다름</source>
+        <translation>Jump pasted from %1: command ID %2 here is a %3 too, but its parameters differ from the code it went to there</translation>
+    </message>
+    <message>
+        <source>%1에서 붙여 넣은 이동: 이 문서의 명령ID:%2은(는) 그 문서에서 가던 코드와 같은 내용(%3)이지만, 같은 곳인지 확인하십시오</source>
+        <translation>Jump pasted from %1: command ID %2 here reads as the code it went to there (%3); check that it is the same place</translation>
     </message>
 </context>
 <context>

@@ -729,14 +729,6 @@
         <translation>파일을 읽지 못했습니다.</translation>
     </message>
     <message>
-        <source>코드 %1 %2</source>
-        <translation>코드 %1 %2</translation>
-    </message>
-    <message>
-        <source>다른 문서에서 붙여 넣은 이동: 그 문서에서는 %1(으)로 갔으나 여기서는 %2(으)로 감</source>
-        <translation>다른 문서에서 붙여 넣은 이동: 그 문서에서는 %1(으)로 갔으나 여기서는 %2(으)로 감</translation>
-    </message>
-    <message>
         <source>如果Scene下只有一个Section，那么这个Section下只能跟Code2와Code0</source>
         <translation>Scene에 Section이 하나뿐이면 그 Section에는 Code2와 Code0만 올 수 있음</translation>
     </message>
@@ -1229,6 +1221,26 @@
     <message>
         <source>목록에 %1(으)로 쓸 수 없는 문자가 있음</source>
         <translation>목록에 %1(으)로 쓸 수 없는 문자가 있음</translation>
+    </message>
+    <message>
+        <source>다른 문서</source>
+        <translation>다른 문서</translation>
+    </message>
+    <message>
+        <source>%1에서 붙여 넣은 이동: 그 문서에서는 %2(으)로 갔으나 이 문서에서는 명령ID:%3 %4(으)로 감</source>
+        <translation>%1에서 붙여 넣은 이동: 그 문서에서는 %2(으)로 갔으나 이 문서에서는 명령ID:%3 %4(으)로 감</translation>
+    </message>
+    <message>
+        <source>%1에서 붙여 넣은 이동: 이 문서의 명령ID:%2도 %3이지만, 그 문서에서 가던 코드와 같은 내용인지는 알 수 없음</source>
+        <translation>%1에서 붙여 넣은 이동: 이 문서의 명령ID:%2도 %3이지만, 그 문서에서 가던 코드와 같은 내용인지는 알 수 없음</translation>
+    </message>
+    <message>
+        <source>%1에서 붙여 넣은 이동: 이 문서의 명령ID:%2도 %3이지만, 인자가 그 문서에서 가던 코드와 다름</source>
+        <translation>%1에서 붙여 넣은 이동: 이 문서의 명령ID:%2도 %3이지만, 인자가 그 문서에서 가던 코드와 다름</translation>
+    </message>
+    <message>
+        <source>%1에서 붙여 넣은 이동: 이 문서의 명령ID:%2은(는) 그 문서에서 가던 코드와 같은 내용(%3)이지만, 같은 곳인지 확인하십시오</source>
+        <translation>%1에서 붙여 넣은 이동: 이 문서의 명령ID:%2은(는) 그 문서에서 가던 코드와 같은 내용(%3)이지만, 같은 곳인지 확인하십시오</translation>
     </message>
 </context>
 <context>

@@ -729,14 +729,6 @@
         <translation>無法讀取檔案。</translation>
     </message>
     <message>
-        <source>코드 %1 %2</source>
-        <translation>代碼 %1 %2</translation>
-    </message>
-    <message>
-        <source>다른 문서에서 붙여 넣은 이동: 그 문서에서는 %1(으)로 갔으나 여기서는 %2(으)로 감</source>
-        <translation>從其他文件貼上的跳轉: 在那個文件中跳到 %1, 在這裡跳到 %2</translation>
-    </message>
-    <message>
         <source>如果Scene下只有一个Section，那么这个Section下只能跟Code2와Code0</source>
         <translation>如果Scene下只有一個Section，那麼這個Section下只能跟Code2和Code0</translation>
     </message>
@@ -1229,6 +1221,26 @@
     <message>
         <source>목록에 %1(으)로 쓸 수 없는 문자가 있음</source>
         <translation>清單中有無法以 %1 寫入的字元</translation>
+    </message>
+    <message>
+        <source>다른 문서</source>
+        <translation>另一份文件</translation>
+    </message>
+    <message>
+        <source>%1에서 붙여 넣은 이동: 그 문서에서는 %2(으)로 갔으나 이 문서에서는 명령ID:%3 %4(으)로 감</source>
+        <translation>從 %1 貼上的跳轉: 在那份文件中跳到 %2，在這份文件中跳到命令ID:%3 %4</translation>
+    </message>
+    <message>
+        <source>%1에서 붙여 넣은 이동: 이 문서의 명령ID:%2도 %3이지만, 그 문서에서 가던 코드와 같은 내용인지는 알 수 없음</source>
+        <translation>從 %1 貼上的跳轉: 這份文件的命令ID:%2 也是 %3，但不知道是否與那份文件中跳到的程式碼內容相同</translation>
+    </message>
+    <message>
+        <source>%1에서 붙여 넣은 이동: 이 문서의 명령ID:%2도 %3이지만, 인자가 그 문서에서 가던 코드와 다름</source>
+        <translation>從 %1 貼上的跳轉: 這份文件的命令ID:%2 也是 %3，但參數與那份文件中跳到的程式碼不同</translation>
+    </message>
+    <message>
+        <source>%1에서 붙여 넣은 이동: 이 문서의 명령ID:%2은(는) 그 문서에서 가던 코드와 같은 내용(%3)이지만, 같은 곳인지 확인하십시오</source>
+        <translation>從 %1 貼上的跳轉: 這份文件的命令ID:%2 與那份文件中跳到的程式碼內容相同（%3），請確認是否為同一處</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QString>
 
 #include "scenario.h"
 
@@ -22,26 +23,33 @@ public:
     {
         m_records.clear();
         m_targetCodes.clear();
+        m_targetParams.clear();
         m_inner.clear();
         m_starts.clear();
         m_source = nullptr;
+        m_sourceName.clear();
     }
     // The copy gets bytes of its own: the clipboard outlives the documents.
     // startsItem: the record is the top of a copied item (the records of a
     // copied item follow its top in tree order). targetCode: for a jump, the
     // code it jumped to where it was copied (-1 for none), so that a paste
-    // elsewhere can say what it jumped to. innerTarget: for a jump to one of
+    // elsewhere can say what it jumped to; targetParams: that code's
+    // parameter bytes (empty when unknown), so that it can say whether the
+    // code it finds there reads the same. innerTarget: for a jump to one of
     // the copied records, that record's position in the copy (-1 for none).
-    void Append(const CodeRecord &rec, bool startsItem, int64_t targetCode = -1, int64_t innerTarget = -1)
+    void Append(const CodeRecord &rec, bool startsItem, int64_t targetCode = -1, int64_t innerTarget = -1,
+                const QByteArray &targetParams = {})
     {
         m_records.push_back(rec);
         m_records.back().params.detach();
         m_targetCodes.push_back(targetCode);
+        m_targetParams.push_back(targetParams);
         m_inner.push_back(innerTarget);
         m_starts.push_back(startsItem || m_records.size() == 1);
     }
     const std::vector<CodeRecord> &Records() const { return m_records; }
     int64_t TargetCode(size_t i) const { return i < m_targetCodes.size() ? m_targetCodes[i] : -1; }
+    QByteArray TargetParams(size_t i) const { return i < m_targetParams.size() ? m_targetParams[i] : QByteArray(); }
     int64_t InnerTarget(size_t i) const { return i < m_inner.size() ? m_inner[i] : -1; }
     bool StartsItem(size_t i) const { return i < m_starts.size() && m_starts[i]; }
     // The positions where the copied items start, the first at 0.
@@ -54,7 +62,13 @@ public:
     // to the same codes. A target that was dropped becomes an invalid one,
     // which the jump check before a save reports.
     const void *Source() const { return m_source; }
-    void SetSource(const void *source) { m_source = source; }
+    // name: the source's title, for messages about what came from it.
+    void SetSource(const void *source, const QString &name = {})
+    {
+        m_source = source;
+        m_sourceName = name;
+    }
+    const QString &SourceName() const { return m_sourceName; }
     // The source's records are gone (closed, another file opened): the
     // copies keep their indices as they are, like copies from another file.
     void ForgetSource(const void *source)
@@ -77,7 +91,9 @@ public:
 private:
     std::vector<CodeRecord> m_records;
     std::vector<int64_t> m_targetCodes;
+    std::vector<QByteArray> m_targetParams;
     std::vector<int64_t> m_inner;
     std::vector<char> m_starts;
     const void *m_source = nullptr;
+    QString m_sourceName;
 };

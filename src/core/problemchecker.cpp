@@ -48,13 +48,13 @@ void ProblemChecker::SetWarningRule(WarningRule rule)
     m_all = true;
 }
 
-void ProblemChecker::NoteForeignJump(TreeItem item, uint32_t wasTargetCode)
+void ProblemChecker::NoteForeignJump(TreeItem item, const JumpedTo &was)
 {
     const int r = m_tree.GetRecordIndex(item);
     int32_t target = -1;
     if (r < 0 || r >= m_scn.GetCount() || m_scn.CodeAt(r) != CODE_JUMP || !m_scn.GetJumpTarget(r, target))
         return;
-    m_foreign[item] = {target, wasTargetCode};
+    m_foreign[item] = {target, was};
     if (!m_all)
         m_dirtyItems.insert(item);
 }
@@ -394,15 +394,40 @@ void ProblemChecker::CheckRecord(TreeItem item, std::vector<Problem> &out, int &
     const uint32_t tcode = target >= 0 && target < m_scn.GetCount() ? m_scn.CodeAt(target) : 0;
     if (const auto rule = JumpTargetRule(m_scn, target, shown))
         fail(*rule);
-    else if (const auto f = m_foreign.find(item); f != m_foreign.end() && f->second.target == target) {
-        const auto code = [](uint32_t c) {
-            const char16_t *name = GetCodeName(c);
-            return QCoreApplication::translate("Core", "코드 %1 %2").arg(c).arg(name ? QCoreApplication::translate("Words", QString::fromUtf16(name).toUtf8().constData()) : QString());
-        };
-        out.push_back({item, ProblemSeverity::Warning,
-                       QCoreApplication::translate("Core", "다른 문서에서 붙여 넣은 이동: 그 문서에서는 %1(으)로 갔으나 여기서는 %2(으)로 감")
-                           .arg(code(f->second.wasCode), code(tcode))});
-    }
+    else if (const auto f = m_foreign.find(item); f != m_foreign.end() && f->second.target == target)
+        out.push_back({item, ProblemSeverity::Warning, ForeignJumpText(f->second.was, target, tcode)});
+}
+
+// What a pasted jump's warning says: the document it came from, the code it
+// went to there, and the record and code it goes to here (both codes named
+// as the tree names them), or that the code here reads as the one there.
+QString ProblemChecker::ForeignJumpText(const JumpedTo &was, int target, uint32_t hereCode) const
+{
+    const auto name = [](uint32_t c) {
+        const char16_t *n = GetCodeName(c);
+        return n ? QCoreApplication::translate("Words", QString::fromUtf16(n).toUtf8().constData())
+                 : QString::number(c);
+    };
+    const QString from = was.document.isEmpty() ? QCoreApplication::translate("Core", "다른 문서") : was.document;
+    if (was.code != hereCode)
+        return QCoreApplication::translate("Core", "%1에서 붙여 넣은 이동: 그 문서에서는 %2(으)로 갔으나 이 문서에서는 명령ID:%3 %4(으)로 감")
+            .arg(from, name(was.code))
+            .arg(target)
+            .arg(name(hereCode));
+    if (was.params.isEmpty())
+        return QCoreApplication::translate("Core", "%1에서 붙여 넣은 이동: 이 문서의 명령ID:%2도 %3이지만, 그 문서에서 가던 코드와 같은 내용인지는 알 수 없음")
+            .arg(from)
+            .arg(target)
+            .arg(name(hereCode));
+    if (m_scn.ParamsAt(target) != QByteArrayView(was.params))
+        return QCoreApplication::translate("Core", "%1에서 붙여 넣은 이동: 이 문서의 명령ID:%2도 %3이지만, 인자가 그 문서에서 가던 코드와 다름")
+            .arg(from)
+            .arg(target)
+            .arg(name(hereCode));
+    return QCoreApplication::translate("Core", "%1에서 붙여 넣은 이동: 이 문서의 명령ID:%2은(는) 그 문서에서 가던 코드와 같은 내용(%3)이지만, 같은 곳인지 확인하십시오")
+        .arg(from)
+        .arg(target)
+        .arg(name(hereCode));
 }
 
 void ProblemChecker::CheckBlock(TreeItem parent, std::vector<Problem> &out)

@@ -49,10 +49,16 @@ public:
     // None by default.
     using WarningRule = std::function<int(Scenario &scn, int record, std::vector<QString> *texts)>;
     void SetWarningRule(WarningRule rule);
-    // item, a jump, was pasted from another document, where it jumped to a
-    // code wasTargetCode: its record number names another code here. Warned
-    // about as long as it jumps where it was pasted to.
-    void NoteForeignJump(TreeItem item, uint32_t wasTargetCode);
+    // item, a jump, was pasted from another document, where it jumped to the
+    // code `was`: its record number names some code here. Warned about as
+    // long as it jumps where it was pasted to, saying whether that code reads
+    // as the one it went to there.
+    struct JumpedTo {
+        uint32_t code = 0;
+        QByteArray params;   // empty when unknown (a copy from another editor)
+        QString document;    // the source's title; empty when unknown
+    };
+    void NoteForeignJump(TreeItem item, const JumpedTo &was);
 
     // Checks what the edits since the last call changed.
     void Update();
@@ -94,8 +100,8 @@ private:
         uint16_t warnings = 0;      // the warning rule's count for its record
     };
     struct ForeignJump {
-        int target = -1;          // where it jumps since it was pasted
-        uint32_t wasCode = 0;     // the code it jumped to where it was copied
+        int target = -1;   // where it jumps since it was pasted
+        JumpedTo was;      // what it jumped to where it was copied
     };
 
     void Reset();
@@ -116,6 +122,7 @@ private:
 
     void CheckItem(TreeItem item, std::vector<Problem> &out);
     void CheckRecord(TreeItem item, std::vector<Problem> &out, int &warnings);
+    QString ForeignJumpText(const JumpedTo &was, int target, uint32_t hereCode) const;
     void SetWarnings(TreeItem item, int count);
     void AddProblemsOf(TreeItem item, const std::vector<Problem> &stored, std::vector<Problem> &out, bool warnings);
     std::vector<Problem> Collect(size_t limit, bool warnings);

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include <QFileInfo>
+
 #include "codeclipboard.h"
 #include "edithistory.h"
 #include "scenariodocument.h"
@@ -481,7 +483,7 @@ void TreeCommands::CopyToClipboard(const std::vector<TreeItem> &items, CodeClipb
                            target < m_scn.GetCount();
         const auto inner = jumps ? position.find(target) : position.end();
         clip.Append(m_scn.GetRecord(r), starts[i] != 0, jumps ? int64_t(m_scn.CodeAt(target)) : -1,
-                    inner != position.end() ? inner->second : -1);
+                    inner != position.end() ? inner->second : -1, jumps ? m_scn.ParamsAt(target).toByteArray() : QByteArray());
     }
 }
 
@@ -501,7 +503,7 @@ void TreeCommands::CopyItems(std::vector<TreeItem> items)
         return;
     m_clip.Clear();
     CopyToClipboard(items, m_clip);
-    m_clip.SetSource(&m_doc);
+    m_clip.SetSource(&m_doc, QFileInfo(m_doc.GetTitle()).fileName());
 }
 
 CommandResult TreeCommands::Cut(TreeItem item)
@@ -519,7 +521,7 @@ CommandResult TreeCommands::CutItems(std::vector<TreeItem> items)
     if (const char *why = DeleteRefusal(items))
         return CommandResult::Refuse(why);
     CopyToClipboard(items, clip);
-    clip.SetSource(&m_doc);
+    clip.SetSource(&m_doc, QFileInfo(m_doc.GetTitle()).fileName());
     // The delete joins this step, which takes the name and the selection.
     Step step(m_hist, QT_TRANSLATE_NOOP("Core", "자름"));
     const TreeItem next = m_tree.NextSibling(items.back());
@@ -631,7 +633,7 @@ CommandResult TreeCommands::PasteFrom(TreeItem target, const CodeClipboard &from
             Scenario::SetJumpTargetParams(rec.params, uint32_t(recordOf[size_t(inner)]));
             m_scn.SetRecord(recordOf[m], rec);
         } else if (foreign && from.TargetCode(m) >= 0) {
-            m_problems.NoteForeignJump(item, uint32_t(from.TargetCode(m)));
+            m_problems.NoteForeignJump(item, {uint32_t(from.TargetCode(m)), from.TargetParams(m), from.SourceName()});
         }
     }
     return {firstTop, {}};
@@ -645,7 +647,7 @@ CodeClipboard TreeCommands::ItemsAsClipboard(std::vector<TreeItem> items)
     if (!InRowOrder(items))
         return clip;
     CopyToClipboard(items, clip);
-    clip.SetSource(&m_doc);
+    clip.SetSource(&m_doc, QFileInfo(m_doc.GetTitle()).fileName());
     return clip;
 }
 
@@ -699,7 +701,7 @@ CommandResult TreeCommands::DropMove(std::vector<TreeItem> items, TreeItem targe
 
     CodeClipboard clip;
     CopyToClipboard(items, clip);
-    clip.SetSource(&m_doc);
+    clip.SetSource(&m_doc, QFileInfo(m_doc.GetTitle()).fileName());
     Step step(m_hist, QT_TRANSLATE_NOOP("Core", "이동"));
     const CommandResult r = PasteFrom(target, clip, true);
     // Where each moved record went: the copies are in the same tree order.
