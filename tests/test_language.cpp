@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -121,6 +122,100 @@ TEST(Language, TranslationsAreWhole)
         EXPECT_GT(words, 400) << "code names, captions and choices";
         EXPECT_GT(messages, 100);
     }
+}
+
+// The source files' string literals with Korean or Chinese characters that
+// no translator sees: a literal counts as seen inside tr(), translate(ctx,
+// ...), QT_TR_NOOP(), QT_TRANSLATE_NOOP(ctx, ...), SHOWN_WORD(ctx, ...) and
+// the core's Refuse(), a literal joined to the one before it as part of it.
+// Comments are skipped. Returns "file:line: text" for each one left out.
+std::vector<std::string> UntranslatedLiterals(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {file.toStdString() + ": cannot be read"};
+    const QString src = QString::fromUtf8(f.readAll());
+    static const QRegularExpression hanOrHangul(QStringLiteral("[\\x{1100}-\\x{11FF}\\x{3130}-\\x{318F}\\x{3400}-\\x{9FFF}"
+                                                               "\\x{AC00}-\\x{D7AF}\\x{F900}-\\x{FAFF}]"));
+    static const QRegularExpression seen(QStringLiteral(
+        "\\b(tr|translate|QT_TR_NOOP|QT_TRANSLATE_NOOP|SHOWN_WORD|Refuse)\\s*\\(\\s*(\"[^\"]*\"\\s*,\\s*)?$"));
+    std::vector<std::string> out;
+    bool groupSeen = false;   // the verdict of the literals joined so far
+    qsizetype groupEnd = -1;  // where the last literal ended
+    for (qsizetype i = 0; i < src.size();) {
+        const QChar c = src[i];
+        if (c == u'/' && i + 1 < src.size() && src[i + 1] == u'/') {
+            i = src.indexOf(u'\n', i);
+            if (i < 0)
+                break;
+            continue;
+        }
+        if (c == u'/' && i + 1 < src.size() && src[i + 1] == u'*') {
+            const qsizetype end = src.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? src.size() : end + 2;
+            continue;
+        }
+        if (c == u'\'') {   // a character literal ('"' among them)
+            qsizetype j = i + 1;
+            while (j < src.size() && src[j] != u'\'')
+                j += src[j] == u'\\' ? 2 : 1;
+            i = j + 1;
+            continue;
+        }
+        if (c != u'"') {
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < src.size() && src[j] != u'"' && src[j] != u'\n')
+            j += src[j] == u'\\' ? 2 : 1;
+        // A prefix (u, u8, L) belongs to the literal; what stands before it decides.
+        qsizetype start = i;
+        while (start > 0 && src[start - 1].isLetterOrNumber())
+            --start;
+        const bool joined = groupEnd >= 0 && src.mid(groupEnd, start - groupEnd).trimmed().isEmpty();
+        if (!joined)
+            groupSeen = seen.match(src.mid(std::max<qsizetype>(0, start - 160), start - std::max<qsizetype>(0, start - 160))
+                                       .simplified()).hasMatch();
+        const QString text = src.mid(i + 1, j - i - 1);
+        if (!groupSeen && text.contains(hanOrHangul))
+            out.push_back(QStringLiteral("%1:%2: %3").arg(file).arg(src.left(i).count(u'\n') + 1).arg(text.left(40)).toStdString());
+        groupEnd = j + 1;
+        i = j + 1;
+    }
+    return out;
+}
+
+// Every text a person reads goes through the translator: no literal of the
+// window, the widgets, the parameter layer, the core or the command-line
+// tool holds Korean or Chinese outside it, but for data written as it is.
+TEST(Language, EveryTextOfTheProgramGoesThroughTheTranslator)
+{
+    const QString root = QStringLiteral(QUILLMARK_SOURCE_DIR "/src/");
+    // Data, not texts of the program: the comments of the configuration
+    // file (written into it, the same in every language) and the game's
+    // built-in troop type names (the names of its first edition).
+    const QStringList exceptions{QStringLiteral("params/editorconfig.cpp"), QStringLiteral("params/gamenames.cpp")};
+    std::vector<std::string> found;
+    int files = 0;
+    for (const QString &dir : {QStringLiteral("app"), QStringLiteral("ui"), QStringLiteral("params"),
+                              QStringLiteral("core"), QStringLiteral("cli")}) {
+        QDirIterator it(root + dir, {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.inc")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            ++files;
+            if (exceptions.contains(file.mid(root.size())))
+                continue;
+            for (std::string &f : UntranslatedLiterals(file))
+                found.push_back(std::move(f));
+        }
+    }
+    EXPECT_GT(files, 100);
+    std::string list;
+    for (const std::string &f : found)
+        list += f + "\n";
+    EXPECT_TRUE(found.empty()) << list;
 }
 
 } // namespace

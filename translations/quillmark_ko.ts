@@ -1242,6 +1242,26 @@
         <source>%1에서 붙여 넣은 이동: 이 문서의 명령ID:%2은(는) 그 문서에서 가던 코드와 같은 내용(%3)이지만, 같은 곳인지 확인하십시오</source>
         <translation>%1에서 붙여 넣은 이동: 이 문서의 명령ID:%2은(는) 그 문서에서 가던 코드와 같은 내용(%3)이지만, 같은 곳인지 확인하십시오</translation>
     </message>
+    <message>
+        <source>Section이 하나뿐인 Scene에서는 Section 아래에 Code2와, 그 다음에 하위 블록을 가진 Code0만 있어야 함</source>
+        <translation>Section이 하나뿐인 Scene에서는 Section 아래에 Code2와, 그 다음에 하위 블록을 가진 Code0만 있어야 함</translation>
+    </message>
+    <message>
+        <source>찾을 내용이 없습니다</source>
+        <translation>찾을 내용이 없습니다</translation>
+    </message>
+    <message>
+        <source>수가 아닙니다: %1</source>
+        <translation>수가 아닙니다: %1</translation>
+    </message>
+    <message>
+        <source>변량 번호는 0 이상입니다: %1</source>
+        <translation>변량 번호는 0 이상입니다: %1</translation>
+    </message>
+    <message>
+        <source>정규식 오류 (%1번째 글자): %2</source>
+        <translation>정규식 오류 (%1번째 글자): %2</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>
@@ -1308,6 +1328,66 @@
         <translation>%1
 
 파일을 저장하지 않았습니다. 이 문서에는 오류가 %2개 있습니다. 문제 목록에서 모두 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1
+이 파일은 읽다가 오류가 나서 일부만 열렸습니다. 여기에 저장하면 읽지 못한 부분은 파일에서 없어집니다.
+
+그래도 이 파일에 저장하려면 [예], 다른 이름으로 저장하려면 [아니요]를 누르십시오.</source>
+        <translation>%1
+이 파일은 읽다가 오류가 나서 일부만 열렸습니다. 여기에 저장하면 읽지 못한 부분은 파일에서 없어집니다.
+
+그래도 이 파일에 저장하려면 [예], 다른 이름으로 저장하려면 [아니요]를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>%1
+이 파일은 연 뒤(또는 마지막으로 저장한 뒤) 다른 프로그램이 바꾸었습니다. 저장하면 다른 프로그램이 바꾼 내용은 없어집니다.
+
+그래도 덮어쓰려면 [예], 저장하지 않으려면 [아니요]를 누르십시오.</source>
+        <translation>%1
+이 파일은 연 뒤(또는 마지막으로 저장한 뒤) 다른 프로그램이 바꾸었습니다. 저장하면 다른 프로그램이 바꾼 내용은 없어집니다.
+
+그래도 덮어쓰려면 [예], 저장하지 않으려면 [아니요]를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>%1
+다른 프로그램이 이 파일을 지우거나 옮겼습니다. 열린 문서는 그대로 있으며, 수정된 것으로 표시했습니다.
+
+파일을 다시 만들려면 저장하십시오.</source>
+        <translation>%1
+다른 프로그램이 이 파일을 지우거나 옮겼습니다. 열린 문서는 그대로 있으며, 수정된 것으로 표시했습니다.
+
+파일을 다시 만들려면 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>%1
+다른 프로그램이 이 파일을 바꾸었습니다.
+
+바뀐 파일을 다시 읽으려면 [예], 지금 열린 내용을 그대로 두려면 [아니요]를 누르십시오.</source>
+        <translation>%1
+다른 프로그램이 이 파일을 바꾸었습니다.
+
+바뀐 파일을 다시 읽으려면 [예], 지금 열린 내용을 그대로 두려면 [아니요]를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>%1
+다른 프로그램이 이 파일을 바꾸었습니다. 이 문서에는 저장하지 않은 수정이 있습니다.
+
+파일을 다시 읽고 수정을 버리려면 [예], 수정을 그대로 두려면 [아니요]를 누르십시오. 수정을 둔 채 저장하면 다른 프로그램이 바꾼 내용 위에 덮어쓰게 됩니다.</source>
+        <translation>%1
+다른 프로그램이 이 파일을 바꾸었습니다. 이 문서에는 저장하지 않은 수정이 있습니다.
+
+파일을 다시 읽고 수정을 버리려면 [예], 수정을 그대로 두려면 [아니요]를 누르십시오. 수정을 둔 채 저장하면 다른 프로그램이 바꾼 내용 위에 덮어쓰게 됩니다.</translation>
+    </message>
+    <message>
+        <source>%1
+이 파일은 읽다가 오류가 나서 일부만 열렸습니다. 여기에 저장하면 읽지 못한 부분은 파일에서 없어집니다.
+
+그래도 저장하시겠습니까?</source>
+        <translation>%1
+이 파일은 읽다가 오류가 나서 일부만 열렸습니다. 여기에 저장하면 읽지 못한 부분은 파일에서 없어집니다.
+
+그래도 저장하시겠습니까?</translation>
     </message>
 </context>
 <context>

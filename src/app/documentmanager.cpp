@@ -372,7 +372,7 @@ bool DocumentManager::SaveDocument(DocumentFrame *child)
     if (doc->SaveWouldOverwritePartialSource(path)) {
         const auto answer = ShowMessage(
             Window(), QMessageBox::Warning,
-            QStringLiteral("%1\n이 파일은 읽다가 오류가 나서 일부만 열렸습니다. 여기에 저장하면 "
+            tr("%1\n이 파일은 읽다가 오류가 나서 일부만 열렸습니다. 여기에 저장하면 "
                            "읽지 못한 부분은 파일에서 없어집니다.\n\n그래도 이 파일에 저장하려면 "
                            "[예], 다른 이름으로 저장하려면 [아니요]를 누르십시오.")
                 .arg(QDir::toNativeSeparators(path)),
@@ -386,7 +386,7 @@ bool DocumentManager::SaveDocument(DocumentFrame *child)
     if (doc->CheckDiskFile() == DiskFileWatch::Changed) {
         const auto answer = AskAboutDisk(
             QMessageBox::Warning,
-            QStringLiteral("%1\n이 파일은 연 뒤(또는 마지막으로 저장한 뒤) 다른 프로그램이 바꾸었습니다. "
+            tr("%1\n이 파일은 연 뒤(또는 마지막으로 저장한 뒤) 다른 프로그램이 바꾸었습니다. "
                            "저장하면 다른 프로그램이 바꾼 내용은 없어집니다.\n\n그래도 덮어쓰려면 [예], "
                            "저장하지 않으려면 [아니요]를 누르십시오.")
                 .arg(QDir::toNativeSeparators(path)),
@@ -459,7 +459,7 @@ void DocumentManager::OnDiskFileChanged(DocumentFrame *child)
     const QString path = QDir::toNativeSeparators(doc->GetPathName());
     if (state == DiskFileWatch::Removed) {
         AskAboutDisk(QMessageBox::Warning,
-                     QStringLiteral("%1\n다른 프로그램이 이 파일을 지우거나 옮겼습니다. 열린 문서는 그대로 "
+                     tr("%1\n다른 프로그램이 이 파일을 지우거나 옮겼습니다. 열린 문서는 그대로 "
                                     "있으며, 수정된 것으로 표시했습니다.\n\n파일을 다시 만들려면 저장하십시오.")
                          .arg(path),
                      QMessageBox::Ok, QMessageBox::Ok);
@@ -468,13 +468,13 @@ void DocumentManager::OnDiskFileChanged(DocumentFrame *child)
     QMessageBox::StandardButton answer;
     if (!doc->IsModified())
         answer = AskAboutDisk(QMessageBox::Question,
-                              QStringLiteral("%1\n다른 프로그램이 이 파일을 바꾸었습니다.\n\n바뀐 파일을 다시 "
+                              tr("%1\n다른 프로그램이 이 파일을 바꾸었습니다.\n\n바뀐 파일을 다시 "
                                              "읽으려면 [예], 지금 열린 내용을 그대로 두려면 [아니요]를 누르십시오.")
                                   .arg(path),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     else
         answer = AskAboutDisk(QMessageBox::Warning,
-                              QStringLiteral("%1\n다른 프로그램이 이 파일을 바꾸었습니다. 이 문서에는 저장하지 "
+                              tr("%1\n다른 프로그램이 이 파일을 바꾸었습니다. 이 문서에는 저장하지 "
                                              "않은 수정이 있습니다.\n\n파일을 다시 읽고 수정을 버리려면 [예], "
                                              "수정을 그대로 두려면 [아니요]를 누르십시오. 수정을 둔 채 저장하면 "
                                              "다른 프로그램이 바꾼 내용 위에 덮어쓰게 됩니다.")
@@ -498,7 +498,7 @@ bool DocumentManager::SaveDocumentAs(DocumentFrame *child)
     if (doc->SaveWouldOverwritePartialSource(path)) {
         const auto answer = ShowMessage(
             Window(), QMessageBox::Warning,
-            QStringLiteral("%1\n이 파일은 읽다가 오류가 나서 일부만 열렸습니다. 여기에 저장하면 "
+            tr("%1\n이 파일은 읽다가 오류가 나서 일부만 열렸습니다. 여기에 저장하면 "
                            "읽지 못한 부분은 파일에서 없어집니다.\n\n그래도 저장하시겠습니까?")
                 .arg(QDir::toNativeSeparators(path)),
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);

@@ -20,8 +20,8 @@ QString TreeRuleText(TreeRule rule)
     case TreeRule::SectionTooLong:
         return QCoreApplication::translate("Core", "Section의 내용이 65535바이트를 넘음: Section을 나누어야 함");
     case TreeRule::SingleSection:
-        return QStringLiteral(
-            "Section이 하나뿐인 Scene에서는 Section 아래에 Code2와, 그 다음에 하위 블록을 가진 Code0만 있어야 함");
+        return QCoreApplication::translate(
+            "Core", "Section이 하나뿐인 Scene에서는 Section 아래에 Code2와, 그 다음에 하위 블록을 가진 Code0만 있어야 함");
     case TreeRule::SceneOrSectionAsCode:
         return QCoreApplication::translate("Core", "코드 자리에 Scene이나 Section이 있음");
     case TreeRule::BadCodeNumber:

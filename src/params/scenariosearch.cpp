@@ -4,6 +4,8 @@
 #include <cstring>
 #include <optional>
 
+#include <QCoreApplication>
+
 #include "codeline.h"
 #include "codetable.h"
 #include "paramformat.h"
@@ -285,19 +287,19 @@ std::pair<qsizetype, qsizetype> SearchPattern::PartOfLine(const QString &line) c
 QString SearchQueryError(const SearchQuery &query)
 {
     if (query.pattern.isEmpty())
-        return QStringLiteral("찾을 내용이 없습니다");
+        return QCoreApplication::translate("Core", "찾을 내용이 없습니다");
     if (query.scope == SearchScope::Number || query.scope == SearchScope::Variable) {
         bool ok = false;
         const qint64 n = query.pattern.trimmed().toLongLong(&ok);
         if (!ok)
-            return QStringLiteral("수가 아닙니다: %1").arg(query.pattern);
+            return QCoreApplication::translate("Core", "수가 아닙니다: %1").arg(query.pattern);
         if (query.scope == SearchScope::Variable && n < 0)
-            return QStringLiteral("변량 번호는 0 이상입니다: %1").arg(query.pattern);
+            return QCoreApplication::translate("Core", "변량 번호는 0 이상입니다: %1").arg(query.pattern);
     }
     if (query.regex) {
         const QRegularExpression re(query.pattern);
         if (!re.isValid())
-            return QStringLiteral("정규식 오류 (%1번째 글자): %2")
+            return QCoreApplication::translate("Core", "정규식 오류 (%1번째 글자): %2")
                 .arg(re.patternErrorOffset() + 1)
                 .arg(re.errorString());
     }
