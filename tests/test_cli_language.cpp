@@ -33,12 +33,13 @@ TEST(CliLanguage, MessagesFollowTheLocaleListingsDoNot)
         const char *lang;
         const char *noCommand;
         const char *noFile;
+        const char *notANumber;   // grep's refusal of a query
     };
     const Case cases[] = {
-        {"C.UTF-8", "quillmark-cli: no command given\n", ": cannot open: no such file\n"},
-        {"en_US.UTF-8", "quillmark-cli: no command given\n", ": cannot open: no such file\n"},
-        {"ko_KR.UTF-8", "quillmark-cli: 명령이 없음\n", ": 열 수 없음: 그런 파일이 없음\n"},
-        {"zh_TW.UTF-8", "quillmark-cli: 沒有指定命令\n", ": 無法開啟: 沒有這個檔案\n"},
+        {"C.UTF-8", "quillmark-cli: no command given\n", ": cannot open: no such file\n", "수가 아닙니다: x"},
+        {"en_US.UTF-8", "quillmark-cli: no command given\n", ": cannot open: no such file\n", "Not a number: x"},
+        {"ko_KR.UTF-8", "quillmark-cli: 명령이 없음\n", ": 열 수 없음: 그런 파일이 없음\n", "수가 아닙니다: x"},
+        {"zh_TW.UTF-8", "quillmark-cli: 沒有指定命令\n", ": 無法開啟: 沒有這個檔案\n", "不是數字: x"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.lang);
@@ -50,6 +51,9 @@ TEST(CliLanguage, MessagesFollowTheLocaleListingsDoNot)
         r = RunProgram(cli, {QStringLiteral("check"), missing}, env);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(r.out, missing.toUtf8() + c.noFile);
+        r = RunProgram(cli, {QStringLiteral("grep"), QStringLiteral("--scope"), QStringLiteral("number"), QStringLiteral("x"), missing}, env);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(QString::fromUtf8(r.err).contains(QString::fromUtf8(c.notANumber))) << r.err.toStdString();
     }
 
     // A file cut short: check says why in the locale's language; dump's

@@ -27,6 +27,7 @@
 #include "treecommands.h"
 #include "paramformat.h"
 #include "paramkinds.h"
+#include "problemspane.h"
 #include "propertiespane.h"
 #include "scenariomodel.h"
 #include "scenariosearch.h"
@@ -185,6 +186,28 @@ TEST(Language, ARefusalAndTheSavePromptAreTranslated)
         EXPECT_EQ(boxes[1].text, QStringLiteral("Save changes to %1?").arg(doc->GetTitle().remove(QStringLiteral(" *"))));
     }
     SetMessageHook(previous);
+    Language::Apply(QString());
+}
+
+// The problems list follows a switch of language at once, not at the next
+// edit.
+TEST(Language, TheProblemsListFollowsASwitch)
+{
+    UiApp();
+    {
+        MainWindow frame(nullptr);
+        DocumentFrame *child = frame.Documents()->NewDocument();
+        // A second section: the first one's code 0 with a block has no test code now.
+        const ScenarioTree &tree = child->GetDocument()->Tree();
+        ASSERT_FALSE(TreeCommands(*child->GetDocument()).Insert(tree.Child(tree.Child(tree.Root(), 0), 0)).Refused());
+        frame.Action(ID_VIEW_PROBLEMS)->trigger();
+        QAbstractItemModel *list = frame.GetProblemsPane()->List()->model();
+        ASSERT_GE(list->rowCount(), 1);
+        EXPECT_EQ(list->index(0, 0).data().toString(), QStringLiteral("하위 블록을 가진 Code0 앞에는 조건 코드가 있어야 함"));
+        ASSERT_TRUE(Language::Apply(QStringLiteral("en")));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list->index(0, 0).data().toString(), QStringLiteral("A Code0 carrying a block must follow a test code"));
+    }
     Language::Apply(QString());
 }
 

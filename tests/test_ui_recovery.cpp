@@ -25,6 +25,7 @@
 
 #include "documentframe.h"
 #include "commandids.h"
+#include "language.h"
 #include "mainwindow.h"
 #include "application.h"
 #include "scenariodocument.h"
@@ -517,6 +518,18 @@ TEST(RecoveryJournal, LayoutAsDocumented)
     EXPECT_EQ(ReadJournal(flipped).state, JournalContents::Damaged);
     EXPECT_EQ(ReadJournal("PK\3\4").state, JournalContents::NotJournal);
     EXPECT_EQ(StepsInFewWords({QStringLiteral("삭제"), QStringLiteral("수정"), QStringLiteral("삭제")}), QStringLiteral("삭제 ×2, 수정"));
+}
+
+// A journal keeps its steps' names as the program's source texts, the same in
+// every language; the recovery dialog reads them in the language in use.
+TEST(RecoveryJournal, StepNamesAreReadInTheLanguageInUse)
+{
+    UiApp();
+    const QStringList steps{QStringLiteral("삭제"), QStringLiteral("수정"), QStringLiteral("삭제")};
+    ASSERT_TRUE(Language::Apply(QStringLiteral("en")));
+    EXPECT_EQ(StepsInFewWords(steps), QStringLiteral("Delete ×2, Edit"));
+    Language::Apply(QString());
+    EXPECT_EQ(StepsInFewWords(steps), QStringLiteral("삭제 ×2, 수정"));
 }
 
 // Numbers no file has, in a journal whose sum is right: taken as unknown.

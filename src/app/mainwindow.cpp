@@ -154,7 +154,11 @@ void MainWindow::Retranslate()
     m_commandId->setAccessibleName(tr("명령ID"));
     m_problemCount->setAccessibleName(tr("문제 수"));
     m_dock->setWindowTitle(tr("속성"));
+    // The problems of every document in the new language, the list with them.
+    for (DocumentFrame *c : m_documents->Children())
+        c->GetDocument()->Problems().Reword();
     m_panes->Retranslate();
+    m_panes->RefreshProblems();
     UpdateCommands();
     UpdateCommandIdPane();
     RefreshProblemCounts();

@@ -48,6 +48,11 @@ void ProblemChecker::SetWarningRule(WarningRule rule)
     m_all = true;
 }
 
+void ProblemChecker::Reword()
+{
+    m_all = true;
+}
+
 void ProblemChecker::NoteForeignJump(TreeItem item, const JumpedTo &was)
 {
     const int r = m_tree.GetRecordIndex(item);

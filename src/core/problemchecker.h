@@ -62,6 +62,9 @@ public:
 
     // Checks what the edits since the last call changed.
     void Update();
+    // The problems' texts are made again at the next look, in the language
+    // then in use (after a change of language).
+    void Reword();
     // The first limit problems in tree order (and the order of the rules on
     // one item); every one by default.
     std::vector<Problem> Problems(size_t limit = SIZE_MAX);

@@ -190,11 +190,15 @@ QString StepsInFewWords(const QStringList &steps)
 {
     if (steps.isEmpty())
         return QCoreApplication::translate("Core", "저장하지 않은 내용");
+    // The journal keeps the steps' names in the source texts; they are read
+    // in the language in use.
     QStringList order;
     QHash<QString, int> count;
-    for (const QString &s : steps)
+    for (const QString &step : steps) {
+        const QString s = QCoreApplication::translate("Core", step.toUtf8().constData());
         if (count[s]++ == 0)
             order << s;
+    }
     QStringList parts;
     for (const QString &s : order)
         parts << (count[s] > 1 ? QStringLiteral("%1 ×%2").arg(s).arg(count[s]) : s);
