@@ -277,6 +277,8 @@ TEST(SearchVariables, EveryWayAParameterNamesAVariable)
     const std::pair<const char *, std::vector<int>> cases[] = {
         {"12", {4}}, {"3", {5}}, {"7", {5}}, {"9", {5}}, {"20", {8}}, {"40", {9}},
         {"41", {}}, {"50", {10}}, {"1", {}}, {"5", {}}, {"2", {}},
+        // As the tree shows a variable.
+        {"Var12", {4}}, {"var 7", {5}}, {" VAR50 ", {10}},
     };
     for (const auto &[n, records] : cases)
         EXPECT_EQ(Records(SearchScenario(game, doc.Tree(), doc.GetScenario(),
@@ -287,6 +289,10 @@ TEST(SearchVariables, EveryWayAParameterNamesAVariable)
     EXPECT_EQ(Records(SearchScenario(game, doc.Tree(), doc.GetScenario(), {QStringLiteral("12"), SearchScope::Number})),
               (std::vector<int>{4, 11}));
     EXPECT_FALSE(SearchQueryError({QStringLiteral("-1"), SearchScope::Variable}).isEmpty());
+    for (const char *bad : {"Var", "Var-1", "Varx", "12x"})
+        EXPECT_FALSE(SearchQueryError({QString::fromLatin1(bad), SearchScope::Variable}).isEmpty()) << bad;
+    // "Var" names a variable only in the variable scope.
+    EXPECT_FALSE(SearchQueryError({QStringLiteral("Var12"), SearchScope::Number}).isEmpty());
 }
 
 // Who jumps here: the jumps whose target is the item, in tree order, and

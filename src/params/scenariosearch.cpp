@@ -15,12 +15,22 @@
 
 namespace {
 
+// The number a query of the number or variable scope asks for. A variable
+// may be written as the tree shows it ("Var29") or as its number alone.
+qint64 QueryNumber(const SearchQuery &q, bool &ok)
+{
+    QString t = q.pattern.trimmed();
+    if (q.scope == SearchScope::Variable && t.startsWith(QLatin1String("var"), Qt::CaseInsensitive))
+        t = t.mid(3).trimmed();
+    return t.toLongLong(&ok);
+}
+
 // What a query compares with: its pattern, or a number.
 struct Matcher {
     Matcher(const SearchQuery &q, const GameData &g) : query(q), game(g), pattern(q)
     {
         if (q.scope == SearchScope::Number || q.scope == SearchScope::Variable)
-            number = q.pattern.trimmed().toLongLong(&isNumber);
+            number = QueryNumber(q, isNumber);
     }
 
     std::pair<qsizetype, qsizetype> Find(const QString &text) const { return pattern.Find(text); }
@@ -290,7 +300,7 @@ QString SearchQueryError(const SearchQuery &query)
         return QCoreApplication::translate("Core", "찾을 내용이 없습니다");
     if (query.scope == SearchScope::Number || query.scope == SearchScope::Variable) {
         bool ok = false;
-        const qint64 n = query.pattern.trimmed().toLongLong(&ok);
+        const qint64 n = QueryNumber(query, ok);
         if (!ok)
             return QCoreApplication::translate("Core", "수가 아닙니다: %1").arg(query.pattern);
         if (query.scope == SearchScope::Variable && n < 0)
