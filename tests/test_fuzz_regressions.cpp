@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "codeclipboard.h"
 #include "editcheck.h"
 #include "editorconfig.h"
 #include "gamechecks.h"
@@ -18,6 +19,7 @@
 #include "savecheck.h"
 #include "textformcheck.h"
 #include "journalcheck.h"
+#include "pastecheck.h"
 #include "scenario.h"
 #include "scenariobuilder.h"
 #include "scenariocheck.h"
@@ -59,6 +61,7 @@ const std::map<QString, Replay> &Replays()
         {QStringLiteral("edit"), qmtest::CheckEditInput},
         {QStringLiteral("text"), qmtest::CheckTextFormInput},
         {QStringLiteral("journal"), qmtest::CheckJournalInput},
+        {QStringLiteral("paste"), qmtest::CheckPasteInput},
     };
     return table;
 }
@@ -149,6 +152,27 @@ TEST(FuzzRegressions, EditReplayOnRandomCommandStreams)
         for (char &c : input)
             c = char(rng());
         ASSERT_EQ(qmtest::CheckEditInput(input), "") << "input " << n << ": " << input.toHex().toStdString();
+    }
+}
+
+// The paste replay on damaged copies of a copy the program takes (a sub-event
+// and a jump into it): every prefix, and bytes changed one at a time.
+TEST(FuzzRegressions, PasteReplayOnDamagedCopies)
+{
+    QFile f(RegressionRoot() + QStringLiteral("/paste/a-sub-event-and-a-jump-into-it.bin"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    CodeClipboard taken;
+    ASSERT_TRUE(taken.FromBytes(good));
+    ASSERT_EQ(taken.Records().size(), 5u);
+    ASSERT_EQ(qmtest::CheckPasteInput(good), "");
+    for (qsizetype at = 0; at < good.size(); ++at) {
+        ASSERT_EQ(qmtest::CheckPasteInput(good.left(at)), "") << "the first " << at << " bytes";
+        for (char value : {char(0), char(0xFF), char(0x76)}) {
+            QByteArray bent = good;
+            bent[at] = value;
+            ASSERT_EQ(qmtest::CheckPasteInput(bent), "") << "byte " << at << " set to " << int(uint8_t(value));
+        }
     }
 }
 

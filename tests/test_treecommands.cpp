@@ -633,6 +633,70 @@ TEST_F(TreeCommandsTest, DamagedClipboardBytesAreRefused)
     EXPECT_EQ(clip.Source(), &doc);
 }
 
+// One record of the byte form, written by hand: code, depth, whether it
+// starts an item, the jump's target code and inner target, the parameters.
+QByteArray CopiedRecord(uint32_t code, uint32_t depth, bool starts, const QByteArray &params, int64_t targetCode = -1)
+{
+    QByteArray b;
+    const auto u32 = [&b](uint32_t v) { b.append(reinterpret_cast<const char *>(&v), 4); };
+    const auto i64 = [&b](int64_t v) { b.append(reinterpret_cast<const char *>(&v), 8); };
+    u32(code);
+    u32(depth);
+    u32(starts ? 1 : 0);
+    i64(targetCode);
+    i64(-1);
+    u32(uint32_t(params.size()));
+    return b + params;
+}
+
+QByteArray CopiedRecords(std::initializer_list<QByteArray> records)
+{
+    QByteArray b("QMCODES1");
+    const uint32_t n = uint32_t(records.size());
+    b.append(reinterpret_cast<const char *>(&n), 4);
+    for (const QByteArray &r : records)
+        b += r;
+    return b;
+}
+
+// Codes on the clipboard from another program are outside input: a copy is
+// taken only when every record is one the loader would take where it goes,
+// else refused as a whole with the reason, and Paste then changes nothing.
+TEST_F(TreeCommandsTest, ForeignCopiesAreTakenOnlyWhenEveryRecordReads)
+{
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        const char *reason;   // nullptr: taken
+    };
+    const Case cases[] = {
+        {"a code and its block", CopiedRecords({CopiedRecord(9, 3, true, P32(5)), CopiedRecord(20, 3, true, PStr("x"))}), nullptr},
+        {"a scene with its section", CopiedRecords({CopiedRecord(CODE_SCENE, 0, true, {}), CopiedRecord(CODE_SECTION, 1, false, {}),
+                                                    CopiedRecord(2, 2, false, PStr("a")), CopiedRecord(0, 2, false, {})}),
+         nullptr},
+        {"code 5000", CopiedRecords({CopiedRecord(5000, 3, true, {})}), "코드 5000은(는) 게임의 코드가 아님"},
+        {"a jump without its parameter", CopiedRecords({CopiedRecord(CODE_JUMP, 3, true, {}, 9)}), "인자가 그 코드의 인자와 맞지 않음"},
+        {"a code 9 with a word for its number", CopiedRecords({CopiedRecord(9, 3, true, P16(4, 1))}), "인자가 그 코드의 인자와 맞지 않음"},
+        {"a scene inside a code", CopiedRecords({CopiedRecord(9, 3, true, P32(1)), CopiedRecord(CODE_SCENE, 4, false, {})}),
+         "Scene이나 Section이 놓일 수 없는 자리"},
+        {"a section under a code", CopiedRecords({CopiedRecord(9, 3, true, P32(1)), CopiedRecord(CODE_SECTION, 4, false, {})}),
+         "Scene이나 Section이 놓일 수 없는 자리"},
+        {"a record above its item", CopiedRecords({CopiedRecord(9, 3, true, P32(1)), CopiedRecord(0, 2, false, {})}),
+         "2번째 기록이 그 항목 밖의 깊이"},
+        {"a scene with parameters", CopiedRecords({CopiedRecord(CODE_SCENE, 0, true, P32(1))}), "Scene이나 Section"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CodeClipboard clip;
+        QString why;
+        EXPECT_EQ(clip.FromBytes(c.bytes, &why), c.reason == nullptr) << why.toStdString();
+        if (c.reason) {
+            EXPECT_TRUE(why.contains(QString::fromUtf8(c.reason))) << why.toStdString();
+            EXPECT_TRUE(clip.IsEmpty());
+        }
+    }
+}
+
 } // namespace
 
 namespace {

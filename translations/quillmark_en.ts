@@ -1262,6 +1262,26 @@ The text scenario could not be read: %2</translation>
         <source>정규식 오류 (%1번째 글자): %2</source>
         <translation>Error in the regular expression (character %1): %2</translation>
     </message>
+    <message>
+        <source>복사한 내용의 형식이 맞지 않음</source>
+        <translation>the copied data is not in the expected form</translation>
+    </message>
+    <message>
+        <source>%1번째 기록이 그 항목 밖의 깊이에 있음</source>
+        <translation>record %1 lies outside its item</translation>
+    </message>
+    <message>
+        <source>%1번째 기록의 Scene이나 Section이 놓일 수 없는 자리에 있음</source>
+        <translation>record %1 puts a scene or section where none can go</translation>
+    </message>
+    <message>
+        <source>%1번째 기록의 코드 %2은(는) 게임의 코드가 아님</source>
+        <translation>record %1: code %2 is not a code of the game</translation>
+    </message>
+    <message>
+        <source>%1번째 기록의 인자가 그 코드의 인자와 맞지 않음</source>
+        <translation>record %1: its parameters are not its code&apos;s</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>
@@ -1837,6 +1857,10 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     <message>
         <source>놓으면 이 줄 앞에 복사함</source>
         <translation>Drop to copy before this line</translation>
+    </message>
+    <message>
+        <source>클립보드의 코드를 읽을 수 없습니다: %1</source>
+        <translation>The codes on the clipboard cannot be read: %1</translation>
     </message>
 </context>
 <context>

@@ -1262,6 +1262,26 @@
         <source>정규식 오류 (%1번째 글자): %2</source>
         <translation>정규식 오류 (%1번째 글자): %2</translation>
     </message>
+    <message>
+        <source>복사한 내용의 형식이 맞지 않음</source>
+        <translation>복사한 내용의 형식이 맞지 않음</translation>
+    </message>
+    <message>
+        <source>%1번째 기록이 그 항목 밖의 깊이에 있음</source>
+        <translation>%1번째 기록이 그 항목 밖의 깊이에 있음</translation>
+    </message>
+    <message>
+        <source>%1번째 기록의 Scene이나 Section이 놓일 수 없는 자리에 있음</source>
+        <translation>%1번째 기록의 Scene이나 Section이 놓일 수 없는 자리에 있음</translation>
+    </message>
+    <message>
+        <source>%1번째 기록의 코드 %2은(는) 게임의 코드가 아님</source>
+        <translation>%1번째 기록의 코드 %2은(는) 게임의 코드가 아님</translation>
+    </message>
+    <message>
+        <source>%1번째 기록의 인자가 그 코드의 인자와 맞지 않음</source>
+        <translation>%1번째 기록의 인자가 그 코드의 인자와 맞지 않음</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>
@@ -1837,6 +1857,10 @@
     <message>
         <source>놓으면 이 줄 앞에 복사함</source>
         <translation>놓으면 이 줄 앞에 복사함</translation>
+    </message>
+    <message>
+        <source>클립보드의 코드를 읽을 수 없습니다: %1</source>
+        <translation>클립보드의 코드를 읽을 수 없습니다: %1</translation>
     </message>
 </context>
 <context>

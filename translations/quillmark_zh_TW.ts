@@ -1262,6 +1262,26 @@
         <source>정규식 오류 (%1번째 글자): %2</source>
         <translation>正規表示式錯誤（第 %1 個字元）: %2</translation>
     </message>
+    <message>
+        <source>복사한 내용의 형식이 맞지 않음</source>
+        <translation>複製的內容格式不符</translation>
+    </message>
+    <message>
+        <source>%1번째 기록이 그 항목 밖의 깊이에 있음</source>
+        <translation>第 %1 筆記錄的深度在其項目之外</translation>
+    </message>
+    <message>
+        <source>%1번째 기록의 Scene이나 Section이 놓일 수 없는 자리에 있음</source>
+        <translation>第 %1 筆記錄把場景或段落放在不能放的位置</translation>
+    </message>
+    <message>
+        <source>%1번째 기록의 코드 %2은(는) 게임의 코드가 아님</source>
+        <translation>第 %1 筆記錄的程式碼 %2 不是遊戲的程式碼</translation>
+    </message>
+    <message>
+        <source>%1번째 기록의 인자가 그 코드의 인자와 맞지 않음</source>
+        <translation>第 %1 筆記錄的參數與其程式碼不符</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>
@@ -1837,6 +1857,10 @@
     <message>
         <source>놓으면 이 줄 앞에 복사함</source>
         <translation>放開即複製到此行之前</translation>
+    </message>
+    <message>
+        <source>클립보드의 코드를 읽을 수 없습니다: %1</source>
+        <translation>無法讀取剪貼簿中的程式碼: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
+
+#include "codetable.h"
+#include "scenariowriter.h"
+
 namespace {
 
 constexpr char MAGIC[] = "QMCODES1";
@@ -99,18 +104,25 @@ QByteArray CodeClipboard::ToBytes() const
     return out;
 }
 
-bool CodeClipboard::FromBytes(const QByteArray &bytes)
+bool CodeClipboard::FromBytes(const QByteArray &bytes, QString *why)
 {
-    if (bytes.size() < MAGIC_SIZE || std::memcmp(bytes.constData(), MAGIC, MAGIC_SIZE) != 0)
+    const auto refuse = [why](const QString &reason) {
+        if (why)
+            *why = reason;
         return false;
+    };
+    const auto damaged = [&refuse] { return refuse(QCoreApplication::translate("Core", "복사한 내용의 형식이 맞지 않음")); };
+    if (bytes.size() < MAGIC_SIZE || std::memcmp(bytes.constData(), MAGIC, MAGIC_SIZE) != 0)
+        return damaged();
     Reader in(bytes);
     in.Take(MAGIC_SIZE);
     const uint32_t count = in.U32();
     // Each record takes 32 bytes at least: a count the bytes cannot hold is
     // refused before anything is reserved.
     if (!in.Ok() || count == 0 || count > uint32_t(bytes.size() / 32))
-        return false;
+        return damaged();
     CodeClipboard read;
+    uint32_t topDepth = 0, topCode = 0;   // of the item the records belong to
     for (uint32_t i = 0; i < count; ++i) {
         CodeRecord r;
         r.code = in.U32();
@@ -122,11 +134,30 @@ bool CodeClipboard::FromBytes(const QByteArray &bytes)
         // A depth the tree could hold, an inner target among the copies.
         if (!in.Ok() || starts > 1 || r.depth > 0xFFFF || inner < -1 || inner >= int64_t(count) || targetCode < -1 ||
             targetCode > 0xFFFFFFFFll)
-            return false;
+            return damaged();
+        // Bytes from outside are taken only as records the loader would take
+        // where they go: a code of the game with its parameters laid out as
+        // the code has them, below its item's top; a scene (no parameters)
+        // only as an item's top, a section only as a top or under a scene.
+        const bool top = i == 0 || starts == 1;
+        if (top) {
+            topDepth = r.depth;
+            topCode = r.code;
+        } else if (r.depth <= topDepth) {
+            return refuse(QCoreApplication::translate("Core", "%1번째 기록이 그 항목 밖의 깊이에 있음").arg(i + 1));
+        }
+        if (r.code == CODE_SCENE || r.code == CODE_SECTION) {
+            if (!r.params.isEmpty() || (!top && (r.code == CODE_SCENE || topCode != CODE_SCENE)))
+                return refuse(QCoreApplication::translate("Core", "%1번째 기록의 Scene이나 Section이 놓일 수 없는 자리에 있음").arg(i + 1));
+        } else if (r.code >= uint32_t(CODE_COUNT)) {
+            return refuse(QCoreApplication::translate("Core", "%1번째 기록의 코드 %2은(는) 게임의 코드가 아님").arg(i + 1).arg(r.code));
+        } else if (LoaderParamSize(r.code, r.params) != r.params.size()) {
+            return refuse(QCoreApplication::translate("Core", "%1번째 기록의 인자가 그 코드의 인자와 맞지 않음").arg(i + 1));
+        }
         read.Append(r, starts == 1, targetCode, inner);
     }
     if (!in.AtEnd())
-        return false;
+        return damaged();
     *this = std::move(read);
     m_source = nullptr;
     return true;

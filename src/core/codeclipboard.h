@@ -84,9 +84,12 @@ public:
     // lengths before bytes).
     QByteArray ToBytes() const;
     // Takes copies from bytes ToBytes made, maybe in another process: false,
-    // and the clipboard as it was, for anything else. The copies come from
-    // no document here.
-    bool FromBytes(const QByteArray &bytes);
+    // and the clipboard as it was, for anything else (why, when given, says
+    // what). Each record must be one the loader would take where it goes: a
+    // code of the game with its parameters, deeper than its item's top; a
+    // scene only as a top, a section as a top or under a scene. The copies
+    // come from no document here.
+    bool FromBytes(const QByteArray &bytes, QString *why = nullptr);
 
 private:
     std::vector<CodeRecord> m_records;

@@ -656,8 +656,13 @@ void ScenarioView::MoveSelected(bool down)
 void ScenarioView::PasteOnSelected()
 {
     const TreeItem target = SelectedItem();
-    // Items copied in another running editor come by the system clipboard.
-    SystemClipboard::TakeForeign(m_doc->Clipboard());
+    // Items copied in another running editor come by the system clipboard;
+    // a copy that does not read is refused as a whole, nothing pasted.
+    QString why;
+    if (!SystemClipboard::TakeForeign(m_doc->Clipboard(), &why) && !why.isEmpty()) {
+        ShowRefusal(tr("클립보드의 코드를 읽을 수 없습니다: %1").arg(why));
+        return;
+    }
     const CommandResult r = TreeCommands(*m_doc).PasteSubtree(target);
     if (r.Refused())
         ShowRefusal(r.refusal);
@@ -759,8 +764,9 @@ ScenarioView::DropPlan ScenarioView::PlanDrop(const QMimeData *data, const QPoin
     } else {
         plan.action = Qt::CopyAction;
         CodeClipboard clip;
-        if (!clip.FromBytes(data->data(QString::fromLatin1(SystemClipboard::CODES_MIME))))
-            plan.refusal = QCoreApplication::translate("Core", "여기에는 놓을 수 없습니다");
+        QString why;
+        if (!clip.FromBytes(data->data(QString::fromLatin1(SystemClipboard::CODES_MIME)), &why))
+            plan.refusal = tr("클립보드의 코드를 읽을 수 없습니다: %1").arg(why);
         else
             plan.refusal = cmds.DropRefusal(clip, plan.target);
     }

@@ -54,11 +54,11 @@ bool HasCodes()
     return mime && mime->hasFormat(QString::fromLatin1(CODES_MIME));
 }
 
-bool TakeForeign(CodeClipboard &into)
+bool TakeForeign(CodeClipboard &into, QString *why)
 {
     if (!HasCodes())
         return false;
-    return into.FromBytes(Watched()->mimeData()->data(QString::fromLatin1(CODES_MIME)));
+    return into.FromBytes(Watched()->mimeData()->data(QString::fromLatin1(CODES_MIME)), why);
 }
 
 } // namespace SystemClipboard

@@ -20,7 +20,8 @@ void Publish(const CodeClipboard &items, const QString &text);
 bool HasCodes();
 // Items another editor put there become the scenario clipboard's (from no
 // document here); what this editor put there itself is left as it is.
-// False when there was nothing to take, or it did not read.
-bool TakeForeign(CodeClipboard &into);
+// False when there was nothing to take, or it did not read (why then says
+// why; it stays empty when there was nothing).
+bool TakeForeign(CodeClipboard &into, QString *why = nullptr);
 
 } // namespace SystemClipboard
