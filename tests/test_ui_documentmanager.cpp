@@ -516,6 +516,51 @@ TEST(DocumentManagerAlone, OwnsItsDocumentsFromCreationToClose)
     env.Uninstall();
 }
 
+// Closing everything with several modified documents asks once per document,
+// and also offers to save all or none of the rest at once.
+TEST(DocumentManagerAlone, CloseAllOffersToSaveAllOrNone)
+{
+    UiApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    WindowTestEnv env;
+    env.Install(dir.filePath(QStringLiteral("Quillmark.ini")));
+    struct Case {
+        const char *what;
+        std::deque<QMessageBox::StandardButton> answers;
+        size_t asked;
+        bool saved[3];
+    };
+    const Case cases[] = {
+        {"save all at the first", {QMessageBox::YesToAll}, 1, {true, true, true}},
+        {"one, then none", {QMessageBox::Yes, QMessageBox::NoToAll}, 2, {true, false, false}},
+        {"one by one", {QMessageBox::No, QMessageBox::Yes, QMessageBox::No}, 3, {false, true, false}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DocumentManager docs;
+        QStringList paths;
+        for (int i = 0; i < 3; ++i) {
+            paths << dir.filePath(QStringLiteral("%1.eex").arg(i));
+            ASSERT_TRUE(WriteAll(paths.back(), Original()));
+            DocumentFrame *f = docs.OpenDocumentFile(paths.back());
+            ASSERT_NE(f, nullptr);
+            ScenarioDocument *doc = f->GetDocument();
+            ASSERT_FALSE(TreeCommands(*doc).ReplaceParams(doc->Tree().FindItemByRecord(4), P32(77)).Refused());
+        }
+        env.boxes.clear();
+        env.answers = c.answers;
+        ASSERT_TRUE(docs.CloseAllDocuments());
+        ASSERT_EQ(env.boxes.size(), c.asked);
+        // All three offered while others follow; the last one alone.
+        for (size_t k = 0; k < env.boxes.size(); ++k)
+            EXPECT_EQ(bool(env.boxes[k].buttons & QMessageBox::YesToAll), k < 2) << k;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(ReadAll(paths[i]) != Original(), c.saved[i]) << i;
+    }
+    env.Uninstall();
+}
+
 // Each document manager shows its documents with the game data it was
 // handed: two managers with different name tables, the same file open in
 // both, show two different lines, and each one's problems list warns by its

@@ -275,7 +275,9 @@ TEST_F(Frame, MenusHoldEveryItemInOrder)
     EXPECT_EQ(titles, (QStringList{QStringLiteral("파일(&F)"), QStringLiteral("보기(&V)"), QStringLiteral("보조(&H)")}));
     EXPECT_EQ(Texts(frame->MenuBarMenus()[0]),
               (QStringList{QStringLiteral("신규(&N)\tCtrl+N"), QStringLiteral("열기(&O)...\tCtrl+O"), "-",
-                           QStringLiteral("최근파일"), "-", QStringLiteral("종료(&X)")}));
+                           QStringLiteral("최근파일"), "-", QStringLiteral("종료(&X)\tCtrl+Q")}));
+    // Ctrl+Q quits, as the desktop has it.
+    EXPECT_EQ(frame->Action(ID_APP_EXIT)->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Q"))});
 
     Press(QKeySequence(QStringLiteral("Ctrl+N")));
     ASSERT_NE(frame->Documents()->ActiveChild(), nullptr);
@@ -290,7 +292,7 @@ TEST_F(Frame, MenusHoldEveryItemInOrder)
               (QStringList{QStringLiteral("신규(&N)\tCtrl+N"), QStringLiteral("열기(&O)...\tCtrl+O"), "-",
                            QStringLiteral("저장(&S)\tCtrl+S"), QStringLiteral("새이름(&A)..."),
                            QStringLiteral("문서로저장하기..."), "-", QStringLiteral("닫기(&C)"), "-",
-                           QStringLiteral("최근파일"), "-", QStringLiteral("종료(&X)")}));
+                           QStringLiteral("최근파일"), "-", QStringLiteral("종료(&X)\tCtrl+Q")}));
     EXPECT_EQ(Texts(menus[1]),
               (QStringList{QStringLiteral("실행 취소(&Z)\tCtrl+Z"), QStringLiteral("다시 실행(&R)\tCtrl+Y"), "-",
                            QStringLiteral("수정(&E)\tCtrl+E"), QStringLiteral("추가(&I)...\tCtrl+I"),
@@ -342,7 +344,7 @@ TEST_F(Frame, MenusHoldEveryItemInOrder)
         {ID_FILE_SAVE, "Ctrl+S", u"保存活动文档"},
         {ID_FILE_SAVE_AS, "", u"将活动文档以一个新文件名保存"},
         {ID_FILE_CLOSE, "", u"关闭活动文档"},
-        {ID_APP_EXIT, "", u"退出应用程序；提示保存文档"},
+        {ID_APP_EXIT, "Ctrl+Q", u"退出应用程序；提示保存文档"},
         {ID_APP_ABOUT, "", u"显示程序信息，版本号和版权"},
         {ID_VIEW_TOOLBAR, "", u"显示或隐藏工具栏"},
         {ID_VIEW_STATUS_BAR, "", u"显示或隐藏状态栏"},

@@ -402,8 +402,8 @@ Correct that value and press OK again. Cancel changes nothing.</translation>
         <translation>Print</translation>
     </message>
     <message>
-        <source>종료(&amp;X)</source>
-        <translation>E&amp;xit</translation>
+        <source>종료(&amp;X)	Ctrl+Q</source>
+        <translation>E&amp;xit	Ctrl+Q</translation>
     </message>
     <message>
         <source>退出应用程序；提示保存文档</source>
@@ -1558,6 +1558,14 @@ Those names are shown with their defaults.</translation>
     <message>
         <source>확인</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>모두 저장(&amp;A)</source>
+        <translation>Save &amp;All</translation>
+    </message>
+    <message>
+        <source>모두 저장 안 함(&amp;O)</source>
+        <translation>Save N&amp;one</translation>
     </message>
 </context>
 <context>

@@ -402,8 +402,8 @@
         <translation>인쇄</translation>
     </message>
     <message>
-        <source>종료(&amp;X)</source>
-        <translation>종료(&amp;X)</translation>
+        <source>종료(&amp;X)	Ctrl+Q</source>
+        <translation>종료(&amp;X)	Ctrl+Q</translation>
     </message>
     <message>
         <source>退出应用程序；提示保存文档</source>
@@ -1558,6 +1558,14 @@
     <message>
         <source>확인</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>모두 저장(&amp;A)</source>
+        <translation>모두 저장(&amp;A)</translation>
+    </message>
+    <message>
+        <source>모두 저장 안 함(&amp;O)</source>
+        <translation>모두 저장 안 함(&amp;O)</translation>
     </message>
 </context>
 <context>

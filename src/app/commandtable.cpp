@@ -20,7 +20,7 @@ const QList<CommandInfo> &CommandTable()
         {ID_FILE_CLOSE, QT_TRANSLATE_NOOP("Command", "닫기(&C)"), QT_TRANSLATE_NOOP("Command", "关闭活动文档"), QT_TRANSLATE_NOOP("Command", "关闭"), "", "document-close", NO_ICON, false},
         {ID_WINDOW_CLOSE_ALL, QT_TRANSLATE_NOOP("Command", "전부닫기(&L)"), QT_TRANSLATE_NOOP("Command", "열린 문서를 모두 닫습니다"), QT_TRANSLATE_NOOP("Command", "전부닫기"), "", nullptr, NO_ICON, false},
         {ID_FILE_PRINT, QT_TRANSLATE_NOOP("Command", "打印(&P)..."), QT_TRANSLATE_NOOP("Command", "打印活动文档"), QT_TRANSLATE_NOOP("Command", "打印"), "", "document-print", NO_ICON, false},
-        {ID_APP_EXIT, QT_TRANSLATE_NOOP("Command", "종료(&X)"), QT_TRANSLATE_NOOP("Command", "退出应用程序；提示保存文档"), QT_TRANSLATE_NOOP("Command", "退出"), "", "application-exit", NO_ICON, false},
+        {ID_APP_EXIT, QT_TRANSLATE_NOOP("Command", "종료(&X)\tCtrl+Q"), QT_TRANSLATE_NOOP("Command", "退出应用程序；提示保存文档"), QT_TRANSLATE_NOOP("Command", "退出"), "Ctrl+Q", "application-exit", NO_ICON, false},
         // Edit
         {ID_EDIT_UNDO, QT_TRANSLATE_NOOP("Command", "실행 취소(&Z)\tCtrl+Z"), QT_TRANSLATE_NOOP("Command", "실행 취소"), QT_TRANSLATE_NOOP("Command", "실행 취소"), "Ctrl+Z;Alt+Backspace", "edit-undo", QStyle::SP_ArrowBack, false},
         {ID_EDIT_REDO, QT_TRANSLATE_NOOP("Command", "다시 실행(&R)\tCtrl+Y"), QT_TRANSLATE_NOOP("Command", "다시 실행"), QT_TRANSLATE_NOOP("Command", "다시 실행"), "Ctrl+Y;Ctrl+Shift+Z", "edit-redo", QStyle::SP_ArrowForward, false},

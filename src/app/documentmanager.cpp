@@ -551,16 +551,23 @@ void DocumentManager::ExportText(DocumentFrame *child)
                         .arg(QDir::toNativeSeparators(path), out.message));
 }
 
-bool DocumentManager::SaveModified(DocumentFrame *child)
+QMessageBox::StandardButton DocumentManager::AskToSave(DocumentFrame *child, bool others)
 {
     ScenarioDocument *doc = child->GetDocument();
-    if (!doc->IsModified())
-        return true;
     m_area->setActiveSubWindow(child);
     const QString name = doc->GetPathName().isEmpty() ? QStringLiteral("Scenario")
                                                       : QFileInfo(doc->GetPathName()).fileName();
-    const auto answer = ShowMessage(Window(), QMessageBox::Question, tr("是否保存对 %1 的更改?").arg(name),
-                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    if (others)
+        buttons |= QMessageBox::YesToAll | QMessageBox::NoToAll;
+    return ShowMessage(Window(), QMessageBox::Question, tr("是否保存对 %1 的更改?").arg(name), buttons, QMessageBox::Yes);
+}
+
+bool DocumentManager::SaveModified(DocumentFrame *child)
+{
+    if (!child->GetDocument()->IsModified())
+        return true;
+    const auto answer = AskToSave(child, false);
     if (answer == QMessageBox::Yes)
         return SaveDocument(child);
     return answer == QMessageBox::No;
@@ -568,9 +575,27 @@ bool DocumentManager::SaveModified(DocumentFrame *child)
 
 bool DocumentManager::CloseAllDocuments()
 {
-    for (DocumentFrame *child : Children()) {
-        if (!SaveModified(child))
-            return false;
+    // With more than one modified document the question also offers to save
+    // all of them, or none, without asking again.
+    const QList<DocumentFrame *> children = Children();
+    int modified = 0;
+    for (DocumentFrame *child : children)
+        modified += child->GetDocument()->IsModified() ? 1 : 0;
+    QMessageBox::StandardButton forAll = QMessageBox::NoButton;
+    for (DocumentFrame *child : children) {
+        if (child->GetDocument()->IsModified()) {
+            QMessageBox::StandardButton answer = forAll;
+            if (answer == QMessageBox::NoButton) {
+                answer = AskToSave(child, modified > 1);
+                if (answer == QMessageBox::YesToAll || answer == QMessageBox::NoToAll)
+                    forAll = answer;
+            }
+            --modified;
+            if (answer == QMessageBox::Cancel)
+                return false;
+            if ((answer == QMessageBox::Yes || answer == QMessageBox::YesToAll) && !SaveDocument(child))
+                return false;
+        }
         child->CloseWithoutPrompt();
     }
     return true;

@@ -79,6 +79,9 @@ public:
     // The save prompt of a modified document; false when the user cancelled
     // (or the save they asked for failed).
     bool SaveModified(DocumentFrame *child);
+    // The save question for child; others: more modified documents follow,
+    // so "save all" and "save none" are offered too.
+    QMessageBox::StandardButton AskToSave(DocumentFrame *child, bool others);
     // The save prompt of every document in order, stopping at a cancel.
     bool SaveAllModified();
     // Closes every document in order, stopping at a cancelled save prompt.

@@ -27,6 +27,8 @@ QMessageBox::StandardButton ShowMessage(QWidget *parent, QMessageBox::Icon icon,
         {QMessageBox::No, QT_TRANSLATE_NOOP("Messages", "아니요(&N)")},
         {QMessageBox::Cancel, QT_TRANSLATE_NOOP("Messages", "취소")},
         {QMessageBox::Ok, QT_TRANSLATE_NOOP("Messages", "확인")},
+        {QMessageBox::YesToAll, QT_TRANSLATE_NOOP("Messages", "모두 저장(&A)")},
+        {QMessageBox::NoToAll, QT_TRANSLATE_NOOP("Messages", "모두 저장 안 함(&O)")},
     };
     for (const auto &[button, name] : NAMES)
         if (QAbstractButton *b = box.button(button))
