@@ -1446,6 +1446,11 @@ TEST_F(Frame, JumpsHereListsTheJumpsToTheSelectedCode)
     SearchPane *pane = frame->GetSearchPane();
     ASSERT_NE(pane, nullptr);
     ASSERT_EQ(pane->RowCount(), 2);
+    // The summary says what the list is, whatever the query above it says.
+    const auto lineOf = [&](int record) {
+        return view->GetScenarioModel()->IndexOf(ItemOfRecord(record)).data().toString();
+    };
+    EXPECT_EQ(pane->Summary()->text(), QStringLiteral("7: %1(으)로 오는 도전: 2개").arg(lineOf(7)));
     EXPECT_EQ(ResultCell(pane, 0, 2), QStringLiteral("76:무조건도전 7"));
     EXPECT_FALSE(pane->ResultList()->model()->index(0, 2).data(SearchResultModel::MatchPartRole).isValid());
     Press(QKeySequence(Qt::Key_F4));   // the second jump
@@ -1455,7 +1460,7 @@ TEST_F(Frame, JumpsHereListsTheJumpsToTheSelectedCode)
     view->SelectItem(ItemOfRecord(5));
     Press(QKeySequence(QStringLiteral("Ctrl+Shift+G")));
     EXPECT_EQ(pane->RowCount(), 0);
-    EXPECT_EQ(pane->Summary()->text(), QStringLiteral("이곳으로 오는 도전이 없습니다"));
+    EXPECT_EQ(pane->Summary()->text(), QStringLiteral("5: %1(으)로 오는 도전: 이곳으로 오는 도전이 없습니다").arg(lineOf(5)));
 }
 
 

@@ -1825,12 +1825,16 @@ Unsaved edits will not be kept in recovery files this time.</translation>
         <translation>Problems (%1)</translation>
     </message>
     <message>
-        <source>이곳으로 오는 도전이 없습니다</source>
-        <translation>No jump leads here</translation>
-    </message>
-    <message>
         <source>이 코드는 이제 문서에 없습니다</source>
         <translation>This code is no longer in the document</translation>
+    </message>
+    <message>
+        <source>%1: %2(으)로 오는 도전</source>
+        <translation>jumps to %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: 이곳으로 오는 도전이 없습니다</source>
+        <translation>%1: no jump comes here</translation>
     </message>
 </context>
 <context>
@@ -1936,6 +1940,10 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     <message>
         <source>찾지 못했습니다</source>
         <translation>Nothing found</translation>
+    </message>
+    <message>
+        <source>%1: %2개</source>
+        <translation>%1: %2 found</translation>
     </message>
 </context>
 <context>

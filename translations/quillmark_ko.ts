@@ -1825,12 +1825,16 @@
         <translation>문제 (%1)</translation>
     </message>
     <message>
-        <source>이곳으로 오는 도전이 없습니다</source>
-        <translation>이곳으로 오는 도전이 없습니다</translation>
-    </message>
-    <message>
         <source>이 코드는 이제 문서에 없습니다</source>
         <translation>이 코드는 이제 문서에 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2(으)로 오는 도전</source>
+        <translation>%1: %2(으)로 오는 도전</translation>
+    </message>
+    <message>
+        <source>%1: 이곳으로 오는 도전이 없습니다</source>
+        <translation>%1: 이곳으로 오는 도전이 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1936,6 +1940,10 @@
     <message>
         <source>찾지 못했습니다</source>
         <translation>찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2개</source>
+        <translation>%1: %2개</translation>
     </message>
 </context>
 <context>

@@ -1825,12 +1825,16 @@
         <translation>問題 (%1)</translation>
     </message>
     <message>
-        <source>이곳으로 오는 도전이 없습니다</source>
-        <translation>沒有跳轉指向這裡</translation>
-    </message>
-    <message>
         <source>이 코드는 이제 문서에 없습니다</source>
         <translation>這個代碼已不在文件中</translation>
+    </message>
+    <message>
+        <source>%1: %2(으)로 오는 도전</source>
+        <translation>跳到 %1: %2 的跳轉</translation>
+    </message>
+    <message>
+        <source>%1: 이곳으로 오는 도전이 없습니다</source>
+        <translation>%1: 沒有跳到這裡的跳轉</translation>
     </message>
 </context>
 <context>
@@ -1936,6 +1940,10 @@
     <message>
         <source>찾지 못했습니다</source>
         <translation>找不到</translation>
+    </message>
+    <message>
+        <source>%1: %2개</source>
+        <translation>%1: 找到 %2 個</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <QDockWidget>
 #include <QMainWindow>
 
+#include "codeline.h"
 #include "documentframe.h"
 #include "documentmanager.h"
 #include "problemspane.h"
@@ -157,8 +158,14 @@ void ResultPanes::ShowJumpsHere()
     ScenarioDocument *doc = child->GetDocument();
     const TreeItem target = child->GetView()->SelectedItem();
     ShowSearchPane();
+    // What the list is: the jumps to this code, named as the tree shows it.
+    const int record = doc->Tree().GetRecordIndex(target);
+    QString line = CodeLineText(m_documents->Game(), record, doc->GetScenario(), Wording::Shown);
+    if (line.size() > 40)
+        line = line.left(39) + QChar(0x2026);
+    const QString what = tr("%1: %2(으)로 오는 도전").arg(record).arg(line);
     m_searchPane->ShowMatches(SourceOf(child), JumpsTo(m_documents->Game(), doc->Tree(), doc->GetScenario(), target),
-                              tr("이곳으로 오는 도전이 없습니다"));
+                              what, tr("%1: 이곳으로 오는 도전이 없습니다").arg(what));
     emit resultsChanged();
 }
 

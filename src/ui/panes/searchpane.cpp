@@ -167,7 +167,7 @@ void SearchPane::Search(const std::vector<SearchJob::Source> &sources)
 }
 
 void SearchPane::ShowMatches(const SearchJob::Source &source, const std::vector<SearchMatch> &matches,
-                              const QString &emptyText)
+                              const QString &what, const QString &emptyText)
 {
     m_job->Cancel();
     m_model->Reset();
@@ -175,7 +175,8 @@ void SearchPane::ShowMatches(const SearchJob::Source &source, const std::vector<
     m_results->resizeColumnToContents(SearchResultModel::DocumentColumn);
     m_results->resizeColumnToContents(SearchResultModel::PlaceColumn);
     const size_t n = matches.size();
-    SetSummary([emptyText, n] { return n == 0 ? emptyText : tr("%1개 찾음").arg(n); });
+    // The list is no answer to the query above it: the summary says what it is.
+    SetSummary([what, emptyText, n] { return n == 0 ? emptyText : tr("%1: %2개").arg(what).arg(n); });
 }
 
 void SearchPane::CancelSearch()

@@ -35,8 +35,9 @@ public:
     // marked in the edit and said instead. Rows come as they are found.
     void Search(const std::vector<SearchJob::Source> &sources);
     // Shows matches found elsewhere (who jumps here), nothing marked in them;
-    // emptyText says that there are none.
-    void ShowMatches(const SearchJob::Source &source, const std::vector<SearchMatch> &matches,
+    // what says what they are (the query above is not theirs), emptyText that
+    // there are none.
+    void ShowMatches(const SearchJob::Source &source, const std::vector<SearchMatch> &matches, const QString &what,
                      const QString &emptyText);
     // Stops a search under way; what it found stays.
     void CancelSearch();
