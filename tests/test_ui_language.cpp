@@ -13,7 +13,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 
 #include "codeline.h"
@@ -128,6 +131,22 @@ TEST(Language, EveryMenuInEachLanguageAndASwitchFromTheMenu)
         return items.empty() ? QString() : items.front()->GetCaption();
     };
     EXPECT_EQ(folderCaption(), QStringLiteral("Game folder"));
+    // The pane fits its content at its default width: every caption whole,
+    // the folder's button in sight, no scrolling sideways.
+    {
+        QTreeWidget *tree = frame.GetPropertiesPane()->Grid()->Tree();
+        const QFontMetrics fm = tree->fontMetrics();
+        for (PropertyGridItem *it : frame.GetPropertiesPane()->Grid()->ShownItems())
+            EXPECT_LE(fm.horizontalAdvance(it->GetCaption()) + 2 * tree->indentation(), tree->columnWidth(0))
+                << it->GetCaption().toStdString();
+        EXPECT_GE(frame.PropertiesDock()->width(), frame.GetPropertiesPane()->sizeHint().width());
+        EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
+        for (QToolButton *b : tree->findChildren<QToolButton *>()) {
+            if (b->isVisible()) {
+                EXPECT_LE(b->mapTo(tree->viewport(), QPoint(b->width(), 0)).x(), tree->viewport()->width());
+            }
+        }
+    }
     QAction *chinese = nullptr, *source = nullptr;
     for (QMenu *m : AllMenus(frame))
         for (QAction *a : m->actions()) {

@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <QStatusTipEvent>
 #include <QTabBar>
 #include <QToolBar>
@@ -154,6 +155,8 @@ void MainWindow::Retranslate()
     m_commandId->setAccessibleName(tr("명령ID"));
     m_problemCount->setAccessibleName(tr("문제 수"));
     m_dock->setWindowTitle(tr("속성"));
+    // Once the pane has its new captions too.
+    QTimer::singleShot(0, this, &MainWindow::FitPropertiesDock);
     // The problems of every document in the new language, the list with them.
     for (DocumentFrame *c : m_documents->Children())
         c->GetDocument()->Problems().Reword();
@@ -213,6 +216,17 @@ void MainWindow::CreateStatusBar()
     statusBar()->addPermanentWidget(m_commandId);
 }
 
+// The properties pane at least as wide as its captions, values and buttons
+// ask, in the language in use (wider when the user made it so).
+void MainWindow::FitPropertiesDock()
+{
+    if (!m_propertiesPane || m_dock->isFloating())
+        return;
+    const int wanted = m_propertiesPane->sizeHint().width();
+    if (m_dock->width() < wanted)
+        resizeDocks({m_dock}, {wanted}, Qt::Horizontal);
+}
+
 void MainWindow::CreateDock()
 {
     m_dock = new QDockWidget(this);
@@ -226,6 +240,7 @@ void MainWindow::CreateDock()
             m_propertiesPane = new PropertiesPane(m_documents->Game().config, m_dock);
             m_dock->setWidget(m_propertiesPane);
             connect(m_propertiesPane, &PropertiesPane::gameFolderChanged, this, &MainWindow::OnGameFolderChanged);
+            FitPropertiesDock();
         }
     });
     m_dock->installEventFilter(this);

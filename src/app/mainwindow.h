@@ -106,6 +106,7 @@ private:
     // The status bar's counts of the active document, and its tree's marks, again.
     void RefreshProblemCounts();
     void ShowPropertiesPane();
+    void FitPropertiesDock();
     void ShowTabMenu(DocumentFrame *child, const QPoint &globalPos);
     void CycleFocus(bool forward);
 

@@ -133,6 +133,11 @@ PropertiesPane::PropertiesPane(EditorConfig &cfg, QWidget *parent) : QWidget(par
     UpdateButtons();
 }
 
+QSize PropertiesPane::sizeHint() const
+{
+    return QSize(m_grid->ContentWidth(), QWidget::sizeHint().height());
+}
+
 void PropertiesPane::Retranslate()
 {
     m_toolBar->setAccessibleName(tr("속성 도구표"));

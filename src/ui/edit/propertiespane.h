@@ -65,6 +65,8 @@ public:
     explicit PropertiesPane(EditorConfig &config, QWidget *parent = nullptr);
 
     PropertyGrid *Grid() const { return m_grid; }
+    // Wide enough for every caption whole, its value and button.
+    QSize sizeHint() const override;
     QToolBar *ToolBar() const { return m_toolBar; }
     QAction *Action(unsigned id) const;
     // Where the keyboard goes when the pane is entered.

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -281,14 +282,14 @@ void PropertyGrid::Rebuild()
         for (PropertyGridItem *it : all)
             m_tree->addTopLevelItem(NewRow(it));
     }
-    // The caption column fits the longest caption, up to a width that leaves
-    // the values and their buttons in sight in a narrow pane (a longer
-    // caption, as some languages have, is elided; its tool tip is whole).
+    // The caption column fits the longest caption; the pane asks for the
+    // width that shows it beside the values (ContentWidth). A narrower pane
+    // elides a caption, whose tool tip is whole.
     int captionWidth = 0;
     for (PropertyGridItem *it : all)
         captionWidth = std::max(captionWidth, m_tree->fontMetrics().horizontalAdvance(it->GetCaption()));
-    captionWidth = std::min(captionWidth, m_tree->fontMetrics().averageCharWidth() * 16);
-    m_tree->setColumnWidth(0, captionWidth + m_tree->indentation() * (m_order == Categorized ? 2 : 1) + 12);
+    m_captionColumn = captionWidth + m_tree->indentation() * (m_order == Categorized ? 2 : 1) + 12;
+    m_tree->setColumnWidth(0, m_captionColumn);
     for (PropertyGridItem *it : all) {
         RefreshItem(it);
         if (it->HasInplaceButton())
@@ -432,4 +433,12 @@ bool PropertyGrid::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+int PropertyGrid::ContentWidth() const
+{
+    const QFontMetrics fm = m_tree->fontMetrics();
+    const int value = fm.horizontalAdvance(QStringLiteral("0000000000")) + 12;
+    const int button = fm.height() + 12;   // the in-place "..." button
+    return m_captionColumn + value + button + m_tree->verticalScrollBar()->sizeHint().width() + 2 * m_tree->frameWidth();
 }

@@ -93,6 +93,9 @@ public:
     QString ShownValue(const PropertyGridItem *item) const;
     QString DescriptionShown() const;
     QTreeWidget *Tree() const { return m_tree; }
+    // The width that shows every caption whole beside a value of ten digits
+    // and its button, in the language in use.
+    int ContentWidth() const;
 
     // Refreshes an item's row after its value changed.
     void RefreshItem(PropertyGridItem *item);
@@ -127,4 +130,5 @@ private:
     QLabel *m_descText;
     std::vector<Category> m_categories;
     SortOrder m_order = Categorized;
+    int m_captionColumn = 120;   // the caption column's width that shows every caption
 };
