@@ -40,6 +40,7 @@
 #include "aboutdialog.h"
 #include "documentframe.h"
 #include "commandids.h"
+#include "commandtable.h"
 #include "editorconfig.h"
 #include "filedialogs.h"
 #include "gamefiles.h"
@@ -1814,6 +1815,15 @@ TEST_F(Frame, SeveralLinesSelectedWithShiftAreDeletedAsOneStep)
     for (QLabel *l : frame->statusBar()->findChildren<QLabel *>())
         said = said || l->text() == QStringLiteral("여러 줄은 한 줄의 형제끼리만 함께 선택됩니다");
     EXPECT_TRUE(said);
+    // Its cause gone, the prompt goes; the cursor moved away by Ctrl+Home or
+    // Ctrl+End says nothing about several lines.
+    view->setFocus();
+    for (const char *key : {"Ctrl+Home", "Ctrl+End"}) {
+        SCOPED_TRACE(key);
+        Press(QKeySequence(QString::fromLatin1(key)));
+        QApplication::processEvents();
+        EXPECT_EQ(frame->PromptPane()->text(), IdlePrompt());
+    }
 }
 
 // Lines picked apart with Ctrl+click move down together, each one place.

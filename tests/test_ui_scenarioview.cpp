@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +71,8 @@ class TestView : public ScenarioView
 {
 public:
     using ScenarioView::ScenarioView;
+    using ScenarioView::dragLeaveEvent;
+    using ScenarioView::dropEvent;
     void SetFindCode(int code) { m_find.findCode = code; }
 };
 
@@ -235,6 +238,22 @@ int FreeInkRows(const QFont &font, const QString &text)
 
 // A line with Hangul beside "g" and "_" is drawn whole at any font size: the
 // rows are as tall as the fonts the text falls back to, not only the Latin one.
+// A drag's hint in the status bar ends with the drag: leaving the view or
+// dropping asks for the idle prompt back.
+TEST_F(ScenarioViewTest, ADragsHintEndsWithTheDrag)
+{
+    QSignalSpy prompts(view.get(), &ScenarioView::promptRequested);
+    QDragLeaveEvent leave;
+    view->dragLeaveEvent(&leave);
+    ASSERT_EQ(prompts.count(), 1);
+    EXPECT_TRUE(prompts.takeFirst().at(0).toString().isEmpty());
+    QMimeData nothing;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &nothing, Qt::LeftButton, Qt::NoModifier);
+    view->dropEvent(&drop);
+    ASSERT_GE(prompts.count(), 1);
+    EXPECT_TRUE(prompts.first().at(0).toString().isEmpty());
+}
+
 TEST_F(ScenarioViewTest, RowsShowTheWholeHeightOfTheirText)
 {
     Open(File({Scene({SingleSection(Code(0), QByteArray("Logo_gy \xC7\xD1\xB1\xDB"))})}));

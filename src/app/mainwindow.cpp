@@ -437,7 +437,9 @@ void MainWindow::OnActiveChildChanged()
             connect(view, &ScenarioView::commandStateChanged, this, &MainWindow::UpdateCommands);
             connect(view->GetDocument(), &ScenarioDocument::historyChanged, this, &MainWindow::UpdateCommands);
             connect(view, &ScenarioView::statusTextChanged, m_commandId, &QLabel::setText);
-            connect(view, &ScenarioView::promptRequested, m_prompt, &QLabel::setText);
+            // An empty prompt: its cause ended, the idle text comes back.
+            connect(view, &ScenarioView::promptRequested, m_prompt,
+                    [this](const QString &text) { m_prompt->setText(text.isEmpty() ? IdlePrompt() : text); });
             connect(view, &ScenarioView::contextMenuRequested, this, [this](const QPoint &pos) {
                 UpdateCommands();
                 m_menus->EditMenu()->exec(pos);

@@ -309,12 +309,24 @@ void ScenarioView::KeepSelectionAmongSiblings()
     for (const QModelIndex &idx : selectionModel()->selectedRows())
         if (!current.isValid() || idx.parent() != current.parent())
             away.select(idx, idx);
-    if (away.isEmpty())
+    if (away.isEmpty()) {
+        // The cause of the prompt is gone: the selection keeps to siblings.
+        if (std::exchange(m_siblingPromptShown, false))
+            emit promptRequested(QString());
         return;
+    }
     m_trimming = true;
     selectionModel()->select(away, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     m_trimming = false;
-    emit promptRequested(tr("여러 줄은 한 줄의 형제끼리만 함께 선택됩니다"));
+    // Said only when a line was added to the selection from elsewhere, not
+    // when the cursor merely moved away (Ctrl+Home, Ctrl+End, Ctrl+arrows).
+    const bool added = current.isValid() && selectionModel()->isRowSelected(current.row(), current.parent());
+    if (added) {
+        m_siblingPromptShown = true;
+        emit promptRequested(tr("여러 줄은 한 줄의 형제끼리만 함께 선택됩니다"));
+    } else if (std::exchange(m_siblingPromptShown, false)) {
+        emit promptRequested(QString());
+    }
 }
 
 void ScenarioView::SelectItem(TreeItem item)
@@ -807,6 +819,7 @@ void ScenarioView::dragMoveEvent(QDragMoveEvent *event)
 
 void ScenarioView::dragLeaveEvent(QDragLeaveEvent *event)
 {
+    emit promptRequested(QString());   // the drag's hint ends with it
     m_dropLine = QPersistentModelIndex();
     viewport()->update();
     QTreeView::dragLeaveEvent(event);
@@ -814,6 +827,7 @@ void ScenarioView::dragLeaveEvent(QDragLeaveEvent *event)
 
 void ScenarioView::dropEvent(QDropEvent *event)
 {
+    emit promptRequested(QString());   // the drag's hint ends with it
     m_dropLine = QPersistentModelIndex();
     viewport()->update();
     const DropPlan plan = PlanDrop(event->mimeData(), event->position().toPoint(), event->modifiers());

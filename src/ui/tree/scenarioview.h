@@ -75,7 +75,8 @@ public:
 signals:
     void commandStateChanged();
     void statusTextChanged(const QString &text);
-    // A passing word for the status bar's prompt.
+    // A passing word for the status bar's prompt; empty when its cause
+    // ended (the prompt goes back to idle).
     void promptRequested(const QString &text);
     void contextMenuRequested(const QPoint &globalPos);
 
@@ -137,6 +138,7 @@ private:
     int m_widestLine = 0;   // the widest line shown since the tree was built
     TreeItem m_reselect = NO_ITEM;   // to select once the removal in progress ends
     bool m_trimming = false;          // the selection is being kept to siblings
+    bool m_siblingPromptShown = false;   // the prompt about it is shown
     bool m_trimPending = false;       // and will be, once the event in hand is done
     QPersistentModelIndex m_dropLine;  // the line a drag would drop before
     std::unordered_set<TreeItem> m_removedOpen;   // open lines of removed subtrees
