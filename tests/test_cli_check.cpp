@@ -159,4 +159,66 @@ TEST_F(CliCheck, UsageErrorsExitTwo)
     EXPECT_TRUE(help.out.contains(QStringLiteral("check")));
 }
 
+// The exit codes of the commands that take several files are a contract
+// scripts rely on: a run where one file failed never reports success,
+// wherever that file stands (first, last, alone, inside a folder), a run of
+// good files does, and a usage error is told apart.
+TEST(CliExitCodes, NoRunWithAFailedFileReportsSuccess)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cli = QStringLiteral(QUILLMARK_CLI);
+    const auto write = [&dir](const QString &name, const QByteArray &bytes) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    // Both good files hold a match for "Hi"; the bad one is cut short.
+    const QByteArray good = File({Scene({SingleSection(Code(20, PStr("Hi")) + Code(0))})});
+    const QString a = write(QStringLiteral("a.eex"), good), b = write(QStringLiteral("b.eex"), good);
+    const QString bad = write(QStringLiteral("bad.eex"), good.left(good.size() - 3));
+    QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    QFile::copy(a, folder + QStringLiteral("/a.eex"));
+    QFile::copy(bad, folder + QStringLiteral("/bad.eex"));
+    const QString missing = dir.filePath(QStringLiteral("missing.eex"));
+
+    struct Command {
+        const char *name;
+        QStringList args;   // before the files
+        int allGood, oneBad, usage;
+    };
+    const Command commands[] = {
+        {"check", {QStringLiteral("check")}, 0, 1, 2},
+        {"check --problems", {QStringLiteral("check"), QStringLiteral("--problems")}, 0, 1, 2},
+        {"grep", {QStringLiteral("grep"), QStringLiteral("Hi")}, 0, 2, 2},
+    };
+    struct Files {
+        const char *what;
+        QStringList files;
+        bool oneBad;
+    };
+    const Files runs[] = {
+        {"all good", {a, b}, false},
+        {"one good", {a}, false},
+        {"a bad file first", {bad, a, b}, true},
+        {"a bad file last", {a, b, bad}, true},
+        {"a bad file alone", {bad}, true},
+        {"a missing file in the middle", {a, missing, b}, true},
+        {"a folder holding a bad file", {folder}, true},
+        {"a good file and such a folder", {a, folder}, true},
+    };
+    for (const Command &c : commands) {
+        for (const Files &f : runs) {
+            SCOPED_TRACE(std::string(c.name) + ": " + f.what);
+            const ProgramRun r = RunProgram(cli, c.args + f.files);
+            EXPECT_EQ(r.exitCode, f.oneBad ? c.oneBad : c.allGood) << r.err.toStdString();
+        }
+        SCOPED_TRACE(std::string(c.name) + ": no files");
+        EXPECT_EQ(RunProgram(cli, c.args).exitCode, c.usage);
+    }
+}
+
 } // namespace
