@@ -88,6 +88,40 @@ TEST_F(TextFormCli, ToTextAndBackThroughFilesAndStandardStreams)
     EXPECT_FALSE(QFile::exists(none));
 }
 
+// A text whose tree the save refuses: every fault on a line of its own, at
+// the text's line where it stands, then the refusal; nothing written. A
+// missing file is named once.
+TEST_F(TextFormCli, FromTextNamesTheLineOfEveryFault)
+{
+    // Two test codes (3, "else") whose chains are never closed, lines 7 and 9.
+    const QString two = Write(QStringLiteral("two.qmt"), "#quillmark-text 1\n"
+                                                         "scene\n"
+                                                         "  section\n"
+                                                         "    2 \"a\"\n"
+                                                         "    0\n"
+                                                         "      9 1\n"
+                                                         "      3\n"
+                                                         "      9 2\n"
+                                                         "      3\n"
+                                                         "      9 3\n"
+                                                         "      0\n");
+    const QString out = dir.filePath(QStringLiteral("two.eex"));
+    ProgramRun r = RunProgram(CLI, {QStringLiteral("fromtext"), two, out});
+    EXPECT_EQ(r.exitCode, 1);
+    const QString rule = QStringLiteral("조건 코드 다음에는 하위 블록을 가진 Code0이 와야 함");
+    const QStringList lines = QString::fromUtf8(r.err).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << r.err.toStdString();
+    EXPECT_EQ(lines[0], two + QStringLiteral(":7: ") + rule);
+    EXPECT_EQ(lines[1], two + QStringLiteral(":9: ") + rule);
+    EXPECT_TRUE(lines[2].contains(rule)) << lines[2].toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+
+    const QString missing = dir.filePath(QStringLiteral("missing.qmt"));
+    r = RunProgram(CLI, {QStringLiteral("fromtext"), missing, out});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(r.err).count(missing), 1) << r.err.toStdString();
+}
+
 // roundtrip opens and saves as the editor does, so a text form goes both ways.
 TEST_F(TextFormCli, RoundtripReadsAndWritesTheTextFormAsTheEditorDoes)
 {

@@ -10,6 +10,7 @@
 
 #include "commands.h"
 #include "gamedata.h"
+#include "problemchecker.h"
 #include "scenariodocument.h"
 #include "scenariowriter.h"
 #include "textform.h"
@@ -53,14 +54,15 @@ bool OpenIn(CliContext &ctx, const QString &path, QFile &f)
     return opened;
 }
 
-// Reads a text form in pieces into doc; false with the place and reason printed.
-bool ReadTextForm(CliContext &ctx, const QString &path, ScenarioDocument &doc)
+// Reads a text form in pieces into doc; false with the place and reason
+// printed. lineOfRecord (when given): the text's line of each record.
+bool ReadTextForm(CliContext &ctx, const QString &path, ScenarioDocument &doc, std::vector<int> *lineOfRecord = nullptr)
 {
     QFile f;
     if (!OpenIn(ctx, path, f))
         return false;
     TextFormError error;
-    if (!FromText(f, doc.GetScenario(), doc.Tree(), error, ctx.game.CodePage())) {
+    if (!FromText(f, doc.GetScenario(), doc.Tree(), error, ctx.game.CodePage(), lineOfRecord)) {
         ctx.err << path << ":" << error.line << ":" << error.column << ": " << error.message << "\n";
         return false;
     }
@@ -329,23 +331,34 @@ int CmdFromText(CliContext &ctx, const QStringList &args)
         return EXIT_USAGE;
     }
     ScenarioDocument doc;
-    if (!ReadTextForm(ctx, args[0], doc))
+    std::vector<int> lineOfRecord;
+    if (!ReadTextForm(ctx, args[0], doc, &lineOfRecord))
         return EXIT_FAILED;
+    // A tree the save refuses: every fault, each at the text's line it
+    // stands on, then the refusal.
+    const auto refused = [&](const SaveOutcome &saved) {
+        if (saved.item != NO_ITEM) {
+            for (const Problem &p : ProblemChecker::CheckAll(doc.Tree(), doc.GetScenario())) {
+                if (p.severity != ProblemSeverity::Error)
+                    continue;
+                const int r = doc.Tree().GetRecordIndex(p.item);
+                const QString at = r >= 0 && size_t(r) < lineOfRecord.size() ? QString::number(lineOfRecord[size_t(r)])
+                                                                             : QStringLiteral("?");
+                ctx.err << args[0] << ":" << at << ": " << p.message << "\n";
+            }
+        }
+        ctx.err << QCoreApplication::translate("Cli", "quillmark-cli: not saved: %1").arg(saved.message) << "\n";
+        return EXIT_FAILED;
+    };
     if (args[1] != QLatin1String("-")) {
         // Written as the editor saves: checked, then straight to the file.
         const SaveOutcome saved = SaveScenario(doc.Tree(), doc.GetScenario(), args[1]);
-        if (!saved.ok) {
-            ctx.err << QCoreApplication::translate("Cli", "quillmark-cli: not saved: %1").arg(saved.message) << "\n";
-            return EXIT_FAILED;
-        }
-        return EXIT_OK;
+        return saved.ok ? EXIT_OK : refused(saved);
     }
     QByteArray image;
     const SaveOutcome saved = SaveScenarioToBytes(doc.Tree(), doc.GetScenario(), image);
-    if (!saved.ok) {
-        ctx.err << QCoreApplication::translate("Cli", "quillmark-cli: not saved: %1").arg(saved.message) << "\n";
-        return EXIT_FAILED;
-    }
+    if (!saved.ok)
+        return refused(saved);
     return WriteOut(ctx, args[1], image) ? EXIT_OK : EXIT_FAILED;
 }
 

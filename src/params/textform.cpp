@@ -1000,7 +1000,8 @@ private:
     QString m_failure;
 };
 
-bool ReadText(LineSource &lines, Scenario &scn, ScenarioTree &tree, TextFormError &error, int codePage);
+bool ReadText(LineSource &lines, Scenario &scn, ScenarioTree &tree, TextFormError &error, int codePage,
+              std::vector<int> *lineOfRecord = nullptr);
 
 } // namespace
 
@@ -1010,16 +1011,20 @@ bool FromText(const QByteArray &text, Scenario &scn, ScenarioTree &tree, TextFor
     return ReadText(lines, scn, tree, error, codePage);
 }
 
-bool FromText(QIODevice &device, Scenario &scn, ScenarioTree &tree, TextFormError &error, int codePage)
+bool FromText(QIODevice &device, Scenario &scn, ScenarioTree &tree, TextFormError &error, int codePage,
+              std::vector<int> *lineOfRecord)
 {
     DeviceLines lines(device);
-    return ReadText(lines, scn, tree, error, codePage);
+    return ReadText(lines, scn, tree, error, codePage, lineOfRecord);
 }
 
 namespace {
 
-bool ReadText(LineSource &source, Scenario &scn, ScenarioTree &tree, TextFormError &error, int codePage)
+bool ReadText(LineSource &source, Scenario &scn, ScenarioTree &tree, TextFormError &error, int codePage,
+              std::vector<int> *lineOfRecord)
 {
+    if (lineOfRecord)
+        lineOfRecord->clear();
     scn = Scenario();
     tree.BuildTree(scn);
     error = {};
@@ -1119,6 +1124,8 @@ bool ReadText(LineSource &source, Scenario &scn, ScenarioTree &tree, TextFormErr
         rec.where = uint32_t(start);
         rec.size = uint32_t(block.size() - start);
         records.push_back(rec);
+        if (lineOfRecord)
+            lineOfRecord->push_back(lineNumber);
     }
     if (const QString why = source.Failure(); !why.isNull())
         return fail(lineNumber + 1, 1, QCoreApplication::translate("Core", "the text could not be read: %1").arg(why));

@@ -5,6 +5,8 @@
 // describes it. Reading the text of a scenario back and saving it gives the
 // bytes a save of the scenario gives.
 
+#include <vector>
+
 #include <QByteArray>
 #include <QString>
 
@@ -45,8 +47,10 @@ bool WriteTextAsRead(Scenario &scn, ByteSink &sink, int codePage);
 // the tree built from them), its texts stored in codePage. False with the
 // place and reason of the first fault; scn and tree are then left empty.
 bool FromText(const QByteArray &text, Scenario &scn, ScenarioTree &tree, TextFormError &error, int codePage);
-// The same from an open device, read in pieces to its end.
-bool FromText(QIODevice &device, Scenario &scn, ScenarioTree &tree, TextFormError &error, int codePage);
+// The same from an open device, read in pieces to its end; lineOfRecord
+// (when given) gets the text's line of each record, for messages about them.
+bool FromText(QIODevice &device, Scenario &scn, ScenarioTree &tree, TextFormError &error, int codePage,
+              std::vector<int> *lineOfRecord = nullptr);
 
 // Whether bytes start as a text form of any version does (for Open, which
 // takes both kinds; the reader then says whether it knows the version).
