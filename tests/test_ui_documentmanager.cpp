@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -27,6 +29,7 @@
 #include "scenariomodel.h"
 #include "scenarioview.h"
 #include "scenariobuilder.h"
+#include "systemclipboard.h"
 #include "testfiles.h"
 #include "treecommands.h"
 #include "uiapp.h"
@@ -512,6 +515,52 @@ TEST(DocumentManagerAlone, OwnsItsDocumentsFromCreationToClose)
         EXPECT_TRUE(docs.Children().isEmpty());
         EXPECT_EQ(env.boxes.size(), 2u);   // the save prompt, asked twice
         EXPECT_EQ(ReadAll(path), Original());
+    }
+    env.Uninstall();
+}
+
+// Lines dragged over another document's tab bring that document forward
+// after a moment, so that they can be dropped there; other drags do not.
+TEST(DocumentManagerAlone, ADragRestingOnATabBringsItsDocumentForward)
+{
+    UiApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    WindowTestEnv env;
+    env.Install(dir.filePath(QStringLiteral("Quillmark.ini")));
+    {
+        DocumentManager docs;
+        docs.Area()->resize(800, 600);
+        docs.Area()->show();
+        QStringList paths;
+        std::vector<DocumentFrame *> frames;
+        for (int i = 0; i < 2; ++i) {
+            paths << dir.filePath(QStringLiteral("%1.eex").arg(i));
+            ASSERT_TRUE(WriteAll(paths.back(), Original()));
+            frames.push_back(docs.OpenDocumentFile(paths.back()));
+            ASSERT_NE(frames.back(), nullptr);
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(docs.ActiveChild(), frames[1]);
+        QTabBar *tabs = docs.TabBar();
+        ASSERT_NE(tabs, nullptr);
+        const QPoint onFirst = tabs->tabRect(0).center();
+        const auto hover = [&](QMimeData *data) {
+            QDragEnterEvent enter(onFirst, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(tabs, &enter);
+            QDragMoveEvent move(onFirst, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(tabs, &move);
+            EXPECT_FALSE(move.isAccepted());   // the tab itself takes no drop
+        };
+        QMimeData text;
+        text.setText(QStringLiteral("words"));
+        hover(&text);
+        QTest::qWait(600);
+        EXPECT_EQ(docs.ActiveChild(), frames[1]);
+        QMimeData codes;
+        codes.setData(QString::fromLatin1(SystemClipboard::CODES_MIME), QByteArray("x"));
+        hover(&codes);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return docs.ActiveChild() == frames[0]; }, 2000));
     }
     env.Uninstall();
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTranslator>
@@ -24,6 +25,7 @@
 #include "scenariodocument.h"
 #include "scenarioview.h"
 #include "shownwords.h"
+#include "systemclipboard.h"
 #include "textexport.h"
 #include "textformformat.h"
 
@@ -68,9 +70,16 @@ DocumentManager::DocumentManager(GameData *game, RecentFileList *recent, QObject
         // Names stay whole; with many documents the bar scrolls.
         tabs->setElideMode(Qt::ElideNone);
         tabs->setUsesScrollButtons(true);
+        tabs->setAcceptDrops(true);   // to bring a tab forward under a drag
         tabs->installEventFilter(this);
     }
     connect(m_area, &QMdiArea::subWindowActivated, this, &DocumentManager::OnActiveChildChanged);
+    m_tabHover.setSingleShot(true);
+    m_tabHover.setInterval(TAB_HOVER_MS);
+    connect(&m_tabHover, &QTimer::timeout, this, [this] {
+        if (DocumentFrame *c = ChildOfTab(m_hoveredTab))
+            Activate(c);
+    });
 }
 
 DocumentManager::~DocumentManager()
@@ -209,6 +218,32 @@ bool DocumentManager::eventFilter(QObject *watched, QEvent *event)
                     c->close();   // asks to save first
                 return true;
             }
+        } else if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            // Lines dragged over a tab: that document comes forward after a
+            // moment, as browsers and editors do, so the drop can go there.
+            // The tab itself takes no drop.
+            auto *de = static_cast<QDragMoveEvent *>(event);
+            if (!de->mimeData()->hasFormat(QString::fromLatin1(SystemClipboard::CODES_MIME)))
+                return false;
+            const int index = tabs->tabAt(de->position().toPoint());
+            if (index != m_hoveredTab) {
+                m_hoveredTab = index;
+                if (index >= 0 && index != tabs->currentIndex())
+                    m_tabHover.start();
+                else
+                    m_tabHover.stop();
+            }
+            if (event->type() == QEvent::DragEnter)
+                de->acceptProposedAction();   // to be told of the moves
+            else
+                de->ignore(tabs->tabRect(index));
+            return true;
+        } else if (event->type() == QEvent::DragLeave || event->type() == QEvent::Drop) {
+            m_tabHover.stop();
+            m_hoveredTab = -1;
+            if (event->type() == QEvent::Drop)
+                static_cast<QDropEvent *>(event)->ignore();
+            return event->type() == QEvent::Drop;
         } else if (event->type() == QEvent::ContextMenu) {
             // Our menu instead of the window menu the area would show.
             auto *ce = static_cast<QContextMenuEvent *>(event);

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTabBar>
+#include <QTimer>
 
 #include "codeclipboard.h"
 #include "gamedata.h"
@@ -150,6 +151,10 @@ private:
     RecoveryJournals *m_journals = nullptr;
     QPointer<QMdiArea> m_area;   // the window's once it is put there
     QPointer<QTabBar> m_tabs;    // the area's
+    // A drag resting on another tab for this long brings its document forward.
+    static constexpr int TAB_HOVER_MS = 400;
+    QTimer m_tabHover;
+    int m_hoveredTab = -1;
     // The area forgets its current window while it is hidden; this one does not.
     QPointer<DocumentFrame> m_lastActive;
     int m_diskQuestions = 0;
