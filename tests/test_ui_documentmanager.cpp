@@ -470,17 +470,29 @@ TEST_F(DiskFrame, ActivatingTheWindowChecksTheFile)
     EXPECT_EQ(boxes.size(), 1u);
 }
 
+// The document manager with no window, in a folder and configuration of the
+// test's own, message boxes answered by the test.
+class DocumentManagerAlone : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UiApp();
+        ASSERT_TRUE(dir.isValid());
+        env.Install(dir.filePath(QStringLiteral("Quillmark.ini")));
+    }
+    void TearDown() override { env.Uninstall(); }
+
+    QTemporaryDir dir;
+    WindowTestEnv env;
+};
+
 // The document manager works without a window: it makes and opens
 // documents with the program's formats and one clipboard, replaces the
 // untouched new document by the first file opened, tells of edits, and asks
 // before it closes a modified document.
-TEST(DocumentManagerAlone, OwnsItsDocumentsFromCreationToClose)
+TEST_F(DocumentManagerAlone, OwnsItsDocumentsFromCreationToClose)
 {
-    UiApp();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    WindowTestEnv env;
-    env.Install(dir.filePath(QStringLiteral("Quillmark.ini")));
     {
         DocumentManager docs;
         ASSERT_NE(docs.Formats().TextForm(), nullptr);
@@ -516,18 +528,12 @@ TEST(DocumentManagerAlone, OwnsItsDocumentsFromCreationToClose)
         EXPECT_EQ(env.boxes.size(), 2u);   // the save prompt, asked twice
         EXPECT_EQ(ReadAll(path), Original());
     }
-    env.Uninstall();
 }
 
 // Lines dragged over another document's tab bring that document forward
 // after a moment, so that they can be dropped there; other drags do not.
-TEST(DocumentManagerAlone, ADragRestingOnATabBringsItsDocumentForward)
+TEST_F(DocumentManagerAlone, ADragRestingOnATabBringsItsDocumentForward)
 {
-    UiApp();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    WindowTestEnv env;
-    env.Install(dir.filePath(QStringLiteral("Quillmark.ini")));
     {
         DocumentManager docs;
         docs.Area()->resize(800, 600);
@@ -562,18 +568,12 @@ TEST(DocumentManagerAlone, ADragRestingOnATabBringsItsDocumentForward)
         hover(&codes);
         EXPECT_TRUE(QTest::qWaitFor([&] { return docs.ActiveChild() == frames[0]; }, 2000));
     }
-    env.Uninstall();
 }
 
 // Closing everything with several modified documents asks once per document,
 // and also offers to save all or none of the rest at once.
-TEST(DocumentManagerAlone, CloseAllOffersToSaveAllOrNone)
+TEST_F(DocumentManagerAlone, CloseAllOffersToSaveAllOrNone)
 {
-    UiApp();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    WindowTestEnv env;
-    env.Install(dir.filePath(QStringLiteral("Quillmark.ini")));
     struct Case {
         const char *what;
         std::deque<QMessageBox::StandardButton> answers;
@@ -607,20 +607,14 @@ TEST(DocumentManagerAlone, CloseAllOffersToSaveAllOrNone)
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(ReadAll(paths[i]) != Original(), c.saved[i]) << i;
     }
-    env.Uninstall();
 }
 
 // Each document manager shows its documents with the game data it was
 // handed: two managers with different name tables, the same file open in
 // both, show two different lines, and each one's problems list warns by its
 // own tables. Nothing about the game is shared between them.
-TEST(DocumentManagerAlone, ShowsAndChecksWithTheGameDataItWasHanded)
+TEST_F(DocumentManagerAlone, ShowsAndChecksWithTheGameDataItWasHanded)
 {
-    UiApp();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    WindowTestEnv env;
-    env.Install(dir.filePath(QStringLiteral("Quillmark.ini")));
     QByteArray params = DefaultParams(0x30);   // a character first
     ASSERT_GE(params.size(), 4);
     params[2] = 7;
@@ -652,7 +646,6 @@ TEST(DocumentManagerAlone, ShowsAndChecksWithTheGameDataItWasHanded)
         EXPECT_EQ(inA->GetDocument()->Problems().WarningCount(), 0);
         EXPECT_EQ(inB->GetDocument()->Problems().WarningCount(), 1);   // no name 7 in its tables
     }
-    env.Uninstall();
 }
 
 }   // namespace

@@ -6,16 +6,14 @@
 #include <utility>
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QTabBar>
 #include <QTranslator>
 
 #include "documentframe.h"
+#include "documenttabs.h"
 #include "filedialogs.h"
 #include "language.h"
 #include "messages.h"
@@ -25,7 +23,6 @@
 #include "scenariodocument.h"
 #include "scenarioview.h"
 #include "shownwords.h"
-#include "systemclipboard.h"
 #include "textexport.h"
 #include "textformformat.h"
 
@@ -64,22 +61,10 @@ DocumentManager::DocumentManager(GameData *game, RecentFileList *recent, QObject
     m_area->setTabsClosable(true);
     m_area->setTabsMovable(false);   // tab order stays the order of opening
     m_area->setActivationOrder(QMdiArea::CreationOrder);
-    m_tabs = m_area->findChild<QTabBar *>();
-    if (QTabBar *tabs = m_tabs) {
-        tabs->setExpanding(false);
-        // Names stay whole; with many documents the bar scrolls.
-        tabs->setElideMode(Qt::ElideNone);
-        tabs->setUsesScrollButtons(true);
-        tabs->setAcceptDrops(true);   // to bring a tab forward under a drag
-        tabs->installEventFilter(this);
-    }
+    m_tabs = new DocumentTabs(m_area, this);
+    connect(m_tabs, &DocumentTabs::tabMenuRequested, this, &DocumentManager::tabMenuRequested);
+    connect(m_tabs, &DocumentTabs::activateRequested, this, &DocumentManager::Activate);
     connect(m_area, &QMdiArea::subWindowActivated, this, &DocumentManager::OnActiveChildChanged);
-    m_tabHover.setSingleShot(true);
-    m_tabHover.setInterval(TAB_HOVER_MS);
-    connect(&m_tabHover, &QTimer::timeout, this, [this] {
-        if (DocumentFrame *c = ChildOfTab(m_hoveredTab))
-            Activate(c);
-    });
 }
 
 DocumentManager::~DocumentManager()
@@ -96,15 +81,14 @@ void DocumentManager::DeleteAll()
     if (!m_area)
         return;
     disconnect(m_area, nullptr, this, nullptr);
-    if (m_tabs)
-        m_tabs->removeEventFilter(this);
+    delete std::exchange(m_tabs, nullptr);
     for (QMdiSubWindow *w : m_area->subWindowList())
         delete w;
 }
 
 QTabBar *DocumentManager::TabBar() const
 {
-    return m_tabs;
+    return m_tabs ? m_tabs->Bar() : nullptr;
 }
 
 QWidget *DocumentManager::Window() const
@@ -205,59 +189,6 @@ void DocumentManager::WindowActivated()
 {
     AskPendingDiskChanges();
     PollDiskFiles();
-}
-
-bool DocumentManager::eventFilter(QObject *watched, QEvent *event)
-{
-    QTabBar *tabs = m_tabs;
-    if (watched == tabs && tabs) {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            auto *me = static_cast<QMouseEvent *>(event);
-            if (me->button() == Qt::LeftButton) {
-                if (DocumentFrame *c = ChildOfTab(tabs->tabAt(me->position().toPoint())))
-                    c->close();   // asks to save first
-                return true;
-            }
-        } else if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-            // Lines dragged over a tab: that document comes forward after a
-            // moment, as browsers and editors do, so the drop can go there.
-            // The tab itself takes no drop.
-            auto *de = static_cast<QDragMoveEvent *>(event);
-            if (!de->mimeData()->hasFormat(QString::fromLatin1(SystemClipboard::CODES_MIME)))
-                return false;
-            const int index = tabs->tabAt(de->position().toPoint());
-            if (index != m_hoveredTab) {
-                m_hoveredTab = index;
-                if (index >= 0 && index != tabs->currentIndex())
-                    m_tabHover.start();
-                else
-                    m_tabHover.stop();
-            }
-            if (event->type() == QEvent::DragEnter)
-                de->acceptProposedAction();   // to be told of the moves
-            else
-                de->ignore(tabs->tabRect(index));
-            return true;
-        } else if (event->type() == QEvent::DragLeave || event->type() == QEvent::Drop) {
-            m_tabHover.stop();
-            m_hoveredTab = -1;
-            if (event->type() == QEvent::Drop)
-                static_cast<QDropEvent *>(event)->ignore();
-            return event->type() == QEvent::Drop;
-        } else if (event->type() == QEvent::ContextMenu) {
-            // Our menu instead of the window menu the area would show.
-            auto *ce = static_cast<QContextMenuEvent *>(event);
-            int index = tabs->tabAt(ce->pos());
-            if (ce->reason() == QContextMenuEvent::Keyboard)
-                index = tabs->currentIndex();
-            if (DocumentFrame *c = ChildOfTab(index))
-                emit tabMenuRequested(c, ce->reason() == QContextMenuEvent::Keyboard
-                                             ? tabs->mapToGlobal(tabs->tabRect(index).bottomLeft())
-                                             : ce->globalPos());
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 DocumentFrame *DocumentManager::FindOpen(const QString &path) const
@@ -658,15 +589,6 @@ void DocumentManager::UpdateTabText(DocumentFrame *child)
     const QString path = child->GetDocument()->GetPathName();
     tabs->setTabToolTip(index, path.isEmpty() ? DocumentFrame::TabText(child->GetDocument()->GetTitle())
                                               : QDir::toNativeSeparators(path));
-}
-
-DocumentFrame *DocumentManager::ChildOfTab(int index) const
-{
-    // Tabs are not movable, so their order is the order of the windows.
-    const QList<QMdiSubWindow *> windows = m_area->subWindowList(QMdiArea::CreationOrder);
-    if (index < 0 || index >= windows.size())
-        return nullptr;
-    return qobject_cast<DocumentFrame *>(windows[index]);
 }
 
 void DocumentManager::PollDiskFiles()

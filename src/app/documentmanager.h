@@ -14,7 +14,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QTabBar>
-#include <QTimer>
 
 #include "codeclipboard.h"
 #include "gamedata.h"
@@ -23,6 +22,7 @@
 #include "scenariotree.h"
 
 class DocumentFrame;
+class DocumentTabs;
 class RecentFileList;
 class ScenarioDocument;
 class ScenarioView;
@@ -120,16 +120,12 @@ signals:
     // A right click (or the menu key) on a tab.
     void tabMenuRequested(DocumentFrame *child, const QPoint &globalPos);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // The window the dialogs and message boxes belong to.
     QWidget *Window() const;
     DocumentFrame *AddChild(ScenarioDocument *doc);
     ScenarioDocument *MakeDocument();
     DocumentFrame *FindOpen(const QString &path) const;
-    DocumentFrame *ChildOfTab(int index) const;
     void OnActiveChildChanged();
     void UpdateTabText(DocumentFrame *child);
     bool DoSave(DocumentFrame *child, const QString &path);
@@ -150,11 +146,7 @@ private:
     RecentFileList *m_recent;
     RecoveryJournals *m_journals = nullptr;
     QPointer<QMdiArea> m_area;   // the window's once it is put there
-    QPointer<QTabBar> m_tabs;    // the area's
-    // A drag resting on another tab for this long brings its document forward.
-    static constexpr int TAB_HOVER_MS = 400;
-    QTimer m_tabHover;
-    int m_hoveredTab = -1;
+    DocumentTabs *m_tabs = nullptr;   // the area's tab bar and what it does
     // The area forgets its current window while it is hidden; this one does not.
     QPointer<DocumentFrame> m_lastActive;
     int m_diskQuestions = 0;
