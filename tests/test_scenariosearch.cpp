@@ -177,6 +177,34 @@ TEST(SearchNumbers, FoundAtEveryOffsetAndInEditedRecords)
     EXPECT_TRUE(SearchScenario(game, doc.Tree(), doc.GetScenario(), {QStringLiteral("300"), SearchScope::Number}).empty());
 }
 
+// A match of the text, number and variable scopes says which parameter
+// holds it; a match of the whole line names none.
+TEST_F(Search, AParameterMatchSaysWhichParameter)
+{
+    using S = SearchScope;
+    struct Case {
+        SearchScope scope;
+        const char16_t *pattern;
+        int record, param;
+    };
+    const Case cases[] = {
+        {S::Text, u"World", 4, 0},
+        {S::Number, u"300", 5, 0},
+        {S::Number, u"1", 6, 0},    // the character
+        {S::Number, u"4", 6, 1},    // the point's y
+        {S::Number, u"5", 6, 3},    // the action, after the direction
+        {S::Line, u"Hello", 4, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.pattern).toStdString());
+        const std::vector<SearchMatch> found =
+            SearchScenario(game, doc.Tree(), doc.GetScenario(), {QString::fromUtf16(c.pattern), c.scope, false, false});
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].record, c.record);
+        EXPECT_EQ(found[0].param, c.param);
+    }
+}
+
 TEST_F(Search, QueriesThatCannotRunSaySoAndFindNothing)
 {
     const SearchQuery bad[] = {

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -1409,6 +1410,19 @@ TEST_F(Frame, SearchPaneFindsAndShowsResults)
     Press(QKeySequence(QStringLiteral("Shift+F4")));   // back to row 2, in b.eex
     EXPECT_EQ(frame->Documents()->ActiveChild(), second);
     EXPECT_EQ(second->GetView()->SelectedItem(), second->GetDocument()->Tree().FindItemByRecord(4));
+
+    // In the number scope the place also names the parameter that holds the
+    // number: the wait's 7.
+    pane->ScopeBox()->setCurrentIndex(2);   // number
+    pane->PatternEdit()->setText(QStringLiteral("7"));
+    pane->PatternEdit()->setFocus();
+    Press(QKeySequence(Qt::Key_Return));
+    ASSERT_EQ(pane->RowCount(), 1);
+    QString label = GetParamLabel(4, 9, 0);
+    if (label.isEmpty())
+        label = QStringLiteral("인자 1");
+    EXPECT_EQ(ResultCell(pane, 0, 1), QStringLiteral("Scene 1 / Section 1 · ") + label);
+    pane->ScopeBox()->setCurrentIndex(0);
 
     // A bad pattern: marked, said, nothing found, nothing crashes.
     pane->findChildren<QCheckBox *>()[1]->setChecked(true);   // "정규식"

@@ -63,21 +63,23 @@ bool NumberIsVariable(int64_t code, int p, int prevKind, int prevValue)
     return (code == CODE_VAR_ASSIGN && p == 0) || prevKind == 81 || (prevKind == 82 && prevValue != 0);
 }
 
-bool HasNumber(const Scenario &scn, int record, const Matcher &m)
+bool HasNumber(const Scenario &scn, int record, const Matcher &m, int &param)
 {
     const int64_t code = scn.GetCode(record);
     if (code < 0 || code >= CODE_COUNT)
         return false;
-    return ForEachParamValue(scn, record, code, [&m](int, int kind, const int64_t *v, int n) {
+    return ForEachParamValue(scn, record, code, [&m, &param](int p, int kind, const int64_t *v, int n) {
         for (int i = 0; i < n; ++i)
-            if (m.Equals(v[i]) || ((kind == KIND_INT32 || kind == KIND_VAR_INT32) && m.Equals(uint32_t(v[i]))))
+            if (m.Equals(v[i]) || ((kind == KIND_INT32 || kind == KIND_VAR_INT32) && m.Equals(uint32_t(v[i])))) {
+                param = p;
                 return true;
+            }
         return false;
     });
 }
 
 // The variables a record names, compared with the one searched for.
-bool NamesVariable(const Scenario &scn, int record, const Matcher &m)
+bool NamesVariable(const Scenario &scn, int record, const Matcher &m, int &param)
 {
     const int64_t code = scn.GetCode(record);
     if (code == CODE_VAR_CHECK) {
@@ -102,12 +104,14 @@ bool NamesVariable(const Scenario &scn, int record, const Matcher &m)
             found = v[0] >= VAR_CHARACTER_LOW && v[0] <= VAR_CHARACTER_HIGH && m.Equals(VAR_CHARACTER_HIGH - v[0]);
         prevKind = kind;
         prevValue = n == 1 ? v[0] : -1;
+        if (found)
+            param = p;
         return found;
     });
 }
 
 // Whether a text parameter of record holds what is searched for.
-bool HasText(Scenario &scn, int record, const Matcher &m)
+bool HasText(Scenario &scn, int record, const Matcher &m, int &param)
 {
     const int64_t code = scn.GetCode(record);
     if (code < 0 || code >= CODE_COUNT || !scn.SeekParam(record, 0))
@@ -122,8 +126,10 @@ bool HasText(Scenario &scn, int record, const Matcher &m)
             if (!ok)
                 return false;
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            if (m.Find(text).first >= 0)
+            if (m.Find(text).first >= 0) {
+                param = p;
                 return true;
+            }
         } else if (kind == KIND_INT32 || kind == KIND_VAR_INT32) {
             int32_t v = 0;
             if (!scn.ReadS32AtCursor(v))
@@ -139,15 +145,17 @@ bool HasText(Scenario &scn, int record, const Matcher &m)
     return false;
 }
 
-bool MatchesParameters(Scenario &scn, int record, const Matcher &m)
+// param: the parameter that matched (-1 for the variable lists of code 5).
+bool MatchesParameters(Scenario &scn, int record, const Matcher &m, int &param)
 {
+    param = -1;
     switch (m.query.scope) {
     case SearchScope::Text:
-        return HasText(scn, record, m);
+        return HasText(scn, record, m, param);
     case SearchScope::Number:
-        return HasNumber(scn, record, m);
+        return HasNumber(scn, record, m, param);
     case SearchScope::Variable:
-        return NamesVariable(scn, record, m);
+        return NamesVariable(scn, record, m, param);
     case SearchScope::Line:
         break;
     }
@@ -254,8 +262,9 @@ void MatchItem(const ScenarioTree &tree, Scenario &scn, const Matcher &m, const 
     }
     if (filter && !filter->MayHold(scn.ParamsAt(record)))
         return;
-    if (MatchesParameters(scn, record, m))
-        out.push_back({item, record, CodeLineText(m.game, record, scn, m.query.wording), -1, 0});
+    int param = -1;
+    if (MatchesParameters(scn, record, m, param))
+        out.push_back({item, record, CodeLineText(m.game, record, scn, m.query.wording), -1, 0, param});
 }
 
 bool UsesPrefilter(const SearchQuery &q)

@@ -43,6 +43,7 @@ struct SearchMatch {
     QString line;             // the record's line text
     qsizetype start = -1;     // the matched part of line (Line scope), else -1
     qsizetype length = 0;
+    int param = -1;           // the parameter that matched (the text, number and variable scopes)
 };
 
 // The pattern of a query, compiled once: where it matches a text.

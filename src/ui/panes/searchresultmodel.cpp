@@ -6,6 +6,8 @@
 #include <QPoint>
 
 #include "codeline.h"
+#include "codetable.h"
+#include "paramkinds.h"
 #include "scenariodocument.h"
 
 SearchResultModel::SearchResultModel(const GameData &game, QObject *parent) : QAbstractTableModel(parent), m_game(game)
@@ -51,11 +53,12 @@ void SearchResultModel::Append(ScenarioDocument *doc, const QString &name, const
         return;
     Follow(doc);
     const int generation = m_generation.value(doc);
-    const ScenarioTree &tree = doc->Tree();
     beginInsertRows({}, rowCount(), rowCount() + int(matches.size()) - 1);
     m_rows.reserve(m_rows.size() + matches.size());
-    for (const SearchMatch &m : matches)
-        m_rows.push_back({doc, m.item, generation, name, m.line, SearchPlaceText(tree, m.item)});
+    for (const SearchMatch &m : matches) {
+        m_rows.push_back({doc, m.item, generation, name, m.line, QString(), m.param});
+        m_rows.back().place = PlaceOf(m_rows.back());
+    }
     endInsertRows();
 }
 
@@ -101,7 +104,25 @@ void SearchResultModel::Refresh(const Row &r) const
     const QString line = CodeLineText(m_game, record, doc->GetScenario(), Wording::Shown);
     if (!line.isNull())
         r.line = line;
-    r.place = SearchPlaceText(doc->Tree(), r.item);
+    r.place = PlaceOf(r);
+}
+
+QString SearchResultModel::PlaceOf(const Row &r) const
+{
+    ScenarioDocument *doc = r.doc;
+    if (!doc)
+        return r.place;
+    QString place = SearchPlaceText(doc->Tree(), r.item);
+    const int record = doc->Tree().GetRecordIndex(r.item);
+    const int64_t code = record >= 0 ? doc->GetScenario().GetCode(record) : -1;
+    if (r.param >= 0 && code >= 0) {
+        // A code of many parameters: which one holds what was found.
+        QString label = GetParamLabel(uint32_t(CodeParamKind(code, r.param)), int(code), r.param);
+        if (label.isEmpty())
+            label = QCoreApplication::translate("Core", "인자 %1").arg(r.param + 1);
+        place += QStringLiteral(" · ") + label;
+    }
+    return place;
 }
 
 int SearchResultModel::rowCount(const QModelIndex &parent) const

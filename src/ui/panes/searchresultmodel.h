@@ -55,7 +55,10 @@ private:
         QString document;
         mutable QString line;  // as last read: what a grey row shows
         mutable QString place;
+        int param = -1;        // the parameter that matched, when the search says
     };
+    // Where a row's code sits, and which of its parameters matched.
+    QString PlaceOf(const Row &r) const;
 
     void Follow(ScenarioDocument *doc);
     void DocumentChanged(ScenarioDocument *doc);
