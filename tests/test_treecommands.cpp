@@ -152,12 +152,15 @@ TEST_F(TreeCommandsTest, EveryRefusalHasItsTextAndChangesNothing)
         const char16_t *text;
     };
     const std::vector<Case> cases = {
-        {"insert on top-level code 2", [&] { return cmd.Insert(code2, 9); }, u"不能在这里添加代码"},
+        {"insert on top-level code 2", [&] { return cmd.Insert(code2, 9); },
+         u"不能在这里添加代码\nSection의 첫 코드는 Code2여야 하므로 그 앞에는 코드를 넣을 수 없음"},
         {"insert code 0", [&] { return cmd.Insert(delay, 0); }, u"Code0、1、2不能手工添加"},
         {"insert code 2", [&] { return cmd.Insert(delay, 2); }, u"Code0、1、2不能手工添加"},
         {"insert non-test at depth 2", [&] { return cmd.Insert(test3, 9); }, u"Section下的Code2后只能跟测试代码"},
-        {"sub-event at depth 2", [&] { return cmd.CheckInsertSubEvent(test3); }, u"不能在这里添加子事件"},
-        {"sub-event on a head", [&] { return cmd.InsertSubEvent(head, 18); }, u"不能在这里添加子事件"},
+        {"sub-event at depth 2", [&] { return cmd.CheckInsertSubEvent(test3); },
+         u"不能在这里添加子事件\n자사건은 Section의 사건 블록 안에만 넣을 수 있음"},
+        {"sub-event on a head", [&] { return cmd.InsertSubEvent(head, 18); },
+         u"不能在这里添加子事件\n자사건(Code1) 바로 다음 코드는 그 자사건의 머리라 그 앞에는 넣을 수 없음"},
         {"sub-event with code 1", [&] { return cmd.InsertSubEvent(delay, 1); }, u"子事件后不能跟Code0、1"},
         {"sub-event with code 9", [&] { return cmd.InsertSubEvent(delay, 9); }, u"子事件后只能跟测试代码、选择框和Code2"},
         {"delete code 0", [&] { return cmd.DeleteItem(end0); }, u"事件结束代码不允许删除"},

@@ -321,7 +321,7 @@ TEST_F(ViewDialogs, InsertSubEventRefusesBeforeAskingAtTheTopLevel)
     m_view->SelectItem(top);
     EXPECT_FALSE(RunWithDialog(ID_EDIT_INSERT_SUBEVENT, [](CodeEditDialog &dlg) { dlg.reject(); }));
     ASSERT_EQ(m_boxes.size(), 1u);
-    EXPECT_EQ(m_boxes[0].text, QStringLiteral("不能在这里添加子事件"));
+    EXPECT_EQ(m_boxes[0].text, QStringLiteral("不能在这里添加子事件\n자사건은 Section의 사건 블록 안에만 넣을 수 있음"));
 
     // Inside the block: code 1, the chosen head and its code 0.
     m_view->SelectItem(BodyCode(1));

@@ -1282,6 +1282,18 @@ The text scenario could not be read: %2</translation>
         <source>%1번째 기록의 인자가 그 코드의 인자와 맞지 않음</source>
         <translation>record %1: its parameters are not its code&apos;s</translation>
     </message>
+    <message>
+        <source>Section의 첫 코드는 Code2여야 하므로 그 앞에는 코드를 넣을 수 없음</source>
+        <translation>A section&apos;s first code must be its Code2, so no code can go before it</translation>
+    </message>
+    <message>
+        <source>자사건은 Section의 사건 블록 안에만 넣을 수 있음</source>
+        <translation>A sub-event can only go inside a section&apos;s event block</translation>
+    </message>
+    <message>
+        <source>자사건(Code1) 바로 다음 코드는 그 자사건의 머리라 그 앞에는 넣을 수 없음</source>
+        <translation>The code right after a Code1 is its sub-event&apos;s head: nothing can go before it</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>

@@ -1282,6 +1282,18 @@
         <source>%1번째 기록의 인자가 그 코드의 인자와 맞지 않음</source>
         <translation>%1번째 기록의 인자가 그 코드의 인자와 맞지 않음</translation>
     </message>
+    <message>
+        <source>Section의 첫 코드는 Code2여야 하므로 그 앞에는 코드를 넣을 수 없음</source>
+        <translation>Section의 첫 코드는 Code2여야 하므로 그 앞에는 코드를 넣을 수 없음</translation>
+    </message>
+    <message>
+        <source>자사건은 Section의 사건 블록 안에만 넣을 수 있음</source>
+        <translation>자사건은 Section의 사건 블록 안에만 넣을 수 있음</translation>
+    </message>
+    <message>
+        <source>자사건(Code1) 바로 다음 코드는 그 자사건의 머리라 그 앞에는 넣을 수 없음</source>
+        <translation>자사건(Code1) 바로 다음 코드는 그 자사건의 머리라 그 앞에는 넣을 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>

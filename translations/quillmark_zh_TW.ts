@@ -1282,6 +1282,18 @@
         <source>%1번째 기록의 인자가 그 코드의 인자와 맞지 않음</source>
         <translation>第 %1 筆記錄的參數與其程式碼不符</translation>
     </message>
+    <message>
+        <source>Section의 첫 코드는 Code2여야 하므로 그 앞에는 코드를 넣을 수 없음</source>
+        <translation>段落的第一個程式碼必須是 Code2，所以不能在它前面加入程式碼</translation>
+    </message>
+    <message>
+        <source>자사건은 Section의 사건 블록 안에만 넣을 수 있음</source>
+        <translation>子事件只能放在段落的事件區塊內</translation>
+    </message>
+    <message>
+        <source>자사건(Code1) 바로 다음 코드는 그 자사건의 머리라 그 앞에는 넣을 수 없음</source>
+        <translation>緊接在 Code1 之後的程式碼是子事件的開頭，不能在它前面加入</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>

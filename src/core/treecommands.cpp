@@ -187,7 +187,8 @@ CommandResult TreeCommands::Insert(TreeItem sel, int chosenCode)
         return {added, {}};
     }
     if (depth == 2 && Code(sel) == CODE_INNER_INFO)
-        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "不能在这里添加代码"));
+        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "不能在这里添加代码"),
+                                     QT_TRANSLATE_NOOP("Core", "Section의 첫 코드는 Code2여야 하므로 그 앞에는 코드를 넣을 수 없음"));
     if (chosenCode < 0)
         return {};   // the code choice was cancelled
     if (chosenCode <= 2)
@@ -251,8 +252,12 @@ CommandResult TreeCommands::CheckInsertSubEvent(TreeItem sel) const
     if (!IsCodeItem(sel))
         return {};
     const TreeItem prev = m_tree.PrevSibling(sel);
-    if (Depth(sel) < 3 || (prev != NO_ITEM && Code(prev) == CODE_SUBEVENT))
-        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "不能在这里添加子事件"));
+    if (Depth(sel) < 3)
+        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "不能在这里添加子事件"),
+                                     QT_TRANSLATE_NOOP("Core", "자사건은 Section의 사건 블록 안에만 넣을 수 있음"));
+    if (prev != NO_ITEM && Code(prev) == CODE_SUBEVENT)
+        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "不能在这里添加子事件"),
+                                     QT_TRANSLATE_NOOP("Core", "자사건(Code1) 바로 다음 코드는 그 자사건의 머리라 그 앞에는 넣을 수 없음"));
     return {sel, {}};
 }
 

@@ -36,6 +36,11 @@ struct CommandResult {
     // A refusal written in the source language and marked for the
     // translators (QT_TRANSLATE_NOOP("Core", ...)): the text in use.
     static CommandResult Refuse(const char *source) { return {NO_ITEM, QCoreApplication::translate("Core", source)}; }
+    // The same with the rule that refuses it, on a line of its own.
+    static CommandResult Refuse(const char *source, const char *rule)
+    {
+        return {NO_ITEM, QCoreApplication::translate("Core", source) + u'\n' + QCoreApplication::translate("Core", rule)};
+    }
 };
 
 class TreeCommands
