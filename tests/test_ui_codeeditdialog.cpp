@@ -338,29 +338,74 @@ TEST_F(CodeEditDlgTest, CodeChoicePreselectsFiveThenTheLastChoice)
     fresh.DestroyControls();
 }
 
-// The code choice of Find and Insert finds a code by its number or by any
-// part of its name, typed as keys or composed by an input method.
-TEST_F(CodeEditDlgTest, CodeChoiceFindsACodeByPartOfItsName)
+// The code choice of Find and Insert finds a code by its number, in hex as
+// the tree shows it or in decimal, or by any part of its name, typed as keys
+// or composed by an input method; the line under the box shows what was typed.
+TEST_F(CodeEditDlgTest, CodeChoiceFindsACodeByHexOrDecimalNumberOrPartOfItsName)
 {
     Open(-1);
     ASSERT_EQ(m_dlg.Combos().size(), 1u);
     CodeEditComboBox *box = m_dlg.Combos()[0].box;
-    auto typeKeys = [box](const QString &text) {
-        box->ClearTyped();
-        for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    ASSERT_NE(m_dlg.TypedLine(), nullptr);
+    EXPECT_EQ(box->itemText(box->findData(118)), QStringLiteral("76:무조건도전 (118)"));
+    EXPECT_EQ(box->itemText(box->findData(9)), QStringLiteral("9:지연 (9)"));
+    struct Case {
+        const char16_t *typed;
+        int code;
+        const char16_t *line;
     };
-    typeKeys(QStringLiteral("내부"));
-    EXPECT_EQ(box->currentText(), QStringLiteral("2:내부정보"));
-    typeKeys(QStringLiteral("결속sce"));
-    EXPECT_EQ(box->currentText(), QStringLiteral("d:결속Scene"));
-    typeKeys(QStringLiteral("1"));
-    EXPECT_EQ(box->currentText(), QStringLiteral("1:자사건설정"));
+    const Case cases[] = {
+        {u"내부", 2, u"입력: 내부"},
+        {u"결속sce", 0xd, u"입력: 결속sce"},
+        {u"1", 1, u"입력: 1"},
+        {u"76", 0x76, u"입력: 76"},           // hex, as the tree shows it
+        {u"118", 0x76, u"입력: 118"},         // no hex number starts so: the decimal
+        {u"11", 0x11, u"입력: 11"},           // hex comes first
+        {u"(11", 0xb, u"입력: (11"},          // the decimal in brackets
+        {u"99", 99, u"입력: 99"},
+        {u"999", 9, u"입력: 9 (999에 맞는 코드 없음)"},   // nothing: again from the last key
+        {u"z", 9, u"입력: z (맞는 코드 없음)"},   // nothing at all: the box stays at 9:지연
+    };
+    for (const Case &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        box->ClearTyped();
+        for (QChar ch : typed)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        EXPECT_EQ(box->currentData().toInt(), c.code) << typed.toStdString();
+        EXPECT_EQ(m_dlg.TypedLine()->text(), QString::fromUtf16(c.line)) << typed.toStdString();
+    }
+    // Backspace takes back the last key and looks again.
+    box->ClearTyped();
+    QTest::keyClicks(box, QStringLiteral("118"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->currentData().toInt(), 0x11);
+    EXPECT_EQ(m_dlg.TypedLine()->text(), QStringLiteral("입력: 11"));
+
     box->ClearTyped();
     QInputMethodEvent composed;
     composed.setCommitString(QStringLiteral("지연"));
     QApplication::sendEvent(box, &composed);
-    EXPECT_EQ(box->currentText(), QStringLiteral("9:지연"));
+    EXPECT_EQ(box->currentData().toInt(), 9);
+}
+
+// Find has a title of its own; a list of offered codes holds those alone.
+TEST_F(CodeEditDlgTest, CodeChoiceTitleAndOfferedCodes)
+{
+    m_dlg.SetCodeChoice(CodeEditDialog::Choice::Find);
+    m_dlg.InitDialog();
+    EXPECT_EQ(m_dlg.windowTitle(), QStringLiteral("코드 찾기"));
+    EXPECT_EQ(m_dlg.Combos().at(0).box->count(), CODE_COUNT);
+    m_dlg.DestroyControls();
+
+    m_dlg.SetCodeChoice(CodeEditDialog::Choice::Insert, [](int c) { return c == 2 || c == 0x4b; });
+    m_dlg.InitDialog();
+    EXPECT_EQ(m_dlg.windowTitle(), QStringLiteral("대입선택"));
+    CodeEditComboBox *box = m_dlg.Combos().at(0).box;
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemData(0).toInt(), 2);
+    EXPECT_EQ(box->itemData(1).toInt(), 0x4b);
+    // The last choice is not offered, nor is 5: the first offered is preselected.
+    EXPECT_EQ(box->currentIndex(), 0);
 }
 
 TEST_F(CodeEditDlgTest, Code5VariableLists)

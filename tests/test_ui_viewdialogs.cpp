@@ -325,7 +325,16 @@ TEST_F(ViewDialogs, InsertSubEventRefusesBeforeAskingAtTheTopLevel)
 
     // Inside the block: code 1, the chosen head and its code 0.
     m_view->SelectItem(BodyCode(1));
-    EXPECT_TRUE(RunWithDialog(ID_EDIT_INSERT_SUBEVENT, [](CodeEditDialog &dlg) { ChooseCode(dlg, 4); }));
+    // Only the codes that can head a sub-event are offered: code 2, the
+    // choice code 0x12 and the test codes.
+    std::vector<int> offered;
+    EXPECT_TRUE(RunWithDialog(ID_EDIT_INSERT_SUBEVENT, [&offered](CodeEditDialog &dlg) {
+        CodeEditComboBox *box = dlg.Combos().at(0).box;
+        for (int i = 0; i < box->count(); ++i)
+            offered.push_back(box->itemData(i).toInt());
+        ChooseCode(dlg, 4);
+    }));
+    EXPECT_EQ(offered, (std::vector<int>{2, 3, 4, 5, 7, 18, 19, 37, 38, 45, 46, 54, 55, 60, 63, 64, 65, 66, 67, 94, 110, 115, 121}));
     EXPECT_EQ(m_doc.GetScenario().GetCode(Tree().GetRecordIndex(BodyCode(1))), 1);
     EXPECT_EQ(m_doc.GetScenario().GetCode(Tree().GetRecordIndex(BodyCode(2))), 4);
 }
@@ -333,7 +342,10 @@ TEST_F(ViewDialogs, InsertSubEventRefusesBeforeAskingAtTheTopLevel)
 TEST_F(ViewDialogs, FindSelectsTheFirstCodeOfTheChosenNumber)
 {
     m_view->SelectItem(Tree().Root());
-    EXPECT_TRUE(RunWithDialog(ID_SEARCH_FIND, [](CodeEditDialog &dlg) { ChooseCode(dlg, 4); }));
+    EXPECT_TRUE(RunWithDialog(ID_SEARCH_FIND, [](CodeEditDialog &dlg) {
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("코드 찾기"));
+        ChooseCode(dlg, 4);
+    }));
     EXPECT_EQ(m_view->SelectedItem(), BodyCode(3));
     EXPECT_TRUE(m_view->IsCommandEnabled(ID_SEARCH_FIND_NEXT));
 }
@@ -362,7 +374,7 @@ TEST_F(ViewDialogs, CodeChoiceFindsByNumberAndAnywhereInTheName)
     ASSERT_EQ(chosen.size(), 3);
     EXPECT_TRUE(chosen[0].startsWith(QStringLiteral("14:"))) << chosen[0].toStdString();
     EXPECT_TRUE(chosen[1].contains(QStringLiteral("대화"))) << chosen[1].toStdString();
-    EXPECT_EQ(chosen[2], QStringLiteral("9:지연")) << chosen[2].toStdString();
+    EXPECT_EQ(chosen[2], QStringLiteral("9:지연 (9)")) << chosen[2].toStdString();
 }
 
 }   // namespace

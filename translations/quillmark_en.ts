@@ -283,6 +283,30 @@ Delete or replace that character and press OK again. Cancel changes nothing.</tr
         <translation>%1: %2
 Correct that value and press OK again. Cancel changes nothing.</translation>
     </message>
+    <message>
+        <source>코드 찾기</source>
+        <translation>Find Code</translation>
+    </message>
+    <message>
+        <source>16진 번호, 10진 번호나 이름의 일부를 입력하십시오</source>
+        <translation>Type a hex number, a decimal number or part of a name</translation>
+    </message>
+    <message>
+        <source>입력한 내용</source>
+        <translation>Typed text</translation>
+    </message>
+    <message>
+        <source>입력: %1 (맞는 코드 없음)</source>
+        <translation>Typed: %1 (no code matches)</translation>
+    </message>
+    <message>
+        <source>입력: %1 (%2에 맞는 코드 없음)</source>
+        <translation>Typed: %1 (no code matches %2)</translation>
+    </message>
+    <message>
+        <source>입력: %1</source>
+        <translation>Typed: %1</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditTextBox</name>

@@ -283,6 +283,30 @@
         <translation>%1: %2
 그 값을 고친 뒤 다시 확인을 누르십시오. 취소를 누르면 아무것도 바뀌지 않습니다.</translation>
     </message>
+    <message>
+        <source>코드 찾기</source>
+        <translation>코드 찾기</translation>
+    </message>
+    <message>
+        <source>16진 번호, 10진 번호나 이름의 일부를 입력하십시오</source>
+        <translation>16진 번호, 10진 번호나 이름의 일부를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>입력한 내용</source>
+        <translation>입력한 내용</translation>
+    </message>
+    <message>
+        <source>입력: %1 (맞는 코드 없음)</source>
+        <translation>입력: %1 (맞는 코드 없음)</translation>
+    </message>
+    <message>
+        <source>입력: %1 (%2에 맞는 코드 없음)</source>
+        <translation>입력: %1 (%2에 맞는 코드 없음)</translation>
+    </message>
+    <message>
+        <source>입력: %1</source>
+        <translation>입력: %1</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditTextBox</name>

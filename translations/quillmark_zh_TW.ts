@@ -283,6 +283,30 @@
         <translation>%1: %2
 請修正該值後再按確定。按取消則不會變更任何內容。</translation>
     </message>
+    <message>
+        <source>코드 찾기</source>
+        <translation>尋找代碼</translation>
+    </message>
+    <message>
+        <source>16진 번호, 10진 번호나 이름의 일부를 입력하십시오</source>
+        <translation>請輸入十六進位編號、十進位編號或名稱的一部分</translation>
+    </message>
+    <message>
+        <source>입력한 내용</source>
+        <translation>已輸入的內容</translation>
+    </message>
+    <message>
+        <source>입력: %1 (맞는 코드 없음)</source>
+        <translation>輸入：%1（沒有相符的代碼）</translation>
+    </message>
+    <message>
+        <source>입력: %1 (%2에 맞는 코드 없음)</source>
+        <translation>輸入：%1（沒有與 %2 相符的代碼）</translation>
+    </message>
+    <message>
+        <source>입력: %1</source>
+        <translation>輸入：%1</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditTextBox</name>

@@ -268,10 +268,8 @@ CommandResult TreeCommands::InsertSubEvent(TreeItem sel, int chosenCode)
         return check;
     if (chosenCode < 0)
         return {};
-    if (chosenCode <= 1)
-        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "子事件后不能跟Code0、1"));
-    if (chosenCode != int(CODE_INNER_INFO) && chosenCode != CODE_CHOICE && !IsTestCode(chosenCode))
-        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "子事件后只能跟测试代码、选择框和Code2"));
+    if (const char *why = SubEventHeadRefusal(chosenCode))
+        return CommandResult::Refuse(why);
     Step step(m_hist, QT_TRANSLATE_NOOP("Core", "자사건추가"));
     const TreeItem head = InsertCode(sel, chosenCode, false);
     if (head == NO_ITEM)
@@ -280,6 +278,15 @@ CommandResult TreeCommands::InsertSubEvent(TreeItem sel, int chosenCode)
     InsertCode(head, CODE_SUBEVENT, false);
     step.Select(sel, head);
     return {head, {}};
+}
+
+const char *TreeCommands::SubEventHeadRefusal(int code)
+{
+    if (code <= 1)
+        return QT_TRANSLATE_NOOP("Core", "子事件后不能跟Code0、1");
+    if (code != int(CODE_INNER_INFO) && code != CODE_CHOICE && !IsTestCode(code))
+        return QT_TRANSLATE_NOOP("Core", "子事件后只能跟测试代码、选择框和Code2");
+    return nullptr;
 }
 
 // ---- delete and move ----

@@ -76,6 +76,9 @@ public:
     // then the insert itself with the chosen code.
     CommandResult CheckInsertSubEvent(TreeItem sel) const;
     CommandResult InsertSubEvent(TreeItem sel, int chosenCode);
+    // Why code cannot head a new sub-event (null: it can); the code choice
+    // offers only the codes this lets through.
+    static const char *SubEventHeadRefusal(int code);
 
     CommandResult DeleteItem(TreeItem item);
     // Returns the item to select afterwards (the moved item).

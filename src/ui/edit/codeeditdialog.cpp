@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QAbstractItemView>
+#include <QScrollBar>
 
 #include "codelayout.h"
 #include "codetable.h"
@@ -104,8 +106,10 @@ void CodeEditDialog::SetRecord(const Scenario *scn, int record)
     m_record = 0;
 }
 
-void CodeEditDialog::SetCodeChoice()
+void CodeEditDialog::SetCodeChoice(Choice purpose, std::function<bool(int)> offer)
 {
+    m_choice = purpose;
+    m_offer = std::move(offer);
     m_copy = Scenario();
     m_original.clear();
     m_scenario = nullptr;
@@ -142,6 +146,7 @@ void CodeEditDialog::DestroyControls()
     m_areas.clear();
     m_varLists.clear();
     m_unitList = nullptr;
+    m_typedLine = nullptr;
     DestroyCreated();
 }
 
@@ -190,7 +195,12 @@ void CodeEditDialog::InitDialog()
     }
     NewLine();
     AlignButtons();
-    setWindowTitle(m_code < CODE_CHOICE ? QCoreApplication::translate("CodeEditDialog", "수정-") + CodeNameString(m_code, Wording::Shown) : QCoreApplication::translate("CodeEditDialog", "대입선택"));
+    if (m_code < CODE_CHOICE)
+        setWindowTitle(QCoreApplication::translate("CodeEditDialog", "수정-") + CodeNameString(m_code, Wording::Shown));
+    else if (m_choice == Choice::Find)
+        setWindowTitle(QCoreApplication::translate("CodeEditDialog", "코드 찾기"));
+    else
+        setWindowTitle(QCoreApplication::translate("CodeEditDialog", "대입선택"));
     for (QWidget *w : Created()) {
         if (w->focusPolicy() != Qt::NoFocus && !w->isHidden()) {
             w->setFocus(Qt::TabFocusReason);
@@ -480,17 +490,53 @@ void CodeEditDialog::BuildCodeChoice()
     const KindInfo info = DescribeKind(m_game, 256);
     AddComboGroup(-1, QCoreApplication::translate("CodeEditDialog", "대입"), info.width);
     CodeEditComboBox *box = m_combos.back().box;
-    // A code is found by any part of its name as well as by its number.
+    // A code is found by any part of its entry: its number in hex as the
+    // tree shows it, its name, or its number in decimal after it.
     box->SetMatchInside(true);
     box->setAttribute(Qt::WA_InputMethodEnabled);
     int select = -1;
+    int fallback = -1;
     for (uint32_t i = 0; i < info.count; ++i) {
         const uint32_t v = ChoiceToValue(m_game, i, 256);
-        box->addItem(FormatParamValue(m_game, -1, -1, 256, v), v);
-        if (int(v) == m_chosenCode || (m_chosenCode == -1 && v == 5))
+        if (m_offer && !m_offer(int(v)))
+            continue;
+        box->addItem(QStringLiteral("%1 (%2)").arg(FormatParamValue(m_game, -1, -1, 256, v)).arg(v), v);
+        if (int(v) == m_chosenCode)
             select = box->count() - 1;
+        else if (v == 5)
+            fallback = box->count() - 1;
     }
+    if (select < 0)
+        select = fallback >= 0 ? fallback : (box->count() > 0 ? 0 : -1);
     box->setCurrentIndex(select);
+    // The box keeps its width; its list is as wide as its longest entry.
+    box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + box->view()->verticalScrollBar()->sizeHint().width());
+    NewLine();
+    const QString hint = QCoreApplication::translate("CodeEditDialog", "16진 번호, 10진 번호나 이름의 일부를 입력하십시오");
+    m_typedLine = AddLabel(hint);
+    m_typedLine->setAccessibleName(QCoreApplication::translate("CodeEditDialog", "입력한 내용"));
+    m_typedLine->setTextFormat(Qt::PlainText);
+    // What is typed can be longer than the hint: the line keeps to the dialog.
+    m_typedLine->setMinimumWidth(m_typedLine->width());
+    connect(box, &CodeEditComboBox::typedChanged, this, &CodeEditDialog::ShowTyped);
+}
+
+void CodeEditDialog::ShowTyped()
+{
+    if (!m_typedLine || m_combos.empty())
+        return;
+    const CodeEditComboBox *box = m_combos.front().box;
+    QString text;
+    if (!box->Missed().isEmpty() && box->Typed().isEmpty())
+        text = QCoreApplication::translate("CodeEditDialog", "입력: %1 (맞는 코드 없음)").arg(box->Missed());
+    else if (!box->Missed().isEmpty())
+        text = QCoreApplication::translate("CodeEditDialog", "입력: %1 (%2에 맞는 코드 없음)").arg(box->Typed(), box->Missed());
+    else if (!box->Typed().isEmpty())
+        text = QCoreApplication::translate("CodeEditDialog", "입력: %1").arg(box->Typed());
+    else
+        text = QCoreApplication::translate("CodeEditDialog", "16진 번호, 10진 번호나 이름의 일부를 입력하십시오");
+    m_typedLine->setText(text);
+    m_typedLine->setToolTip(text);
 }
 
 void CodeEditDialog::BuildUnitTable()

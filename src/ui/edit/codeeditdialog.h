@@ -39,7 +39,11 @@ public:
     // What a jump's target box refuses, with the reason (none: any number of
     // its range): the scenario the record belongs to knows its codes.
     void SetJumpTargetCheck(std::function<QString(int64_t)> check) { m_jumpCheck = std::move(check); }
-    void SetCodeChoice();
+    // What a code is chosen for: the title says it. offer, when set, keeps
+    // in the list only the codes it accepts (Insert Sub-event offers only
+    // the codes that can head one).
+    enum class Choice { Insert, Find };
+    void SetCodeChoice(Choice purpose = Choice::Insert, std::function<bool(int)> offer = {});
     // After OK. Edit mode: whether the parameters changed, and their bytes
     // now. Code choice mode: the code chosen (kept as the next preselection).
     bool Changed() const;
@@ -91,6 +95,8 @@ public:
     const std::vector<AreaGroup> &Areas() const { return m_areas; }
     const std::vector<VarListGroup> &VarLists() const { return m_varLists; }
     QListWidget *UnitList() const { return m_unitList; }
+    // The code choice's line that shows what was typed and what it found.
+    QLabel *TypedLine() const { return m_typedLine; }
 
     // The reactions, as the controls' signals run them.
     void OnComboSelChange(int n);
@@ -113,6 +119,8 @@ private:
     int m_record = -1;                // 0 in edit mode, -1 otherwise
     QByteArray m_original;            // its parameters as opened
     int m_chosenCode = -1;            // kept across openings: the next preselection
+    Choice m_choice = Choice::Insert;
+    std::function<bool(int)> m_offer;
     bool m_changed = false;
 
     // Group operations; p is the parameter index, a null label takes the
@@ -131,6 +139,7 @@ private:
     void BuildGeneral(int paramCount);
     bool RowRule(int p);
     void BuildCodeChoice();
+    void ShowTyped();
     void BuildUnitTable();
     void BuildSelectorCode();
     void BuildCode70();
@@ -162,6 +171,7 @@ private:
     std::vector<AreaGroup> m_areas;
     std::vector<VarListGroup> m_varLists;
     QListWidget *m_unitList = nullptr;
+    QLabel *m_typedLine = nullptr;
     int m_unitListWidth = 0;
 };
 

@@ -136,33 +136,52 @@ bool CodeEditComboBox::CommitValue()
     return m_scenario->WriteParamU16(m_record, m_param, uint16_t(v));
 }
 
+int CodeEditComboBox::FindTyped() const
+{
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i).startsWith(m_typed, Qt::CaseInsensitive))
+            return i;
+    // A list that allows it also finds what was typed inside an entry
+    // ("내부" finds "2:내부정보").
+    if (m_matchInside)
+        for (int i = 0; i < count(); ++i)
+            if (itemText(i).contains(m_typed, Qt::CaseInsensitive))
+                return i;
+    return -1;
+}
+
 void CodeEditComboBox::TypeAhead(QChar c)
 {
-    auto search = [this]() -> int {
-        for (int i = 0; i < count(); ++i)
-            if (itemText(i).startsWith(m_typed, Qt::CaseInsensitive))
-                return i;
-        // A list that allows it also finds what was typed inside an entry
-        // ("내부" finds "2:내부정보").
-        if (m_matchInside)
-            for (int i = 0; i < count(); ++i)
-                if (itemText(i).contains(m_typed, Qt::CaseInsensitive))
-                    return i;
-        return -1;
-    };
+    m_missed.clear();
     m_typed.append(c);
-    int found = search();
+    int found = FindTyped();
     if (found < 0) {
+        m_missed = m_typed;
         m_typed = QString(c);
-        found = search();
+        found = FindTyped();
         if (found < 0) {
             m_typed.clear();
+            emit typedChanged();
             return;
         }
     }
     setCurrentIndex(found);
     m_touched = true;
+    emit typedChanged();
     emit typedSelection(found);
+}
+
+void CodeEditComboBox::SelectTyped()
+{
+    m_missed.clear();
+    const int found = m_typed.isEmpty() ? -1 : FindTyped();
+    if (found >= 0) {
+        setCurrentIndex(found);
+        m_touched = true;
+    }
+    emit typedChanged();
+    if (found >= 0)
+        emit typedSelection(found);
 }
 
 void CodeEditComboBox::inputMethodEvent(QInputMethodEvent *event)
@@ -179,6 +198,12 @@ void CodeEditComboBox::keyPressEvent(QKeyEvent *event)
     const QString text = event->text();
     if (text.size() == 1 && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         TypeAhead(text.at(0));
+        event->accept();
+        return;
+    }
+    if (m_matchInside && event->key() == Qt::Key_Backspace && !m_typed.isEmpty()) {
+        m_typed.chop(1);
+        SelectTyped();
         event->accept();
         return;
     }

@@ -79,8 +79,12 @@ public:
     // Forgets it: the next key starts the type-ahead again.
     void ClearTyped() { m_typed.clear(); }
     // Type-ahead also finds the typed text inside an entry, not only at its
-    // start, and takes text composed by an input method.
+    // start, and takes text composed by an input method; Backspace then
+    // takes back the last typed character.
     void SetMatchInside(bool inside) { m_matchInside = inside; }
+    // What the type-ahead looked for last and found nothing for (it then
+    // started again from the last character); empty after a match.
+    const QString &Missed() const { return m_missed; }
 
     void Load() { FillList(); }
     // Fills the list for the bound parameter (the character kinds filtered
@@ -93,6 +97,8 @@ public:
 signals:
     // The user chose an item by typing; the dialog reacts as to any choice.
     void typedSelection(int index);
+    // What was typed (or missed) changed, whether or not an item was found.
+    void typedChanged();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -104,6 +110,10 @@ private:
     QString m_typed;
     int m_listKind = -1;   // the kind whose entries the list holds
     bool m_matchInside = false;
+    QString m_missed;
+
+    int FindTyped() const;
+    void SelectTyped();
 };
 
 // A text parameter, or one of the variable lists of code 5. The window text

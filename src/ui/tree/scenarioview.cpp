@@ -583,10 +583,10 @@ void ScenarioView::EditSelected()
         ShowRefusal(r.refusal);
 }
 
-int ScenarioView::ChooseCode()
+int ScenarioView::ChooseCode(bool forFind, std::function<bool(int)> offer)
 {
     CodeEditDialog &dlg = EditDialog();
-    dlg.SetCodeChoice();
+    dlg.SetCodeChoice(forFind ? CodeEditDialog::Choice::Find : CodeEditDialog::Choice::Insert, std::move(offer));
     if (dlg.DoModal(this) != QDialog::Accepted)
         return -1;
     return dlg.ChosenCode();
@@ -602,7 +602,8 @@ void ScenarioView::InsertOnSelected(bool subEvent)
         if (!r.Refused() && r.item == NO_ITEM)
             return;
         if (!r.Refused()) {
-            const int code = ChooseCode();
+            // Only the codes that can head a sub-event are offered.
+            const int code = ChooseCode(false, [](int c) { return TreeCommands::SubEventHeadRefusal(c) == nullptr; });
             if (code == -1)
                 return;
             r = cmds.InsertSubEvent(sel, code);
@@ -612,7 +613,7 @@ void ScenarioView::InsertOnSelected(bool subEvent)
         if (mode == TreeCommands::InsertMode::Nothing)
             return;
         int code = -1;
-        if (mode == TreeCommands::InsertMode::NeedsCode && (code = ChooseCode()) == -1)
+        if (mode == TreeCommands::InsertMode::NeedsCode && (code = ChooseCode(false)) == -1)
             return;
         r = cmds.Insert(sel, code);
     }
@@ -624,7 +625,7 @@ void ScenarioView::InsertOnSelected(bool subEvent)
 
 void ScenarioView::FindFromChosenCode()
 {
-    const int code = ChooseCode();
+    const int code = ChooseCode(true);
     if (code == -1)
         return;
     const CommandResult r = Find(m_doc->Tree(), m_doc->GetScenario(), m_find, code);

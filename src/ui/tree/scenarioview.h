@@ -120,8 +120,9 @@ private:
     TreeItem NeighbourAfterRemoval(TreeItem item) const;
 
     void EditSelected();
-    // The code choice of the code edit dialog; -1 when cancelled or none chosen.
-    int ChooseCode();
+    // The code choice of the code edit dialog, for Find or for an insert
+    // (offering only the codes offer accepts); -1 when cancelled or none chosen.
+    int ChooseCode(bool forFind, std::function<bool(int)> offer = {});
     void InsertOnSelected(bool subEvent);
     void FindFromChosenCode();
     void RemoveSelected(bool cut);   // Delete, or Cut
