@@ -273,3 +273,37 @@ TEST_F(CharFilterTest, NothingSelectedStillOffersSpecialEntries)
 }
 
 } // namespace
+
+// Go to a record: the number typed or pasted, then the item that shows it.
+TEST(RecordNumbers, ReadFromWhatIsTypedOrPasted)
+{
+    const struct {
+        const char16_t *typed;
+        int64_t record;
+    } cases[] = {
+        {u"27", 27},           {u" 27 ", 27},          {u"명령ID:27", 27},  {u"R_01.eex:27", 27},
+        {u"/a:b/R_01.eex:0", 0}, {u"", -1},             {u"-3", -1},         {u"1e3", -1},
+        {u"27x", -1},          {u"R_01.eex:", -1},     {u"abc", -1},        {u"99999999999999999999", -1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ParseRecordNumber(QString::fromUtf16(c.typed)), c.record) << QString::fromUtf16(c.typed).toStdString();
+}
+
+TEST_F(FindTest, ItemOfRecordFindsWhatTheTreeShowsAndNamesWhatItDoesNot)
+{
+    // Record 0 is the first scene, 2 the first code of its section.
+    EXPECT_EQ(ItemOfRecord(doc.Tree(), 0).item, doc.Tree().Child(doc.Tree().Root(), 0));
+    const CommandResult code = ItemOfRecord(doc.Tree(), 3);
+    ASSERT_FALSE(code.Refused());
+    EXPECT_EQ(Rec(code.item), 3);
+    for (int64_t missing : {int64_t(-1), int64_t(doc.GetScenario().GetCount()), int64_t(1) << 40}) {
+        const CommandResult r = ItemOfRecord(doc.Tree(), missing);
+        EXPECT_TRUE(r.Refused()) << missing;
+        EXPECT_EQ(r.refusal, QStringLiteral("명령ID %1인 항목이 없습니다").arg(missing));
+    }
+    // A deleted code keeps its record, but no item shows it any more.
+    const TreeItem nine = FindNextByCode(doc.Tree(), doc.GetScenario(), doc.Tree().Root(), 9);
+    const int record = Rec(nine);
+    ASSERT_FALSE(TreeCommands(doc).DeleteItem(nine).Refused());
+    EXPECT_TRUE(ItemOfRecord(doc.Tree(), record).Refused());
+}

@@ -39,6 +39,9 @@
 #include <QUrl>
 
 #include "aboutdialog.h"
+#include "documentmanager.h"
+#include "editcontrols.h"
+#include "gotorecorddialog.h"
 #include "documentframe.h"
 #include "commandids.h"
 #include "commandtable.h"
@@ -302,9 +305,9 @@ TEST_F(Frame, MenusHoldEveryItemInOrder)
                            QStringLiteral("상승(&U)\tCtrl+UP"), QStringLiteral("하락(&D)\tCtrl+DOWN"), "-",
                            QStringLiteral("자름(&T)\tCtrl+X"), QStringLiteral("복사(&C)\tCtrl+C"),
                            QStringLiteral("붙임(&P)\tCtrl+V"), "-", QStringLiteral("전부펼침\tCtrl+P"), "-",
-                           QStringLiteral("Goto..")}));
+                           QStringLiteral("Goto..\tF12")}));
     EXPECT_EQ(Texts(menus[2]), (QStringList{QStringLiteral("찾기(&F)...\tCtrl+F"), QStringLiteral("다음 찾기(&N)\tF3"),
-                                            "-", QStringLiteral("변량도표(&L)...\tCtrl+L"), "-",
+                                            QStringLiteral("명령ID로 이동(&G)...\tCtrl+G"), "-", QStringLiteral("변량도표(&L)...\tCtrl+L"), "-",
                                             QStringLiteral("내용 찾기(&T)...\tCtrl+Shift+F"),
                                             QStringLiteral("이곳으로 오는 도전(&J)\tCtrl+Shift+G"), QStringLiteral("다음 결과\tF4"),
                                             QStringLiteral("이전 결과\tShift+F4"), "-", QStringLiteral("뒤로(&B)\tAlt+Left"),
@@ -947,7 +950,7 @@ TEST_F(Frame, TreeContextMenuIsTheEditMenu)
     QApplication::sendEvent(view->viewport(), &event);
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.first(), QStringLiteral("실행 취소(&Z)\tCtrl+Z"));
-    EXPECT_EQ(shown.last(), QStringLiteral("Goto.."));
+    EXPECT_EQ(shown.last(), QStringLiteral("Goto..\tF12"));
     EXPECT_EQ(view->SelectedItem(), scene);
     EXPECT_TRUE(copyEnabled);
 }
@@ -2071,3 +2074,104 @@ TEST_F(Frame, ATextFormOpensAndSavesAsText)
 }
 
 } // namespace
+
+namespace {
+
+// Ctrl+G asks for a 명령ID, shows the line it leads to while it is typed,
+// refuses one that names no item inside the dialog, and selects the record's
+// item as a jump, so that Alt+Left goes back.
+TEST_F(Frame, GoToARecordAndBackAgain)
+{
+    const QString path = Write(QStringLiteral("jump.eex"), JumpFile());
+    MakeFrame();
+    DocumentFrame *child = Open(path);
+    ASSERT_NE(child, nullptr);
+    ScenarioView *view = child->GetView();
+    // Records: scene 0, section 1, code 2 (2), code 0 (3), jump (4), code 9 (5), code 0 (6).
+    view->setFocus();
+    view->SelectItem(ItemOfRecord(2));
+    EXPECT_EQ(frame->Action(ID_SEARCH_GOTO_RECORD)->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+    EXPECT_EQ(frame->Action(ID_EDIT_GOTO)->shortcut(), QKeySequence(Qt::Key_F12));
+    const QString line5 = view->GetScenarioModel()->IndexOf(ItemOfRecord(5)).data().toString();
+    bool opened = false, stayedOpen = false, framed = false;
+    QString title, name, refusal, preview;
+    QTimer::singleShot(0, [&] {
+        auto *dlg = qobject_cast<GotoRecordDialog *>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        opened = true;
+        title = dlg->windowTitle();
+        name = dlg->Edit()->accessibleName();
+        QTest::keyClicks(dlg->Edit(), QStringLiteral("99"));
+        QTest::keyClick(dlg->Edit(), Qt::Key_Return);
+        stayedOpen = dlg->isVisible();
+        framed = HasInvalidMark(dlg->Edit());
+        refusal = dlg->PreviewLine()->text();
+        dlg->Edit()->clear();
+        QTest::keyClicks(dlg->Edit(), QStringLiteral("jump.eex:5"));
+        preview = dlg->PreviewLine()->text();
+        QTest::keyClick(dlg->Edit(), Qt::Key_Return);
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+    Press(QKeySequence(QStringLiteral("Ctrl+G")));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(title, QStringLiteral("명령ID로 이동"));
+    EXPECT_EQ(name, QStringLiteral("명령ID"));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(framed);
+    EXPECT_EQ(refusal, QStringLiteral("명령ID 99인 항목이 없습니다"));
+    EXPECT_EQ(preview, line5);
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(5));
+    EXPECT_EQ(frame->CommandIdPane()->text(), QStringLiteral("명령ID:5"));
+    EXPECT_TRUE(boxes.empty());
+
+    EXPECT_TRUE(frame->Action(ID_SEARCH_BACK)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    Press(QKeySequence(QStringLiteral("Alt+Left")));
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(2));
+    Press(QKeySequence(QStringLiteral("Alt+Right")));
+    EXPECT_EQ(view->SelectedItem(), ItemOfRecord(5));
+}
+
+// "FILE:N" on the command line opens the file with record N selected; for a
+// file already open it selects N there. A file whose whole name ends so is
+// opened as it is.
+TEST_F(Frame, OpenAtARecordFromTheCommandLine)
+{
+    const QString path = Write(QStringLiteral("jump.eex"), JumpFile());
+    const QString colon = Write(QStringLiteral("odd.eex:3"), NEW_FILE);
+    QuillmarkApplication app(SettingsFile());
+    ASSERT_TRUE(app.InitInstance({path + QStringLiteral(":5")}));
+    DocumentManager *docs = app.Documents();
+    ASSERT_EQ(docs->Children().size(), 1);
+    ScenarioView *view = docs->ActiveView();
+    ASSERT_EQ(view->GetDocument()->GetPathName(), path);
+    EXPECT_EQ(view->SelectedItem(), view->GetDocument()->Tree().FindItemByRecord(5));
+
+    EXPECT_TRUE(app.OpenArgument(path + QStringLiteral(":4")));
+    ASSERT_EQ(docs->Children().size(), 1);
+    EXPECT_EQ(view->SelectedItem(), view->GetDocument()->Tree().FindItemByRecord(4));
+    EXPECT_TRUE(boxes.empty());
+
+    // A record the file lacks: the file opens and the refusal is shown.
+    EXPECT_TRUE(app.OpenArgument(path + QStringLiteral(":77")));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("명령ID 77인 항목이 없습니다"));
+    EXPECT_EQ(view->SelectedItem(), view->GetDocument()->Tree().FindItemByRecord(4));
+
+    EXPECT_TRUE(app.OpenArgument(colon));
+    EXPECT_EQ(docs->ActiveView()->GetDocument()->GetPathName(), colon);
+    QString split;
+    int64_t record = -1;
+    EXPECT_FALSE(QuillmarkApplication::SplitRecordSuffix(colon, split, record));
+    EXPECT_FALSE(QuillmarkApplication::SplitRecordSuffix(Path(QStringLiteral("missing.eex:3")), split, record));
+    EXPECT_TRUE(QuillmarkApplication::SplitRecordSuffix(path + QStringLiteral(":12"), split, record));
+    EXPECT_EQ(split, path);
+    EXPECT_EQ(record, 12);
+    for (DocumentFrame *c : docs->Children())
+        c->CloseWithoutPrompt();
+    app.ExitInstance();
+}
+
+}   // namespace

@@ -546,10 +546,6 @@ Correct that value and press OK again. Cancel changes nothing.</translation>
         <translation>Expands everything under the item</translation>
     </message>
     <message>
-        <source>Goto..</source>
-        <translation>&amp;Go to Jump Target</translation>
-    </message>
-    <message>
         <source>도전 코드가 가리키는 코드로 이동합니다</source>
         <translation>Goes to the code the jump code points at</translation>
     </message>
@@ -696,6 +692,18 @@ Correct that value and press OK again. Cancel changes nothing.</translation>
     <message>
         <source>就绪</source>
         <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Goto..	F12</source>
+        <translation>Go to Jump Target	F12</translation>
+    </message>
+    <message>
+        <source>명령ID로 이동(&amp;G)...	Ctrl+G</source>
+        <translation>Go to Command ID (&amp;G)...	Ctrl+G</translation>
+    </message>
+    <message>
+        <source>명령ID(상태란의 번호, quillmark-cli가 찍는 FILE:RECORD)의 코드로 이동합니다</source>
+        <translation>Goes to the code of a command ID (the status bar&apos;s number, the FILE:RECORD quillmark-cli prints)</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1326,10 @@ The text scenario could not be read: %2</translation>
         <source>자사건(Code1) 바로 다음 코드는 그 자사건의 머리라 그 앞에는 넣을 수 없음</source>
         <translation>The code right after a Code1 is its sub-event&apos;s head: nothing can go before it</translation>
     </message>
+    <message>
+        <source>명령ID %1인 항목이 없습니다</source>
+        <translation>No item has command ID %1</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>
@@ -1461,6 +1473,49 @@ Save anyway?</translation>
 바꾸시겠습니까?</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>GotoRecordDialog</name>
+    <message>
+        <source>명령ID로 이동</source>
+        <translation>Go to Command ID</translation>
+    </message>
+    <message>
+        <source>명령ID(&amp;I):</source>
+        <translation>Command &amp;ID:</translation>
+    </message>
+    <message>
+        <source>명령ID</source>
+        <translation>Command ID</translation>
+    </message>
+    <message>
+        <source>예: 27 또는 R_01.eex:27</source>
+        <translation>for example 27 or R_01.eex:27</translation>
+    </message>
+    <message>
+        <source>그 명령ID의 줄</source>
+        <translation>The line of that command ID</translation>
+    </message>
+    <message>
+        <source>이동</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>상태란에 보이는 명령ID를 입력하십시오</source>
+        <translation>Type the command ID the status bar shows</translation>
+    </message>
+    <message>
+        <source>명령ID를 입력하십시오</source>
+        <translation>Type a command ID</translation>
+    </message>
+    <message>
+        <source>명령ID는 0 이상의 수입니다: %1</source>
+        <translation>A command ID is a number from 0 up: %1</translation>
     </message>
 </context>
 <context>

@@ -546,10 +546,6 @@
         <translation>항목모두펼침</translation>
     </message>
     <message>
-        <source>Goto..</source>
-        <translation>Goto(&amp;G)..</translation>
-    </message>
-    <message>
         <source>도전 코드가 가리키는 코드로 이동합니다</source>
         <translation>도전 코드가 가리키는 코드로 이동합니다</translation>
     </message>
@@ -696,6 +692,18 @@
     <message>
         <source>就绪</source>
         <translation>준비</translation>
+    </message>
+    <message>
+        <source>Goto..	F12</source>
+        <translation>Goto..	F12</translation>
+    </message>
+    <message>
+        <source>명령ID로 이동(&amp;G)...	Ctrl+G</source>
+        <translation>명령ID로 이동(&amp;G)...	Ctrl+G</translation>
+    </message>
+    <message>
+        <source>명령ID(상태란의 번호, quillmark-cli가 찍는 FILE:RECORD)의 코드로 이동합니다</source>
+        <translation>명령ID(상태란의 번호, quillmark-cli가 찍는 FILE:RECORD)의 코드로 이동합니다</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1326,10 @@
         <source>자사건(Code1) 바로 다음 코드는 그 자사건의 머리라 그 앞에는 넣을 수 없음</source>
         <translation>자사건(Code1) 바로 다음 코드는 그 자사건의 머리라 그 앞에는 넣을 수 없음</translation>
     </message>
+    <message>
+        <source>명령ID %1인 항목이 없습니다</source>
+        <translation>명령ID %1인 항목이 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>
@@ -1461,6 +1473,49 @@
 바꾸시겠습니까?</source>
         <translation>%1이(가) 이미 있습니다.
 바꾸시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>GotoRecordDialog</name>
+    <message>
+        <source>명령ID로 이동</source>
+        <translation>명령ID로 이동</translation>
+    </message>
+    <message>
+        <source>명령ID(&amp;I):</source>
+        <translation>명령ID(&amp;I):</translation>
+    </message>
+    <message>
+        <source>명령ID</source>
+        <translation>명령ID</translation>
+    </message>
+    <message>
+        <source>예: 27 또는 R_01.eex:27</source>
+        <translation>예: 27 또는 R_01.eex:27</translation>
+    </message>
+    <message>
+        <source>그 명령ID의 줄</source>
+        <translation>그 명령ID의 줄</translation>
+    </message>
+    <message>
+        <source>이동</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>상태란에 보이는 명령ID를 입력하십시오</source>
+        <translation>상태란에 보이는 명령ID를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>명령ID를 입력하십시오</source>
+        <translation>명령ID를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>명령ID는 0 이상의 수입니다: %1</source>
+        <translation>명령ID는 0 이상의 수입니다: %1</translation>
     </message>
 </context>
 <context>

@@ -546,10 +546,6 @@
         <translation>展開項目下的全部內容</translation>
     </message>
     <message>
-        <source>Goto..</source>
-        <translation>前往跳轉目標(&amp;G)</translation>
-    </message>
-    <message>
         <source>도전 코드가 가리키는 코드로 이동합니다</source>
         <translation>移到跳轉代碼所指的代碼</translation>
     </message>
@@ -696,6 +692,18 @@
     <message>
         <source>就绪</source>
         <translation>就緒</translation>
+    </message>
+    <message>
+        <source>Goto..	F12</source>
+        <translation>前往跳轉目標	F12</translation>
+    </message>
+    <message>
+        <source>명령ID로 이동(&amp;G)...	Ctrl+G</source>
+        <translation>前往命令ID(&amp;G)...	Ctrl+G</translation>
+    </message>
+    <message>
+        <source>명령ID(상태란의 번호, quillmark-cli가 찍는 FILE:RECORD)의 코드로 이동합니다</source>
+        <translation>前往命令ID（狀態列的編號、quillmark-cli 印出的 FILE:RECORD）的代碼</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1326,10 @@
         <source>자사건(Code1) 바로 다음 코드는 그 자사건의 머리라 그 앞에는 넣을 수 없음</source>
         <translation>緊接在 Code1 之後的程式碼是子事件的開頭，不能在它前面加入</translation>
     </message>
+    <message>
+        <source>명령ID %1인 항목이 없습니다</source>
+        <translation>沒有命令ID為 %1 的項目</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>
@@ -1461,6 +1473,49 @@
 바꾸시겠습니까?</source>
         <translation>%1 已經存在。
 要取代它嗎?</translation>
+    </message>
+</context>
+<context>
+    <name>GotoRecordDialog</name>
+    <message>
+        <source>명령ID로 이동</source>
+        <translation>前往命令ID</translation>
+    </message>
+    <message>
+        <source>명령ID(&amp;I):</source>
+        <translation>命令ID(&amp;I):</translation>
+    </message>
+    <message>
+        <source>명령ID</source>
+        <translation>命令ID</translation>
+    </message>
+    <message>
+        <source>예: 27 또는 R_01.eex:27</source>
+        <translation>例如 27 或 R_01.eex:27</translation>
+    </message>
+    <message>
+        <source>그 명령ID의 줄</source>
+        <translation>該命令ID的行</translation>
+    </message>
+    <message>
+        <source>이동</source>
+        <translation>前往</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>상태란에 보이는 명령ID를 입력하십시오</source>
+        <translation>請輸入狀態列顯示的命令ID</translation>
+    </message>
+    <message>
+        <source>명령ID를 입력하십시오</source>
+        <translation>請輸入命令ID</translation>
+    </message>
+    <message>
+        <source>명령ID는 0 이상의 수입니다: %1</source>
+        <translation>命令ID是 0 以上的數字: %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include <algorithm>
 #include <clocale>
 #include <locale>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include <QIcon>
 #include <QSettings>
 
+#include "documentframe.h"
 #include "documentmanager.h"
 #include "gamedata.h"
 #include "language.h"
@@ -18,6 +20,7 @@
 #include "recentfilelist.h"
 #include "recoverydialog.h"
 #include "recoveryjournal.h"
+#include "scenarioview.h"
 
 QuillmarkApplication::QuillmarkApplication(const QString &settingsFile) : m_settingsFile(settingsFile) {}
 
@@ -107,10 +110,39 @@ bool QuillmarkApplication::InitInstance(const QStringList &args)
             m_documents->NewDocument();
     } else {
         for (const QString &f : files)
-            if (!m_documents->OpenDocumentFile(f))
+            if (!OpenArgument(f))
                 m_failed.append(f);
     }
     m_frame->show();
+    return true;
+}
+
+bool QuillmarkApplication::SplitRecordSuffix(const QString &arg, QString &path, int64_t &record)
+{
+    const qsizetype colon = arg.lastIndexOf(u':');
+    if (colon <= 0 || colon + 1 == arg.size() || QFileInfo::exists(arg))
+        return false;
+    const QString digits = arg.mid(colon + 1);
+    if (digits.size() > 10 || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
+    const QString base = arg.left(colon);
+    if (!QFileInfo(base).isFile())
+        return false;
+    path = base;
+    record = digits.toLongLong();
+    return true;
+}
+
+bool QuillmarkApplication::OpenArgument(const QString &arg)
+{
+    QString path = arg;
+    int64_t record = -1;
+    const bool at = SplitRecordSuffix(arg, path, record);
+    DocumentFrame *child = m_documents->OpenDocumentFile(path);
+    if (!child)
+        return false;
+    if (at)
+        child->GetView()->GoToRecord(record);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // recent-file list, configuration and game tables, character flags, main
 // window, command line) and the configuration written back at exit.
 
+#include <cstdint>
 #include <memory>
 
 #include <QString>
@@ -39,6 +40,14 @@ public:
     GameData *Game() const { return m_game.get(); }
     // Files named on the command line that could not be opened.
     QStringList FailedFiles() const { return m_failed; }
+
+    // A file named with a record after it, as quillmark-cli prints its
+    // results ("R_01.eex:27"): the path and the record, when no file of the
+    // whole name exists and one of the name before the last colon does.
+    static bool SplitRecordSuffix(const QString &arg, QString &path, int64_t &record);
+    // Opens a file of the command line (or brings it forward when it is open
+    // already); "FILE:N" selects record N in it. False when it did not open.
+    bool OpenArgument(const QString &arg);
     // The recovery journals of this editor's documents (null when the state
     // folder cannot be used).
     RecoveryJournals *Journals() const { return m_journals.get(); }

@@ -34,10 +34,11 @@ const QList<CommandInfo> &CommandTable()
         {ID_EDIT_COPY, QT_TRANSLATE_NOOP("Command", "복사(&C)\tCtrl+C"), QT_TRANSLATE_NOOP("Command", "复制被选对象并将其置于剪贴板上"), QT_TRANSLATE_NOOP("Command", "复制"), "Ctrl+C;Ctrl+Ins", "edit-copy", NO_ICON, false},
         {ID_EDIT_PASTE, QT_TRANSLATE_NOOP("Command", "붙임(&P)\tCtrl+V"), QT_TRANSLATE_NOOP("Command", "插入剪贴板内容"), QT_TRANSLATE_NOOP("Command", "粘贴"), "Ctrl+V;Shift+Ins", "edit-paste", NO_ICON, false},
         {ID_EDIT_EXPAND_ALL, QT_TRANSLATE_NOOP("Command", "전부펼침\tCtrl+P"), QT_TRANSLATE_NOOP("Command", "항목모두펼침"), "", "Ctrl+P", nullptr, NO_ICON, false},
-        {ID_EDIT_GOTO, QT_TRANSLATE_NOOP("Command", "Goto.."), QT_TRANSLATE_NOOP("Command", "도전 코드가 가리키는 코드로 이동합니다"), "", "", nullptr, NO_ICON, false},
+        {ID_EDIT_GOTO, QT_TRANSLATE_NOOP("Command", "Goto..\tF12"), QT_TRANSLATE_NOOP("Command", "도전 코드가 가리키는 코드로 이동합니다"), "", "F12", nullptr, NO_ICON, false},
         // Search
         {ID_SEARCH_FIND, QT_TRANSLATE_NOOP("Command", "찾기(&F)...\tCtrl+F"), QT_TRANSLATE_NOOP("Command", "寻找代码"), "", "Ctrl+F", "edit-find", NO_ICON, false},
         {ID_SEARCH_FIND_NEXT, QT_TRANSLATE_NOOP("Command", "다음 찾기(&N)\tF3"), QT_TRANSLATE_NOOP("Command", "寻找下一个符合条件的代码"), "", "F3", nullptr, NO_ICON, false},
+        {ID_SEARCH_GOTO_RECORD, QT_TRANSLATE_NOOP("Command", "명령ID로 이동(&G)...\tCtrl+G"), QT_TRANSLATE_NOOP("Command", "명령ID(상태란의 번호, quillmark-cli가 찍는 FILE:RECORD)의 코드로 이동합니다"), "", "Ctrl+G", nullptr, NO_ICON, false},
         {ID_SEARCH_VAR_LIST, QT_TRANSLATE_NOOP("Command", "변량도표(&L)...\tCtrl+L"), QT_TRANSLATE_NOOP("Command", "列出剧本中使用的所有变量"), "", "Ctrl+L", nullptr, NO_ICON, false},
         {ID_SEARCH_TEXT, QT_TRANSLATE_NOOP("Command", "내용 찾기(&T)...\tCtrl+Shift+F"), QT_TRANSLATE_NOOP("Command", "글, 수, 변량을 모든 줄에서 찾습니다"), "", "Ctrl+Shift+F", nullptr, NO_ICON, false},
         {ID_SEARCH_JUMPS_HERE, QT_TRANSLATE_NOOP("Command", "이곳으로 오는 도전(&J)\tCtrl+Shift+G"), QT_TRANSLATE_NOOP("Command", "선택한 코드로 오는 도전을 모두 찾습니다"), "", "Ctrl+Shift+G", nullptr, NO_ICON, false},

@@ -62,6 +62,7 @@ MainMenus::MainMenus(QMainWindow *window, ActionManager *actions, RecentFileList
     m_searchMenu = NewMenu();
     m_searchMenu->addAction(m_actions->Action(ID_SEARCH_FIND));
     m_searchMenu->addAction(m_actions->Action(ID_SEARCH_FIND_NEXT));
+    m_searchMenu->addAction(m_actions->Action(ID_SEARCH_GOTO_RECORD));
     m_searchMenu->addSeparator();
     m_searchMenu->addAction(m_actions->Action(ID_SEARCH_VAR_LIST));
     m_searchMenu->addSeparator();

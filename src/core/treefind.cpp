@@ -69,3 +69,27 @@ CommandResult Goto(const ScenarioTree &tree, Scenario &scn, TreeItem selected)
     }
     return CommandResult::Refuse(BAD_JUMP);
 }
+
+CommandResult ItemOfRecord(const ScenarioTree &tree, int64_t record)
+{
+    const TreeItem item = record >= 0 && record <= INT32_MAX ? tree.FindItemByRecord(int(record)) : NO_ITEM;
+    if (item != NO_ITEM)
+        return {item, {}};
+    return {NO_ITEM, QCoreApplication::translate("Core", "명령ID %1인 항목이 없습니다").arg(record)};
+}
+
+int64_t ParseRecordNumber(const QString &typed)
+{
+    QString t = typed.trimmed();
+    const qsizetype colon = t.lastIndexOf(u':');
+    if (colon >= 0)
+        t = t.mid(colon + 1).trimmed();
+    if (t.isEmpty())
+        return -1;
+    for (QChar c : std::as_const(t))
+        if (c < u'0' || c > u'9')
+            return -1;
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    return ok ? n : -1;
+}

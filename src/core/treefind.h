@@ -26,3 +26,11 @@ bool CanGoto(const ScenarioTree &tree, const Scenario &scn, TreeItem sel);
 CommandResult Find(const ScenarioTree &tree, const Scenario &scn, FindState &state, int chosenCode);
 CommandResult FindNext(const ScenarioTree &tree, const Scenario &scn, const FindState &state, TreeItem selected);
 CommandResult Goto(const ScenarioTree &tree, Scenario &scn, TreeItem selected);
+
+// Go to a record: the item that shows the record numbered record (the
+// 명령ID the status pane shows and quillmark-cli prints as FILE:RECORD), or
+// why no item does (no such record, or one no item shows any more).
+CommandResult ItemOfRecord(const ScenarioTree &tree, int64_t record);
+// The record number in what a person typed or pasted: digits, optionally
+// after "명령ID:" or "FILE:" (the last colon's part); -1 when it is none.
+int64_t ParseRecordNumber(const QString &typed);

@@ -48,4 +48,5 @@ enum CommandId : unsigned {
     ID_SEARCH_BACK = 32904,
     ID_SEARCH_FORWARD = 32905,
     ID_VIEW_PROBLEMS = 32906,
+    ID_SEARCH_GOTO_RECORD = 32907,
 };

@@ -25,6 +25,7 @@
 #include "commandids.h"
 #include "messages.h"
 #include "scenariodocument.h"
+#include "gotorecorddialog.h"
 #include "scenariomodel.h"
 #include "systemclipboard.h"
 #include "textexport.h"
@@ -404,6 +405,7 @@ bool ScenarioView::HandlesCommand(unsigned id) const
     case ID_SEARCH_FIND:
     case ID_SEARCH_FIND_NEXT:
     case ID_EDIT_GOTO:
+    case ID_SEARCH_GOTO_RECORD:
     case ID_SEARCH_VAR_LIST:
     case ID_OPTION_CHAR_LIST:
     case ID_EDIT_UNDO:
@@ -446,6 +448,7 @@ bool ScenarioView::IsCommandEnabled(unsigned id) const
         return cmds.CanEdit(sel);
     case ID_SEARCH_FIND:
     case ID_SEARCH_VAR_LIST:
+    case ID_SEARCH_GOTO_RECORD:
         return CanFind(tree);
     case ID_OPTION_CHAR_LIST:
         return true;
@@ -512,6 +515,9 @@ void ScenarioView::OnCommand(unsigned id)
         break;
     case ID_EDIT_GOTO:
         GotoFromSelected();
+        break;
+    case ID_SEARCH_GOTO_RECORD:
+        GoToRecordFromDialog();
         break;
     case ID_EDIT_UNDO:
         SelectItem(m_doc->History().Undo());
@@ -706,6 +712,36 @@ void ScenarioView::FindNextFromSelected()
         ShowRefusal(r.refusal);
     else
         JumpTo(r.item);
+}
+
+bool ScenarioView::GoToRecord(int64_t record)
+{
+    const CommandResult r = ItemOfRecord(m_doc->Tree(), record);
+    if (r.Refused()) {
+        ShowRefusal(r.refusal);
+        return false;
+    }
+    JumpTo(r.item);
+    return true;
+}
+
+void ScenarioView::GoToRecordFromDialog()
+{
+    const ScenarioTree &tree = m_doc->Tree();
+    GotoRecordDialog dlg(
+        [this, &tree](int64_t record) {
+            const CommandResult r = ItemOfRecord(tree, record);
+            if (r.Refused())
+                return GotoRecordDialog::Preview{QString(), r.refusal};
+            return GotoRecordDialog::Preview{m_model->IndexOf(r.item).data().toString(), QString()};
+        },
+        this);
+    const bool chosen = dlg.exec() == QDialog::Accepted;
+    // The keyboard comes back to the tree, where the record now is.
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+    if (chosen)
+        GoToRecord(dlg.Record());
 }
 
 void ScenarioView::GotoFromSelected()

@@ -64,6 +64,9 @@ public:
     // Selects the item as a jump (Goto, Find, a search result, the variable
     // table): Back and Forward remember where the selection came from.
     void JumpTo(TreeItem item);
+    // Go to a record: selects the item of that 명령ID as a jump, or shows
+    // why there is none (false).
+    bool GoToRecord(int64_t record);
 
     // Draws every line again, for names that changed outside the document.
     void RefreshLines();
@@ -120,6 +123,7 @@ private:
     TreeItem NeighbourAfterRemoval(TreeItem item) const;
 
     void EditSelected();
+    void GoToRecordFromDialog();
     // The code choice of the code edit dialog, for Find or for an insert
     // (offering only the codes offer accepts); -1 when cancelled or none chosen.
     int ChooseCode(bool forFind, std::function<bool(int)> offer = {});
