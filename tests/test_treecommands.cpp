@@ -762,3 +762,47 @@ TEST_F(TreeCommandsTest, DropCopyFromAnotherDocument)
 }
 
 } // namespace
+
+// Aiming a jump: the target is a code the tree shows, the change one step
+// that undo takes back to the bytes before.
+TEST_F(TreeCommandsTest, SetJumpTargetAimsAtACodeAndRefusesWhatTheSaveRefuses)
+{
+    const TreeItem jump = Nth(Body(), 5);
+    const int jumpRecord = doc.Tree().GetRecordIndex(jump);
+    ASSERT_EQ(doc.GetScenario().GetCode(jumpRecord), CODE_JUMP);
+    const QByteArray before = doc.GetScenario().RecordAt(jumpRecord).params;
+    const TreeItem nine = Nth(Body(), 0);
+
+    const CommandResult r = cmd.SetJumpTarget(jump, nine);
+    ASSERT_FALSE(r.Refused()) << r.refusal.toStdString();
+    EXPECT_EQ(r.item, jump);
+    int32_t target = -1;
+    ASSERT_TRUE(doc.GetScenario().GetJumpTarget(jumpRecord, target));
+    EXPECT_EQ(target, doc.Tree().GetRecordIndex(nine));
+    EXPECT_EQ(doc.History().UndoName(), QStringLiteral("도전 대상 지정"));
+    EXPECT_TRUE(doc.IsModified());
+
+    // What the save refuses is refused here too, and changes nothing.
+    const struct {
+        TreeItem jump, target;
+        const char16_t *why;
+    } refused[] = {
+        {jump, Scene(1), u"직접도전 불능Section혹은Scene"},
+        {jump, Nth(Scene(1), 0), u"직접도전 불능Section혹은Scene"},
+        {jump, doc.Tree().Root(), u"무효인도전"},
+        {jump, NO_ITEM, u"무효인도전"},
+        {nine, Nth(Body(), 1), u"도전 코드(76:무조건도전)를 고른 뒤에만 대상을 지정할 수 있음"},
+    };
+    const int steps = doc.History().Count();
+    for (const auto &c : refused) {
+        const CommandResult no = cmd.SetJumpTarget(c.jump, c.target);
+        EXPECT_TRUE(no.Refused());
+        EXPECT_TRUE(no.refusal.contains(QString::fromUtf16(c.why))) << no.refusal.toStdString();
+    }
+    EXPECT_EQ(doc.History().Count(), steps);
+    ASSERT_TRUE(doc.GetScenario().GetJumpTarget(jumpRecord, target));
+    EXPECT_EQ(target, doc.Tree().GetRecordIndex(nine));
+
+    EXPECT_EQ(doc.History().Undo(), jump);
+    EXPECT_EQ(doc.GetScenario().RecordAt(jumpRecord).params, before);
+}

@@ -305,7 +305,7 @@ TEST_F(Frame, MenusHoldEveryItemInOrder)
                            QStringLiteral("상승(&U)\tCtrl+UP"), QStringLiteral("하락(&D)\tCtrl+DOWN"), "-",
                            QStringLiteral("자름(&T)\tCtrl+X"), QStringLiteral("복사(&C)\tCtrl+C"),
                            QStringLiteral("붙임(&P)\tCtrl+V"), "-", QStringLiteral("전부펼침\tCtrl+P"), "-",
-                           QStringLiteral("Goto..\tF12")}));
+                           QStringLiteral("Goto..\tF12"), QStringLiteral("도전 대상 지정(&A)\tCtrl+Shift+J")}));
     EXPECT_EQ(Texts(menus[2]), (QStringList{QStringLiteral("찾기(&F)...\tCtrl+F"), QStringLiteral("다음 찾기(&N)\tF3"),
                                             QStringLiteral("명령ID로 이동(&G)...\tCtrl+G"), "-", QStringLiteral("변량도표(&L)...\tCtrl+L"), "-",
                                             QStringLiteral("내용 찾기(&T)...\tCtrl+Shift+F"),
@@ -950,7 +950,7 @@ TEST_F(Frame, TreeContextMenuIsTheEditMenu)
     QApplication::sendEvent(view->viewport(), &event);
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.first(), QStringLiteral("실행 취소(&Z)\tCtrl+Z"));
-    EXPECT_EQ(shown.last(), QStringLiteral("Goto..\tF12"));
+    EXPECT_EQ(shown.last(), QStringLiteral("도전 대상 지정(&A)\tCtrl+Shift+J"));
     EXPECT_EQ(view->SelectedItem(), scene);
     EXPECT_TRUE(copyEnabled);
 }
@@ -2172,6 +2172,82 @@ TEST_F(Frame, OpenAtARecordFromTheCommandLine)
     for (DocumentFrame *c : docs->Children())
         c->CloseWithoutPrompt();
     app.ExitInstance();
+}
+
+// Ctrl+Shift+J on a jump picks its target in the tree: Enter or a click
+// takes the line, one undo step; a scene or section is refused and the
+// picking goes on; Esc gives up. The jump's line then shows where it goes.
+TEST_F(Frame, AimAJumpByPickingItsTargetInTheTree)
+{
+    const QString path = Write(QStringLiteral("jump.eex"), JumpFile());
+    MakeFrame();
+    DocumentFrame *child = Open(path);
+    ASSERT_NE(child, nullptr);
+    ScenarioView *view = child->GetView();
+    ScenarioDocument *doc = child->GetDocument();
+    ScenarioModel *model = view->GetScenarioModel();
+    // Records: scene 0, section 1, code 2 (2), code 0 (3) holding the jump (4),
+    // code 9 (5) and code 0 (6); the jump goes to the code 9.
+    const TreeItem jump = ItemOfRecord(4);
+    const QByteArray before = doc->GetScenario().RecordAt(4).params;
+    const auto line = [&](int record) { return model->IndexOf(ItemOfRecord(record)).data().toString(); };
+    view->setFocus();
+    view->SelectItem(ItemOfRecord(5));
+    EXPECT_FALSE(frame->Action(ID_EDIT_AIM_JUMP)->isEnabled());   // not a jump
+    view->SelectItem(jump);
+    EXPECT_EQ(model->IndexOf(jump).data(ScenarioModel::JumpTargetRole).toString(), line(5));
+    Press(QKeySequence(QStringLiteral("Ctrl+Shift+J")));
+    ASSERT_TRUE(view->IsAimingJump());
+    EXPECT_EQ(frame->PromptPane()->text(), QStringLiteral("도전 대상으로 삼을 코드를 고르십시오 (Esc: 취소)"));
+
+    // The section: refused with the save's reason, and the picking goes on.
+    view->setCurrentIndex(model->IndexOf(ItemOfRecord(1)));
+    Press(QKeySequence(Qt::Key_Return));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("직접도전 불능Section혹은Scene"));
+    EXPECT_TRUE(view->IsAimingJump());
+    EXPECT_EQ(doc->History().Count(), 0);
+
+    // The arrows move to the code 0 that holds the jump; Enter takes it.
+    view->setCurrentIndex(model->IndexOf(jump));
+    Press(QKeySequence(Qt::Key_Up));
+    ASSERT_EQ(view->currentIndex(), model->IndexOf(ItemOfRecord(3)));
+    Press(QKeySequence(Qt::Key_Return));
+    EXPECT_FALSE(view->IsAimingJump());
+    EXPECT_EQ(frame->PromptPane()->text(), QStringLiteral("就绪"));
+    int32_t target = -1;
+    ASSERT_TRUE(doc->GetScenario().GetJumpTarget(4, target));
+    EXPECT_EQ(target, 3);
+    EXPECT_EQ(view->SelectedItem(), jump);
+    EXPECT_EQ(doc->History().UndoName(), QStringLiteral("도전 대상 지정"));
+    EXPECT_EQ(model->IndexOf(jump).data(ScenarioModel::JumpTargetRole).toString(), line(3));
+    EXPECT_EQ(model->IndexOf(jump).data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("→ %1").arg(line(3)));
+    // The line itself, as the export and the search read it, keeps its form.
+    EXPECT_FALSE(model->IndexOf(jump).data().toString().contains(QStringLiteral("→")));
+
+    Press(QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_EQ(doc->GetScenario().RecordAt(4).params, before);
+
+    // A click on a line takes it too: the section's code 2.
+    view->SelectItem(jump);
+    Press(QKeySequence(QStringLiteral("Ctrl+Shift+J")));
+    ASSERT_TRUE(view->IsAimingJump());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(model->IndexOf(ItemOfRecord(2))).center());
+    QApplication::processEvents();
+    EXPECT_FALSE(view->IsAimingJump());
+    ASSERT_TRUE(doc->GetScenario().GetJumpTarget(4, target));
+    EXPECT_EQ(target, 2);
+    EXPECT_EQ(view->SelectedItem(), jump);
+
+    // Esc gives up and changes nothing.
+    const int steps = doc->History().Count();
+    Press(QKeySequence(QStringLiteral("Ctrl+Shift+J")));
+    ASSERT_TRUE(view->IsAimingJump());
+    Press(QKeySequence(Qt::Key_Escape));
+    EXPECT_FALSE(view->IsAimingJump());
+    EXPECT_EQ(frame->PromptPane()->text(), QStringLiteral("就绪"));
+    EXPECT_EQ(doc->History().Count(), steps);
+    EXPECT_EQ(boxes.size(), 1u);
 }
 
 }   // namespace

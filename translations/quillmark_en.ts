@@ -705,6 +705,14 @@ Correct that value and press OK again. Cancel changes nothing.</translation>
         <source>명령ID(상태란의 번호, quillmark-cli가 찍는 FILE:RECORD)의 코드로 이동합니다</source>
         <translation>Goes to the code of a command ID (the status bar&apos;s number, the FILE:RECORD quillmark-cli prints)</translation>
     </message>
+    <message>
+        <source>도전 대상 지정(&amp;A)	Ctrl+Shift+J</source>
+        <translation>&amp;Aim Jump	Ctrl+Shift+J</translation>
+    </message>
+    <message>
+        <source>선택한 도전이 갈 코드를 트리에서 고릅니다</source>
+        <translation>Picks in the tree the code the selected jump goes to</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -1330,6 +1338,14 @@ The text scenario could not be read: %2</translation>
         <source>명령ID %1인 항목이 없습니다</source>
         <translation>No item has command ID %1</translation>
     </message>
+    <message>
+        <source>도전 코드(76:무조건도전)를 고른 뒤에만 대상을 지정할 수 있음</source>
+        <translation>A target can be set only for a jump code (76)</translation>
+    </message>
+    <message>
+        <source>도전 대상 지정</source>
+        <translation>Aim Jump</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>
@@ -1938,6 +1954,10 @@ Unsaved edits will not be kept in recovery files this time.</translation>
         <source>경고: %1</source>
         <translation>Warning: %1</translation>
     </message>
+    <message>
+        <source>→ %1</source>
+        <translation>→ %1</translation>
+    </message>
 </context>
 <context>
     <name>ScenarioView</name>
@@ -1964,6 +1984,10 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     <message>
         <source>클립보드의 코드를 읽을 수 없습니다: %1</source>
         <translation>The codes on the clipboard cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>도전 대상으로 삼을 코드를 고르십시오 (Esc: 취소)</source>
+        <translation>Pick the code the jump goes to (Esc: cancel)</translation>
     </message>
 </context>
 <context>

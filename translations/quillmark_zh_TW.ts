@@ -705,6 +705,14 @@
         <source>명령ID(상태란의 번호, quillmark-cli가 찍는 FILE:RECORD)의 코드로 이동합니다</source>
         <translation>前往命令ID（狀態列的編號、quillmark-cli 印出的 FILE:RECORD）的代碼</translation>
     </message>
+    <message>
+        <source>도전 대상 지정(&amp;A)	Ctrl+Shift+J</source>
+        <translation>指定跳轉目標(&amp;A)	Ctrl+Shift+J</translation>
+    </message>
+    <message>
+        <source>선택한 도전이 갈 코드를 트리에서 고릅니다</source>
+        <translation>在樹中選擇所選跳轉要前往的代碼</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -1330,6 +1338,14 @@
         <source>명령ID %1인 항목이 없습니다</source>
         <translation>沒有命令ID為 %1 的項目</translation>
     </message>
+    <message>
+        <source>도전 코드(76:무조건도전)를 고른 뒤에만 대상을 지정할 수 있음</source>
+        <translation>只有跳轉代碼（76）才能指定目標</translation>
+    </message>
+    <message>
+        <source>도전 대상 지정</source>
+        <translation>指定跳轉目標</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>
@@ -1938,6 +1954,10 @@
         <source>경고: %1</source>
         <translation>警告: %1</translation>
     </message>
+    <message>
+        <source>→ %1</source>
+        <translation>→ %1</translation>
+    </message>
 </context>
 <context>
     <name>ScenarioView</name>
@@ -1964,6 +1984,10 @@
     <message>
         <source>클립보드의 코드를 읽을 수 없습니다: %1</source>
         <translation>無法讀取剪貼簿中的程式碼: %1</translation>
+    </message>
+    <message>
+        <source>도전 대상으로 삼을 코드를 고르십시오 (Esc: 취소)</source>
+        <translation>請選擇跳轉要前往的代碼（Esc：取消）</translation>
     </message>
 </context>
 <context>

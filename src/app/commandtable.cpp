@@ -35,6 +35,7 @@ const QList<CommandInfo> &CommandTable()
         {ID_EDIT_PASTE, QT_TRANSLATE_NOOP("Command", "붙임(&P)\tCtrl+V"), QT_TRANSLATE_NOOP("Command", "插入剪贴板内容"), QT_TRANSLATE_NOOP("Command", "粘贴"), "Ctrl+V;Shift+Ins", "edit-paste", NO_ICON, false},
         {ID_EDIT_EXPAND_ALL, QT_TRANSLATE_NOOP("Command", "전부펼침\tCtrl+P"), QT_TRANSLATE_NOOP("Command", "항목모두펼침"), "", "Ctrl+P", nullptr, NO_ICON, false},
         {ID_EDIT_GOTO, QT_TRANSLATE_NOOP("Command", "Goto..\tF12"), QT_TRANSLATE_NOOP("Command", "도전 코드가 가리키는 코드로 이동합니다"), "", "F12", nullptr, NO_ICON, false},
+        {ID_EDIT_AIM_JUMP, QT_TRANSLATE_NOOP("Command", "도전 대상 지정(&A)\tCtrl+Shift+J"), QT_TRANSLATE_NOOP("Command", "선택한 도전이 갈 코드를 트리에서 고릅니다"), "", "Ctrl+Shift+J", nullptr, NO_ICON, false},
         // Search
         {ID_SEARCH_FIND, QT_TRANSLATE_NOOP("Command", "찾기(&F)...\tCtrl+F"), QT_TRANSLATE_NOOP("Command", "寻找代码"), "", "Ctrl+F", "edit-find", NO_ICON, false},
         {ID_SEARCH_FIND_NEXT, QT_TRANSLATE_NOOP("Command", "다음 찾기(&N)\tF3"), QT_TRANSLATE_NOOP("Command", "寻找下一个符合条件的代码"), "", "F3", nullptr, NO_ICON, false},

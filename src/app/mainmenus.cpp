@@ -58,6 +58,7 @@ MainMenus::MainMenus(QMainWindow *window, ActionManager *actions, RecentFileList
     m_editMenu->addAction(m_actions->Action(ID_EDIT_EXPAND_ALL));
     m_editMenu->addSeparator();
     m_editMenu->addAction(m_actions->Action(ID_EDIT_GOTO));
+    m_editMenu->addAction(m_actions->Action(ID_EDIT_AIM_JUMP));
 
     m_searchMenu = NewMenu();
     m_searchMenu->addAction(m_actions->Action(ID_SEARCH_FIND));

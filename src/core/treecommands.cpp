@@ -156,6 +156,28 @@ CommandResult TreeCommands::ReplaceParams(TreeItem item, const QByteArray &param
     return {item, {}};
 }
 
+CommandResult TreeCommands::SetJumpTarget(TreeItem jump, TreeItem target)
+{
+    if (!IsCodeItem(jump) || Code(jump) != CODE_JUMP)
+        return CommandResult::Refuse(QT_TRANSLATE_NOOP("Core", "도전 코드(76:무조건도전)를 고른 뒤에만 대상을 지정할 수 있음"));
+    const int to = m_tree.IsValid(target) ? m_tree.GetRecordIndex(target) : -1;
+    if (const auto rule = JumpTargetRule(m_scn, to, [this](int r) { return m_tree.FindItemByRecord(r) != NO_ITEM; }))
+        return {NO_ITEM, TreeRuleText(*rule)};
+    const int r = Record(jump);
+    CodeRecord rec = m_scn.GetRecord(r);
+    QByteArray params = rec.params;
+    Scenario::SetJumpTargetParams(params, uint32_t(to));
+    if (params == rec.params)
+        return {jump, {}};
+    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "도전 대상 지정"));
+    m_hist.RecordParams(jump, rec.params, params);
+    rec.params = params;
+    m_scn.SetRecord(r, rec);
+    m_tree.NotifyItemChanged(jump);
+    step.Select(jump, jump);
+    return {jump, {}};
+}
+
 // ---- insert ----
 
 TreeItem TreeCommands::PlaceNew(TreeItem item, int record, bool asChild)

@@ -60,6 +60,10 @@ public:
     // New parameter bytes for the item's record, one step "수정"; nothing
     // when they are the same. NO_ITEM for the root, scenes and sections.
     CommandResult ReplaceParams(TreeItem item, const QByteArray &params);
+    // Aims the jump item at target's code: one step "도전 대상 지정". Refused
+    // where jump is no jump, and where the save would refuse the target (a
+    // scene, a section, the root); selects the jump.
+    CommandResult SetJumpTarget(TreeItem jump, TreeItem target);
 
     // Insert. What it does on the selected item: a scene or a section is
     // inserted at once; on a code the window first asks for a code number.

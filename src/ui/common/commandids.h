@@ -49,4 +49,5 @@ enum CommandId : unsigned {
     ID_SEARCH_FORWARD = 32905,
     ID_VIEW_PROBLEMS = 32906,
     ID_SEARCH_GOTO_RECORD = 32907,
+    ID_EDIT_AIM_JUMP = 32908,
 };

@@ -1,5 +1,7 @@
 #include "scenariomodel.h"
 
+#include "treerules.h"
+
 #include <algorithm>
 
 #include "look.h"
@@ -176,21 +178,27 @@ QVariant ScenarioModel::data(const QModelIndex &index, int role) const
         const QColor c = ColoursOf(item).background;
         return c.isValid() ? QVariant(c) : QVariant();
     }
+    case JumpTargetRole:
+        return JumpTargetLine(item);
     case Qt::DecorationRole:
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
-        // What would refuse a save here (or what is worth a look).
+        // What would refuse a save here (or what is worth a look); a screen
+        // reader also hears where a jump goes.
         if (item == tree->Root())
             return {};
         const std::vector<Problem> problems = m_doc->Problems().ProblemsAt(item);
+        const QString target = role == Qt::AccessibleDescriptionRole ? JumpTargetLine(item) : QString();
         if (problems.empty())
-            return {};
+            return target.isEmpty() ? QVariant() : QVariant(tr("→ %1").arg(target));
         if (role == Qt::DecorationRole) {
             const bool error = std::any_of(problems.begin(), problems.end(),
                                            [](const Problem &p) { return p.severity == ProblemSeverity::Error; });
             return SeverityIcon(error ? ProblemSeverity::Error : ProblemSeverity::Warning);
         }
         QStringList texts;
+        if (!target.isEmpty())
+            texts << tr("→ %1").arg(target);
         for (const Problem &p : problems)
             texts << (p.severity == ProblemSeverity::Error ? tr("오류: %1") : tr("경고: %1")).arg(p.message);
         return texts.join(u'\n');
@@ -198,6 +206,22 @@ QVariant ScenarioModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
+}
+
+QString ScenarioModel::JumpTargetLine(TreeItem item) const
+{
+    const ScenarioTree *tree = Tree();
+    if (!tree || !tree->IsValid(item) || CodeOf(item) != int64_t(CODE_JUMP))
+        return QString();
+    Scenario &scn = m_doc->GetScenario();
+    int32_t target = -1;
+    if (!scn.GetJumpTarget(tree->GetRecordIndex(item), target) || target < 0 || target >= scn.GetCount())
+        return QString();
+    // Only a target the save takes: a jump to a scene or a section shows
+    // nothing here, and the problems list says why.
+    if (JumpTargetRule(scn, target, [tree](int r) { return tree->FindItemByRecord(r) != NO_ITEM; }))
+        return QString();
+    return CodeLineText(m_game, target, scn, Wording::Shown);
 }
 
 // ---- following the tree ----

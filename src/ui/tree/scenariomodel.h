@@ -29,6 +29,11 @@ public:
     QModelIndex IndexOf(TreeItem item) const;
     TreeItem ItemAt(const QModelIndex &index) const;
 
+    // A jump's line is followed by where it goes: the line of its target
+    // (empty for any other line, and for a jump that goes nowhere shown).
+    static constexpr int JumpTargetRole = Qt::UserRole + 1;
+    QString JumpTargetLine(TreeItem item) const;
+
     // The colours of a line: the text colour is invalid when the line has
     // the normal one, the background invalid when it has none.
     struct LineColours {

@@ -53,6 +53,7 @@ public:
         const bool selected = opt.state & QStyle::State_Selected;
         if (selected && m_view->hasFocus()) {
             style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+            PaintJumpTarget(painter, opt, index, true);
             return;
         }
         if (selected && coloured)
@@ -65,6 +66,7 @@ public:
                               background);
         }
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        PaintJumpTarget(painter, opt, index, false);
     }
 
     // Rows are uniform, measured on one line only: they must be as tall as a
@@ -77,10 +79,42 @@ public:
         const int extra = MixedLineHeight(option.font) - QFontMetrics(option.font).height();
         if (extra > 0)
             size.setHeight(size.height() + extra);
+        if (const QString target = TargetText(index); !target.isEmpty())
+            size.setWidth(size.width() + option.fontMetrics.horizontalAdvance(target));
         return size;
     }
 
 private:
+    // " → 14:대화 …": where a jump goes, after its line.
+    static QString TargetText(const QModelIndex &index)
+    {
+        const QString line = index.data(ScenarioModel::JumpTargetRole).toString();
+        return line.isEmpty() ? QString() : QStringLiteral("  \u2192 ") + line;
+    }
+
+    // Drawn after the line in a quieter colour: the line stays what it was,
+    // for the export and the search, and this only says where it leads.
+    void PaintJumpTarget(QPainter *painter, const QStyleOptionViewItem &opt, const QModelIndex &index,
+                         bool highlighted) const
+    {
+        const QString target = TargetText(index);
+        if (target.isEmpty())
+            return;
+        QStyle *style = opt.widget ? opt.widget->style() : m_view->style();
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+        const QRect r(textRect.left() + margin + opt.fontMetrics.horizontalAdvance(opt.text), textRect.top(),
+                      opt.fontMetrics.horizontalAdvance(target) + margin, textRect.height());
+        QColor colour = highlighted ? opt.palette.color(QPalette::HighlightedText) : opt.palette.color(QPalette::PlaceholderText);
+        if (highlighted)
+            colour.setAlphaF(0.75f);
+        painter->save();
+        painter->setPen(colour);
+        painter->setFont(opt.font);
+        painter->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, target);
+        painter->restore();
+    }
+
     static int MixedLineHeight(const QFont &font)
     {
         static QFont measured;
@@ -123,6 +157,9 @@ ScenarioView::ScenarioView(ScenarioDocument *doc, GameData &game, QWidget *paren
     style->setParent(this);
     setStyle(style);
     setItemDelegate(new LineDelegate(this));
+    // A jump's line shows its target's: a change of any line may change
+    // another row on screen, and repainting what is shown costs little.
+    connect(m_model, &QAbstractItemModel::dataChanged, viewport(), qOverload<>(&QWidget::update));
     setHeaderHidden(true);
     // Every line is one line of text: the view need not measure rows, so
     // opening and scrolling a big scenario stay cheap.
@@ -199,6 +236,12 @@ void ScenarioView::OnItemAboutToBeRemoved(TreeItem item)
     for (TreeItem x = SelectedItem(); x != NO_ITEM; x = tree.Parent(x))
         if (x == item) {
             m_reselect = NeighbourAfterRemoval(item);
+            break;
+        }
+    // A jump being aimed that leaves the tree ends the picking.
+    for (TreeItem x = m_aimedJump; x != NO_ITEM; x = tree.Parent(x))
+        if (x == item) {
+            StopAimingJump();
             break;
         }
     // Undo and redo bring back the very same items: remember which of the
@@ -405,6 +448,7 @@ bool ScenarioView::HandlesCommand(unsigned id) const
     case ID_SEARCH_FIND:
     case ID_SEARCH_FIND_NEXT:
     case ID_EDIT_GOTO:
+    case ID_EDIT_AIM_JUMP:
     case ID_SEARCH_GOTO_RECORD:
     case ID_SEARCH_VAR_LIST:
     case ID_OPTION_CHAR_LIST:
@@ -442,6 +486,9 @@ bool ScenarioView::IsCommandEnabled(unsigned id) const
         return CanFindNext(tree, m_find);
     case ID_EDIT_GOTO:
         return CanGoto(tree, m_doc->GetScenario(), sel);
+    case ID_EDIT_AIM_JUMP:
+        return SelectedItems().size() == 1 && tree.IsValid(sel) && sel != tree.Root() &&
+               m_doc->GetScenario().GetCode(tree.GetRecordIndex(sel)) == int64_t(CODE_JUMP);
     case ID_EDIT_EDIT:
     case ID_EDIT_INSERT:
     case ID_EDIT_INSERT_SUBEVENT:
@@ -515,6 +562,9 @@ void ScenarioView::OnCommand(unsigned id)
         break;
     case ID_EDIT_GOTO:
         GotoFromSelected();
+        break;
+    case ID_EDIT_AIM_JUMP:
+        StartAimingJump();
         break;
     case ID_SEARCH_GOTO_RECORD:
         GoToRecordFromDialog();
@@ -744,6 +794,38 @@ void ScenarioView::GoToRecordFromDialog()
         GoToRecord(dlg.Record());
 }
 
+void ScenarioView::StartAimingJump()
+{
+    m_aimedJump = SelectedItem();
+    viewport()->setCursor(Qt::CrossCursor);
+    emit promptRequested(tr("도전 대상으로 삼을 코드를 고르십시오 (Esc: 취소)"));
+}
+
+void ScenarioView::StopAimingJump()
+{
+    if (m_aimedJump == NO_ITEM)
+        return;
+    m_aimedJump = NO_ITEM;
+    viewport()->unsetCursor();
+    emit promptRequested(QString());
+}
+
+void ScenarioView::AimJumpAt(TreeItem target)
+{
+    const TreeItem jump = m_aimedJump;
+    const CommandResult r = TreeCommands(*m_doc).SetJumpTarget(jump, target);
+    if (r.Refused()) {
+        // A target the save would refuse: say why and let another be picked;
+        // a jump gone meanwhile (undone, deleted) ends the picking.
+        if (!m_doc->Tree().IsValid(jump) || jump == NO_ITEM)
+            StopAimingJump();
+        ShowRefusal(r.refusal);
+        return;
+    }
+    StopAimingJump();
+    SelectItem(jump);
+}
+
 void ScenarioView::GotoFromSelected()
 {
     const CommandResult r = Goto(m_doc->Tree(), m_doc->GetScenario(), SelectedItem());
@@ -938,6 +1020,15 @@ void ScenarioView::contextMenuEvent(QContextMenuEvent *event)
 
 void ScenarioView::mousePressEvent(QMouseEvent *event)
 {
+    // Picking a jump's target: the line clicked is the target, and neither
+    // the selection nor a drag starts.
+    if (IsAimingJump() && event->button() == Qt::LeftButton) {
+        const QModelIndex at = indexAt(event->position().toPoint());
+        if (at.isValid())
+            AimJumpAt(m_model->ItemAt(at));
+        event->accept();
+        return;
+    }
     // The mouse's back and forward buttons walk the jumps, as in a browser;
     // the line under the pointer is not selected.
     if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
@@ -964,6 +1055,18 @@ void ScenarioView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void ScenarioView::keyPressEvent(QKeyEvent *event)
 {
+    // Picking a jump's target: the arrows move to it, Enter takes it, Esc
+    // gives up.
+    if (IsAimingJump() && event->key() == Qt::Key_Escape) {
+        StopAimingJump();
+        event->accept();
+        return;
+    }
+    if (IsAimingJump() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        AimJumpAt(m_model->ItemAt(currentIndex()));
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         OnCommand(ID_EDIT_EDIT);
         event->accept();
