@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QListWidget>
 #include <QTimer>
+#include <QLabel>
+#include <QTreeView>
+#include <QPushButton>
 
 #include "codeeditdialog.h"
 #include "edithistory.h"
@@ -17,6 +20,7 @@
 #include "paramstate.h"
 #include "scenariodocument.h"
 #include "scenarioview.h"
+#include "jumptargetdialog.h"
 #include "scenariobuilder.h"
 #include "scenariomodel.h"
 #include "treecommands.h"
@@ -217,6 +221,72 @@ TEST_F(ViewDialogs, AJumpsTargetBoxRefusesWhatTheSaveWouldRefuse)
             EXPECT_EQ(target, info);
         }
     }
+}
+
+// Beside the target box a jump's dialog shows the line the target reads, as
+// it is typed, or why it is refused; "고르기..." lists every code a jump may
+// go to, filtered as one types, and Enter takes the row.
+TEST_F(ViewDialogs, AJumpsDialogShowsItsTargetsLineAndPicksFromTheList)
+{
+    ScenarioDocument doc;
+    doc.OnNewDocument();
+    const ScenarioTree &t = doc.Tree();
+    const TreeItem section = t.Child(t.Child(t.Root(), 0), 0);
+    const TreeItem blockEnd = t.Child(t.Child(section, 1), 0);
+    const TreeItem jump = TreeCommands(doc).Insert(blockEnd, int(CODE_JUMP)).item;
+    const int info = t.GetRecordIndex(t.Child(section, 0));   // the code 2
+    const int end = t.GetRecordIndex(blockEnd);
+    ASSERT_FALSE(TreeCommands(doc).ReplaceParams(jump, qmtest::P32(uint32_t(end))).Refused());
+    ScenarioView view(&doc, game);
+    view.SelectItem(jump);
+    const auto line = [&](int record) { return view.GetScenarioModel()->IndexOf(t.FindItemByRecord(record)).data().toString(); };
+    QString shownFirst, shownTyped, shownRefused, picked;
+    bool refusedGrey = false;
+    int rows = -1, filtered = -1;
+    QStringList columns;
+    QTimer::singleShot(0, [&] {
+        CodeEditDialog &dlg = view.EditDialog();
+        CodeEditTextBox *box = dlg.Numbers().at(0).box;
+        ASSERT_NE(dlg.JumpTargetLine(), nullptr);
+        ASSERT_NE(dlg.JumpTargetButton(), nullptr);
+        EXPECT_EQ(dlg.JumpTargetButton()->text(), QStringLiteral("고르기..."));
+        shownFirst = dlg.JumpTargetLine()->text();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(info));
+        shownTyped = dlg.JumpTargetLine()->text();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("9999"));
+        shownRefused = dlg.JumpTargetLine()->text();
+        refusedGrey = !dlg.JumpTargetLine()->isEnabled();
+        QTimer::singleShot(0, [&] {
+            auto *list = qobject_cast<JumpTargetDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(list, nullptr);
+            rows = list->RowCount();
+            for (int c = 0; c < 3; ++c)
+                columns << list->List()->model()->index(0, c).data().toString();
+            list->Filter()->insert(QStringLiteral("내부"));   // as an input method types it
+            filtered = list->RowCount();
+            QTest::keyClick(list->Filter(), Qt::Key_Return);
+        });
+        dlg.JumpTargetButton()->click();
+        picked = box->text();
+        dlg.accept();
+    });
+    view.OnCommand(ID_EDIT_EDIT);
+    EXPECT_EQ(shownFirst, line(end));
+    EXPECT_EQ(shownTyped, line(info));
+    EXPECT_TRUE(shownRefused.contains(TreeRuleText(TreeRule::InvalidJump))) << shownRefused.toStdString();
+    EXPECT_TRUE(refusedGrey);
+    // The codes of the new document: its code 2, the code 0 and the block's
+    // jump and code 0; scenes and sections are no targets.
+    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(columns, (QStringList{QString::number(info), QStringLiteral("Scene 1 / Section 1"), line(info)}));
+    EXPECT_EQ(filtered, 1);
+    EXPECT_EQ(picked, QString::number(info));
+    int32_t target = -1;
+    ASSERT_TRUE(doc.GetScenario().GetJumpTarget(t.GetRecordIndex(jump), target));
+    EXPECT_EQ(target, info);
+    EXPECT_EQ(doc.History().UndoName(), QStringLiteral("수정"));
 }
 
 TEST_F(ViewDialogs, EditIsOneStepThatUndoAndRedoReplayByteForByte)

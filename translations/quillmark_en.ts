@@ -307,6 +307,14 @@ Correct that value and press OK again. Cancel changes nothing.</translation>
         <source>입력: %1</source>
         <translation>Typed: %1</translation>
     </message>
+    <message>
+        <source>대상의 줄</source>
+        <translation>Target&apos;s line</translation>
+    </message>
+    <message>
+        <source>고르기...</source>
+        <translation>Choose...</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditTextBox</name>
@@ -1532,6 +1540,49 @@ Do you want to replace it?</translation>
     <message>
         <source>명령ID는 0 이상의 수입니다: %1</source>
         <translation>A command ID is a number from 0 up: %1</translation>
+    </message>
+</context>
+<context>
+    <name>JumpTargetDialog</name>
+    <message>
+        <source>명령ID</source>
+        <translation>Command ID</translation>
+    </message>
+    <message>
+        <source>위치</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>줄</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>도전 대상 고르기</source>
+        <translation>Choose Jump Target</translation>
+    </message>
+    <message>
+        <source>거르기(&amp;F):</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>거르기</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>명령ID, 위치나 줄의 일부</source>
+        <translation>Part of a command ID, place or line</translation>
+    </message>
+    <message>
+        <source>도전할 수 있는 코드 목록</source>
+        <translation>Codes a jump can go to</translation>
+    </message>
+    <message>
+        <source>고르기</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,14 @@
         <source>입력: %1</source>
         <translation>입력: %1</translation>
     </message>
+    <message>
+        <source>대상의 줄</source>
+        <translation>대상의 줄</translation>
+    </message>
+    <message>
+        <source>고르기...</source>
+        <translation>고르기...</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditTextBox</name>
@@ -1532,6 +1540,49 @@
     <message>
         <source>명령ID는 0 이상의 수입니다: %1</source>
         <translation>명령ID는 0 이상의 수입니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>JumpTargetDialog</name>
+    <message>
+        <source>명령ID</source>
+        <translation>명령ID</translation>
+    </message>
+    <message>
+        <source>위치</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>줄</source>
+        <translation>줄</translation>
+    </message>
+    <message>
+        <source>도전 대상 고르기</source>
+        <translation>도전 대상 고르기</translation>
+    </message>
+    <message>
+        <source>거르기(&amp;F):</source>
+        <translation>거르기(&amp;F):</translation>
+    </message>
+    <message>
+        <source>거르기</source>
+        <translation>거르기</translation>
+    </message>
+    <message>
+        <source>명령ID, 위치나 줄의 일부</source>
+        <translation>명령ID, 위치나 줄의 일부</translation>
+    </message>
+    <message>
+        <source>도전할 수 있는 코드 목록</source>
+        <translation>도전할 수 있는 코드 목록</translation>
+    </message>
+    <message>
+        <source>고르기</source>
+        <translation>고르기</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,14 @@
         <source>입력: %1</source>
         <translation>輸入：%1</translation>
     </message>
+    <message>
+        <source>대상의 줄</source>
+        <translation>目標的行</translation>
+    </message>
+    <message>
+        <source>고르기...</source>
+        <translation>選擇...</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditTextBox</name>
@@ -1532,6 +1540,49 @@
     <message>
         <source>명령ID는 0 이상의 수입니다: %1</source>
         <translation>命令ID是 0 以上的數字: %1</translation>
+    </message>
+</context>
+<context>
+    <name>JumpTargetDialog</name>
+    <message>
+        <source>명령ID</source>
+        <translation>命令ID</translation>
+    </message>
+    <message>
+        <source>위치</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>줄</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>도전 대상 고르기</source>
+        <translation>選擇跳轉目標</translation>
+    </message>
+    <message>
+        <source>거르기(&amp;F):</source>
+        <translation>篩選(&amp;F):</translation>
+    </message>
+    <message>
+        <source>거르기</source>
+        <translation>篩選</translation>
+    </message>
+    <message>
+        <source>명령ID, 위치나 줄의 일부</source>
+        <translation>命令ID、位置或行的一部分</translation>
+    </message>
+    <message>
+        <source>도전할 수 있는 코드 목록</source>
+        <translation>可跳轉的代碼清單</translation>
+    </message>
+    <message>
+        <source>고르기</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

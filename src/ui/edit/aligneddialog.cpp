@@ -300,6 +300,11 @@ void AlignedDialog::PlaceControl(QWidget *w, int width, int height)
     w->setGeometry(r);
 }
 
+void AlignedDialog::AddWidget(QWidget *w, int width)
+{
+    Adopt(w, m_layout.PlaceControl(width, m_layout.m_rowHeight));
+}
+
 void AlignedDialog::AlignButtons()
 {
     const AlignLayout::Buttons b = m_layout.AlignButtons(m_ok->text(), m_cancel->text());

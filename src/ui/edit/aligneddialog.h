@@ -130,6 +130,9 @@ protected:
     void AddComboBox(int chars, QComboBox *box);
     void AddUnitList(int chars, QWidget *list);
     void PlaceControl(QWidget *w, int width, int height);
+    // A widget of the row's height and this width in pixels, kept with the
+    // created ones (the Tab order and DestroyCreated take it).
+    void AddWidget(QWidget *w, int width);
     void NewLine() { m_layout.NewLine(); }
     void EndColumn() { m_layout.EndColumn(); }
     void SkipRight(int w) { m_layout.SkipRight(w); }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QAbstractItemView>
 #include <QScrollBar>
 
@@ -147,6 +148,9 @@ void CodeEditDialog::DestroyControls()
     m_varLists.clear();
     m_unitList = nullptr;
     m_typedLine = nullptr;
+    m_jumpLine = nullptr;
+    m_jumpPick = nullptr;
+    m_jumpBox = nullptr;
     DestroyCreated();
 }
 
@@ -233,8 +237,9 @@ void CodeEditDialog::AddNumberGroup(int p, const QString &label)
         box->SetValue(v);
     }
     box->SetRange(range);
-    if (m_code == int(CODE_JUMP) && p == 0)
-        box->SetCheck(m_jumpCheck);
+    const bool jumpTarget = m_code == int(CODE_JUMP) && p == 0;
+    if (jumpTarget)
+        box->SetCheck(m_jump.refusal);
     const QString text = ParamLabel(label, p);
     QLabel *l = AlignedDialog::AddLabel(text);
     const int lastX = Layout().m_lastX;
@@ -243,6 +248,56 @@ void CodeEditDialog::AddNumberGroup(int p, const QString &label)
     Layout().m_lastX = lastX;
     Name(l, box, text);
     m_numbers.push_back({{l}, box});
+    if (jumpTarget)
+        AddJumpTargetControls(box);
+}
+
+void CodeEditDialog::AddJumpTargetControls(CodeEditTextBox *box)
+{
+    m_jumpBox = box;
+    if (m_jump.line) {
+        m_jumpLine = new QLabel;
+        m_jumpLine->setTextFormat(Qt::PlainText);
+        m_jumpLine->setAccessibleName(QCoreApplication::translate("CodeEditDialog", "대상의 줄"));
+        AddWidget(m_jumpLine, Layout().Units().charWidth * 40);
+        connect(box, &QLineEdit::textChanged, this, &CodeEditDialog::ShowJumpTargetLine);
+        ShowJumpTargetLine();
+    }
+    if (m_jump.choices) {
+        m_jumpPick = new QPushButton(QCoreApplication::translate("CodeEditDialog", "고르기..."));
+        m_jumpPick->setAutoDefault(false);
+        m_jumpPick->setFocusPolicy(Qt::StrongFocus);
+        AddWidget(m_jumpPick, m_jumpPick->fontMetrics().horizontalAdvance(m_jumpPick->text()) + 4 * Layout().Units().charWidth);
+        connect(m_jumpPick, &QPushButton::clicked, this, &CodeEditDialog::PickJumpTarget);
+    }
+}
+
+void CodeEditDialog::ShowJumpTargetLine()
+{
+    if (!m_jumpLine || !m_jumpBox)
+        return;
+    const int64_t v = m_jumpBox->ParseText();
+    const bool takes = m_jumpBox->Accepts(v);
+    const QString text = takes ? m_jump.line(v) : m_jumpBox->DroppedText();
+    m_jumpLine->setText(text);
+    m_jumpLine->setToolTip(text);
+    m_jumpLine->setAccessibleDescription(text);
+    m_jumpLine->setEnabled(takes);
+}
+
+void CodeEditDialog::PickJumpTarget()
+{
+    if (!m_jumpBox || !m_jump.choices)
+        return;
+    const int64_t now = m_jumpBox->ParseText();
+    JumpTargetDialog list(m_jump.choices(), [this](int record) { return m_jump.line ? m_jump.line(record) : QString(); },
+                          now >= 0 && now <= INT32_MAX ? int(now) : -1, this);
+    if (list.exec() != QDialog::Accepted)
+        return;
+    m_jumpBox->setText(QString::number(list.Chosen()));
+    m_jumpBox->setModified(true);
+    m_jumpBox->Revalidate();
+    m_jumpBox->setFocus();
 }
 
 void CodeEditDialog::AddComboGroup(int p, const QString &label, int width)

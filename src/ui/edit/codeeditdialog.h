@@ -14,11 +14,13 @@
 
 #include "aligneddialog.h"
 #include "editcontrols.h"
+#include "jumptargetdialog.h"
 #include "scenario.h"
 
 struct GameData;
 class QLabel;
 class QListWidget;
+class QPushButton;
 
 class CodeEditDialog : public AlignedDialog
 {
@@ -36,9 +38,16 @@ public:
     // into the dialog's copy (a null scn or a record it lacks: the empty
     // dialog). Code choice mode: a code number is chosen.
     void SetRecord(const Scenario *scn, int record);
-    // What a jump's target box refuses, with the reason (none: any number of
-    // its range): the scenario the record belongs to knows its codes.
-    void SetJumpTargetCheck(std::function<QString(int64_t)> check) { m_jumpCheck = std::move(check); }
+    // What the dialog of a jump knows of the scenario the record belongs to:
+    // why its target box refuses a number (none: any number of its range),
+    // the line a target reads, and every code it may go to (the "고르기..."
+    // list). Unset parts leave the box a plain number.
+    struct JumpTargets {
+        std::function<QString(int64_t)> refusal;
+        std::function<QString(int64_t)> line;
+        std::function<std::vector<JumpTargetDialog::Choice>()> choices;
+    };
+    void SetJumpTargets(JumpTargets targets) { m_jump = std::move(targets); }
     // What a code is chosen for: the title says it. offer, when set, keeps
     // in the list only the codes it accepts (Insert Sub-event offers only
     // the codes that can head one).
@@ -97,6 +106,11 @@ public:
     QListWidget *UnitList() const { return m_unitList; }
     // The code choice's line that shows what was typed and what it found.
     QLabel *TypedLine() const { return m_typedLine; }
+    // A jump's: the line its target reads (or why it is refused), and the
+    // button that opens the list of targets.
+    QLabel *JumpTargetLine() const { return m_jumpLine; }
+    QPushButton *JumpTargetButton() const { return m_jumpPick; }
+    void PickJumpTarget();
 
     // The reactions, as the controls' signals run them.
     void OnComboSelChange(int n);
@@ -112,7 +126,7 @@ protected:
 
 private:
     const GameData &m_game;
-    std::function<QString(int64_t)> m_jumpCheck;
+    JumpTargets m_jump;
     Scenario m_copy;                  // the record being edited, alone
     Scenario *m_scenario = nullptr;   // &m_copy in edit mode, else null
     int m_code = -1;                  // the record's code, or CODE_CHOICE
@@ -172,6 +186,11 @@ private:
     std::vector<VarListGroup> m_varLists;
     QListWidget *m_unitList = nullptr;
     QLabel *m_typedLine = nullptr;
+    QLabel *m_jumpLine = nullptr;
+    QPushButton *m_jumpPick = nullptr;
+    CodeEditTextBox *m_jumpBox = nullptr;
+    void AddJumpTargetControls(CodeEditTextBox *box);
+    void ShowJumpTargetLine();
     int m_unitListWidth = 0;
 };
 

@@ -21,6 +21,8 @@
 #include "charlistsetdialog.h"
 #include "codeclipboard.h"
 #include "codeeditdialog.h"
+#include "codeline.h"
+#include "scenariosearch.h"
 #include "varlistdialog.h"
 #include "commandids.h"
 #include "messages.h"
@@ -624,13 +626,33 @@ void ScenarioView::EditSelected()
         return;
     CodeEditDialog &dlg = EditDialog();
     dlg.SetRecord(&m_doc->GetScenario(), m_doc->Tree().GetRecordIndex(sel));
-    // A jump's target: a code this tree shows, as the save wants it.
-    dlg.SetJumpTargetCheck([this](int64_t target) {
+    // A jump's target: a code this tree shows, as the save wants it; the
+    // dialog shows its line and offers every such code.
+    CodeEditDialog::JumpTargets targets;
+    targets.refusal = [this](int64_t target) {
         const ScenarioTree &tree = m_doc->Tree();
         const auto rule = JumpTargetRule(m_doc->GetScenario(), target,
                                          [&tree](int r) { return tree.FindItemByRecord(r) != NO_ITEM; });
         return rule ? TreeRuleText(*rule) : QString();
-    });
+    };
+    targets.line = [this](int64_t target) {
+        return CodeLineText(m_game, int(target), m_doc->GetScenario(), Wording::Shown);
+    };
+    targets.choices = [this] {
+        const ScenarioTree &tree = m_doc->Tree();
+        const Scenario &scn = m_doc->GetScenario();
+        std::vector<JumpTargetDialog::Choice> out;
+        tree.ForEachInTreeOrder([&](TreeItem item) {
+            const int record = tree.GetRecordIndex(item);
+            if (record < 0)
+                return;
+            const int64_t code = scn.GetCode(record);
+            if (code != int64_t(CODE_SCENE) && code != int64_t(CODE_SECTION))
+                out.push_back({record, SearchPlaceText(tree, item)});
+        });
+        return out;
+    };
+    dlg.SetJumpTargets(std::move(targets));
     if (dlg.DoModal(this) != QDialog::Accepted || !dlg.Changed())
         return;
     // One undoable step; the line shows the new values.
