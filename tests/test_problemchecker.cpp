@@ -423,6 +423,62 @@ void CharacterParam(int &code, int &param)
             }
 }
 
+// The first code with a parameter of the kind: its code and parameter.
+void FirstParamOfKind(int kind, int &code, int &param)
+{
+    code = param = -1;
+    for (int c = 0; c < CODE_COUNT && code < 0; ++c)
+        for (int p = 0; p < CodeParamCount(c); ++p)
+            if (CodeParamKind(c, p) == kind) {
+                code = c, param = p;
+                break;
+            }
+}
+
+// Items, equipment (counted from the first of its group, 0 and 1 meaning
+// none) and troop types with their tables read: a number the table has no
+// name for is warned about, "none" never is.
+TEST_F(Problems, ItemsEquipmentAndTroopsTheTablesLack)
+{
+    struct Case {
+        int kind;
+        uint16_t value;
+        bool warns;
+    };
+    const Case cases[] = {
+        {23, 3, false}, {23, 4, true},  {23, 9, false}, {23, 10, true}, {23, 0xFFFF, false},
+        // Weapons from item 0: value v names item v - 2, and is below the count.
+        {59, 0, false}, {59, 1, false}, {59, 2, false}, {59, 5, false}, {59, 6, true}, {59, 9, false}, {59, 10, true},
+        {59, 0xFFFF, false},
+        {259, 0, false}, {259, 7, true}, {259, 52, false}, {259, 53, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " value " << c.value);
+        int code = -1, param = -1;
+        FirstParamOfKind(c.kind, code, param);
+        ASSERT_GE(code, 0);
+        Open(qmtest::Code(uint16_t(code), DefaultParams(code)) + qmtest::Code(0));
+        game.names = GameNames();
+        game.names.itemCount = 10;
+        for (int i = 0; i < 10; ++i)
+            game.names.itemNames[size_t(i)] = i == 4 ? QString() : QStringLiteral("item%1").arg(i);
+        game.names.itemsRead = true;
+        for (int i = 0; i < 53; ++i)
+            game.names.troopNames[size_t(i)] = i == 7 ? QString() : QStringLiteral("troop%1").arg(i);
+        game.names.troopsRead = true;
+        checker->SetWarningRule(MakeParamWarningRule(game));
+        ASSERT_FALSE(TreeCommands(doc).ReplaceParams(Code(4), ParamsWith(code, param, c.value)).Refused());
+        const std::vector<Problem> got = checker->Problems();
+        if (c.warns) {
+            ASSERT_EQ(got.size(), 1u);
+            EXPECT_EQ(got[0].severity, ProblemSeverity::Warning);
+            EXPECT_TRUE(got[0].message.contains(QStringLiteral("게임의 표에 %1번 이름이 없음").arg(c.value))) << got[0].message.toStdString();
+        } else {
+            EXPECT_TRUE(got.empty()) << got[0].message.toStdString();
+        }
+    }
+}
+
 // With the game's character table read, a number it has no name for is
 // warned about; the special subjects, variables and "none" never are. Without
 // the table only the list's own range counts.
@@ -443,7 +499,8 @@ TEST_F(Problems, ACharacterTheGamesTableLacks)
         {true, 1, label + QStringLiteral(": 게임의 표에 1번 이름이 없음")},    // an empty slot
         {true, 3, label + QStringLiteral(": 게임의 표에 3번 이름이 없음")},    // past the table
         {true, 700, label + QStringLiteral(": 게임의 표에 700번 이름이 없음")},
-        {true, 1025, {}},     // a special subject
+        {true, 1024, {}},     // the first special subject
+        {true, 1025, {}},
         {true, 0xFFFE, {}},   // the character in variable 0
         {true, 0xFFFF, {}},   // none
         {false, 3, {}},       // within the built-in 512

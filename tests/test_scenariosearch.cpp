@@ -90,6 +90,9 @@ TEST_F(Search, EachScopeFindsWhatItLooksAt)
         {S::Line, u"Section", false, false, {1}},
         {S::Line, u"(3,4)", false, false, {6}},          // as the line shows the point
         {S::Line, u"^3[0-9]:", false, true, {6}},
+        {S::Line, u"HELLO W", false, true, {4}},        // a pattern, in any case
+        {S::Line, u"HELLO W", true, true, {}},
+        {S::Line, u"Hello W", true, true, {4}},
         {S::Line, u"o w", false, false, {4}},
         {S::Line, u"nowhere", false, false, {}},
         {S::Text, u"지연", false, false, {}},            // names are not texts
@@ -321,6 +324,50 @@ TEST(SearchVariables, EveryWayAParameterNamesAVariable)
         EXPECT_FALSE(SearchQueryError({QString::fromLatin1(bad), SearchScope::Variable}).isEmpty()) << bad;
     // "Var" names a variable only in the variable scope.
     EXPECT_FALSE(SearchQueryError({QStringLiteral("Var12"), SearchScope::Number}).isEmpty());
+}
+
+// Where the numbers of a kind end: the character kinds hold the character
+// in variable k as 0xFFFE - k down to variable 4095 (0xEFFF); below that a
+// value is a character's number. A 32-bit number is found as it is signed
+// and as it reads unsigned. A text's line break is one "\n" to a pattern.
+TEST(SearchVariables, TheEndsOfEachRange)
+{
+    const GameData game;
+    const auto unit = [](uint16_t who) { return Code(48, P16(2, who) + PPoint(1, 2) + P16(43, 0xFFFF) + P16(13, 5)); };
+    // Records: 4 the character in Var4095, 5 in Var0, 6 character 61438,
+    // 7 a wait of -1, 8 a text of two lines, 9 code 0.
+    const QByteArray body = unit(0xEFFF) + unit(0xFFFE) + unit(0xEFFE) + Code(9, P32(-1)) + Code(20, PStr("one\ntwo")) + Code(0);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("ends.eex"));
+    ASSERT_TRUE(WriteAll(path, File({Scene({SingleSection(body)})})));
+    ScenarioDocument doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+    ASSERT_EQ(doc.GetScenario().GetCode(8), 20);
+    struct Case {
+        SearchScope scope;
+        const char16_t *pattern;
+        bool regex;
+        std::vector<int> records;
+    };
+    using S = SearchScope;
+    const Case cases[] = {
+        {S::Variable, u"4095", false, {4}},
+        {S::Variable, u"0", false, {5}},
+        {S::Variable, u"4096", false, {}},
+        {S::Number, u"61438", false, {6}},
+        {S::Number, u"-1", false, {7}},
+        {S::Number, u"4294967295", false, {7}},
+        {S::Text, u"one\ntwo", false, {8}},
+        {S::Text, u"e\nt", true, {8}},
+        {S::Text, u"^two$", true, {}},
+        {S::Text, u"one\r", false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.pattern).toStdString());
+        EXPECT_EQ(Records(SearchScenario(game, doc.Tree(), doc.GetScenario(), {QString::fromUtf16(c.pattern), c.scope, false, c.regex})),
+                  c.records);
+    }
 }
 
 // Who jumps here: the jumps whose target is the item, in tree order, and

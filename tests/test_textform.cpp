@@ -139,6 +139,45 @@ TEST(TextForm, TheTextOfAScenario)
                                "      0 [사건결속]\n"));
 }
 
+// Every character of a text that must be escaped is, in texts of plain
+// ASCII (written as they are where they can be) as in texts in the game's
+// code page and in bytes it cannot read; each reads back to its bytes.
+TEST(TextForm, EachSpecialCharacterOfATextIsEscaped)
+{
+    struct Case {
+        QByteArray bytes;
+        const char *written;
+    };
+    const Case cases[] = {
+        {"plain", R"("plain")"},
+        {"a\"b", R"("a\"b")"},
+        {"a\\b", R"("a\\b")"},
+        {"a\tb", R"("a\tb")"},
+        {"a\r\nb", R"("a\r\nb")"},
+        {"a\x1f", R"("a\x1f")"},
+        {"a\x7f", R"("a\x7f")"},
+        {"~ !", R"("~ !")"},
+        {"\xB0\xA1\"", R"("가\"")"},
+        {"\xB0\xA1\\", R"("가\\")"},
+        {"\xB0\xA1\t", R"("가\t")"},
+        {"\xB0\xA1\x7f", R"("가\x7f")"},
+        {"\xB0\xA1\x1f", R"("가\x1f")"},
+        // A lead byte of the code page without its second byte: bytes.
+        {"\xB0\x7f", R"("\xb0\x7f")"},
+        {"\xB0\"\\a", R"("\xb0\"\\a")"},
+        {"\xB0\t~", R"("\xb0\x09~")"},   // control bytes among bytes: all in hex
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.written);
+        const QByteArray file = File({Scene({SingleSection(Code(20, PStr(c.bytes)) + Code(0))})});
+        QByteArray text;
+        ASSERT_FALSE(Roundtrip(file, &text).isEmpty());
+        const QByteArray line = QByteArray("      20 [대화] ") + c.written + "\n";
+        EXPECT_TRUE(text.contains(line)) << text.toStdString();
+        EXPECT_EQ(SavedFromText(text), file);
+    }
+}
+
 // A text of several megabytes leaves in pieces, a line longer than a piece
 // among them; it reads back; a sink that fails stops the writing.
 TEST(TextForm, LargeTextsComeInPieces)

@@ -638,16 +638,17 @@ TEST_F(TreeCommandsTest, DamagedClipboardBytesAreRefused)
 
 // One record of the byte form, written by hand: code, depth, whether it
 // starts an item, the jump's target code and inner target, the parameters.
-QByteArray CopiedRecord(uint32_t code, uint32_t depth, bool starts, const QByteArray &params, int64_t targetCode = -1)
+QByteArray CopiedRecord(uint32_t code, uint32_t depth, uint32_t starts, const QByteArray &params, int64_t targetCode = -1,
+                        int64_t inner = -1)
 {
     QByteArray b;
     const auto u32 = [&b](uint32_t v) { b.append(reinterpret_cast<const char *>(&v), 4); };
     const auto i64 = [&b](int64_t v) { b.append(reinterpret_cast<const char *>(&v), 8); };
     u32(code);
     u32(depth);
-    u32(starts ? 1 : 0);
+    u32(starts);
     i64(targetCode);
-    i64(-1);
+    i64(inner);
     u32(uint32_t(params.size()));
     return b + params;
 }
@@ -687,6 +688,17 @@ TEST_F(TreeCommandsTest, ForeignCopiesAreTakenOnlyWhenEveryRecordReads)
         {"a record above its item", CopiedRecords({CopiedRecord(9, 3, true, P32(1)), CopiedRecord(0, 2, false, {})}),
          "2번째 기록이 그 항목 밖의 깊이"},
         {"a scene with parameters", CopiedRecords({CopiedRecord(CODE_SCENE, 0, true, P32(1))}), "Scene이나 Section"},
+        {"a record beside its item's top", CopiedRecords({CopiedRecord(9, 3, true, P32(1)), CopiedRecord(0, 3, false, {})}),
+         "2번째 기록이 그 항목 밖의 깊이"},
+        {"a jump to the copy after it", CopiedRecords({CopiedRecord(CODE_JUMP, 3, true, P32(0), 9, 1), CopiedRecord(9, 3, true, P32(1))}),
+         nullptr},
+        {"a jump to a copy past the last", CopiedRecords({CopiedRecord(CODE_JUMP, 3, true, P32(0), 9, 2), CopiedRecord(9, 3, true, P32(1))}),
+         "형식이 맞지 않음"},
+        {"an inner target below -1", CopiedRecords({CopiedRecord(9, 3, true, P32(1), -1, -2)}), "형식이 맞지 않음"},
+        {"a start flag of 2", CopiedRecords({CopiedRecord(9, 3, 2, P32(1))}), "형식이 맞지 않음"},
+        {"a target code below -1", CopiedRecords({CopiedRecord(CODE_JUMP, 3, true, P32(0), -2)}), "형식이 맞지 않음"},
+        {"a target code past 32 bits", CopiedRecords({CopiedRecord(CODE_JUMP, 3, true, P32(0), int64_t(1) << 32)}), "형식이 맞지 않음"},
+        {"the largest target code", CopiedRecords({CopiedRecord(CODE_JUMP, 3, true, P32(0), 0xFFFFFFFFll)}), nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
