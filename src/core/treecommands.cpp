@@ -1,6 +1,7 @@
 #include "treecommands.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -176,6 +177,31 @@ CommandResult TreeCommands::SetJumpTarget(TreeItem jump, TreeItem target)
     m_tree.NotifyItemChanged(jump);
     step.Select(jump, jump);
     return {jump, {}};
+}
+
+CommandResult TreeCommands::ReplaceParamsOfItems(const std::vector<std::pair<TreeItem, QByteArray>> &changes)
+{
+    TreeItem first = NO_ITEM;
+    std::unique_ptr<Step> step;
+    for (const auto &[item, params] : changes) {
+        if (!IsCodeItem(item) || Code(item) < 0 || Code(item) >= CODE_COUNT)
+            continue;
+        const int r = Record(item);
+        CodeRecord rec = m_scn.GetRecord(r);
+        if (rec.params == params)
+            continue;
+        if (!step)
+            step = std::make_unique<Step>(m_hist, QT_TRANSLATE_NOOP("Core", "바꾸기"));
+        m_hist.RecordParams(item, rec.params, params);
+        rec.params = params;
+        m_scn.SetRecord(r, rec);
+        m_tree.NotifyItemChanged(item);
+        if (first == NO_ITEM)
+            first = item;
+    }
+    if (step)
+        step->Select(first, first);
+    return {first, {}};
 }
 
 // ---- insert ----

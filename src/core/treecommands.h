@@ -64,6 +64,10 @@ public:
     // where jump is no jump, and where the save would refuse the target (a
     // scene, a section, the root); selects the jump.
     CommandResult SetJumpTarget(TreeItem jump, TreeItem target);
+    // New parameter bytes for several codes at once: one step "바꾸기"
+    // (a search and replace). Items that show no code are skipped; the
+    // result selects the first changed item.
+    CommandResult ReplaceParamsOfItems(const std::vector<std::pair<TreeItem, QByteArray>> &changes);
 
     // Insert. What it does on the selected item: a scene or a section is
     // inserted at once; on a code the window first asks for a code number.

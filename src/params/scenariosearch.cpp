@@ -25,6 +25,14 @@ qint64 QueryNumber(const SearchQuery &q, bool &ok)
     return t.toLongLong(&ok);
 }
 
+// The number scope kept to the variables is the variable scope.
+SearchQuery Effective(SearchQuery q)
+{
+    if (q.scope == SearchScope::Number && q.family == NumberFamily::Variable)
+        q.scope = SearchScope::Variable;
+    return q;
+}
+
 // What a query compares with: its pattern, or a number.
 struct Matcher {
     Matcher(const SearchQuery &q, const GameData &g) : query(q), game(g), pattern(q)
@@ -43,34 +51,16 @@ struct Matcher {
     bool isNumber = false;
 };
 
-// The character kinds store the character held in variable k as 0xFFFE - k.
-constexpr int VAR_CHARACTER_LOW = 0xEFFF;
-constexpr int VAR_CHARACTER_HIGH = 0xFFFE;
-
-bool IsCharacterKind(int kind)
-{
-    return kind == 2 || kind == 56 || kind == 57;
-}
-
-// Code 120 names its integer variable with its first parameter.
-constexpr int64_t CODE_VAR_ASSIGN = 120;
-
-// Whether the kind 4 number at parameter p names a variable: after a kind 81
-// selector always (pointer or integer variable), after a kind 82 selector
-// unless it says constant (entry 0), and code 120's first parameter.
-bool NumberIsVariable(int64_t code, int p, int prevKind, int prevValue)
-{
-    return (code == CODE_VAR_ASSIGN && p == 0) || prevKind == 81 || (prevKind == 82 && prevValue != 0);
-}
-
 bool HasNumber(const Scenario &scn, int record, const Matcher &m, int &param)
 {
     const int64_t code = scn.GetCode(record);
     if (code < 0 || code >= CODE_COUNT)
         return false;
-    return ForEachParamValue(scn, record, code, [&m, &param](int p, int kind, const int64_t *v, int n) {
+    const NumberFamily family = m.query.family;
+    return ForEachParamValue(scn, record, code, [&m, &param, family](int p, int kind, const int64_t *v, int n) {
         for (int i = 0; i < n; ++i)
-            if (m.Equals(v[i]) || ((kind == KIND_INT32 || kind == KIND_VAR_INT32) && m.Equals(uint32_t(v[i])))) {
+            if ((m.Equals(v[i]) || ((kind == KIND_INT32 || kind == KIND_VAR_INT32) && m.Equals(uint32_t(v[i])))) &&
+                KindInFamily(kind, v[i], family)) {
                 param = p;
                 return true;
             }
@@ -94,19 +84,11 @@ bool NamesVariable(const Scenario &scn, int record, const Matcher &m, int &param
     }
     if (code < 0 || code >= CODE_COUNT)
         return false;
-    int prevKind = -1;
-    int64_t prevValue = -1;
-    return ForEachParamValue(scn, record, code, [&](int p, int kind, const int64_t *v, int n) {
-        bool found = false;
-        if (kind == KIND_VAR_INT32 || (kind == KIND_INT32 && NumberIsVariable(code, p, prevKind, int(prevValue))))
-            found = m.Equals(v[0]);
-        else if (IsCharacterKind(kind))
-            found = v[0] >= VAR_CHARACTER_LOW && v[0] <= VAR_CHARACTER_HIGH && m.Equals(VAR_CHARACTER_HIGH - v[0]);
-        prevKind = kind;
-        prevValue = n == 1 ? v[0] : -1;
-        if (found)
-            param = p;
-        return found;
+    return ForEachVariableUse(scn, record, code, [&](int p, int, qsizetype, int64_t variable, bool) {
+        if (!m.Equals(variable))
+            return false;
+        param = p;
+        return true;
     });
 }
 
@@ -274,7 +256,7 @@ bool UsesPrefilter(const SearchQuery &q)
 
 } // namespace
 
-SearchPattern::SearchPattern(const SearchQuery &query) : m_query(query)
+SearchPattern::SearchPattern(const SearchQuery &query) : m_query(Effective(query))
 {
     if (query.regex)
         m_re = QRegularExpression(query.pattern, query.caseSensitive ? QRegularExpression::NoPatternOption
@@ -303,8 +285,9 @@ std::pair<qsizetype, qsizetype> SearchPattern::PartOfLine(const QString &line) c
     return Find(line);
 }
 
-QString SearchQueryError(const SearchQuery &query)
+QString SearchQueryError(const SearchQuery &given)
 {
+    const SearchQuery query = Effective(given);
     if (query.pattern.isEmpty())
         return QCoreApplication::translate("Core", "찾을 내용이 없습니다");
     if (query.scope == SearchScope::Number || query.scope == SearchScope::Variable) {
@@ -359,8 +342,9 @@ std::vector<SearchMatch> JumpsTo(const GameData &game, const ScenarioTree &tree,
 }
 
 std::vector<SearchMatch> SearchScenario(const GameData &game, const ScenarioTree &tree, Scenario &scn,
-                                        const SearchQuery &query)
+                                        const SearchQuery &given)
 {
+    const SearchQuery query = Effective(given);
     std::vector<SearchMatch> out;
     if (!SearchQueryError(query).isEmpty() || tree.Root() == NO_ITEM)
         return out;
@@ -375,12 +359,12 @@ std::vector<SearchMatch> SearchScenario(const GameData &game, const ScenarioTree
 
 IncrementalSearch::IncrementalSearch(const GameData &game, const ScenarioTree &tree, const Scenario &scn,
                                      const SearchQuery &query)
-    : m_game(&game), m_query(query), m_canRun(SearchQueryError(query).isEmpty())
+    : m_game(&game), m_query(Effective(query)), m_canRun(SearchQueryError(query).isEmpty())
 {
     if (!m_canRun)
         return;
     m_items = tree.PreOrder();
-    if (UsesPrefilter(query))
+    if (UsesPrefilter(m_query))
         m_filter = std::make_shared<SearchPrefilter>(scn, Matcher(m_query, *m_game));
 }
 

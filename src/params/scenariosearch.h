@@ -15,6 +15,7 @@
 
 #include "scenariotree.h"
 #include "shownwords.h"
+#include "valueuses.h"
 
 class Scenario;
 class SearchPrefilter;
@@ -32,6 +33,9 @@ struct SearchQuery {
     SearchScope scope = SearchScope::Line;
     bool caseSensitive = false;
     bool regex = false;   // a QRegularExpression; else the plain text
+    // The number scope keeps to the numbers of this family (Variable: the
+    // variable scope).
+    NumberFamily family = NumberFamily::All;
     // The words of the lines searched and given back: the window searches
     // what it shows, a listing the source texts.
     Wording wording = Wording::Source;
