@@ -34,11 +34,11 @@ QByteArray Unit(uint16_t who, int32_t y)
 // Var12 (with a 1 of kind 39), 9 code 5 testing 3 and 12, then 12, 10 and
 // 11 its code 0s, 12 code 48 with the character of Var12, 13 a jump to the
 // code 0 after it, 14 code 0.
-QByteArray Sample()
+QByteArray Sample(uint16_t var = 12, const QByteArray &hello = "Hello World")
 {
-    const QByteArray body = Code(20, PStr("Hello World")) + Code(20, PStr("say hello\nhello")) + Code(9, P32(300)) +
-                            Code(48, Unit(1, 300)) + Code(11, P32(12) + P16(39, 1)) + Code(5, VarLists({3, 12}, {12})) +
-                            Code(0) + Nested(Code(0)) + Code(48, Unit(0xFFFE - 12, 2)) + Code(118, P32(0)) + Code(0);
+    const QByteArray body = Code(20, PStr(hello)) + Code(20, PStr("say hello\nhello")) + Code(9, P32(300)) +
+                            Code(48, Unit(1, 300)) + Code(11, P32(var) + P16(39, 1)) + Code(5, VarLists({3, var}, {var})) +
+                            Code(0) + Nested(Code(0)) + Code(48, Unit(uint16_t(0xFFFE - var), 2)) + Code(118, P32(0)) + Code(0);
     return File({Scene({SingleSection(body, "intro")})});
 }
 
@@ -180,6 +180,73 @@ TEST_F(Replace, ReplaceAllIsOneStepThatUndoTakesBack)
     // Nothing to change: no step.
     EXPECT_EQ(TreeCommands(doc).ReplaceParamsOfItems({}).item, NO_ITEM);
     EXPECT_EQ(doc.History().Index(), 0);
+}
+
+// quillmark-cli replace: one line per change, each changed file saved as
+// Save does, nothing written for a file that fails; exit 0 when something
+// changed (or would), 1 when nothing matched, 2 for trouble.
+TEST(CliReplace, FilesFoldersAndExitCodes)
+{
+    const QString cli = QStringLiteral(QUILLMARK_CLI);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString a = dir.filePath(QStringLiteral("a.eex"));
+    const QString bad = dir.filePath(QStringLiteral("bad.eex"));
+    const QByteArray pa = a.toUtf8();
+    ASSERT_TRUE(WriteAll(bad, "not a scenario"));
+    const auto run = [&cli](QStringList args) { return RunProgram(cli, QStringList{QStringLiteral("replace")} + args); };
+    const auto S = [](const char *s) { return QString::fromUtf8(s); };
+
+    ASSERT_TRUE(WriteAll(a, Sample()));
+    ProgramRun r = run({S("--scope"), S("text"), S("hello"), S("bye"), a, S("--dry-run")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, pa + ":4: 14:대화 Hello World -> 14:대화 bye World\n" + pa +
+                         ":5: 14:대화 say hello\\nhello -> 14:대화 say bye\\nbye\n");
+    EXPECT_EQ(ReadAll(a), Sample());   // a dry run writes nothing
+
+    r = run({S("--scope"), S("text"), S("--case"), S("hello"), S("bye"), a});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, pa + ":5: 14:대화 say hello\\nhello -> 14:대화 say bye\\nbye\n");
+    ASSERT_TRUE(WriteAll(a, Sample()));
+
+    r = run({S("--scope"), S("var"), S("12"), S("13"), a});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(ReadAll(a), Sample(13));
+    r = run({S("--scope"), S("variable"), S("12"), S("13"), a});
+    EXPECT_EQ(r.exitCode, 1);   // nothing left to replace
+    EXPECT_TRUE(r.out.isEmpty());
+
+    // A value the code page cannot hold: named with its record, nothing written.
+    r = run({S("--scope"), S("text"), S("World"), S("กา"), a});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.startsWith(pa + ":4: ")) << r.err.toStdString();
+    EXPECT_EQ(ReadAll(a), Sample(13));
+
+    // The regex groups, and the kinds of the number scope.
+    r = run({S("--scope"), S("text"), S("--regex"), S("(\\w+) (\\w+)"), S("\\2 \\1"), a});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    ASSERT_TRUE(WriteAll(a, Sample()));
+    r = run({S("--scope"), S("number"), S("--kinds"), S("coordinate"), S("300"), S("301"), a, S("--dry-run")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(pa + ":7: ")) << r.out.toStdString();
+    EXPECT_EQ(r.out.count('\n'), 1);
+
+    // Usage errors.
+    for (const QStringList &usage : {QStringList{S("text"), S("a"), S("b"), a}, QStringList{S("--scope"), S("line"), S("a"), S("b"), a},
+                                     QStringList{S("--scope"), S("number"), S("--kinds"), S("colour"), S("1"), S("2"), a},
+                                     QStringList{S("--scope"), S("number"), S("1"), S("x"), a}, QStringList{S("--scope"), S("text"), S("a"), S("b")}}) {
+        r = run(usage);
+        EXPECT_EQ(r.exitCode, 2) << usage.join(u' ').toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+
+    // A folder: each scenario in it; the one that does not load is said and
+    // decides the exit code, the others are still replaced.
+    r = run({S("--scope"), S("text"), S("Hello World"), S("Good Day"), dir.path()});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.startsWith(bad.toUtf8() + ": ")) << r.err.toStdString();
+    EXPECT_EQ(ReadAll(a), Sample(12, "Good Day"));
+    EXPECT_EQ(ReadAll(bad), QByteArray("not a scenario"));
 }
 
 } // namespace

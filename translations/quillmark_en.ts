@@ -193,6 +193,30 @@
         <source>diff A B                 the unified diff of two scenarios&apos; text forms; exit 0 same, 1 different, 2 trouble</source>
         <translation>diff A B                 the unified diff of two scenarios&apos; text forms; exit 0 same, 1 different, 2 trouble</translation>
     </message>
+    <message>
+        <source>usage: quillmark-cli replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]</source>
+        <translation>usage: quillmark-cli replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]</translation>
+    </message>
+    <message>
+        <source>%1: nothing written</source>
+        <translation>%1: nothing written</translation>
+    </message>
+    <message>
+        <source>quillmark-cli replace: unknown scope (text, number or variable)</source>
+        <translation>quillmark-cli replace: unknown scope (text, number or variable)</translation>
+    </message>
+    <message>
+        <source>quillmark-cli replace: unknown kinds (all, character, item, troop, coordinate or variable)</source>
+        <translation>quillmark-cli replace: unknown kinds (all, character, item, troop, coordinate or variable)</translation>
+    </message>
+    <message>
+        <source>quillmark-cli replace: %1</source>
+        <translation>quillmark-cli replace: %1</translation>
+    </message>
+    <message>
+        <source>replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]  replace in each file and save it as Save does; exit 0 changed, 1 nothing matched, 2 trouble</source>
+        <translation>replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]  replace in each file and save it as Save does; exit 0 changed, 1 nothing matched, 2 trouble</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditComboBox</name>
@@ -1353,6 +1377,62 @@ The text scenario could not be read: %2</translation>
     <message>
         <source>도전 대상 지정</source>
         <translation>Aim Jump</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>바꾼 글의 문자 %1은(는) 게임의 코드 페이지에 없음</source>
+        <translation>the replaced text has the character %1, which the game&apos;s code page lacks</translation>
+    </message>
+    <message>
+        <source>%1에 %2을(를) 넣을 수 없음 (허용 범위: %3)</source>
+        <translation>%1 cannot hold %2 (allowed: %3)</translation>
+    </message>
+    <message>
+        <source>변량 목록에는 0 ~ 65535의 변량만 넣을 수 있음: %1</source>
+        <translation>a variable list holds only variables 0 to 65535: %1</translation>
+    </message>
+    <message>
+        <source>%1은(는) 변량 0 ~ %2의 인물만 가리킬 수 있음: Var%3</source>
+        <translation>%1 can name only the characters of variables 0 to %2: Var%3</translation>
+    </message>
+    <message>
+        <source>줄 전체로는 바꿀 수 없습니다: 글, 수 또는 변량을 고르십시오</source>
+        <translation>Whole lines cannot be replaced: choose texts, numbers or variables</translation>
+    </message>
+    <message>
+        <source>바꿀 내용이 수가 아닙니다: %1</source>
+        <translation>The replacement is not a number: %1</translation>
+    </message>
+    <message>
+        <source>모든 수</source>
+        <translation>All numbers</translation>
+    </message>
+    <message>
+        <source>인물</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>물품</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>병종</source>
+        <translation>Troop types</translation>
+    </message>
+    <message>
+        <source>좌표</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>변량</source>
+        <translation>Variables</translation>
     </message>
 </context>
 <context>

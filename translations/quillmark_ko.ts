@@ -193,6 +193,30 @@
         <source>diff A B                 the unified diff of two scenarios&apos; text forms; exit 0 same, 1 different, 2 trouble</source>
         <translation>diff A B                 두 극본의 텍스트 형식 차이(unified diff); 종료 코드 0 같음, 1 다름, 2 문제</translation>
     </message>
+    <message>
+        <source>usage: quillmark-cli replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]</source>
+        <translation>사용법: quillmark-cli replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]</translation>
+    </message>
+    <message>
+        <source>%1: nothing written</source>
+        <translation>%1: 아무것도 쓰지 않음</translation>
+    </message>
+    <message>
+        <source>quillmark-cli replace: unknown scope (text, number or variable)</source>
+        <translation>quillmark-cli replace: 알 수 없는 범위 (text, number, variable 중 하나)</translation>
+    </message>
+    <message>
+        <source>quillmark-cli replace: unknown kinds (all, character, item, troop, coordinate or variable)</source>
+        <translation>quillmark-cli replace: 알 수 없는 종류 (all, character, item, troop, coordinate, variable 중 하나)</translation>
+    </message>
+    <message>
+        <source>quillmark-cli replace: %1</source>
+        <translation>quillmark-cli replace: %1</translation>
+    </message>
+    <message>
+        <source>replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]  replace in each file and save it as Save does; exit 0 changed, 1 nothing matched, 2 trouble</source>
+        <translation>replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]  각 파일에서 바꾸고 저장처럼 저장함; 종료 코드 0 바뀜, 1 맞는 것 없음, 2 문제</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditComboBox</name>
@@ -1353,6 +1377,62 @@
     <message>
         <source>도전 대상 지정</source>
         <translation>도전 대상 지정</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>바꾼 글의 문자 %1은(는) 게임의 코드 페이지에 없음</source>
+        <translation>바꾼 글의 문자 %1은(는) 게임의 코드 페이지에 없음</translation>
+    </message>
+    <message>
+        <source>%1에 %2을(를) 넣을 수 없음 (허용 범위: %3)</source>
+        <translation>%1에 %2을(를) 넣을 수 없음 (허용 범위: %3)</translation>
+    </message>
+    <message>
+        <source>변량 목록에는 0 ~ 65535의 변량만 넣을 수 있음: %1</source>
+        <translation>변량 목록에는 0 ~ 65535의 변량만 넣을 수 있음: %1</translation>
+    </message>
+    <message>
+        <source>%1은(는) 변량 0 ~ %2의 인물만 가리킬 수 있음: Var%3</source>
+        <translation>%1은(는) 변량 0 ~ %2의 인물만 가리킬 수 있음: Var%3</translation>
+    </message>
+    <message>
+        <source>줄 전체로는 바꿀 수 없습니다: 글, 수 또는 변량을 고르십시오</source>
+        <translation>줄 전체로는 바꿀 수 없습니다: 글, 수 또는 변량을 고르십시오</translation>
+    </message>
+    <message>
+        <source>바꿀 내용이 수가 아닙니다: %1</source>
+        <translation>바꿀 내용이 수가 아닙니다: %1</translation>
+    </message>
+    <message>
+        <source>모든 수</source>
+        <translation>모든 수</translation>
+    </message>
+    <message>
+        <source>인물</source>
+        <translation>인물</translation>
+    </message>
+    <message>
+        <source>물품</source>
+        <translation>물품</translation>
+    </message>
+    <message>
+        <source>병종</source>
+        <translation>병종</translation>
+    </message>
+    <message>
+        <source>좌표</source>
+        <translation>좌표</translation>
+    </message>
+    <message>
+        <source>변량</source>
+        <translation>변량</translation>
     </message>
 </context>
 <context>

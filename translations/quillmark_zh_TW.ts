@@ -193,6 +193,30 @@
         <source>diff A B                 the unified diff of two scenarios&apos; text forms; exit 0 same, 1 different, 2 trouble</source>
         <translation>diff A B                 兩個劇本文字形式的差異 (unified diff); 結束碼 0 相同, 1 不同, 2 出錯</translation>
     </message>
+    <message>
+        <source>usage: quillmark-cli replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]</source>
+        <translation>用法: quillmark-cli replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]</translation>
+    </message>
+    <message>
+        <source>%1: nothing written</source>
+        <translation>%1: 未寫入任何內容</translation>
+    </message>
+    <message>
+        <source>quillmark-cli replace: unknown scope (text, number or variable)</source>
+        <translation>quillmark-cli replace: 未知的範圍 (text、number 或 variable)</translation>
+    </message>
+    <message>
+        <source>quillmark-cli replace: unknown kinds (all, character, item, troop, coordinate or variable)</source>
+        <translation>quillmark-cli replace: 未知的種類 (all、character、item、troop、coordinate 或 variable)</translation>
+    </message>
+    <message>
+        <source>quillmark-cli replace: %1</source>
+        <translation>quillmark-cli replace: %1</translation>
+    </message>
+    <message>
+        <source>replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]  replace in each file and save it as Save does; exit 0 changed, 1 nothing matched, 2 trouble</source>
+        <translation>replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]  在每個檔案中取代並像儲存一樣儲存; 結束碼 0 已變更, 1 無符合, 2 出錯</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditComboBox</name>
@@ -1353,6 +1377,62 @@
     <message>
         <source>도전 대상 지정</source>
         <translation>指定跳轉目標</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation>取代</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>바꾼 글의 문자 %1은(는) 게임의 코드 페이지에 없음</source>
+        <translation>取代後的文字含有遊戲字碼頁沒有的字元 %1</translation>
+    </message>
+    <message>
+        <source>%1에 %2을(를) 넣을 수 없음 (허용 범위: %3)</source>
+        <translation>%1 無法放入 %2（允許範圍: %3）</translation>
+    </message>
+    <message>
+        <source>변량 목록에는 0 ~ 65535의 변량만 넣을 수 있음: %1</source>
+        <translation>變數清單只能放入 0 ~ 65535 的變數: %1</translation>
+    </message>
+    <message>
+        <source>%1은(는) 변량 0 ~ %2의 인물만 가리킬 수 있음: Var%3</source>
+        <translation>%1 只能指向變數 0 ~ %2 的人物: Var%3</translation>
+    </message>
+    <message>
+        <source>줄 전체로는 바꿀 수 없습니다: 글, 수 또는 변량을 고르십시오</source>
+        <translation>無法以整行取代：請選擇文字、數字或變數</translation>
+    </message>
+    <message>
+        <source>바꿀 내용이 수가 아닙니다: %1</source>
+        <translation>取代內容不是數字: %1</translation>
+    </message>
+    <message>
+        <source>모든 수</source>
+        <translation>所有數字</translation>
+    </message>
+    <message>
+        <source>인물</source>
+        <translation>人物</translation>
+    </message>
+    <message>
+        <source>물품</source>
+        <translation>物品</translation>
+    </message>
+    <message>
+        <source>병종</source>
+        <translation>兵種</translation>
+    </message>
+    <message>
+        <source>좌표</source>
+        <translation>座標</translation>
+    </message>
+    <message>
+        <source>변량</source>
+        <translation>變數</translation>
     </message>
 </context>
 <context>

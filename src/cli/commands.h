@@ -38,6 +38,7 @@ int CmdRoundtrip(CliContext &ctx, const QStringList &args);
 int CmdNew(CliContext &ctx, const QStringList &args);
 int CmdExport(CliContext &ctx, const QStringList &args);
 int CmdGrep(CliContext &ctx, const QStringList &args);
+int CmdReplace(CliContext &ctx, const QStringList &args);
 int CmdToText(CliContext &ctx, const QStringList &args);
 int CmdFromText(CliContext &ctx, const QStringList &args);
 int CmdDiff(CliContext &ctx, const QStringList &args);

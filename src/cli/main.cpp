@@ -22,6 +22,7 @@ const CliCommand kCommands[] = {
     {"new", QT_TRANSLATE_NOOP("Cli", "new OUT                  save the scenario of a new document to OUT"), CmdNew},
     {"export", QT_TRANSLATE_NOOP("Cli", "export IN OUT.txt [--encoding NAME]  write the text listing of IN (locale encoding by default)"), CmdExport},
     {"grep", QT_TRANSLATE_NOOP("Cli", "grep [-i] [-E] [--scope line|text|number|var] PATTERN FILE|FOLDER...  print the codes that match"), CmdGrep},
+    {"replace", QT_TRANSLATE_NOOP("Cli", "replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]  replace in each file and save it as Save does; exit 0 changed, 1 nothing matched, 2 trouble"), CmdReplace},
     {"totext", QT_TRANSLATE_NOOP("Cli", "totext IN.eex OUT.qmt|-  write the text form of IN (--stdout IN: to standard output)"), CmdToText},
     {"fromtext", QT_TRANSLATE_NOOP("Cli", "fromtext IN.qmt|- OUT.eex|-  read a text form and save the scenario it says"), CmdFromText},
     {"diff", QT_TRANSLATE_NOOP("Cli", "diff A B                 the unified diff of two scenarios' text forms; exit 0 same, 1 different, 2 trouble"), CmdDiff},
