@@ -35,6 +35,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QProgressBar>
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -54,6 +56,7 @@
 #include "application.h"
 #include "scenariodocument.h"
 #include "scenarioview.h"
+#include "scenariowriter.h"
 #include "propertiespane.h"
 #include "propertygrid.h"
 #include "recentfilelist.h"
@@ -2248,6 +2251,85 @@ TEST_F(Frame, AimAJumpByPickingItsTargetInTheTree)
     EXPECT_EQ(frame->PromptPane()->text(), QStringLiteral("就绪"));
     EXPECT_EQ(doc->History().Count(), steps);
     EXPECT_EQ(boxes.size(), 1u);
+}
+
+// Search and replace in the pane: the 바꾸기 toggle shows the replacement
+// and its buttons, the rows show each line's new text before anything
+// changes, 모두 바꾸기 is one undo step per document, and a value the code
+// page cannot hold changes nothing anywhere.
+TEST_F(Frame, ReplaceAllInThePaneIsOneUndoStepPerDocument)
+{
+    MakeFrame();
+    const QByteArray aBytes = File({Scene({SingleSection(Code(20, PStr("hello one")) + Code(9, P32(7)) + Code(20, PStr("hello two")) + Code(0))})});
+    const QString a = Write(QStringLiteral("a.eex"), aBytes);
+    const QString b = Write(QStringLiteral("b.eex"), File({Scene({SingleSection(Code(20, PStr("hello three")) + Code(0))})}));
+    DocumentFrame *first = Open(a);
+    DocumentFrame *second = Open(b);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    frame->MdiArea()->setActiveSubWindow(first);
+    first->GetView()->setFocus();
+    Press(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+    SearchPane *pane = frame->GetSearchPane();
+    pane->ScopeBox()->setCurrentIndex(1);   // texts
+    QTest::keyClicks(pane->PatternEdit(), QStringLiteral("hello"));
+    Press(QKeySequence(Qt::Key_Return));
+    ASSERT_EQ(pane->RowCount(), 2);
+
+    EXPECT_FALSE(pane->ReplacementEdit()->isVisible());
+    EXPECT_EQ(pane->ReplaceToggle()->text(), QStringLiteral("바꾸기"));
+    pane->ReplaceToggle()->click();
+    ASSERT_TRUE(pane->ReplacementEdit()->isVisible());
+    EXPECT_EQ(pane->ReplacementEdit()->accessibleName(), QStringLiteral("바꿀 내용"));
+    EXPECT_EQ(pane->ReplaceButton()->text(), QStringLiteral("바꾸기"));
+    EXPECT_EQ(pane->ReplaceAllButton()->text(), QStringLiteral("모두 바꾸기"));
+    QTest::keyClicks(pane->ReplacementEdit(), QStringLiteral("bye"));
+    // Old and new, side by side, before anything changes.
+    EXPECT_EQ(ResultCell(pane, 0, SearchResultModel::LineColumn), QStringLiteral("14:대화 hello one"));
+    EXPECT_EQ(ResultCell(pane, 0, SearchResultModel::NewLineColumn), QStringLiteral("14:대화 bye one"));
+    EXPECT_EQ(ResultCell(pane, 1, SearchResultModel::NewLineColumn), QStringLiteral("14:대화 bye two"));
+    EXPECT_FALSE(first->GetDocument()->IsModified());
+
+    pane->ReplaceAllButton()->click();
+    QApplication::processEvents();
+    ScenarioDocument *docA = first->GetDocument();
+    EXPECT_EQ(docA->History().Count(), 1);
+    EXPECT_EQ(docA->History().UndoName(), QStringLiteral("바꾸기"));
+    EXPECT_EQ(ResultCell(pane, 0, SearchResultModel::LineColumn), QStringLiteral("14:대화 bye one"));
+    EXPECT_EQ(pane->Summary()->text(), QStringLiteral("2개 코드를 바꿈"));
+    EXPECT_FALSE(second->GetDocument()->IsModified());
+    first->GetView()->setFocus();
+    Press(QKeySequence(QStringLiteral("Ctrl+Z")));
+    QByteArray image;
+    ASSERT_TRUE(SaveScenarioToBytes(docA->Tree(), docA->GetScenario(), image).ok);
+    EXPECT_EQ(image, aBytes);
+
+    // Every open document: one step in each.
+    pane->findChildren<QCheckBox *>()[2]->setChecked(true);   // "열린 문서 전체"
+    pane->PatternEdit()->setFocus();
+    Press(QKeySequence(Qt::Key_Return));
+    ASSERT_EQ(pane->RowCount(), 3);
+    // A character the code page lacks: refused, the code selected, nothing changed.
+    pane->ReplacementEdit()->setText(QStringLiteral("กา"));
+    pane->ReplaceAllButton()->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("바꾸지 않았습니다: 14:대화 hello one"))) << boxes[0].text.toStdString();
+    EXPECT_EQ(docA->History().Index(), 0);
+    EXPECT_FALSE(second->GetDocument()->IsModified());
+    pane->ReplacementEdit()->setText(QStringLiteral("bye"));
+    pane->ReplaceAllButton()->click();
+    EXPECT_EQ(docA->History().Index(), 1);
+    EXPECT_EQ(second->GetDocument()->History().Count(), 1);
+    EXPECT_EQ(pane->Summary()->text(), QStringLiteral("2개 문서에서 3개 코드를 바꿈"));
+
+    // Replace alone takes the current row and moves on to the next.
+    second->GetDocument()->History().Undo();
+    docA->History().Undo();
+    pane->SetCurrentRow(0);
+    pane->ReplaceButton()->click();
+    EXPECT_EQ(ResultCell(pane, 0, SearchResultModel::LineColumn), QStringLiteral("14:대화 bye one"));
+    EXPECT_EQ(ResultCell(pane, 1, SearchResultModel::LineColumn), QStringLiteral("14:대화 hello two"));
+    EXPECT_EQ(pane->CurrentRow(), 1);
 }
 
 }   // namespace

@@ -2074,6 +2074,18 @@ Unsaved edits will not be kept in recovery files this time.</translation>
         <source>%1: 이곳으로 오는 도전이 없습니다</source>
         <translation>%1: no jump comes here</translation>
     </message>
+    <message>
+        <source>바꾸지 않았습니다: %1</source>
+        <translation>Nothing was replaced: %1</translation>
+    </message>
+    <message>
+        <source>%1개 문서에서 %2개 코드를 바꿈</source>
+        <translation>Replaced in %2 codes of %1 documents</translation>
+    </message>
+    <message>
+        <source>%1개 코드를 바꿈</source>
+        <translation>Replaced in %1 codes</translation>
+    </message>
 </context>
 <context>
     <name>ScenarioModel</name>
@@ -2191,6 +2203,34 @@ Unsaved edits will not be kept in recovery files this time.</translation>
         <source>%1: %2개</source>
         <translation>%1: %2 found</translation>
     </message>
+    <message>
+        <source>바꿀 결과가 없습니다: 먼저 찾으십시오 (Enter)</source>
+        <translation>No results to replace: search first (Enter)</translation>
+    </message>
+    <message>
+        <source>수의 종류</source>
+        <translation>Kind of number</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>찾은 것을 바꿀 내용을 보입니다</source>
+        <translation>Shows what to replace the matches with</translation>
+    </message>
+    <message>
+        <source>바꿀 내용</source>
+        <translation>Replace with</translation>
+    </message>
+    <message>
+        <source>바꿀 내용 (정규식이면 \1, \2 ...로 묶음을 씀)</source>
+        <translation>Replace with (with a pattern, \1, \2 ... write its groups)</translation>
+    </message>
+    <message>
+        <source>모두 바꾸기</source>
+        <translation>Replace All</translation>
+    </message>
 </context>
 <context>
     <name>SearchResultModel</name>
@@ -2213,6 +2253,14 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     <message>
         <source>줄</source>
         <translation>Line</translation>
+    </message>
+    <message>
+        <source>바뀌는 것 없음</source>
+        <translation>nothing changes</translation>
+    </message>
+    <message>
+        <source>바뀐 줄</source>
+        <translation>New line</translation>
     </message>
 </context>
 <context>

@@ -2074,6 +2074,18 @@
         <source>%1: 이곳으로 오는 도전이 없습니다</source>
         <translation>%1: 이곳으로 오는 도전이 없습니다</translation>
     </message>
+    <message>
+        <source>바꾸지 않았습니다: %1</source>
+        <translation>바꾸지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>%1개 문서에서 %2개 코드를 바꿈</source>
+        <translation>%1개 문서에서 %2개 코드를 바꿈</translation>
+    </message>
+    <message>
+        <source>%1개 코드를 바꿈</source>
+        <translation>%1개 코드를 바꿈</translation>
+    </message>
 </context>
 <context>
     <name>ScenarioModel</name>
@@ -2191,6 +2203,34 @@
         <source>%1: %2개</source>
         <translation>%1: %2개</translation>
     </message>
+    <message>
+        <source>바꿀 결과가 없습니다: 먼저 찾으십시오 (Enter)</source>
+        <translation>바꿀 결과가 없습니다: 먼저 찾으십시오 (Enter)</translation>
+    </message>
+    <message>
+        <source>수의 종류</source>
+        <translation>수의 종류</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message>
+        <source>찾은 것을 바꿀 내용을 보입니다</source>
+        <translation>찾은 것을 바꿀 내용을 보입니다</translation>
+    </message>
+    <message>
+        <source>바꿀 내용</source>
+        <translation>바꿀 내용</translation>
+    </message>
+    <message>
+        <source>바꿀 내용 (정규식이면 \1, \2 ...로 묶음을 씀)</source>
+        <translation>바꿀 내용 (정규식이면 \1, \2 ...로 묶음을 씀)</translation>
+    </message>
+    <message>
+        <source>모두 바꾸기</source>
+        <translation>모두 바꾸기</translation>
+    </message>
 </context>
 <context>
     <name>SearchResultModel</name>
@@ -2213,6 +2253,14 @@
     <message>
         <source>줄</source>
         <translation>줄</translation>
+    </message>
+    <message>
+        <source>바뀌는 것 없음</source>
+        <translation>바뀌는 것 없음</translation>
+    </message>
+    <message>
+        <source>바뀐 줄</source>
+        <translation>바뀐 줄</translation>
     </message>
 </context>
 <context>

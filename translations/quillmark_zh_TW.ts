@@ -2074,6 +2074,18 @@
         <source>%1: 이곳으로 오는 도전이 없습니다</source>
         <translation>%1: 沒有跳到這裡的跳轉</translation>
     </message>
+    <message>
+        <source>바꾸지 않았습니다: %1</source>
+        <translation>未取代任何內容: %1</translation>
+    </message>
+    <message>
+        <source>%1개 문서에서 %2개 코드를 바꿈</source>
+        <translation>已在 %1 個文件中取代 %2 個代碼</translation>
+    </message>
+    <message>
+        <source>%1개 코드를 바꿈</source>
+        <translation>已取代 %1 個代碼</translation>
+    </message>
 </context>
 <context>
     <name>ScenarioModel</name>
@@ -2191,6 +2203,34 @@
         <source>%1: %2개</source>
         <translation>%1: 找到 %2 個</translation>
     </message>
+    <message>
+        <source>바꿀 결과가 없습니다: 먼저 찾으십시오 (Enter)</source>
+        <translation>沒有可取代的結果：請先尋找（Enter）</translation>
+    </message>
+    <message>
+        <source>수의 종류</source>
+        <translation>數字的種類</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation>取代</translation>
+    </message>
+    <message>
+        <source>찾은 것을 바꿀 내용을 보입니다</source>
+        <translation>顯示要取代找到內容的文字</translation>
+    </message>
+    <message>
+        <source>바꿀 내용</source>
+        <translation>取代為</translation>
+    </message>
+    <message>
+        <source>바꿀 내용 (정규식이면 \1, \2 ...로 묶음을 씀)</source>
+        <translation>取代為（規則運算式可用 \1、\2 ... 寫出群組）</translation>
+    </message>
+    <message>
+        <source>모두 바꾸기</source>
+        <translation>全部取代</translation>
+    </message>
 </context>
 <context>
     <name>SearchResultModel</name>
@@ -2213,6 +2253,14 @@
     <message>
         <source>줄</source>
         <translation>行</translation>
+    </message>
+    <message>
+        <source>바뀌는 것 없음</source>
+        <translation>沒有變更</translation>
+    </message>
+    <message>
+        <source>바뀐 줄</source>
+        <translation>新的行</translation>
     </message>
 </context>
 <context>

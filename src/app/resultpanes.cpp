@@ -1,17 +1,22 @@
 #include "resultpanes.h"
 
+#include <algorithm>
+
 #include <QDockWidget>
 #include <QMainWindow>
 
 #include "codeline.h"
 #include "documentframe.h"
 #include "documentmanager.h"
+#include "messages.h"
 #include "problemspane.h"
 #include "scenariodocument.h"
+#include "scenarioreplace.h"
 #include "scenariosearch.h"
 #include "scenarioview.h"
 #include "searchpane.h"
 #include "searchresultmodel.h"
+#include "treecommands.h"
 
 ResultPanes::ResultPanes(QMainWindow *window, DocumentManager *documents)
     : QObject(window), m_window(window), m_documents(documents)
@@ -124,6 +129,7 @@ void ResultPanes::ShowSearchPane()
         TabifyBottom(m_searchDock);
         connect(m_searchPane, &SearchPane::searchRequested, this, &ResultPanes::RunSearch);
         connect(m_searchPane, &SearchPane::resultActivated, this, &ResultPanes::ShowResult);
+        connect(m_searchPane, &SearchPane::replaceRequested, this, &ResultPanes::Replace);
         connect(m_searchPane, &SearchPane::resultsChanged, this, &ResultPanes::resultsChanged);
     }
     m_searchDock->show();
@@ -147,6 +153,61 @@ void ResultPanes::RunSearch()
     for (DocumentFrame *c : children)
         sources.push_back(SourceOf(c));
     m_searchPane->Search(sources);
+    emit resultsChanged();
+}
+
+void ResultPanes::Replace(bool all)
+{
+    if (!m_searchPane->CheckReplacement())
+        return;
+    const ReplaceQuery query = m_searchPane->Replacement();
+    const SearchResultModel *model = m_searchPane->Model();
+    // The rows' codes, by document, in the list's order.
+    std::vector<std::pair<ScenarioDocument *, std::vector<TreeItem>>> byDocument;
+    const int current = m_searchPane->CurrentRow();
+    for (int row = all ? 0 : current; row >= 0 && row < model->rowCount() && (all || row == current); ++row) {
+        ScenarioDocument *doc = model->DocumentAt(row);
+        if (!doc)
+            continue;
+        auto at = std::find_if(byDocument.begin(), byDocument.end(), [doc](const auto &d) { return d.first == doc; });
+        if (at == byDocument.end())
+            at = byDocument.insert(byDocument.end(), {doc, {}});
+        at->second.push_back(model->ItemAt(row));
+    }
+    // Every document's plan first: nothing changes anywhere when one refuses.
+    std::vector<std::pair<ScenarioDocument *, ReplacePlan>> plans;
+    for (const auto &[doc, items] : byDocument) {
+        ReplacePlan plan = PlanReplace(m_documents->Game(), doc->Tree(), doc->GetScenario(), query, items, false);
+        if (plan.Refused()) {
+            if (DocumentFrame *child = m_documents->ChildOf(doc)) {
+                m_documents->Activate(child);
+                child->GetView()->JumpTo(plan.refusedAt);
+            }
+            ShowMessage(m_window, QMessageBox::Critical, tr("바꾸지 않았습니다: %1").arg(plan.refusal));
+            return;
+        }
+        plans.push_back({doc, std::move(plan)});
+    }
+    size_t codes = 0, documents = 0;
+    for (const auto &[doc, plan] : plans) {
+        if (plan.edits.empty())
+            continue;
+        std::vector<std::pair<TreeItem, QByteArray>> changes;
+        for (const ReplaceEdit &e : plan.edits)
+            changes.push_back({e.item, e.params});
+        TreeCommands(*doc).ReplaceParamsOfItems(changes);
+        codes += plan.edits.size();
+        ++documents;
+    }
+    m_searchPane->ShowReplaced([codes, documents] {
+        return documents > 1 ? tr("%1개 문서에서 %2개 코드를 바꿈").arg(documents).arg(codes)
+                             : tr("%1개 코드를 바꿈").arg(codes);
+    });
+    // Replace on its own goes on to the next result, as editors do.
+    if (!all && current >= 0 && current + 1 < model->rowCount()) {
+        m_searchPane->SetCurrentRow(current + 1);
+        ShowResult(current + 1);
+    }
     emit resultsChanged();
 }
 

@@ -64,6 +64,10 @@ signals:
 
 private:
     void RunSearch();
+    // Replaces in the current result, or in every result: all or nothing
+    // (a value that cannot be stored stops it with the code selected), one
+    // undo step per document.
+    void Replace(bool all);
     // Selects the row's code in its document; false when the row's code or
     // document is gone.
     bool ShowResult(int row);

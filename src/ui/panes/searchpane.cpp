@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <QTreeView>
@@ -75,6 +77,20 @@ SearchPane::SearchPane(const GameData &game, QWidget *parent) : QWidget(parent)
     m_caseSensitive = new QCheckBox(this);
     m_regex = new QCheckBox(this);
     m_allDocuments = new QCheckBox(this);
+    m_family = new QComboBox(this);
+    for (int f = 0; f < NUMBER_FAMILY_COUNT; ++f)
+        m_family->addItem(QString(), f);
+    m_family->hide();
+    m_replaceToggle = new QToolButton(this);
+    m_replaceToggle->setCheckable(true);
+    m_replaceToggle->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_replaceRow = new QWidget(this);
+    m_replacement = new QLineEdit(m_replaceRow);
+    m_replacement->setClearButtonEnabled(true);
+    m_replaceOne = new QPushButton(m_replaceRow);
+    m_replaceAll = new QPushButton(m_replaceRow);
+    m_replaceOne->setAutoDefault(false);
+    m_replaceAll->setAutoDefault(false);
     m_model = new SearchResultModel(game, this);
     m_job = new SearchJob(m_model, game, this);
     m_results = new QTreeView(this);
@@ -98,20 +114,40 @@ SearchPane::SearchPane(const GameData &game, QWidget *parent) : QWidget(parent)
     auto *row = new QHBoxLayout;
     row->addWidget(m_pattern, 1);
     row->addWidget(m_scope);
+    row->addWidget(m_family);
     row->addWidget(m_caseSensitive);
     row->addWidget(m_regex);
     row->addWidget(m_allDocuments);
+    row->addWidget(m_replaceToggle);
+    auto *replaceRow = new QHBoxLayout(m_replaceRow);
+    replaceRow->setContentsMargins(0, 0, 0, 0);
+    replaceRow->addWidget(m_replacement, 1);
+    replaceRow->addWidget(m_replaceOne);
+    replaceRow->addWidget(m_replaceAll);
+    m_replaceRow->hide();
+    m_results->setColumnHidden(SearchResultModel::NewLineColumn, true);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_summary, 1);
     bottom->addWidget(m_progress, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(row);
+    layout->addWidget(m_replaceRow);
     layout->addWidget(m_results, 1);
     layout->addLayout(bottom);
 
     connect(m_pattern, &QLineEdit::returnPressed, this, &SearchPane::searchRequested);
     connect(m_pattern, &QLineEdit::textEdited, this, &SearchPane::ClearError);
+    connect(m_pattern, &QLineEdit::textChanged, this, &SearchPane::QueryEdited);
+    connect(m_replacement, &QLineEdit::textChanged, this, &SearchPane::QueryEdited);
+    connect(m_scope, &QComboBox::currentIndexChanged, this, &SearchPane::QueryEdited);
+    connect(m_family, &QComboBox::currentIndexChanged, this, &SearchPane::QueryEdited);
+    connect(m_caseSensitive, &QCheckBox::toggled, this, &SearchPane::QueryEdited);
+    connect(m_regex, &QCheckBox::toggled, this, &SearchPane::QueryEdited);
+    connect(m_replaceToggle, &QToolButton::toggled, this, &SearchPane::SetReplaceMode);
+    connect(m_replacement, &QLineEdit::returnPressed, this, [this] { emit replaceRequested(false); });
+    connect(m_replaceOne, &QPushButton::clicked, this, [this] { emit replaceRequested(false); });
+    connect(m_replaceAll, &QPushButton::clicked, this, [this] { emit replaceRequested(true); });
     m_pattern->installEventFilter(this);
     connect(m_results, &QTreeView::activated, this, [this](const QModelIndex &index) { emit resultActivated(index.row()); });
     connect(m_job, &SearchJob::progress, this, &SearchPane::ShowProgress);
@@ -133,7 +169,84 @@ SearchQuery SearchPane::Query() const
     q.caseSensitive = m_caseSensitive->isChecked();
     q.regex = m_regex->isChecked();
     q.wording = Wording::Shown;
+    if (q.scope == SearchScope::Number)
+        q.family = NumberFamily(m_family->currentData().toInt());
     return q;
+}
+
+QAbstractButton *SearchPane::ReplaceToggle() const
+{
+    return m_replaceToggle;
+}
+
+bool SearchPane::ReplaceMode() const
+{
+    return m_replaceToggle->isChecked();
+}
+
+void SearchPane::SetReplaceMode(bool on)
+{
+    if (m_replaceToggle->isChecked() != on)
+        m_replaceToggle->setChecked(on);   // comes back here through toggled
+    m_replaceRow->setVisible(on);
+    m_results->setColumnHidden(SearchResultModel::NewLineColumn, !on);
+    if (on)
+        m_results->setColumnWidth(SearchResultModel::LineColumn, std::max(m_results->viewport()->width() / 3, 120));
+    QueryEdited();
+    if (on)
+        m_replacement->setFocus(Qt::OtherFocusReason);
+}
+
+ReplaceQuery SearchPane::Replacement() const
+{
+    return ReplaceQuery{Query(), m_replacement->text()};
+}
+
+void SearchPane::QueryEdited()
+{
+    m_family->setVisible(m_scope->currentIndex() >= 0 && SCOPES[m_scope->currentIndex()] == SearchScope::Number);
+    const ReplaceQuery r = Replacement();
+    // The preview shows only what a replace would do now.
+    if (ReplaceMode() && ReplaceQueryError(r).isEmpty())
+        m_model->SetReplacement(r);
+    else
+        m_model->SetReplacement(std::nullopt);
+}
+
+void SearchPane::MarkError(QLineEdit *edit, const QString &why)
+{
+    edit->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
+    edit->setToolTip(why);
+    edit->setAccessibleDescription(why);
+    SetSummary([why] { return why; });
+}
+
+bool SearchPane::CheckReplacement()
+{
+    ClearError();
+    m_replacement->setStyleSheet(QString());
+    m_replacement->setToolTip(QString());
+    m_replacement->setAccessibleDescription(QString());
+    const ReplaceQuery r = Replacement();
+    if (const QString why = SearchQueryError(r.search); !why.isEmpty()) {
+        MarkError(m_pattern, why);
+        return false;
+    }
+    if (const QString why = ReplaceQueryError(r); !why.isEmpty()) {
+        MarkError(r.search.scope == SearchScope::Line ? m_pattern : m_replacement, why);
+        return false;
+    }
+    if (RowCount() == 0 || IsSearching()) {
+        const QString why = tr("바꿀 결과가 없습니다: 먼저 찾으십시오 (Enter)");
+        SetSummary([why] { return why; });
+        return false;
+    }
+    return true;
+}
+
+void SearchPane::ShowReplaced(std::function<QString()> text)
+{
+    SetSummary(std::move(text));
 }
 
 bool SearchPane::AllDocuments() const
@@ -228,6 +341,18 @@ void SearchPane::Retranslate()
     m_caseSensitive->setText(tr("대소문자 구분"));
     m_regex->setText(tr("정규식"));
     m_allDocuments->setText(tr("열린 문서 전체"));
+    m_family->setAccessibleName(tr("수의 종류"));
+    for (int f = 0; f < NUMBER_FAMILY_COUNT; ++f)
+        m_family->setItemText(f, NumberFamilyName(NumberFamily(f)));
+    m_replaceToggle->setText(tr("바꾸기"));
+    m_replaceToggle->setAccessibleName(tr("바꾸기"));
+    m_replaceToggle->setToolTip(tr("찾은 것을 바꿀 내용을 보입니다"));
+    m_replacement->setAccessibleName(tr("바꿀 내용"));
+    m_replacement->setPlaceholderText(tr("바꿀 내용 (정규식이면 \\1, \\2 ...로 묶음을 씀)"));
+    m_replaceOne->setText(tr("바꾸기"));
+    m_replaceOne->setAccessibleName(tr("바꾸기"));
+    m_replaceAll->setText(tr("모두 바꾸기"));
+    m_replaceAll->setAccessibleName(tr("모두 바꾸기"));
     m_results->setAccessibleName(tr("찾기 결과 목록"));
     m_progress->setAccessibleName(tr("찾는 중"));
     m_summary->setAccessibleName(tr("찾기 요약"));

@@ -9,10 +9,14 @@
 
 #include <QWidget>
 
+#include "scenarioreplace.h"
 #include "scenariosearch.h"
 #include "searchjob.h"
 
+class QAbstractButton;
 class QCheckBox;
+class QPushButton;
+class QToolButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -31,6 +35,17 @@ public:
 
     SearchQuery Query() const;
     bool AllDocuments() const;
+
+    // Replace mode: the replacement's edit and buttons below the query; the
+    // rows show each line's new text beside the old.
+    bool ReplaceMode() const;
+    void SetReplaceMode(bool on);
+    ReplaceQuery Replacement() const;
+    // Marks what keeps the replacement from running, in its edit or the
+    // pattern's; false then.
+    bool CheckReplacement();
+    // After a replace: what it did, in the summary line.
+    void ShowReplaced(std::function<QString()> text);
     // Searches the sources for the query typed; a query that cannot run is
     // marked in the edit and said instead. Rows come as they are found.
     void Search(const std::vector<SearchJob::Source> &sources);
@@ -55,10 +70,17 @@ public:
     QTreeView *ResultList() const { return m_results; }
     QLabel *Summary() const { return m_summary; }
     QProgressBar *Progress() const { return m_progress; }
+    QAbstractButton *ReplaceToggle() const;
+    QLineEdit *ReplacementEdit() const { return m_replacement; }
+    QComboBox *FamilyBox() const { return m_family; }
+    QPushButton *ReplaceButton() const { return m_replaceOne; }
+    QPushButton *ReplaceAllButton() const { return m_replaceAll; }
 
 signals:
     void searchRequested();
     void resultActivated(int row);
+    // Replace the current result (all: every result in the list).
+    void replaceRequested(bool all);
     // Rows were added or dropped.
     void resultsChanged();
 
@@ -74,12 +96,22 @@ private:
     void ShowProgress();
     void SearchFinished(bool cancelled);
     void ClearError();
+    // The scope's own controls (the family list of the number scope) and the
+    // rows' preview follow the query and the replacement.
+    void QueryEdited();
+    void MarkError(QLineEdit *edit, const QString &why);
 
     QLineEdit *m_pattern;
     QComboBox *m_scope;
     QCheckBox *m_caseSensitive;
     QCheckBox *m_regex;
     QCheckBox *m_allDocuments;
+    QComboBox *m_family;
+    QToolButton *m_replaceToggle;
+    QWidget *m_replaceRow;
+    QLineEdit *m_replacement;
+    QPushButton *m_replaceOne;
+    QPushButton *m_replaceAll;
     QTreeView *m_results;
     SearchResultModel *m_model;
     SearchJob *m_job;

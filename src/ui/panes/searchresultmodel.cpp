@@ -62,6 +62,27 @@ void SearchResultModel::Append(ScenarioDocument *doc, const QString &name, const
     endInsertRows();
 }
 
+void SearchResultModel::SetReplacement(std::optional<ReplaceQuery> replacement)
+{
+    m_replacement = std::move(replacement);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, NewLineColumn), index(rowCount() - 1, NewLineColumn));
+}
+
+QString SearchResultModel::Preview(const Row &r, bool &refused) const
+{
+    refused = false;
+    ScenarioDocument *doc = r.doc;
+    if (!m_replacement || !doc)
+        return QString();
+    ReplaceEdit edit;
+    QString refusal;
+    if (ReplaceInRecord(m_game, doc->GetScenario(), doc->Tree().GetRecordIndex(r.item), *m_replacement, edit, refusal))
+        return edit.newLine;
+    refused = !refusal.isEmpty();
+    return refused ? refusal : tr("바뀌는 것 없음");
+}
+
 void SearchResultModel::DocumentChanged(ScenarioDocument *doc)
 {
     // The rows of that document, which may be anywhere in the list; the views
@@ -144,6 +165,22 @@ QVariant SearchResultModel::data(const QModelIndex &index, int role) const
     if (alive && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole ||
                   role == MatchPartRole))
         Refresh(r);
+    if (index.column() == NewLineColumn) {
+        if (!alive || !m_replacement)
+            return {};
+        bool refused = false;
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+        case Qt::ToolTipRole:
+            return Preview(r, refused);
+        case Qt::ForegroundRole:
+            Preview(r, refused);
+            return refused ? QVariant(QColor(0xd0, 0, 0)) : QVariant();
+        default:
+            return {};
+        }
+    }
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
@@ -199,6 +236,8 @@ QVariant SearchResultModel::headerData(int section, Qt::Orientation orientation,
         return tr("위치");
     case LineColumn:
         return tr("줄");
+    case NewLineColumn:
+        return tr("바뀐 줄");
     default:
         return {};
     }

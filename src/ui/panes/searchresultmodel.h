@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include "scenariodocument.h"
+#include "scenarioreplace.h"
 #include "scenariosearch.h"
 
 
@@ -22,7 +23,8 @@ class SearchResultModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { DocumentColumn, PlaceColumn, LineColumn, ColumnCount };
+    // NewLineColumn: what the line reads after the replacement (replace mode).
+    enum Column { DocumentColumn, PlaceColumn, LineColumn, NewLineColumn, ColumnCount };
     // The matched part of the line, a QPoint(start, length); none when the
     // row marks nothing.
     static constexpr int MatchPartRole = Qt::UserRole + 1;
@@ -33,6 +35,8 @@ public:
 
     // Drops every row; rows added next mark what pattern finds (none: no marks).
     void Reset(std::optional<SearchQuery> pattern = std::nullopt);
+    // The replacement the rows preview in NewLineColumn (none: the column is empty).
+    void SetReplacement(std::optional<ReplaceQuery> replacement);
     // Adds the matches of doc (named name) after the rows there are.
     void Append(ScenarioDocument *doc, const QString &name, const std::vector<SearchMatch> &matches);
 
@@ -68,6 +72,9 @@ private:
     const GameData &m_game;
     std::vector<Row> m_rows;
     std::optional<SearchPattern> m_pattern;
+    std::optional<ReplaceQuery> m_replacement;
+    // The preview of row r: its new line, or why it cannot be replaced (refused).
+    QString Preview(const Row &r, bool &refused) const;
     QHash<ScenarioDocument *, int> m_generation;   // counts each document's tree rebuilds
     QList<QPointer<ScenarioDocument>> m_followed;
 };
