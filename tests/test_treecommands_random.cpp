@@ -19,6 +19,7 @@
 #include "scenariowriter.h"
 #include "testfiles.h"
 #include "textexport.h"
+#include "scenarioreplace.h"
 #include "treecommands.h"
 #include "treecompare.h"
 
@@ -187,10 +188,27 @@ bool RandomCommand(std::mt19937 &rng, ScenarioDocument &doc, TreeCommands &cmd)
         }
         return true;
     }
-    switch (rand(0, 10)) {
+    switch (rand(0, 11)) {
     case 0:
         cmd.Insert(it, AnyCode(rng));
         break;
+    case 11: {
+        // A search and replace over the whole tree, as the pane's 모두 바꾸기.
+        static const GameData game;
+        const SearchScope scopes[] = {SearchScope::Number, SearchScope::Variable, SearchScope::Text};
+        ReplaceQuery q{{QString::number(rand(0, 9)), scopes[rand(0, 2)]}, QString::number(rand(0, 9))};
+        if (q.search.scope == SearchScope::Text) {
+            q.search.pattern = QStringLiteral("a");
+            q.replacement = QStringLiteral("bb");
+        }
+        q.search.family = NumberFamily(rand(0, NUMBER_FAMILY_COUNT - 1));
+        const ReplacePlan plan = PlanReplace(game, doc.Tree(), scn, q, doc.Tree().PreOrder(), false);
+        std::vector<std::pair<TreeItem, QByteArray>> changes;
+        for (const ReplaceEdit &e : plan.edits)
+            changes.push_back({e.item, e.params});
+        cmd.ReplaceParamsOfItems(changes);
+        break;
+    }
     case 1:
         cmd.InsertSubEvent(it, AnyCode(rng));
         break;
