@@ -4,6 +4,8 @@
 
 #include "codetable.h"
 #include "scenario.h"
+#include "scenariotree.h"
+#include "scenariowriter.h"
 
 namespace qmtest {
 
@@ -397,6 +399,36 @@ QByteArray BenchScenario(int megabytes)
     opt.allCodes = true;
     opt.jumps = true;
     return RandomScenario(rng, opt);
+}
+
+QByteArray WithTextInEveryTenthCode(const QByteArray &scenario, const QByteArray &needle)
+{
+    Scenario scn;
+    if (!scn.LoadFromBytes(scenario))
+        return {};
+    int codes = 0;
+    bool wanted = false;
+    for (int r = 0; r < scn.GetCount(); ++r) {
+        const int64_t code = scn.GetCode(r);
+        if (code < 0 || code >= CODE_COUNT)
+            continue;
+        if (++codes % 10 == 0)
+            wanted = true;
+        if (!wanted)
+            continue;
+        for (int p = 0; p < CodeParamCount(code); ++p) {
+            QByteArray text;
+            if (CodeParamKind(code, p) != KIND_STRING || !scn.SeekParam(r, p) || !scn.ReadStringAtCursor(text))
+                continue;
+            if (scn.SeekParam(r, p) && scn.WriteStringBytes(r, needle + text))
+                wanted = false;
+            break;
+        }
+    }
+    ScenarioTree tree;
+    tree.BuildTree(scn);
+    QByteArray out;
+    return SaveScenarioToBytes(tree, scn, out).ok ? out : QByteArray();
 }
 
 } // namespace qmtest

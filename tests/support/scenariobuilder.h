@@ -59,5 +59,10 @@ QByteArray RandomScenario(std::mt19937 &rng, const GenOptions &opt = {});
 // scenes, sections near the 64 KB limit, every code, sub-events, test chains
 // and jumps. The same bytes every time for the same size.
 QByteArray BenchScenario(int megabytes);
+// The scenario with needle put before the first text of about every tenth
+// code (of the next code with a text after each tenth), for the replace's
+// benchmark: a text that occurs in every tenth code. Empty when it does not
+// load or save.
+QByteArray WithTextInEveryTenthCode(const QByteArray &scenario, const QByteArray &needle);
 
 } // namespace qmtest
