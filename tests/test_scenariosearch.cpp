@@ -368,6 +368,23 @@ TEST(SearchVariables, TheEndsOfEachRange)
         EXPECT_EQ(Records(SearchScenario(game, doc.Tree(), doc.GetScenario(), {QString::fromUtf16(c.pattern), c.scope, false, c.regex})),
                   c.records);
     }
+    // The number scope kept to a family: a character's number is one below
+    // the values that hold the character of a variable; the variables'
+    // family is the variable scope.
+    const struct {
+        const char *number;
+        NumberFamily family;
+        std::vector<int> records;
+    } families[] = {
+        {"61439", NumberFamily::All, {4}},       {"61439", NumberFamily::Character, {}},
+        {"61438", NumberFamily::Character, {6}}, {"2", NumberFamily::Coordinate, {4, 5, 6}},
+        {"2", NumberFamily::Troop, {}},          {"4095", NumberFamily::Variable, {4}},
+    };
+    for (const auto &f : families) {
+        SearchQuery q{QString::fromLatin1(f.number), SearchScope::Number};
+        q.family = f.family;
+        EXPECT_EQ(Records(SearchScenario(game, doc.Tree(), doc.GetScenario(), q)), f.records) << f.number << " " << int(f.family);
+    }
 }
 
 // Who jumps here: the jumps whose target is the item, in tree order, and
