@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "benchmain.h"
@@ -106,6 +108,76 @@ void BM_JournalWrite(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * BenchScenario(int(state.range(0))).size());
 }
 BENCHMARK(BM_JournalWrite)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// What the start-up's recovery question costs: the list of the journals an
+// editor no longer running left (one of the whole scenario after an edit),
+// read as far as their heads, and the whole check of the one chosen.
+struct LeftJournal {
+    QTemporaryDir dir;
+    QString folder;
+    bool ok = false;
+
+    explicit LeftJournal(int megabytes)
+    {
+        EditedDoc d(megabytes);
+        if (d.item == NO_ITEM || !d.started || !dir.isValid())
+            return;
+        d.journals.Watch(&d.doc);
+        TreeCommands(d.doc).ReplaceParams(d.item, qmtest::P32(12345));
+        if (!d.journals.WriteNow(&d.doc))
+            return;
+        folder = dir.filePath(QStringLiteral("left"));
+        QDir().mkpath(folder);
+        ok = QFile::copy(d.journals.JournalOf(&d.doc), QDir(folder).filePath(QStringLiteral("999999-1.1.qmj")));
+    }
+};
+
+void BM_JournalList(benchmark::State &state)
+{
+    LeftJournal left(int(state.range(0)));
+    if (!left.ok) {
+        state.SkipWithError("cannot leave a journal");
+        return;
+    }
+    for (auto _ : state) {
+        RecoveryJournals journals(left.folder, 949);
+        QString why;
+        journals.Start(why);
+        const std::vector<RecoveryJournals::Found> found = journals.FindOrphans();
+        journals.FinishFound();
+        if (found.size() != 1 || !found[0].recoverable) {
+            state.SkipWithError("the journal was not found");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_JournalList)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_JournalCheck(benchmark::State &state)
+{
+    LeftJournal left(int(state.range(0)));
+    if (!left.ok) {
+        state.SkipWithError("cannot leave a journal");
+        return;
+    }
+    RecoveryJournals journals(left.folder, 949);
+    QString why;
+    journals.Start(why);
+    const std::vector<RecoveryJournals::Found> found = journals.FindOrphans();
+    if (found.size() != 1) {
+        state.SkipWithError("the journal was not found");
+        return;
+    }
+    for (auto _ : state) {
+        RecoveryJournals::Found f = found[0];
+        if (!journals.Check(f)) {
+            state.SkipWithError("the journal does not read");
+            return;
+        }
+    }
+    journals.FinishFound();
+}
+BENCHMARK(BM_JournalCheck)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -22,8 +22,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QtEndian>
 
 #include "documentframe.h"
+#include "documentmanager.h"
 #include "commandids.h"
 #include "language.h"
 #include "mainwindow.h"
@@ -484,6 +486,68 @@ TEST_F(Recovery, BadJournalsAreListedWithWhatCanBeRecovered)
     journals.Discard(found[0]);
     journals.FinishFound();
     EXPECT_FALSE(QFile::exists(dead));
+}
+
+// The list reads a journal's head only: a journal whose sizes fit is listed
+// as recoverable before its text is read; its text is read and checked when
+// it is chosen, and what is wrong is said then (a damaged sum: the lines
+// before it; a text that does not read: nothing recovered).
+TEST_F(Recovery, TheListReadsHeadsAndAChosenJournalIsCheckedWhole)
+{
+    const QString a = Copy(QStringLiteral("a.eex"));
+    const QByteArray whole = JournalOfEdited(a);
+    ASSERT_GT(whole.size(), 100);
+    const qsizetype textAt = 16 + qsizetype(qFromLittleEndian<quint32>(whole.constData() + 12));
+    // The same head, another text of the right size, a sum that is wrong.
+    const auto withText = [&](const QByteArray &text) {
+        const quint64 n = quint64(text.size());
+        QByteArray size(8, '\0');
+        qToLittleEndian(n, size.data());
+        return whole.left(textAt) + text + size + QByteArray(16, 'x');
+    };
+    const QString dead = QDir(folder).filePath(QStringLiteral("999999-1.1.qmj"));
+    QDir().mkpath(folder);
+    RecoveryJournals journals(folder, 949);
+    QString why;
+    ASSERT_TRUE(journals.Start(why));
+    DocumentManager documents;
+    documents.SetJournals(&journals);
+    const struct {
+        const char *what;
+        QByteArray text;
+        bool recovers;
+        const char16_t *problem;
+    } cases[] = {
+        {"a text that does not read", "not a text form\n", false, u"복구할 수 있는 내용이 없습니다"},
+        {"a text whose sum is wrong", whole.mid(textAt, whole.size() - textAt - 24), true, u"앞의"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile f(dead);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(withText(c.text));
+        }
+        std::vector<RecoveryJournals::Found> found = journals.FindOrphans();
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_FALSE(found[0].checked);
+        EXPECT_TRUE(found[0].recoverable);
+        EXPECT_TRUE(found[0].problem.isEmpty()) << found[0].problem.toStdString();
+        EXPECT_TRUE(found[0].text.isEmpty());   // not read yet
+        RecoveryJournals::Found checked = found[0];
+        EXPECT_EQ(journals.Check(checked), c.recovers);
+        EXPECT_TRUE(checked.checked);
+        EXPECT_EQ(checked.contents.state, JournalContents::Damaged);
+        EXPECT_TRUE(checked.problem.contains(QString::fromUtf16(c.problem))) << checked.problem.toStdString();
+        // Chosen in the list: checked then, and what is wrong is said.
+        env.boxes.clear();
+        DocumentFrame *child = documents.RecoverDocument(found[0]);
+        EXPECT_EQ(child != nullptr, c.recovers);
+        ASSERT_EQ(env.boxes.size(), 1u);
+        EXPECT_TRUE(env.boxes[0].text.contains(QString::fromUtf16(c.problem))) << env.boxes[0].text.toStdString();
+        journals.FinishFound();
+        documents.CloseAllWithoutPrompt();
+    }
 }
 
 // The journal's layout read by hand: magic, version, the information as

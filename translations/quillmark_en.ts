@@ -1561,6 +1561,12 @@ This file was opened only in part, because reading it failed. Saving here remove
 
 Save anyway?</translation>
     </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>

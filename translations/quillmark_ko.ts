@@ -1561,6 +1561,12 @@
 
 그래도 저장하시겠습니까?</translation>
     </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>

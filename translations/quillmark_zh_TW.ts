@@ -1561,6 +1561,12 @@
 
 仍要儲存嗎？</translation>
     </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>

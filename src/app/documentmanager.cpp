@@ -251,8 +251,14 @@ void DocumentManager::SetJournals(RecoveryJournals *journals)
     });
 }
 
-DocumentFrame *DocumentManager::RecoverDocument(const RecoveryJournals::Found &found)
+DocumentFrame *DocumentManager::RecoverDocument(const RecoveryJournals::Found &listed)
 {
+    // The list read only the journal's head: its text is read and checked now.
+    RecoveryJournals::Found found = listed;
+    if (!found.checked && m_journals && !m_journals->Check(found)) {
+        ShowMessage(Window(), QMessageBox::Warning, tr("%1\n복구하지 못했습니다: %2").arg(RecoveryDialog::FileText(found), found.problem));
+        return nullptr;
+    }
     const JournalInfo &info = found.contents.info;
     // Two journals of one file (two editors had it open): the second comes
     // back as a new document, so that neither save overwrites the other.
@@ -273,6 +279,8 @@ DocumentFrame *DocumentManager::RecoverDocument(const RecoveryJournals::Found &f
     // The journal it came from goes once the document has one of its own.
     if (m_journals && m_journals->WriteNow(doc))
         m_journals->Discard(found);
+    if (!listed.checked && found.contents.state != JournalContents::Whole)   // damage the head did not show
+        ShowMessage(Window(), QMessageBox::Warning, tr("%1\n%2").arg(RecoveryDialog::FileText(found), found.problem));
     // A file changed since it was read is asked about now, not at the save.
     doc->PollDiskFile();
     return child;

@@ -186,6 +186,30 @@ JournalContents ReadJournal(const QByteArray &bytes)
     return c;
 }
 
+JournalContents PeekJournal(QIODevice &file)
+{
+    const qint64 size = file.size();
+    QByteArray head = file.read(HEAD);
+    JournalContents c;
+    if (head.size() < HEAD || !head.startsWith(JOURNAL_MAGIC))
+        return ReadJournal(head);
+    const quint32 infoSize = qFromLittleEndian<quint32>(head.constData() + 12);
+    if (qFromLittleEndian<quint32>(head.constData() + 8) != JOURNAL_VERSION || infoSize > MAX_INFO)
+        return ReadJournal(head);
+    head += file.read(infoSize);
+    c = ReadJournal(head);   // the information, and a text cut at its start
+    c.text.clear();
+    if (!c.infoRead)
+        return c;
+    const qint64 textAt = HEAD + qint64(infoSize);
+    if (size - textAt < TAIL || !file.seek(size - TAIL))
+        return c;
+    const QByteArray tail = file.read(TAIL);
+    if (tail.size() == TAIL && qFromLittleEndian<quint64>(tail.constData()) == quint64(size - textAt - TAIL))
+        c.state = JournalContents::Whole;   // as far as the sizes say; the sum is checked when it is read
+    return c;
+}
+
 QString StepsInFewWords(const QStringList &steps)
 {
     if (steps.isEmpty())
@@ -310,45 +334,18 @@ std::vector<RecoveryJournals::Found> RecoveryJournals::FindOrphans()
         QFile in(f.file);
         if (!in.open(QIODevice::ReadOnly)) {
             f.problem = QCoreApplication::translate("Core", "복구 파일을 읽을 수 없습니다: %1").arg(in.errorString());
+            f.checked = true;
             found.push_back(std::move(f));
             continue;
         }
-        f.contents = ReadJournal(in.readAll());
-        const JournalContents &c = f.contents;
-        switch (c.state) {
-        case JournalContents::Whole:
-            f.text = c.text;
-            break;
-        case JournalContents::Cut:
-        case JournalContents::Damaged:
-            // What is whole: the lines up to the last line break.
-            f.text = c.text.left(c.text.lastIndexOf('\n') + 1);
-            break;
-        case JournalContents::OtherVersion:
-            f.problem = QCoreApplication::translate("Core", "다른 판의 편집기가 남긴 복구 파일이라 읽을 수 없습니다.");
-            break;
-        case JournalContents::NotJournal:
-            f.problem = QCoreApplication::translate("Core", "복구 파일이 아닙니다.");
-            break;
-        }
-        if (c.infoRead && !f.text.isEmpty()) {
-            Scenario scn;
-            ScenarioTree tree;
-            TextFormError error;
-            f.recoverable = FromText(f.text, scn, tree, error, m_codePage);
-            if (!f.recoverable)
-                f.problem = c.state == JournalContents::Whole
-                                ? QCoreApplication::translate("Core", "복구 파일의 내용을 읽을 수 없습니다: %1").arg(error.ToString())
-                                : QCoreApplication::translate("Core", "복구 파일이 온전하지 않아 복구할 수 있는 내용이 없습니다.");
-            else if (c.state != JournalContents::Whole)
-                f.problem = QCoreApplication::translate("Core", "복구 파일이 온전하지 않습니다(끝이 잘렸거나 손상됨). 앞의 %1줄만 복구할 수 있습니다.")
-                                .arg(f.text.count('\n'));
-        } else if (f.problem.isEmpty()) {
-            f.problem = QCoreApplication::translate("Core", "복구 파일이 온전하지 않아 복구할 수 있는 내용이 없습니다.");
-        }
-        if (f.recoverable && !c.info.path.isEmpty() && !QFileInfo::exists(c.info.path)) {
-            const QString gonePath = QCoreApplication::translate("Core", "원래 파일이 없습니다. 복구한 뒤 저장하면 다시 만들어집니다.");
-            f.problem = f.problem.isEmpty() ? gonePath : f.problem + QLatin1Char(' ') + gonePath;
+        // The head is enough for the list; the text is read when it is chosen.
+        f.contents = PeekJournal(in);
+        if (f.contents.state == JournalContents::Whole && f.contents.infoRead) {
+            f.recoverable = true;
+            NoteFileGone(f);
+        } else {
+            in.close();
+            Check(f);
         }
         found.push_back(std::move(f));
     }
@@ -356,6 +353,67 @@ std::vector<RecoveryJournals::Found> RecoveryJournals::FindOrphans()
     for (const QFileInfo &fi : dir.entryInfoList({QStringLiteral("*.lock")}, QDir::Files))
         isGone(fi.completeBaseName());
     return found;
+}
+
+bool RecoveryJournals::Check(Found &f) const
+{
+    if (f.checked)
+        return f.recoverable;
+    f.checked = true;
+    f.recoverable = false;
+    f.problem.clear();
+    f.text.clear();
+    QFile in(f.file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        f.problem = QCoreApplication::translate("Core", "복구 파일을 읽을 수 없습니다: %1").arg(in.errorString());
+        return false;
+    }
+    f.contents = ReadJournal(in.readAll());
+    const JournalContents &c = f.contents;
+    switch (c.state) {
+    case JournalContents::Whole:
+        f.text = c.text;
+        break;
+    case JournalContents::Cut:
+    case JournalContents::Damaged:
+        // What is whole: the lines up to the last line break.
+        f.text = c.text.left(c.text.lastIndexOf('\n') + 1);
+        break;
+    case JournalContents::OtherVersion:
+        f.problem = QCoreApplication::translate("Core", "다른 판의 편집기가 남긴 복구 파일이라 읽을 수 없습니다.");
+        break;
+    case JournalContents::NotJournal:
+        f.problem = QCoreApplication::translate("Core", "복구 파일이 아닙니다.");
+        break;
+    }
+    if (c.infoRead && !f.text.isEmpty()) {
+        Scenario scn;
+        ScenarioTree tree;
+        TextFormError error;
+        f.recoverable = FromText(f.text, scn, tree, error, m_codePage);
+        if (!f.recoverable)
+            f.problem = c.state == JournalContents::Whole
+                            ? QCoreApplication::translate("Core", "복구 파일의 내용을 읽을 수 없습니다: %1").arg(error.ToString())
+                            : QCoreApplication::translate("Core", "복구 파일이 온전하지 않아 복구할 수 있는 내용이 없습니다.");
+        else if (c.state != JournalContents::Whole)
+            f.problem = QCoreApplication::translate("Core", "복구 파일이 온전하지 않습니다(끝이 잘렸거나 손상됨). 앞의 %1줄만 복구할 수 있습니다.")
+                            .arg(f.text.count('\n'));
+    } else if (f.problem.isEmpty()) {
+        f.problem = QCoreApplication::translate("Core", "복구 파일이 온전하지 않아 복구할 수 있는 내용이 없습니다.");
+    }
+    if (f.recoverable)
+        NoteFileGone(f);
+    return f.recoverable;
+}
+
+void RecoveryJournals::NoteFileGone(Found &f)
+{
+    const JournalInfo &info = f.contents.info;
+    if (info.path.isEmpty() || QFileInfo::exists(info.path))
+        return;
+    const QString gonePath = QCoreApplication::translate("Core", "원래 파일이 없습니다. 복구한 뒤 저장하면 다시 만들어집니다.");
+    if (!f.problem.contains(gonePath))
+        f.problem = f.problem.isEmpty() ? gonePath : f.problem + QLatin1Char(' ') + gonePath;
 }
 
 void RecoveryJournals::Discard(const Found &found)

@@ -34,6 +34,7 @@
 #include "diskfilewatch.h"
 
 class ScenarioDocument;
+class QIODevice;
 class QLockFile;
 struct Snapshot;
 
@@ -73,6 +74,10 @@ struct JournalContents {
     quint32 version = 0;
 };
 JournalContents ReadJournal(const QByteArray &bytes);
+// What the head and the end of a journal file say, without its text: the
+// information, and Whole when the text's size fits the file's (the sum is
+// not checked), else what ReadJournal of those bytes would say so far.
+JournalContents PeekJournal(QIODevice &file);
 
 // The steps in a few words: "삭제 ×2, 수정".
 QString StepsInFewWords(const QStringList &steps);
@@ -104,13 +109,20 @@ public:
         JournalContents contents;
         QDateTime written;        // when the file was last written
         bool recoverable = false; // the text reads (all of it, or what is whole)
-        QByteArray text;          // what can be recovered
+        QByteArray text;          // what can be recovered (once checked)
         QString problem;          // what is wrong with it; empty when nothing
+        // The text was read and checked (its sum, the text form); until then
+        // a journal whose head and sizes are right counts as recoverable.
+        bool checked = false;
     };
-    // The journals of editors no longer running, oldest first. Their locks
-    // stay taken (so that no other editor offers them meanwhile) until
-    // FinishFound.
+    // The journals of editors no longer running, oldest first, read as far
+    // as their heads (a journal whose sizes do not fit is read whole, to say
+    // what of it can be recovered). Their locks stay taken (so that no other
+    // editor offers them meanwhile) until FinishFound.
     std::vector<Found> FindOrphans();
+    // Reads and checks the whole journal, when it was not yet: its text,
+    // whether it reads, and what is wrong with it. Returns recoverable.
+    bool Check(Found &found) const;
     // The user's choice for one: Discard removes its journal; a recovered one
     // is removed by Recovered once its document has a journal of its own.
     void Discard(const Found &found);
@@ -140,6 +152,8 @@ signals:
 
 private:
     struct Entry;
+    // Says in found's problem when the file its journal belongs to is gone.
+    static void NoteFileGone(Found &found);
     void Changed(Entry *e);
     void StartWrite(Entry *e);
     void Finished(Entry *e, quint64 generation, bool ok, const QString &why);
