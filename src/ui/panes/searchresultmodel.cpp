@@ -64,6 +64,8 @@ void SearchResultModel::Append(ScenarioDocument *doc, const QString &name, const
 
 void SearchResultModel::SetReplacement(std::optional<ReplaceQuery> replacement)
 {
+    if (!replacement && !m_replacement)
+        return;   // no preview before, none now: nothing to show again
     m_replacement = std::move(replacement);
     if (rowCount() > 0)
         emit dataChanged(index(0, NewLineColumn), index(rowCount() - 1, NewLineColumn));
