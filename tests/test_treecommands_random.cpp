@@ -375,6 +375,9 @@ TEST(CommandSequences, ProblemsFollowEveryEditAsAFullCheckFindsThem)
             ++steps;
             const std::vector<Problem> kept = checker.Problems();
             ASSERT_EQ(kept, checker.CheckAllAgain());
+            std::vector<Problem> streamed;
+            checker.ForEachProblem([&streamed](const Problem &p) { streamed.push_back(p); });
+            ASSERT_EQ(streamed, kept);
             withWarnings += checker.WarningCount() > 0;
             const ScenarioTree::JumpFault jump = doc.Tree().ValidateJumps(doc.GetScenario());
             const TreeFault structure = CheckTreeStructure(doc.Tree(), doc.GetScenario());

@@ -58,12 +58,13 @@ int CheckProblems(CliContext &ctx, const QStringList &paths)
         tree.BuildTree(scn);
         ProblemChecker checker(tree, scn);
         checker.SetWarningRule(MakeParamWarningRule(ctx.game));
-        for (const Problem &p : checker.Problems()) {
+        // Streamed: a listing of millions of warnings keeps none of them.
+        checker.ForEachProblem([&](const Problem &p) {
             const bool error = p.severity == ProblemSeverity::Error;
             anyError = anyError || error;
             ctx.out << path << ":" << tree.GetRecordIndex(p.item) << ": " << (error ? "error" : "warning") << ": "
                     << p.message << "\n";
-        }
+        });
     }
     return anyError ? EXIT_FAILED : EXIT_OK;
 }

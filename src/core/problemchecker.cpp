@@ -682,6 +682,28 @@ std::vector<Problem> ProblemChecker::WalkProblems(size_t limit)
     return out;
 }
 
+void ProblemChecker::ForEachProblem(const std::function<void(const Problem &)> &f)
+{
+    Update();
+    const std::unordered_map<TreeItem, std::vector<Problem>> stored = StoredByItem(true);
+    static const std::vector<Problem> none;
+    std::vector<Problem> one;
+    std::vector<TreeItem> stack;
+    if (m_tree.Root() != NO_ITEM)
+        stack.push_back(m_tree.Root());
+    while (!stack.empty()) {
+        const TreeItem x = stack.back();
+        stack.pop_back();
+        const auto it = stored.find(x);
+        one.clear();
+        AddProblemsOf(x, it != stored.end() ? it->second : none, one, true);
+        for (const Problem &p : one)
+            f(p);
+        const std::span<const TreeItem> kids = m_tree.Children(x);
+        stack.insert(stack.end(), kids.rbegin(), kids.rend());
+    }
+}
+
 std::vector<Problem> ProblemChecker::ProblemsAt(TreeItem item)
 {
     Update();

@@ -68,6 +68,10 @@ public:
     // The first limit problems in tree order (and the order of the rules on
     // one item); every one by default.
     std::vector<Problem> Problems(size_t limit = SIZE_MAX);
+    // Every problem, in the order Problems() gives them, handed to f one at
+    // a time: a listing of millions keeps none of them (quillmark-cli check
+    // --problems).
+    void ForEachProblem(const std::function<void(const Problem &)> &f);
     // Every error, in tree order, without the warnings.
     std::vector<Problem> Errors();
     // The problems of one item.
