@@ -5,11 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
+
 #include "benchscenario.h"
 #include "gamedata.h"
 #include "scenario.h"
 #include "scenariosearch.h"
 #include "scenariotree.h"
+#include "textexport.h"
 
 namespace {
 
@@ -41,7 +44,56 @@ void BM_SearchNumber(benchmark::State &state) { RunSearch(state, SearchScope::Nu
 
 void BM_SearchVariable(benchmark::State &state) { RunSearch(state, SearchScope::Variable, QStringLiteral("3998")); }
 
+// As the window's search pane runs it: the lines in the words the window
+// shows, in steps of a few thousand items; and the export of the same
+// scenario, the yardstick, in the same run.
+void BM_SearchLineAsTheWindowDoes(benchmark::State &state)
+{
+    const QByteArray &bytes = BenchScenario(int(state.range(0)));
+    Scenario scn;
+    ScenarioTree tree;
+    if (bytes.isEmpty() || !scn.LoadFromBytes(bytes)) {
+        state.SkipWithError("cannot prepare the scenario");
+        return;
+    }
+    tree.BuildTree(scn);
+    SearchQuery query{QStringLiteral("zq\u00e6nowhere"), SearchScope::Line, false, false};
+    query.wording = Wording::Shown;
+    const GameData game;
+    size_t found = 0;
+    for (auto _ : state) {
+        IncrementalSearch search(game, tree, scn, query);
+        std::vector<SearchMatch> out;
+        while (search.Continue(tree, scn, 4096, out)) {
+        }
+        found = out.size();
+    }
+    if (found != 0)
+        state.SkipWithError("the pattern was found; the case is meant to find nothing");
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
+void BM_ExportForTheSearch(benchmark::State &state)
+{
+    const QByteArray &bytes = BenchScenario(int(state.range(0)));
+    QTemporaryDir dir;
+    Scenario scn;
+    ScenarioTree tree;
+    if (bytes.isEmpty() || !dir.isValid() || !scn.LoadFromBytes(bytes)) {
+        state.SkipWithError("cannot prepare the scenario");
+        return;
+    }
+    tree.BuildTree(scn);
+    const GameData game;
+    const QString path = dir.filePath(QStringLiteral("listing.txt"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExportText(game, tree, scn, path, QStringLiteral("UTF-8")).ok);
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
 BENCHMARK(BM_SearchLine)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchLineAsTheWindowDoes)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportForTheSearch)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchText)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchNumber)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchVariable)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

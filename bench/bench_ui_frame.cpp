@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
 
@@ -25,6 +26,9 @@
 #include "scenariodocument.h"
 #include "scenarioview.h"
 #include "problemspane.h"
+#include "searchpane.h"
+#include "textexport.h"
+#include "gamedata.h"
 #include "treecommands.h"
 
 namespace {
@@ -164,6 +168,59 @@ void BM_DeleteWithProblemsPane(benchmark::State &state)
     CloseAll(frame);
 }
 BENCHMARK(BM_DeleteWithProblemsPane)->Args({100, 0})->Args({100, 1})->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The search pane over the whole lines of the scenario for what is not
+// there, from Enter until the pane says it is done (the window's events and
+// paints between the steps included); the text export of the same scenario,
+// the yardstick, in the same run.
+void BM_SearchPaneWholeLines(benchmark::State &state)
+{
+    const QString path = BenchScenarioFile(int(state.range(0)));
+    MainWindow frame;
+    frame.resize(1100, 760);
+    frame.show();
+    if (path.isEmpty() || !frame.Documents()->OpenDocumentFile(path) || frame.Documents()->Children().isEmpty()) {
+        state.SkipWithError("the scenario did not open");
+        return;
+    }
+    frame.Action(ID_SEARCH_TEXT)->trigger();
+    SearchPane *pane = frame.GetSearchPane();
+    pane->PatternEdit()->setText(QStringLiteral("zq\u00e6nowhere"));
+    Paint(frame);
+    for (auto _ : state) {
+        emit pane->searchRequested();
+        while (pane->IsSearching())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();   // the pane's last words shown
+        state.PauseTiming();
+        Paint(frame);
+        state.ResumeTiming();
+    }
+    if (pane->RowCount() != 0)
+        state.SkipWithError("the pattern was found; the case is meant to find nothing");
+    state.SetBytesProcessed(int64_t(state.iterations()) * QFile(path).size());
+    CloseAll(frame);
+}
+BENCHMARK(BM_SearchPaneWholeLines)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ExportBesideTheSearch(benchmark::State &state)
+{
+    const QByteArray &bytes = BenchScenario(int(state.range(0)));
+    QTemporaryDir dir;
+    Scenario scn;
+    ScenarioTree tree;
+    if (bytes.isEmpty() || !dir.isValid() || !scn.LoadFromBytes(bytes)) {
+        state.SkipWithError("cannot prepare the scenario");
+        return;
+    }
+    tree.BuildTree(scn);
+    const GameData game;
+    const QString listing = dir.filePath(QStringLiteral("listing.txt"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExportText(game, tree, scn, listing, QStringLiteral("UTF-8")).ok);
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_ExportBesideTheSearch)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -34,6 +34,7 @@ void SearchJob::Start(const std::vector<Source> &sources, const SearchQuery &que
         if (s.doc)
             m_total += s.doc->Tree().ItemCount();
     m_running = true;
+    m_shown.invalidate();
     Step();
 }
 
@@ -104,6 +105,11 @@ void SearchJob::Step()
             break;
     }
     flush();
-    emit progress();
+    // The progress is painted a few times a second, not after every step:
+    // each paint of the pane would cost the search a share of its step.
+    if (!m_shown.isValid() || m_shown.elapsed() >= PROGRESS_MS) {
+        m_shown.start();
+        emit progress();
+    }
     m_timer.start();
 }

@@ -42,6 +42,8 @@ public:
 
     // How long one step may take before the events get their turn.
     static constexpr int STEP_MS = 15;
+    // How often the progress is told while the search runs.
+    static constexpr int PROGRESS_MS = 100;
 
 signals:
     void progress();
@@ -65,4 +67,5 @@ private:
     qint64 m_done = 0;    // items of the sources finished
     qint64 m_total = 0;
     bool m_running = false;
+    QElapsedTimer m_shown;   // since the progress was last told
 };
