@@ -102,17 +102,44 @@ void BM_SaveInWindow(benchmark::State &state)
     }
     Paint(frame);
     DocumentFrame *child = frame.Documents()->Children().first();
+    QElapsedTimer clock;
+    double saving = 0;
     for (auto _ : state) {
+        clock.start();
         if (!frame.Documents()->SaveDocument(child)) {
             state.SkipWithError("the save failed");
             return;
         }
+        saving += double(clock.nsecsElapsed()) / 1e6;
         Paint(frame);
     }
+    // The save itself, and what the window's painting after it added.
+    state.counters["save_ms"] = saving / double(state.iterations());
     state.SetBytesProcessed(int64_t(state.iterations()) * QFile(path).size());
     CloseAll(frame);
 }
-BENCHMARK(BM_SaveInWindow)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveInWindow)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same save without the window: the document alone, as quillmark-cli
+// roundtrip saves it (the yardstick of the window's save).
+void BM_SaveWithoutWindow(benchmark::State &state)
+{
+    const QString source = BenchScenarioFile(int(state.range(0)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.eex"));
+    ScenarioDocument doc;
+    if (source.isEmpty() || !dir.isValid() || !QFile::copy(source, path) || !doc.OnOpenDocument(path).opened) {
+        state.SkipWithError("cannot prepare the scenario file");
+        return;
+    }
+    for (auto _ : state)
+        if (!doc.OnSaveDocument(path).ok) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+    state.SetBytesProcessed(int64_t(state.iterations()) * QFile(path).size());
+}
+BENCHMARK(BM_SaveWithoutWindow)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Each iteration deletes a random code through the window's command, without
 // and with the problems pane shown (the generated values give a warning on

@@ -102,6 +102,25 @@ protected:
 // Paths: {0} the scene, {0, 0} the section, {0, 0, 1} its code 0, {0, 0, 1, k}
 // the body's codes.
 
+// A save of a tree whose records are in order changes nothing the checker
+// knows: it looks again at the jumps only, not at the whole tree; a save
+// that reorders checks everything again, as the records moved.
+TEST_F(Problems, ASaveInOrderIsNoNewFullCheck)
+{
+    Open(qmtest::Code(9, qmtest::P32(1)) + qmtest::Code(118, qmtest::P32(0)) + qmtest::Code(9, qmtest::P32(2)) + qmtest::Code(0));
+    const QString path = dir.filePath(QStringLiteral("s.eex"));
+    EXPECT_EQ(checker->FullChecks(), 1);
+    ASSERT_TRUE(doc.OnSaveDocument(path).ok);
+    EXPECT_TRUE(checker->Problems().empty());
+    EXPECT_EQ(checker->FullChecks(), 1);
+    // An insert puts a record out of order: the next save renumbers.
+    ASSERT_FALSE(TreeCommands(doc).Insert(Code(5), 9).Refused());
+    ASSERT_TRUE(doc.OnSaveDocument(path).ok);
+    EXPECT_TRUE(checker->Problems().empty());
+    EXPECT_EQ(checker->FullChecks(), 2);
+    EXPECT_EQ(checker->Problems(), checker->CheckAllAgain());
+}
+
 TEST_F(Problems, InsertOnTheSectionBreaksBothSectionsOfTheScene)
 {
     Open(qmtest::Code(20, PStr("Hello")) + qmtest::Code(0));

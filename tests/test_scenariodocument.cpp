@@ -237,6 +237,16 @@ TEST_F(Doc, OpensTheFormatItsBytesAreInAndWatchesWhatItRead)
     ASSERT_TRUE(doc.OnSaveDocument(eex).ok);
     EXPECT_FALSE(doc.IsTextForm());
     EXPECT_TRUE(ReadAll(eex).startsWith("EEX"));
+    // The saved file is hashed on a worker thread; who asks waits for it. A
+    // touch of the saved file is then no change, a byte changed is one.
+    EXPECT_EQ(doc.KnownHash(), QCryptographicHash::hash(ReadAll(eex), QCryptographicHash::Md4));
+    ASSERT_TRUE(doc.OnSaveDocument(eex).ok);
+    ASSERT_TRUE(WriteAll(eex, ReadAll(eex)));   // the same bytes, new times
+    EXPECT_EQ(doc.CheckDiskFile(), DiskFileWatch::Unchanged);
+    QByteArray changed = ReadAll(eex);
+    changed[changed.size() - 1] = char(changed.back() ^ 1);
+    ASSERT_TRUE(WriteAll(eex, changed));
+    EXPECT_EQ(doc.CheckDiskFile(), DiskFileWatch::Changed);
 }
 
 class Cli : public ::testing::Test

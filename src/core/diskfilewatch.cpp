@@ -33,6 +33,86 @@ DiskFileWatch::DiskFileWatch(QObject *parent) : QObject(parent)
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
 }
 
+QByteArray DiskFileWatch::KnownHash() const
+{
+    TakePendingHash();
+    return m_hash;
+}
+
+void DiskFileWatch::TakePendingHash() const
+{
+    if (!m_pending)
+        return;
+    m_hash = m_pending->Finish();
+    m_pending.reset();
+}
+
+BackgroundHasher::BackgroundHasher() : m_thread([this] { Run(); }) {}
+
+BackgroundHasher::~BackgroundHasher()
+{
+    Finish();
+}
+
+void BackgroundHasher::Add(const char *data, qsizetype n)
+{
+    // At most this much copied ahead of the thread.
+    constexpr qsizetype AHEAD = 32 << 20;
+    std::unique_lock<std::mutex> hold(m_lock);
+    m_wake.wait(hold, [this, n] { return m_queued + n <= AHEAD || m_queue.empty(); });
+    m_queue.emplace_back(data, n);
+    m_queued += n;
+    m_wake.notify_all();
+}
+
+QByteArray BackgroundHasher::Finish()
+{
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_finishing = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    return m_result;
+}
+
+void BackgroundHasher::Run()
+{
+    QCryptographicHash hash(HASH);
+    for (;;) {
+        QByteArray piece;
+        {
+            std::unique_lock<std::mutex> hold(m_lock);
+            m_wake.wait(hold, [this] { return !m_queue.empty() || m_finishing; });
+            if (m_queue.empty())
+                break;
+            piece = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_queued -= piece.size();
+        }
+        m_wake.notify_all();
+        hash.addData(piece);
+    }
+    m_result = hash.result();
+}
+
+HashingWriter::HashingWriter(QIODevice *target, BackgroundHasher &hasher, std::unique_ptr<QIODevice> inner)
+    : m_target(target), m_hasher(hasher), m_inner(std::move(inner))
+{
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+qint64 HashingWriter::writeData(const char *data, qint64 size)
+{
+    const qint64 w = m_target->write(data, size);
+    if (w > 0)
+        m_hasher.Add(data, qsizetype(w));
+    else
+        setErrorString(m_target->errorString());
+    return w;
+}
+
 QByteArray DiskFileWatch::HashOf(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, HASH);
@@ -55,6 +135,7 @@ QByteArray DiskFileWatch::HashFile(const QString &path)
 void DiskFileWatch::Reset(const QString &path, const Stat &stat, const QByteArray &hash)
 {
     m_settle.stop();
+    m_pending.reset();   // a hash under way is of what the document no longer holds
     m_path = path;
     m_stat = stat;
     m_hash = hash;
@@ -81,10 +162,11 @@ void DiskFileWatch::SetKnown(const QString &path, const Stat &stat, const QByteA
     Reset(path, stat, hash);
 }
 
-void DiskFileWatch::SetWritten(const QString &path)
+void DiskFileWatch::SetWritten(const QString &path, std::shared_ptr<BackgroundHasher> hasher)
 {
     const Stat now = Stat::Of(path);
-    Reset(path, now, HashFile(path));
+    Reset(path, now, hasher ? QByteArray() : HashFile(path));
+    m_pending = std::move(hasher);
 }
 
 void DiskFileWatch::Clear()
@@ -123,6 +205,7 @@ DiskFileWatch::State DiskFileWatch::Compare(const Stat &now)
         return Unchanged;
     if (now == m_seen)
         return m_seenState;
+    TakePendingHash();
     const QByteArray hash = now.regular ? HashFile(m_path) : QByteArray();
     if (!hash.isEmpty() && hash == m_hash) {
         // Touched, or written again with the same bytes.

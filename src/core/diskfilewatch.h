@@ -6,9 +6,10 @@
 // times, and a hash of its bytes. While size and times match nothing is
 // read; when they differ the bytes decide, so a touch, a chmod or a checkout
 // that wrote the same bytes again is no change (and asks the user nothing).
-// Hashing costs one more read of the file after a save (the bytes of an
-// open are hashed as they are read), which the page cache makes cheap next
-// to parsing and writing.
+// The bytes of an open are hashed as they are read; those of a save as they
+// are written, on a worker thread (a BackgroundHasher), so that the save
+// neither reads the file back nor waits for the hash: whoever needs it
+// before it is done waits for it.
 //
 // A QFileSystemWatcher watches the file, or its folder while the file is
 // missing (editors and version control delete and recreate files; the
@@ -18,6 +19,12 @@
 // any time (window activation, before a save) so that nothing depends on
 // notifications alone.
 
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -26,6 +33,33 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+// Hashes on a thread of its own the bytes handed to it, in order, as the
+// watch hashes a file. The bytes are copied; a caller far ahead waits.
+class BackgroundHasher
+{
+public:
+    BackgroundHasher();
+    ~BackgroundHasher();
+    BackgroundHasher(const BackgroundHasher &) = delete;
+    BackgroundHasher &operator=(const BackgroundHasher &) = delete;
+
+    void Add(const char *data, qsizetype n);
+    // The hash of everything added; waits for the thread. Add no more after.
+    QByteArray Finish();
+
+private:
+    void Run();
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::deque<QByteArray> m_queue;
+    qsizetype m_queued = 0;
+    bool m_finishing = false;
+    bool m_finished = false;
+    QByteArray m_result;
+    std::thread m_thread;
+};
 
 class DiskFileWatch : public QObject
 {
@@ -50,8 +84,9 @@ public:
 
     // The document read bytes from path; before is the stat taken before reading.
     void SetRead(const QString &path, const Stat &before, const QByteArray &bytes);
-    // The document has just written path.
-    void SetWritten(const QString &path);
+    // The document has just written path: its bytes were handed to hasher
+    // as they were written (null: the file is read back and hashed now).
+    void SetWritten(const QString &path, std::shared_ptr<BackgroundHasher> hasher = {});
     // No file: a new document.
     void Clear();
     // The hash the watch compares files by: of bytes in memory, and of a
@@ -60,7 +95,8 @@ public:
 
     // The file as last read or written: its stat and the hash of its bytes.
     Stat KnownStat() const { return m_stat; }
-    QByteArray KnownHash() const { return m_hash; }
+    // After a save, once the worker has hashed the file (waited for here).
+    QByteArray KnownHash() const;
     // The document holds what was read from path when it had this stat and
     // hash (edits kept from an earlier run): a file that differs now is a
     // change the user is asked about.
@@ -86,9 +122,13 @@ private:
     void Reset(const QString &path, const Stat &stat, const QByteArray &hash);
     static QByteArray HashFile(const QString &path);
 
+    // Takes the hash of the bytes a save wrote into m_hash (waiting for it).
+    void TakePendingHash() const;
+
     QString m_path;
     Stat m_stat;          // the file as read or written
-    QByteArray m_hash;    // its bytes
+    mutable QByteArray m_hash;    // its bytes
+    mutable std::shared_ptr<BackgroundHasher> m_pending;
     Stat m_seen;          // the last stat compared by its bytes, the bytes' hash and the outcome
     QByteArray m_seenHash;
     State m_seenState = Unchanged;
@@ -96,6 +136,26 @@ private:
     QByteArray m_reportedHash;
     QFileSystemWatcher m_watcher;
     QTimer m_settle;
+};
+
+// Writes through to a device, handing every byte to a BackgroundHasher: a
+// save knows the hash of exactly what it wrote.
+class HashingWriter : public QIODevice
+{
+public:
+    // target is open for writing; this opens itself, and owns inner (the
+    // device target is, when another wrapper made it).
+    HashingWriter(QIODevice *target, BackgroundHasher &hasher, std::unique_ptr<QIODevice> inner = {});
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override;
+
+private:
+    QIODevice *m_target;
+    BackgroundHasher &m_hasher;
+    std::unique_ptr<QIODevice> m_inner;
 };
 
 // Reads a device through, hashing every byte that passes as the watch hashes

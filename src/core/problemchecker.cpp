@@ -303,6 +303,26 @@ void ProblemChecker::OnEndReset()
 void ProblemChecker::OnRecordsRenumbered()
 {
     m_all = true;
+    FollowForeignJumps();
+}
+
+void ProblemChecker::OnRecordsKept()
+{
+    // Only a jump that named no record can read otherwise: the jumps are
+    // looked at again, not the whole tree (a save of a document whose
+    // records are in order changes nothing else).
+    FollowForeignJumps();
+    if (m_all)
+        return;
+    m_tree.ForEachInTreeOrder([this](TreeItem item) {
+        const int r = m_tree.GetRecordIndex(item);
+        if (r >= 0 && r < m_scn.GetCount() && m_scn.CodeAt(r) == CODE_JUMP)
+            m_dirtyItems.insert(item);
+    });
+}
+
+void ProblemChecker::FollowForeignJumps()
+{
     // The jumps were renumbered with the records: where a pasted jump jumps
     // now is where it jumped before. Those out of the tree were not.
     for (auto it = m_foreign.begin(); it != m_foreign.end();) {
@@ -563,6 +583,7 @@ void ProblemChecker::Update()
 {
     if (m_all) {
         m_all = false;
+        ++m_fullChecks;
         Reset();
     }
     std::vector<Problem> found;

@@ -78,6 +78,9 @@ public:
     std::vector<Problem> ProblemsAt(TreeItem item);
     int ErrorCount();
     int WarningCount();
+    // How often everything was checked from the start (the first look, a
+    // new tree, a renumbering): what a save in order must not add to.
+    int FullChecks() const { return m_fullChecks; }
 
     // Everything checked anew, with no state kept: what Problems() must equal.
     static std::vector<Problem> CheckAll(ScenarioTree &tree, Scenario &scn);
@@ -93,6 +96,8 @@ public:
     void OnEndReset() override;
     void OnItemChanged(TreeItem item) override;
     void OnRecordsRenumbered() override;
+    void OnRecordsKept() override;
+    void FollowForeignJumps();
 
 private:
     struct Node {
@@ -173,4 +178,5 @@ private:
     uint64_t m_leavingTotal = 0;
     WarningRule m_warningRule;
     bool m_all = true;   // everything is to be checked
+    int m_fullChecks = 0;
 };

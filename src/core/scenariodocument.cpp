@@ -1,6 +1,7 @@
 #include "scenariodocument.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include <QCoreApplication>
@@ -226,7 +227,19 @@ const ScenarioFormat &ScenarioDocument::FormatForSave(const QString &path) const
 SaveOutcome ScenarioDocument::OnSaveDocument(const QString &path, const SaveDeviceWrapper &wrap)
 {
     const ScenarioFormat &format = FormatForSave(path);
-    const SaveOutcome out = format.Save(m_tree, m_scenario, path, wrap);
+    // A watched file: its bytes are hashed on a worker thread as they are
+    // written, so that the watch knows them without reading the file back.
+    std::shared_ptr<BackgroundHasher> hasher;
+    SaveDeviceWrapper through = wrap;
+    if (m_watch) {
+        hasher = std::make_shared<BackgroundHasher>();
+        through = [wrap, hasher](QIODevice *file) -> QIODevice * {
+            std::unique_ptr<QIODevice> inner(wrap ? wrap(file) : nullptr);
+            QIODevice *target = inner ? inner.get() : file;
+            return new HashingWriter(target, *hasher, std::move(inner));
+        };
+    }
+    const SaveOutcome out = format.Save(m_tree, m_scenario, path, through);
     if (out.renumbered)
         emit recordsRenumbered();
     if (!out.ok)
@@ -237,7 +250,7 @@ SaveOutcome ScenarioDocument::OnSaveDocument(const QString &path, const SaveDevi
     m_recovered = false;
     SetPathName(path);
     if (m_watch)
-        m_watch->SetWritten(m_path);
+        m_watch->SetWritten(m_path, std::move(hasher));
     m_history.SetClean();
     return out;
 }

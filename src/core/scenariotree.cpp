@@ -102,6 +102,11 @@ void ScenarioTree::NotifyRecordsRenumbered()
     Notify([](TreeObserver &o) { o.OnRecordsRenumbered(); });
 }
 
+void ScenarioTree::NotifyRecordsKept()
+{
+    Notify([](TreeObserver &o) { o.OnRecordsKept(); });
+}
+
 void ScenarioTree::RecordsReordered(const std::vector<int> &newIndex)
 {
     if (m_kept > 0) {

@@ -48,6 +48,10 @@ public:
     virtual void OnRecordsReordered(const std::vector<int> & /*newIndex*/) {}
     // Records were renumbered: any line showing a record index may have changed.
     virtual void OnRecordsRenumbered() {}
+    // A save or export found every record in its place: no item, record or
+    // byte changed, but for a jump that named no record (it names the next
+    // one now). By default a renumbering.
+    virtual void OnRecordsKept() { OnRecordsRenumbered(); }
 };
 
 class ScenarioTree
@@ -73,6 +77,7 @@ public:
     // For changes made outside the tree: a record's bytes, a renumbering.
     void NotifyItemChanged(TreeItem item);
     void NotifyRecordsRenumbered();
+    void NotifyRecordsKept();
     // After a reordering: kept items follow newIndex, then observers are told.
     void RecordsReordered(const std::vector<int> &newIndex);
 

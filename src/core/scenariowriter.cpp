@@ -293,7 +293,7 @@ bool ReorderToTree(ScenarioTree &tree, Scenario &scn)
         // Nothing moves: no item, record or kept byte changes but a jump
         // that names no record.
         scn.KeepOrder();
-        tree.NotifyRecordsRenumbered();
+        tree.NotifyRecordsKept();
         return true;
     }
     std::vector<int> order;
