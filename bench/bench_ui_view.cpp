@@ -146,7 +146,7 @@ void BM_ExpandAll(benchmark::State &state)
     }
     state.counters["rows"] = open.view.verticalScrollBar()->maximum() + open.view.verticalScrollBar()->pageStep();
 }
-BENCHMARK(BM_ExpandAll)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpandAll)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
