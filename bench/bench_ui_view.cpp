@@ -2,6 +2,8 @@
 // until the tree is painted, scrolling page by page, jumping to the end and
 // back, and the heap that the document and its view hold.
 
+#include <malloc.h>
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -145,6 +147,18 @@ void BM_ExpandAll(benchmark::State &state)
         Paint(open.view);
     }
     state.counters["rows"] = open.view.verticalScrollBar()->maximum() + open.view.verticalScrollBar()->pageStep();
+    // What the open rows cost: the heap the expansion adds, per byte of
+    // the file, and the process's resident set after it.
+    open.view.collapseAll();
+    Paint(open.view);
+    malloc_trim(0);
+    const size_t collapsed = benchmem::HeapInUse();
+    open.view.SelectItem(open.doc.Tree().Root());
+    open.view.OnCommand(ID_EDIT_EXPAND_ALL);
+    Paint(open.view);
+    const double file = double(BenchScenario(int(state.range(0))).size());
+    state.counters["expand_heap_per_file"] = double(benchmem::HeapInUse() - collapsed) / file;
+    state.counters["rss_per_file"] = benchmem::StatusBytes("VmRSS") / file;
 }
 BENCHMARK(BM_ExpandAll)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
