@@ -60,8 +60,19 @@ void BackgroundHasher::Add(const char *data, qsizetype n)
     constexpr qsizetype AHEAD = 32 << 20;
     std::unique_lock<std::mutex> hold(m_lock);
     m_wake.wait(hold, [this, n] { return m_queued + n <= AHEAD || m_queue.empty(); });
-    m_queue.emplace_back(data, n);
+    Piece piece;
+    piece.copy = QByteArray(data, n);
+    piece.data = piece.copy.constData();
+    piece.size = n;
+    m_queue.push_back(std::move(piece));
     m_queued += n;
+    m_wake.notify_all();
+}
+
+void BackgroundHasher::AddShared(std::shared_ptr<const char> keep, const char *data, qsizetype n)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_queue.push_back(Piece{QByteArray(), std::move(keep), data, n});
     m_wake.notify_all();
 }
 
@@ -81,7 +92,7 @@ void BackgroundHasher::Run()
 {
     QCryptographicHash hash(HASH);
     for (;;) {
-        QByteArray piece;
+        Piece piece;
         {
             std::unique_lock<std::mutex> hold(m_lock);
             m_wake.wait(hold, [this] { return !m_queue.empty() || m_finishing; });
@@ -89,10 +100,10 @@ void BackgroundHasher::Run()
                 break;
             piece = std::move(m_queue.front());
             m_queue.pop_front();
-            m_queued -= piece.size();
+            m_queued -= piece.copy.size();
         }
         m_wake.notify_all();
-        hash.addData(piece);
+        hash.addData(QByteArrayView(piece.data, piece.size));
     }
     m_result = hash.result();
 }
@@ -157,9 +168,11 @@ void DiskFileWatch::SetRead(const QString &path, const Stat &before, const QByte
     Reset(path, before, HashOf(bytes));
 }
 
-void DiskFileWatch::SetKnown(const QString &path, const Stat &stat, const QByteArray &hash)
+void DiskFileWatch::SetKnown(const QString &path, const Stat &stat, const QByteArray &hash,
+                             std::shared_ptr<BackgroundHasher> pending)
 {
     Reset(path, stat, hash);
+    m_pending = std::move(pending);
 }
 
 void DiskFileWatch::SetWritten(const QString &path, std::shared_ptr<BackgroundHasher> hasher)

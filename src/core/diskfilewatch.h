@@ -45,6 +45,8 @@ public:
     BackgroundHasher &operator=(const BackgroundHasher &) = delete;
 
     void Add(const char *data, qsizetype n);
+    // The same without a copy: keep holds the bytes until they are hashed.
+    void AddShared(std::shared_ptr<const char> keep, const char *data, qsizetype n);
     // The hash of everything added; waits for the thread. Add no more after.
     QByteArray Finish();
 
@@ -53,7 +55,13 @@ private:
 
     std::mutex m_lock;
     std::condition_variable m_wake;
-    std::deque<QByteArray> m_queue;
+    struct Piece {
+        QByteArray copy;
+        std::shared_ptr<const char> keep;
+        const char *data = nullptr;
+        qsizetype size = 0;
+    };
+    std::deque<Piece> m_queue;
     qsizetype m_queued = 0;
     bool m_finishing = false;
     bool m_finished = false;
@@ -100,7 +108,8 @@ public:
     // The document holds what was read from path when it had this stat and
     // hash (edits kept from an earlier run): a file that differs now is a
     // change the user is asked about.
-    void SetKnown(const QString &path, const Stat &stat, const QByteArray &hash);
+    void SetKnown(const QString &path, const Stat &stat, const QByteArray &hash,
+                  std::shared_ptr<BackgroundHasher> pending = {});
     QString Path() const { return m_path; }
 
     // The file now against the stamp. A change of times alone renews the stamp.

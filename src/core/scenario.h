@@ -66,6 +66,9 @@ public:
     bool LastLoadHadNoMagic() const { return m_noMagic; }
     // The bytes of the file last loaded, as they were read.
     const QByteArray &Image() const { return m_image; }
+    // What keeps the image's bytes (a file's block; null for bytes handed in,
+    // which Image() shares): a worker reading them holds it.
+    std::shared_ptr<const char> ImageOwner() const { return m_imageOwner; }
 
     // Record operations; index i counts from 0 in file order.
     int GetCount() const { return int(m_records.size()); }

@@ -168,7 +168,7 @@ ScenarioDocument::OpenResult ScenarioDocument::OnOpenDocument(const QString &pat
     m_tree.BuildTree(m_scenario);
     SetPathName(path);
     if (m_watch)
-        m_watch->SetKnown(m_path, before, read.hash);
+        m_watch->SetKnown(m_path, before, read.hash, read.pendingHash);
     m_history.Clear();
     emit treeRebuilt();
     return result;

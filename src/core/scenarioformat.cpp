@@ -30,8 +30,16 @@ ScenarioFormat::ReadOutcome ScenarioFileFormat::Read(const QString &path, Scenar
     result.read = true;
     result.partial = !ok;
     result.message = scn.GetErrorText();
-    if (hash)
-        result.hash = DiskFileWatch::HashOf(scn.Image());
+    // The bytes stay in memory with the scenario: they are hashed on a worker
+    // thread, so that the window shows the file without waiting for it.
+    if (hash) {
+        result.pendingHash = std::make_shared<BackgroundHasher>();
+        const QByteArray &image = scn.Image();
+        if (const std::shared_ptr<const char> owner = scn.ImageOwner())
+            result.pendingHash->AddShared(owner, image.constData(), image.size());
+        else
+            result.pendingHash->Add(image.constData(), image.size());
+    }
     return result;
 }
 

@@ -15,6 +15,7 @@
 
 #include "scenariowriter.h"
 
+class BackgroundHasher;
 class Scenario;
 class ScenarioTree;
 
@@ -37,6 +38,8 @@ public:
         bool partial = false;   // read, but only part of the file (message says why)
         QString message;        // null when there is nothing to say
         QByteArray hash;        // of the bytes read, when asked for (DiskFileWatch::HashOf)
+        // Or that hash in the making on a worker thread (a large file's).
+        std::shared_ptr<BackgroundHasher> pendingHash;
     };
     // Reads a regular file this format recognizes into scn, records in the
     // order the tree built from them shows; with hash, also the hash of the
