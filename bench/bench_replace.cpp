@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "benchmemory.h"
+#include "benchexport.h"
 #include "benchscenario.h"
 #include "gamedata.h"
 #include "scenariodocument.h"
@@ -64,20 +65,7 @@ void BM_ReplaceAllText(benchmark::State &state)
 
 void BM_ExportTextOfTheSame(benchmark::State &state)
 {
-    const QByteArray &bytes = Planted(int(state.range(0)));
-    QTemporaryDir dir;
-    Scenario scn;
-    ScenarioTree tree;
-    if (bytes.isEmpty() || !dir.isValid() || !scn.LoadFromBytes(bytes)) {
-        state.SkipWithError("cannot prepare the scenario");
-        return;
-    }
-    tree.BuildTree(scn);
-    const GameData game;
-    const QString path = dir.filePath(QStringLiteral("listing.txt"));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ExportText(game, tree, scn, path, QStringLiteral("UTF-8")).ok);
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    ExportOfTheSame(state, Planted(int(state.range(0))));
 }
 
 BENCHMARK(BM_ReplaceAllText)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

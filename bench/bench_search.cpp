@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 
+#include "benchexport.h"
 #include "benchscenario.h"
 #include "gamedata.h"
 #include "scenario.h"
@@ -75,20 +76,7 @@ void BM_SearchLineAsTheWindowDoes(benchmark::State &state)
 
 void BM_ExportForTheSearch(benchmark::State &state)
 {
-    const QByteArray &bytes = BenchScenario(int(state.range(0)));
-    QTemporaryDir dir;
-    Scenario scn;
-    ScenarioTree tree;
-    if (bytes.isEmpty() || !dir.isValid() || !scn.LoadFromBytes(bytes)) {
-        state.SkipWithError("cannot prepare the scenario");
-        return;
-    }
-    tree.BuildTree(scn);
-    const GameData game;
-    const QString path = dir.filePath(QStringLiteral("listing.txt"));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ExportText(game, tree, scn, path, QStringLiteral("UTF-8")).ok);
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    ExportOfTheSame(state, BenchScenario(int(state.range(0))));
 }
 
 BENCHMARK(BM_SearchLine)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

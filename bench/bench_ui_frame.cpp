@@ -19,6 +19,7 @@
 #include <random>
 
 #include "benchmemory.h"
+#include "benchexport.h"
 #include "benchscenario.h"
 #include "documentframe.h"
 #include "commandids.h"
@@ -232,20 +233,7 @@ BENCHMARK(BM_SearchPaneWholeLines)->Arg(10)->Arg(100)->Unit(benchmark::kMillisec
 
 void BM_ExportBesideTheSearch(benchmark::State &state)
 {
-    const QByteArray &bytes = BenchScenario(int(state.range(0)));
-    QTemporaryDir dir;
-    Scenario scn;
-    ScenarioTree tree;
-    if (bytes.isEmpty() || !dir.isValid() || !scn.LoadFromBytes(bytes)) {
-        state.SkipWithError("cannot prepare the scenario");
-        return;
-    }
-    tree.BuildTree(scn);
-    const GameData game;
-    const QString listing = dir.filePath(QStringLiteral("listing.txt"));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ExportText(game, tree, scn, listing, QStringLiteral("UTF-8")).ok);
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    ExportOfTheSame(state, BenchScenario(int(state.range(0))));
 }
 BENCHMARK(BM_ExportBesideTheSearch)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 

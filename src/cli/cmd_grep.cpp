@@ -35,6 +35,21 @@ bool ScopeOf(const QString &name, SearchScope &scope)
 
 } // namespace
 
+QStringList ScenarioFilesOf(const QStringList &args)
+{
+    QStringList paths;
+    for (const QString &arg : args) {
+        if (!QFileInfo(arg).isDir()) {
+            paths << arg;
+            continue;
+        }
+        const QDir dir(arg);
+        for (const QString &name : dir.entryList({QStringLiteral("*.eex")}, QDir::Files, QDir::Name))
+            paths << dir.filePath(name);
+    }
+    return paths;
+}
+
 int CmdGrep(CliContext &ctx, const QStringList &args)
 {
     SearchQuery query;
@@ -69,17 +84,7 @@ int CmdGrep(CliContext &ctx, const QStringList &args)
         ctx.err << QCoreApplication::translate("Cli", "quillmark-cli grep: %1").arg(why) << "\n";
         return EXIT_USAGE;
     }
-    // A folder stands for its scenarios, in name order.
-    QStringList paths;
-    for (const QString &arg : rest) {
-        if (!QFileInfo(arg).isDir()) {
-            paths << arg;
-            continue;
-        }
-        const QDir dir(arg);
-        for (const QString &name : dir.entryList({QStringLiteral("*.eex")}, QDir::Files, QDir::Name))
-            paths << dir.filePath(name);
-    }
+    const QStringList paths = ScenarioFilesOf(rest);
     bool matched = false, failed = false;
     for (const QString &path : paths) {
         Scenario scn;

@@ -3,8 +3,6 @@
 // cleanly and the save's checks pass); one line per change.
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 #include "cliconfig.h"
 #include "commands.h"
@@ -124,19 +122,8 @@ int CmdReplace(CliContext &ctx, const QStringList &args)
     }
     if (!LoadCliConfig(ctx))
         return EXIT_USAGE;
-    // A folder stands for its scenarios, in name order.
-    QStringList paths;
-    for (const QString &arg : rest) {
-        if (!QFileInfo(arg).isDir()) {
-            paths << arg;
-            continue;
-        }
-        const QDir dir(arg);
-        for (const QString &name : dir.entryList({QStringLiteral("*.eex")}, QDir::Files, QDir::Name))
-            paths << dir.filePath(name);
-    }
     bool changed = false, failed = false;
-    for (const QString &path : paths) {
+    for (const QString &path : ScenarioFilesOf(rest)) {
         switch (ReplaceInFile(ctx, path, query, dryRun)) {
         case FileOutcome::Changed: changed = true; break;
         case FileOutcome::Failed: failed = true; break;

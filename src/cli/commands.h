@@ -26,6 +26,10 @@ struct CliCommand {
     int (*run)(CliContext &ctx, const QStringList &args);
 };
 
+// The files the arguments name: a folder stands for its scenario files
+// (*.eex), in name order, not recursive.
+QStringList ScenarioFilesOf(const QStringList &args);
+
 // Exit codes shared by all commands.
 constexpr int EXIT_OK = 0;
 constexpr int EXIT_FAILED = 1;

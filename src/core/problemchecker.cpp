@@ -684,20 +684,11 @@ std::unordered_map<TreeItem, std::vector<Problem>> ProblemChecker::StoredByItem(
 
 std::vector<Problem> ProblemChecker::WalkProblems(size_t limit)
 {
-    const std::unordered_map<TreeItem, std::vector<Problem>> stored = StoredByItem(true);
-    static const std::vector<Problem> none;
     std::vector<Problem> out;
-    std::vector<TreeItem> stack;
-    if (m_tree.Root() != NO_ITEM)
-        stack.push_back(m_tree.Root());
-    while (!stack.empty() && out.size() < limit) {
-        const TreeItem x = stack.back();
-        stack.pop_back();
-        const auto it = stored.find(x);
-        AddProblemsOf(x, it != stored.end() ? it->second : none, out, true);
-        const std::span<const TreeItem> kids = m_tree.Children(x);
-        stack.insert(stack.end(), kids.rbegin(), kids.rend());
-    }
+    WalkItems([&](std::vector<Problem> &of) {
+        out.insert(out.end(), std::make_move_iterator(of.begin()), std::make_move_iterator(of.end()));
+        return out.size() < limit;
+    });
     if (out.size() > limit)
         out.resize(limit);
     return out;
@@ -706,6 +697,15 @@ std::vector<Problem> ProblemChecker::WalkProblems(size_t limit)
 void ProblemChecker::ForEachProblem(const std::function<void(const Problem &)> &f)
 {
     Update();
+    WalkItems([&f](std::vector<Problem> &of) {
+        for (const Problem &p : of)
+            f(p);
+        return true;
+    });
+}
+
+void ProblemChecker::WalkItems(const std::function<bool(std::vector<Problem> &)> &take)
+{
     const std::unordered_map<TreeItem, std::vector<Problem>> stored = StoredByItem(true);
     static const std::vector<Problem> none;
     std::vector<Problem> one;
@@ -718,8 +718,8 @@ void ProblemChecker::ForEachProblem(const std::function<void(const Problem &)> &
         const auto it = stored.find(x);
         one.clear();
         AddProblemsOf(x, it != stored.end() ? it->second : none, one, true);
-        for (const Problem &p : one)
-            f(p);
+        if (!one.empty() && !take(one))
+            return;
         const std::span<const TreeItem> kids = m_tree.Children(x);
         stack.insert(stack.end(), kids.rbegin(), kids.rend());
     }

@@ -138,6 +138,9 @@ private:
     void SetWarnings(TreeItem item, int count);
     void AddProblemsOf(TreeItem item, const std::vector<Problem> &stored, std::vector<Problem> &out, bool warnings);
     std::vector<Problem> Collect(size_t limit, bool warnings);
+    // Each item's problems in tree order, as Problems() gives them, to take
+    // (which returns false to stop the walk).
+    void WalkItems(const std::function<bool(std::vector<Problem> &)> &take);
     std::vector<Problem> WalkProblems(size_t limit);
     std::unordered_map<TreeItem, std::vector<Problem>> StoredByItem(bool warnings) const;
     void CheckBlock(TreeItem parent, std::vector<Problem> &out);

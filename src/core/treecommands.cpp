@@ -144,11 +144,16 @@ CommandResult TreeCommands::ReplaceParams(TreeItem item, const QByteArray &param
 {
     if (!IsCodeItem(item) || Code(item) < 0 || Code(item) >= CODE_COUNT)
         return {};
+    return PutParams(item, params, QT_TRANSLATE_NOOP("Core", "수정"));
+}
+
+CommandResult TreeCommands::PutParams(TreeItem item, const QByteArray &params, const char *stepName)
+{
     const int r = Record(item);
     CodeRecord rec = m_scn.GetRecord(r);
     if (rec.params == params)
         return {item, {}};
-    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "수정"));
+    Step step(m_hist, stepName);
     m_hist.RecordParams(item, rec.params, params);
     rec.params = params;
     m_scn.SetRecord(r, rec);
@@ -164,19 +169,9 @@ CommandResult TreeCommands::SetJumpTarget(TreeItem jump, TreeItem target)
     const int to = m_tree.IsValid(target) ? m_tree.GetRecordIndex(target) : -1;
     if (const auto rule = JumpTargetRule(m_scn, to, [this](int r) { return m_tree.FindItemByRecord(r) != NO_ITEM; }))
         return {NO_ITEM, TreeRuleText(*rule)};
-    const int r = Record(jump);
-    CodeRecord rec = m_scn.GetRecord(r);
-    QByteArray params = rec.params;
+    QByteArray params = m_scn.GetRecord(Record(jump)).params;
     Scenario::SetJumpTargetParams(params, uint32_t(to));
-    if (params == rec.params)
-        return {jump, {}};
-    Step step(m_hist, QT_TRANSLATE_NOOP("Core", "도전 대상 지정"));
-    m_hist.RecordParams(jump, rec.params, params);
-    rec.params = params;
-    m_scn.SetRecord(r, rec);
-    m_tree.NotifyItemChanged(jump);
-    step.Select(jump, jump);
-    return {jump, {}};
+    return PutParams(jump, params, QT_TRANSLATE_NOOP("Core", "도전 대상 지정"));
 }
 
 CommandResult TreeCommands::ReplaceParamsOfItems(const std::vector<std::pair<TreeItem, QByteArray>> &changes)

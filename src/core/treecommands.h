@@ -142,6 +142,9 @@ private:
     void Remove(TreeItem item);
 
     bool IsCodeItem(TreeItem item) const;   // exists, not the root, has a record
+    // New bytes for a code's record as one step of that name (none when they
+    // are the same); selects the item.
+    CommandResult PutParams(TreeItem item, const QByteArray &params, const char *stepName);
     int Record(TreeItem item) const;
     int64_t Depth(TreeItem item) const;
     int64_t Code(TreeItem item) const;
