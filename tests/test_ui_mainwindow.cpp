@@ -64,6 +64,7 @@
 #include "scenariomodel.h"
 #include "searchpane.h"
 #include "paramkinds.h"
+#include "problemchecker.h"
 #include "problemspane.h"
 #include "searchresultmodel.h"
 #include "treecommands.h"
@@ -2330,6 +2331,36 @@ TEST_F(Frame, ReplaceAllInThePaneIsOneUndoStepPerDocument)
     EXPECT_EQ(ResultCell(pane, 0, SearchResultModel::LineColumn), QStringLiteral("14:대화 bye one"));
     EXPECT_EQ(ResultCell(pane, 1, SearchResultModel::LineColumn), QStringLiteral("14:대화 hello two"));
     EXPECT_EQ(pane->CurrentRow(), 1);
+}
+
+// A file opened shows first: its problems are checked whole once the window
+// has had its turn to paint, then the status bar counts them and the tree
+// marks them.
+TEST_F(Frame, OpeningShowsTheFileBeforeCheckingItsProblems)
+{
+    Scenario scratch;
+    int code = -1, param = -1;
+    for (int c = 0; c < CODE_COUNT && code < 0; ++c)
+        for (int p = 0; p < CodeParamCount(c); ++p)
+            if (CodeParamKind(c, p) == 2) {
+                code = c, param = p;
+                break;
+            }
+    ASSERT_GE(code, 0);
+    const int r = scratch.AppendNewCode(code, 2);
+    ASSERT_TRUE(scratch.WriteParamU16(r, param, 700));   // a warning
+    const QString path = Write(QStringLiteral("w.eex"), File({Scene({SingleSection(Code(uint16_t(code), scratch.GetRecord(r).params) + Code(0))})}));
+    MakeFrame();
+    DocumentFrame *child = frame->Documents()->OpenDocumentFile(path);
+    ASSERT_NE(child, nullptr);
+    ProblemChecker &problems = child->GetDocument()->Problems();
+    EXPECT_EQ(problems.FullChecks(), 0);
+    EXPECT_EQ(frame->ProblemCountPane()->text(), QStringLiteral("문제 확인 중..."));
+    QApplication::processEvents();
+    EXPECT_EQ(problems.FullChecks(), 1);
+    EXPECT_EQ(frame->ProblemCountPane()->text(), QStringLiteral("오류 0, 경고 1"));
+    const TreeItem warned = child->GetDocument()->Tree().FindItemByRecord(4);
+    EXPECT_FALSE(child->GetView()->GetScenarioModel()->IndexOf(warned).data(Qt::DecorationRole).isNull());
 }
 
 }   // namespace

@@ -1784,6 +1784,10 @@ These files were not found in this folder:
 
 Those names are shown with their defaults.</translation>
     </message>
+    <message>
+        <source>문제 확인 중...</source>
+        <translation>Checking problems...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -1784,6 +1784,10 @@
 
 그 이름들은 기본값으로 보입니다.</translation>
     </message>
+    <message>
+        <source>문제 확인 중...</source>
+        <translation>문제 확인 중...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -1784,6 +1784,10 @@
 
 這些名稱將以預設值顯示。</translation>
     </message>
+    <message>
+        <source>문제 확인 중...</source>
+        <translation>正在檢查問題...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -379,6 +379,24 @@ void MainWindow::RefreshProblemCounts()
     DocumentFrame *active = m_documents->ActiveChild();
     if (active) {
         ProblemChecker &p = active->GetDocument()->Problems();
+        // A file just read is checked whole once the window has shown it:
+        // on a large scenario that takes a moment the tree need not wait for.
+        if (p.FullCheckPending() && !m_countsLater) {
+            m_countsLater = true;
+            m_problemCount->setText(tr("문제 확인 중..."));
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_countsLater = false;
+                    if (DocumentFrame *now = m_documents->ActiveChild())
+                        now->GetDocument()->Problems().Update();
+                    RefreshProblemCounts();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        if (m_countsLater)
+            return;
         m_problemCount->setText(tr("오류 %1, 경고 %2").arg(p.ErrorCount()).arg(p.WarningCount()));
         // The tree's marks of the items whose problems changed.
         active->GetView()->viewport()->update();

@@ -125,5 +125,6 @@ private:
     QLabel *m_prompt = nullptr;
     QLabel *m_commandId = nullptr;
     QLabel *m_problemCount = nullptr;
+    bool m_countsLater = false;   // the counts are asked for once the window was painted
     QPointer<ScenarioView> m_connectedView;
 };

@@ -81,6 +81,9 @@ public:
     // How often everything was checked from the start (the first look, a
     // new tree, a renumbering): what a save in order must not add to.
     int FullChecks() const { return m_fullChecks; }
+    // Everything is to be checked from the start at the next look (a file
+    // just read): a window may show itself first and look a moment later.
+    bool FullCheckPending() const { return m_all; }
 
     // Everything checked anew, with no state kept: what Problems() must equal.
     static std::vector<Problem> CheckAll(ScenarioTree &tree, Scenario &scn);

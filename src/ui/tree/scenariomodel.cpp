@@ -187,7 +187,12 @@ QVariant ScenarioModel::data(const QModelIndex &index, int role) const
         // reader also hears where a jump goes.
         if (item == tree->Root())
             return {};
-        const std::vector<Problem> problems = m_doc->Problems().ProblemsAt(item);
+        // Not yet checked (a file just read): no marks until the window has
+        // shown it and asked for the counts; painting does not wait for it.
+        const bool pending = m_doc->Problems().FullCheckPending();
+        if (pending)
+            CheckProblemsSoon();
+        const std::vector<Problem> problems = pending ? std::vector<Problem>() : m_doc->Problems().ProblemsAt(item);
         const QString target = role == Qt::AccessibleDescriptionRole ? JumpTargetLine(item) : QString();
         if (problems.empty())
             return target.isEmpty() ? QVariant() : QVariant(tr("→ %1").arg(target));
@@ -206,6 +211,25 @@ QVariant ScenarioModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
+}
+
+void ScenarioModel::CheckProblemsSoon() const
+{
+    if (m_checkQueued)
+        return;
+    m_checkQueued = true;
+    // After the paint that asked: the check, then the marks painted again.
+    QMetaObject::invokeMethod(
+        const_cast<ScenarioModel *>(this),
+        [this] {
+            m_checkQueued = false;
+            if (!m_doc || !Tree() || Tree()->Root() == NO_ITEM)
+                return;
+            m_doc->Problems().Update();
+            const QModelIndex root = IndexOf(Tree()->Root());
+            emit const_cast<ScenarioModel *>(this)->dataChanged(root, root, {Qt::DecorationRole});
+        },
+        Qt::QueuedConnection);
 }
 
 QString ScenarioModel::JumpTargetLine(TreeItem item) const

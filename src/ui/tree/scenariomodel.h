@@ -34,6 +34,14 @@ public:
     static constexpr int JumpTargetRole = Qt::UserRole + 1;
     QString JumpTargetLine(TreeItem item) const;
 
+private:
+    // The problems of a file just read are checked once the paint that asked
+    // for its marks is done; then the marks are painted.
+    void CheckProblemsSoon() const;
+    mutable bool m_checkQueued = false;
+
+public:
+
     // The colours of a line: the text colour is invalid when the line has
     // the normal one, the background invalid when it has none.
     struct LineColours {
