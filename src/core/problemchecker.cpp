@@ -130,9 +130,9 @@ void ProblemChecker::Prepare(const std::vector<TreeItem> &order, bool intoFirstP
         Node &n = At(x);
         n.sub = 0;
         n.kids = m_tree.HasChildren(x);
-        n.level = m_nodes[size_t(m_tree.Parent(x))].level + 1;
+        n.level = uint8_t(std::min(m_nodes[size_t(m_tree.Parent(x))].level + 1, 255));
         const int r = m_tree.GetRecordIndex(x);
-        n.own = 2 + uint64_t(r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0);
+        n.own = uint32_t(2 + (r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0));
         CountRecord(x, true);
     }
     for (auto it = order.rbegin(); it != order.rend(); ++it)
@@ -345,7 +345,7 @@ void ProblemChecker::OnItemChanged(TreeItem item)
     CountRecord(item, true);
     const uint64_t before = Total(item);
     const int r = m_tree.GetRecordIndex(item);
-    At(item).own = 2 + uint64_t(r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0);
+    At(item).own = uint32_t(2 + (r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0));
     if (const TreeItem parent = m_tree.Parent(item); parent != NO_ITEM)
         Adjust(parent, int64_t(Total(item) - before));
     m_dirtyItems.insert(item);

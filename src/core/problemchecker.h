@@ -103,17 +103,19 @@ public:
     void FollowForeignJumps();
 
 private:
+    // One per item, so kept to 24 bytes: a large scenario has millions.
     struct Node {
-        uint64_t own = 0;     // the item's own bytes in the file
         uint64_t sub = 0;     // its children's totals
-        int record = -1;      // the record counted as shown for it, -1 for none
-        bool counted = false;
-        bool kids = false;    // whether it had children when sub was last set
-        int level = 0;        // 0 the root, 1 scenes, 2 sections, 3 on codes
-        bool jumpIndexed = false;   // a jump, in m_jumpsTo under jumpTarget
-        int jumpTarget = -1;
+        uint32_t own = 0;     // the item's own bytes in the file (a record's fit in 30 bits)
+        int32_t record = -1;  // the record counted as shown for it, -1 for none
+        int32_t jumpTarget = -1;
         uint16_t warnings = 0;      // the warning rule's count for its record
+        uint8_t level = 0;    // 0 the root, 1 scenes, 2 sections, 3 on codes (deeper stays 255)
+        uint8_t counted : 1 = 0;
+        uint8_t kids : 1 = 0;         // whether it had children when sub was last set
+        uint8_t jumpIndexed : 1 = 0;  // a jump, in m_jumpsTo under jumpTarget
     };
+    static_assert(sizeof(Node) == 24, "a node per item: keep it small");
     struct ForeignJump {
         int target = -1;   // where it jumps since it was pasted
         JumpedTo was;      // what it jumped to where it was copied
