@@ -155,4 +155,33 @@ TEST(HistoryModel, UndoAndRedoOfRandomCommandsKeepTheModelConsistent)
     }
 }
 
+// A jump's row names the line of its target while an item shows it: the
+// target deleted, the row names nothing; undo brings the line back.
+TEST(JumpTargets, TheRowFollowsItsTargetInAndOutOfTheTree)
+{
+    ScenarioDocument doc;
+    doc.OnNewDocument();
+    const GameData game;
+    ScenarioModel model(&doc, game);
+    ScenarioTree &t = doc.Tree();
+    const TreeItem section = t.Child(t.Child(t.Root(), 0), 0);
+    const TreeItem blockEnd = t.Child(t.Child(section, 1), 0);
+    TreeCommands cmd(doc);
+    const TreeItem nine = cmd.Insert(blockEnd, 9).item;
+    const TreeItem jump = cmd.Insert(nine, int(CODE_JUMP)).item;
+    ASSERT_NE(nine, NO_ITEM);
+    ASSERT_NE(jump, NO_ITEM);
+    ASSERT_FALSE(cmd.SetJumpTarget(jump, nine).Refused());
+    const QString nineLine = model.IndexOf(nine).data().toString();
+    const auto target = [&] { return model.IndexOf(jump).data(ScenarioModel::JumpTargetRole).toString(); };
+    EXPECT_EQ(target(), nineLine);
+    ASSERT_FALSE(cmd.DeleteItem(nine).Refused());
+    EXPECT_TRUE(target().isEmpty());
+    doc.History().Undo();
+    EXPECT_EQ(target(), nineLine);
+    // Aimed at the section: nothing either (the save refuses it).
+    ASSERT_TRUE(cmd.SetJumpTarget(jump, section).Refused());
+    EXPECT_EQ(target(), nineLine);
+}
+
 } // namespace

@@ -291,7 +291,7 @@ void CodeEditDialog::PickJumpTarget()
         return;
     const int64_t now = m_jumpBox->ParseText();
     JumpTargetDialog list(m_jump.choices(), [this](int record) { return m_jump.line ? m_jump.line(record) : QString(); },
-                          now >= 0 && now <= INT32_MAX ? int(now) : -1, this);
+                          m_jump.place, now >= 0 && now <= INT32_MAX ? int(now) : -1, this);
     if (list.exec() != QDialog::Accepted)
         return;
     m_jumpBox->setText(QString::number(list.Chosen()));

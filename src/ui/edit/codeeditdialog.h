@@ -45,7 +45,8 @@ public:
     struct JumpTargets {
         std::function<QString(int64_t)> refusal;
         std::function<QString(int64_t)> line;
-        std::function<std::vector<JumpTargetDialog::Choice>()> choices;
+        std::function<std::vector<int>()> choices;   // the records, in tree order
+        std::function<QString(int)> place;           // where a record sits
     };
     void SetJumpTargets(JumpTargets targets) { m_jump = std::move(targets); }
     // What a code is chosen for: the title says it. offer, when set, keeps

@@ -15,9 +15,10 @@
 class JumpTargetModel : public QAbstractTableModel
 {
 public:
-    JumpTargetModel(std::vector<JumpTargetDialog::Choice> choices, std::function<QString(int)> lineOf, QObject *parent)
-        : QAbstractTableModel(parent), m_choices(std::move(choices)), m_lineOf(std::move(lineOf)),
-          m_lines(m_choices.size()), m_read(m_choices.size(), false)
+    JumpTargetModel(std::vector<int> records, std::function<QString(int)> lineOf, std::function<QString(int)> placeOf,
+                    QObject *parent)
+        : QAbstractTableModel(parent), m_records(std::move(records)), m_lines(std::move(lineOf), m_records.size()),
+          m_places(std::move(placeOf), m_records.size())
     {
         SetFilter(QString());
     }
@@ -32,9 +33,9 @@ public:
             return {};
         const size_t c = m_rows[size_t(index.row())];
         switch (index.column()) {
-        case 0: return m_choices[c].record;
-        case 1: return m_choices[c].place;
-        default: return Line(c);
+        case 0: return m_records[c];
+        case 1: return m_places.Of(c, m_records[c]);
+        default: return m_lines.Of(c, m_records[c]);
         }
     }
 
@@ -55,42 +56,53 @@ public:
         beginResetModel();
         m_rows.clear();
         const QString t = text.trimmed();
-        for (size_t c = 0; c < m_choices.size(); ++c)
-            if (t.isEmpty() || QString::number(m_choices[c].record).startsWith(t) ||
-                m_choices[c].place.contains(t, Qt::CaseInsensitive) || Line(c).contains(t, Qt::CaseInsensitive))
+        for (size_t c = 0; c < m_records.size(); ++c)
+            if (t.isEmpty() || QString::number(m_records[c]).startsWith(t) ||
+                m_places.Of(c, m_records[c]).contains(t, Qt::CaseInsensitive) ||
+                m_lines.Of(c, m_records[c]).contains(t, Qt::CaseInsensitive))
                 m_rows.push_back(c);
         endResetModel();
     }
 
-    int RecordAt(int row) const { return row >= 0 && size_t(row) < m_rows.size() ? m_choices[m_rows[size_t(row)]].record : -1; }
+    int RecordAt(int row) const { return row >= 0 && size_t(row) < m_rows.size() ? m_records[m_rows[size_t(row)]] : -1; }
     int RowOf(int record) const
     {
         for (size_t r = 0; r < m_rows.size(); ++r)
-            if (m_choices[m_rows[r]].record == record)
+            if (m_records[m_rows[r]] == record)
                 return int(r);
         return -1;
     }
 
 private:
-    const QString &Line(size_t c) const
+    // Texts of the choices, each read the first time it is wanted.
+    class LazyTexts
     {
-        if (!m_read[c]) {
-            m_lines[c] = m_lineOf ? m_lineOf(m_choices[c].record) : QString();
-            m_read[c] = true;
+    public:
+        LazyTexts(std::function<QString(int)> read, size_t count) : m_read(std::move(read)), m_texts(count), m_done(count, false) {}
+        const QString &Of(size_t c, int record) const
+        {
+            if (!m_done[c]) {
+                m_texts[c] = m_read ? m_read(record) : QString();
+                m_done[c] = true;
+            }
+            return m_texts[c];
         }
-        return m_lines[c];
-    }
 
-    std::vector<JumpTargetDialog::Choice> m_choices;
-    std::function<QString(int)> m_lineOf;
-    mutable std::vector<QString> m_lines;
-    mutable std::vector<bool> m_read;
+    private:
+        std::function<QString(int)> m_read;
+        mutable std::vector<QString> m_texts;
+        mutable std::vector<bool> m_done;
+    };
+
+    std::vector<int> m_records;
+    LazyTexts m_lines;
+    LazyTexts m_places;
     std::vector<size_t> m_rows;
 };
 
-JumpTargetDialog::JumpTargetDialog(std::vector<Choice> choices, std::function<QString(int)> lineOf, int current,
-                                   QWidget *parent)
-    : QDialog(parent), m_model(new JumpTargetModel(std::move(choices), std::move(lineOf), this)),
+JumpTargetDialog::JumpTargetDialog(std::vector<int> records, std::function<QString(int)> lineOf,
+                                   std::function<QString(int)> placeOf, int current, QWidget *parent)
+    : QDialog(parent), m_model(new JumpTargetModel(std::move(records), std::move(lineOf), std::move(placeOf), this)),
       m_filter(new QLineEdit), m_list(new QTreeView)
 {
     setWindowTitle(tr("도전 대상 고르기"));

@@ -1,8 +1,8 @@
 #pragma once
 // "도전 대상 고르기": the list of every code a jump may go to (its 명령ID,
 // its scene and section, its line), filtered as one types; Enter or a double
-// click takes the row. Lines are read when a row is first shown or filtered,
-// so a large scenario opens the list without reading every line.
+// click takes the row. Places and lines are read when a row is first shown
+// or filtered, so a large scenario opens the list without reading them all.
 
 #include <functional>
 #include <vector>
@@ -18,14 +18,11 @@ class JumpTargetDialog : public QDialog
 {
     Q_OBJECT
 public:
-    struct Choice {
-        int record;
-        QString place;   // "Scene 1 / Section 2"
-    };
-    // choices in tree order; lineOf(record) the line each shows; current:
+    // records: the choices, in tree order; lineOf(record) the line each
+    // shows, placeOf(record) where it sits ("Scene 1 / Section 2"); current:
     // the record the jump goes to now (its row is selected), -1 for none.
-    JumpTargetDialog(std::vector<Choice> choices, std::function<QString(int)> lineOf, int current,
-                     QWidget *parent = nullptr);
+    JumpTargetDialog(std::vector<int> records, std::function<QString(int)> lineOf, std::function<QString(int)> placeOf,
+                     int current, QWidget *parent = nullptr);
     ~JumpTargetDialog() override;
 
     QLineEdit *Filter() const { return m_filter; }

@@ -213,6 +213,22 @@ QVariant ScenarioModel::data(const QModelIndex &index, int role) const
     }
 }
 
+bool ScenarioModel::RecordShown(int record) const
+{
+    // Which records the tree shows, read in one walk and kept until the tree
+    // changes: a jump's line on screen asks for its target at every paint.
+    if (!m_shownValid) {
+        m_shownRecords.assign(size_t(std::max(0, m_doc->GetScenario().GetCount())), false);
+        Tree()->ForEachInTreeOrder([this](TreeItem item) {
+            const int r = Tree()->GetRecordIndex(item);
+            if (r >= 0 && size_t(r) < m_shownRecords.size())
+                m_shownRecords[size_t(r)] = true;
+        });
+        m_shownValid = true;
+    }
+    return record >= 0 && size_t(record) < m_shownRecords.size() && m_shownRecords[size_t(record)];
+}
+
 void ScenarioModel::CheckProblemsSoon() const
 {
     if (m_checkQueued)
@@ -241,9 +257,9 @@ QString ScenarioModel::JumpTargetLine(TreeItem item) const
     int32_t target = -1;
     if (!scn.GetJumpTarget(tree->GetRecordIndex(item), target) || target < 0 || target >= scn.GetCount())
         return QString();
-    // Only a target the save takes: a jump to a scene or a section shows
-    // nothing here, and the problems list says why.
-    if (JumpTargetRule(scn, target, [tree](int r) { return tree->FindItemByRecord(r) != NO_ITEM; }))
+    // Only a target the save takes: a jump to a scene or a section, or to a
+    // record no item shows, shows nothing here; the problems list says why.
+    if (JumpTargetRule(scn, target, [this](int r) { return RecordShown(r); }))
         return QString();
     return CodeLineText(m_game, target, scn, Wording::Shown);
 }
@@ -277,6 +293,7 @@ void ScenarioModel::OnBeginInsert(TreeItem parent, int row)
 
 void ScenarioModel::OnEndInsert(TreeItem item)
 {
+    m_shownValid = false;   // the records the tree shows may be others now
     endInsertRows();
     RefreshFollower(Tree()->Parent(item), Tree()->ChildRow(item) + 1);
 }
@@ -290,6 +307,7 @@ void ScenarioModel::OnBeginRemove(TreeItem item)
 
 void ScenarioModel::OnEndRemove(TreeItem parent, int row)
 {
+    m_shownValid = false;   // the records the tree shows may be others now
     endRemoveRows();
     RefreshFollower(parent, row);
     emit itemRemoved();
@@ -327,6 +345,7 @@ void ScenarioModel::OnBeginReset()
 
 void ScenarioModel::OnEndReset()
 {
+    m_shownValid = false;   // the records the tree shows may be others now
     endResetModel();
 }
 
@@ -339,6 +358,7 @@ void ScenarioModel::OnItemChanged(TreeItem item)
 
 void ScenarioModel::OnRecordsRenumbered()
 {
+    m_shownValid = false;   // the records the tree shows may be others now
     emit linesRenumbered();
 }
 

@@ -5,6 +5,8 @@
 // here beyond the rows on screen. The tree's change notices become the
 // model's begin/end calls, so views keep their selection and expansion.
 
+#include <vector>
+
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QPointer>
@@ -39,6 +41,10 @@ private:
     // for its marks is done; then the marks are painted.
     void CheckProblemsSoon() const;
     mutable bool m_checkQueued = false;
+    // Whether an item shows record (for the jumps' targets).
+    bool RecordShown(int record) const;
+    mutable std::vector<bool> m_shownRecords;
+    mutable bool m_shownValid = false;
 
 public:
 

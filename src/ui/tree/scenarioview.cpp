@@ -1,5 +1,7 @@
 #include "scenarioview.h"
 
+#include <unordered_map>
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDrag>
@@ -638,19 +640,29 @@ void ScenarioView::EditSelected()
     targets.line = [this](int64_t target) {
         return CodeLineText(m_game, int(target), m_doc->GetScenario(), Wording::Shown);
     };
-    targets.choices = [this] {
+    // Each choice's item, found in the one walk that lists them: the list
+    // reads their places lazily, and a record's item is no cheap lookup.
+    auto items = std::make_shared<std::unordered_map<int, TreeItem>>();
+    targets.choices = [this, items] {
         const ScenarioTree &tree = m_doc->Tree();
         const Scenario &scn = m_doc->GetScenario();
-        std::vector<JumpTargetDialog::Choice> out;
+        std::vector<int> out;
+        items->clear();
         tree.ForEachInTreeOrder([&](TreeItem item) {
             const int record = tree.GetRecordIndex(item);
             if (record < 0)
                 return;
             const int64_t code = scn.GetCode(record);
-            if (code != int64_t(CODE_SCENE) && code != int64_t(CODE_SECTION))
-                out.push_back({record, SearchPlaceText(tree, item)});
+            if (code != int64_t(CODE_SCENE) && code != int64_t(CODE_SECTION)) {
+                out.push_back(record);
+                items->emplace(record, item);
+            }
         });
         return out;
+    };
+    targets.place = [this, items](int record) {
+        const auto it = items->find(record);
+        return it != items->end() ? SearchPlaceText(m_doc->Tree(), it->second) : QString();
     };
     dlg.SetJumpTargets(std::move(targets));
     if (dlg.DoModal(this) != QDialog::Accepted || !dlg.Changed())
