@@ -229,6 +229,26 @@ bool ScenarioModel::RecordShown(int record) const
     return record >= 0 && size_t(record) < m_shownRecords.size() && m_shownRecords[size_t(record)];
 }
 
+void ScenarioModel::MarkShown(TreeItem item, bool shown)
+{
+    // An edit moves a subtree in or out: its records alone change.
+    if (!m_shownValid || !Tree())
+        return;
+    std::vector<TreeItem> stack{item};
+    while (!stack.empty()) {
+        const TreeItem x = stack.back();
+        stack.pop_back();
+        const int r = Tree()->GetRecordIndex(x);
+        if (r >= 0) {
+            if (size_t(r) >= m_shownRecords.size())
+                m_shownRecords.resize(size_t(r) + 1, false);
+            m_shownRecords[size_t(r)] = shown;
+        }
+        const std::span<const TreeItem> kids = Tree()->Children(x);
+        stack.insert(stack.end(), kids.begin(), kids.end());
+    }
+}
+
 void ScenarioModel::CheckProblemsSoon() const
 {
     if (m_checkQueued)
@@ -293,13 +313,14 @@ void ScenarioModel::OnBeginInsert(TreeItem parent, int row)
 
 void ScenarioModel::OnEndInsert(TreeItem item)
 {
-    m_shownValid = false;   // the records the tree shows may be others now
+    MarkShown(item, true);
     endInsertRows();
     RefreshFollower(Tree()->Parent(item), Tree()->ChildRow(item) + 1);
 }
 
 void ScenarioModel::OnBeginRemove(TreeItem item)
 {
+    MarkShown(item, false);
     emit itemAboutToBeRemoved(item);
     const QModelIndex idx = IndexOf(item);
     beginRemoveRows(idx.parent(), idx.row(), idx.row());
@@ -307,7 +328,6 @@ void ScenarioModel::OnBeginRemove(TreeItem item)
 
 void ScenarioModel::OnEndRemove(TreeItem parent, int row)
 {
-    m_shownValid = false;   // the records the tree shows may be others now
     endRemoveRows();
     RefreshFollower(parent, row);
     emit itemRemoved();

@@ -43,6 +43,7 @@ private:
     mutable bool m_checkQueued = false;
     // Whether an item shows record (for the jumps' targets).
     bool RecordShown(int record) const;
+    void MarkShown(TreeItem item, bool shown);
     mutable std::vector<bool> m_shownRecords;
     mutable bool m_shownValid = false;
 
