@@ -1629,6 +1629,13 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>JumpAimer</name>
+    <message>
+        <source>도전 대상으로 삼을 코드를 고르십시오 (Esc: 취소)</source>
+        <translation>Pick the code the jump goes to (Esc: cancel)</translation>
+    </message>
+</context>
+<context>
     <name>JumpTargetDialog</name>
     <message>
         <source>명령ID</source>
@@ -2137,10 +2144,6 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     <message>
         <source>클립보드의 코드를 읽을 수 없습니다: %1</source>
         <translation>The codes on the clipboard cannot be read: %1</translation>
-    </message>
-    <message>
-        <source>도전 대상으로 삼을 코드를 고르십시오 (Esc: 취소)</source>
-        <translation>Pick the code the jump goes to (Esc: cancel)</translation>
     </message>
 </context>
 <context>

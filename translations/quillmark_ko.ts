@@ -1629,6 +1629,13 @@
     </message>
 </context>
 <context>
+    <name>JumpAimer</name>
+    <message>
+        <source>도전 대상으로 삼을 코드를 고르십시오 (Esc: 취소)</source>
+        <translation>도전 대상으로 삼을 코드를 고르십시오 (Esc: 취소)</translation>
+    </message>
+</context>
+<context>
     <name>JumpTargetDialog</name>
     <message>
         <source>명령ID</source>
@@ -2137,10 +2144,6 @@
     <message>
         <source>클립보드의 코드를 읽을 수 없습니다: %1</source>
         <translation>클립보드의 코드를 읽을 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>도전 대상으로 삼을 코드를 고르십시오 (Esc: 취소)</source>
-        <translation>도전 대상으로 삼을 코드를 고르십시오 (Esc: 취소)</translation>
     </message>
 </context>
 <context>

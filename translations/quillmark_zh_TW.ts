@@ -1629,6 +1629,13 @@
     </message>
 </context>
 <context>
+    <name>JumpAimer</name>
+    <message>
+        <source>도전 대상으로 삼을 코드를 고르십시오 (Esc: 취소)</source>
+        <translation>請選擇跳轉要前往的代碼（Esc：取消）</translation>
+    </message>
+</context>
+<context>
     <name>JumpTargetDialog</name>
     <message>
         <source>명령ID</source>
@@ -2137,10 +2144,6 @@
     <message>
         <source>클립보드의 코드를 읽을 수 없습니다: %1</source>
         <translation>無法讀取剪貼簿中的程式碼: %1</translation>
-    </message>
-    <message>
-        <source>도전 대상으로 삼을 코드를 고르십시오 (Esc: 취소)</source>
-        <translation>請選擇跳轉要前往的代碼（Esc：取消）</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,5 @@
 #include "scenarioview.h"
 
-#include <unordered_map>
-
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDrag>
@@ -23,18 +21,17 @@
 #include "charlistsetdialog.h"
 #include "codeclipboard.h"
 #include "codeeditdialog.h"
-#include "codeline.h"
-#include "scenariosearch.h"
 #include "varlistdialog.h"
 #include "commandids.h"
 #include "messages.h"
 #include "scenariodocument.h"
 #include "gotorecorddialog.h"
+#include "jumpaimer.h"
+#include "jumptargets.h"
 #include "scenariomodel.h"
 #include "systemclipboard.h"
 #include "textexport.h"
 #include "treecommands.h"
-#include "treerules.h"
 
 namespace {
 
@@ -196,6 +193,8 @@ ScenarioView::ScenarioView(ScenarioDocument *doc, GameData &game, QWidget *paren
     // subtree), the line after it takes the selection, else the one before,
     // else its parent.
     connect(m_model, &ScenarioModel::itemAboutToBeRemoved, this, &ScenarioView::OnItemAboutToBeRemoved);
+    m_aimer = new JumpAimer(this);
+    connect(m_aimer, &JumpAimer::prompt, this, &ScenarioView::promptRequested);
     connect(m_model, &ScenarioModel::itemRemoved, this, [this] { SelectItem(std::exchange(m_reselect, NO_ITEM)); });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &ScenarioView::OnRowsInserted);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &ScenarioView::OnSelectionMoved);
@@ -240,12 +239,6 @@ void ScenarioView::OnItemAboutToBeRemoved(TreeItem item)
     for (TreeItem x = SelectedItem(); x != NO_ITEM; x = tree.Parent(x))
         if (x == item) {
             m_reselect = NeighbourAfterRemoval(item);
-            break;
-        }
-    // A jump being aimed that leaves the tree ends the picking.
-    for (TreeItem x = m_aimedJump; x != NO_ITEM; x = tree.Parent(x))
-        if (x == item) {
-            StopAimingJump();
             break;
         }
     // Undo and redo bring back the very same items: remember which of the
@@ -568,7 +561,7 @@ void ScenarioView::OnCommand(unsigned id)
         GotoFromSelected();
         break;
     case ID_EDIT_AIM_JUMP:
-        StartAimingJump();
+        m_aimer->Start(SelectedItem());
         break;
     case ID_SEARCH_GOTO_RECORD:
         GoToRecordFromDialog();
@@ -628,43 +621,8 @@ void ScenarioView::EditSelected()
         return;
     CodeEditDialog &dlg = EditDialog();
     dlg.SetRecord(&m_doc->GetScenario(), m_doc->Tree().GetRecordIndex(sel));
-    // A jump's target: a code this tree shows, as the save wants it; the
-    // dialog shows its line and offers every such code.
-    CodeEditDialog::JumpTargets targets;
-    targets.refusal = [this](int64_t target) {
-        const ScenarioTree &tree = m_doc->Tree();
-        const auto rule = JumpTargetRule(m_doc->GetScenario(), target,
-                                         [&tree](int r) { return tree.FindItemByRecord(r) != NO_ITEM; });
-        return rule ? TreeRuleText(*rule) : QString();
-    };
-    targets.line = [this](int64_t target) {
-        return CodeLineText(m_game, int(target), m_doc->GetScenario(), Wording::Shown);
-    };
-    // Each choice's item, found in the one walk that lists them: the list
-    // reads their places lazily, and a record's item is no cheap lookup.
-    auto items = std::make_shared<std::unordered_map<int, TreeItem>>();
-    targets.choices = [this, items] {
-        const ScenarioTree &tree = m_doc->Tree();
-        const Scenario &scn = m_doc->GetScenario();
-        std::vector<int> out;
-        items->clear();
-        tree.ForEachInTreeOrder([&](TreeItem item) {
-            const int record = tree.GetRecordIndex(item);
-            if (record < 0)
-                return;
-            const int64_t code = scn.GetCode(record);
-            if (code != int64_t(CODE_SCENE) && code != int64_t(CODE_SECTION)) {
-                out.push_back(record);
-                items->emplace(record, item);
-            }
-        });
-        return out;
-    };
-    targets.place = [this, items](int record) {
-        const auto it = items->find(record);
-        return it != items->end() ? SearchPlaceText(m_doc->Tree(), it->second) : QString();
-    };
-    dlg.SetJumpTargets(std::move(targets));
+    // A jump's target box: what it takes, the line it leads to, the list.
+    dlg.SetJumpTargets(JumpTargetsOf(*m_doc, m_game));
     if (dlg.DoModal(this) != QDialog::Accepted || !dlg.Changed())
         return;
     // One undoable step; the line shows the new values.
@@ -798,6 +756,11 @@ void ScenarioView::FindNextFromSelected()
         JumpTo(r.item);
 }
 
+bool ScenarioView::IsAimingJump() const
+{
+    return m_aimer->IsAiming();
+}
+
 bool ScenarioView::GoToRecord(int64_t record)
 {
     const CommandResult r = ItemOfRecord(m_doc->Tree(), record);
@@ -826,38 +789,6 @@ void ScenarioView::GoToRecordFromDialog()
     setFocus(Qt::OtherFocusReason);
     if (chosen)
         GoToRecord(dlg.Record());
-}
-
-void ScenarioView::StartAimingJump()
-{
-    m_aimedJump = SelectedItem();
-    viewport()->setCursor(Qt::CrossCursor);
-    emit promptRequested(tr("도전 대상으로 삼을 코드를 고르십시오 (Esc: 취소)"));
-}
-
-void ScenarioView::StopAimingJump()
-{
-    if (m_aimedJump == NO_ITEM)
-        return;
-    m_aimedJump = NO_ITEM;
-    viewport()->unsetCursor();
-    emit promptRequested(QString());
-}
-
-void ScenarioView::AimJumpAt(TreeItem target)
-{
-    const TreeItem jump = m_aimedJump;
-    const CommandResult r = TreeCommands(*m_doc).SetJumpTarget(jump, target);
-    if (r.Refused()) {
-        // A target the save would refuse: say why and let another be picked;
-        // a jump gone meanwhile (undone, deleted) ends the picking.
-        if (!m_doc->Tree().IsValid(jump) || jump == NO_ITEM)
-            StopAimingJump();
-        ShowRefusal(r.refusal);
-        return;
-    }
-    StopAimingJump();
-    SelectItem(jump);
 }
 
 void ScenarioView::GotoFromSelected()
@@ -1054,15 +985,6 @@ void ScenarioView::contextMenuEvent(QContextMenuEvent *event)
 
 void ScenarioView::mousePressEvent(QMouseEvent *event)
 {
-    // Picking a jump's target: the line clicked is the target, and neither
-    // the selection nor a drag starts.
-    if (IsAimingJump() && event->button() == Qt::LeftButton) {
-        const QModelIndex at = indexAt(event->position().toPoint());
-        if (at.isValid())
-            AimJumpAt(m_model->ItemAt(at));
-        event->accept();
-        return;
-    }
     // The mouse's back and forward buttons walk the jumps, as in a browser;
     // the line under the pointer is not selected.
     if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
@@ -1089,18 +1011,6 @@ void ScenarioView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void ScenarioView::keyPressEvent(QKeyEvent *event)
 {
-    // Picking a jump's target: the arrows move to it, Enter takes it, Esc
-    // gives up.
-    if (IsAimingJump() && event->key() == Qt::Key_Escape) {
-        StopAimingJump();
-        event->accept();
-        return;
-    }
-    if (IsAimingJump() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        AimJumpAt(m_model->ItemAt(currentIndex()));
-        event->accept();
-        return;
-    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         OnCommand(ID_EDIT_EDIT);
         event->accept();

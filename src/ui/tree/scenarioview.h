@@ -21,6 +21,7 @@ class QMimeData;
 class ScenarioModel;
 
 class CodeEditDialog;
+class JumpAimer;
 struct GameData;
 
 class ScenarioView : public QTreeView
@@ -70,9 +71,8 @@ public:
 
     // Aiming a jump: after "도전 대상 지정" the next line taken (Enter, a
     // click) becomes the selected jump's target, as one undo step.
-    bool IsAimingJump() const { return m_aimedJump != NO_ITEM; }
-    TreeItem AimedJump() const { return m_aimedJump; }
-    void StopAimingJump();
+    bool IsAimingJump() const;
+    JumpAimer *Aimer() const { return m_aimer; }
 
     // Draws every line again, for names that changed outside the document.
     void RefreshLines();
@@ -130,8 +130,6 @@ private:
 
     void EditSelected();
     void GoToRecordFromDialog();
-    void StartAimingJump();
-    void AimJumpAt(TreeItem target);
     // The code choice of the code edit dialog, for Find or for an insert
     // (offering only the codes offer accepts); -1 when cancelled or none chosen.
     int ChooseCode(bool forFind, std::function<bool(int)> offer = {});
@@ -154,7 +152,7 @@ private:
     bool m_siblingPromptShown = false;   // the prompt about it is shown
     bool m_trimPending = false;       // and will be, once the event in hand is done
     QPersistentModelIndex m_dropLine;  // the line a drag would drop before
-    TreeItem m_aimedJump = NO_ITEM;    // the jump whose target is being picked
+    JumpAimer *m_aimer = nullptr;      // picks a jump's target in the tree
     std::unordered_set<TreeItem> m_removedOpen;   // open lines of removed subtrees
 
 protected:
