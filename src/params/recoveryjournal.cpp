@@ -190,14 +190,13 @@ JournalContents PeekJournal(QIODevice &file)
 {
     const qint64 size = file.size();
     QByteArray head = file.read(HEAD);
-    JournalContents c;
     if (head.size() < HEAD || !head.startsWith(JOURNAL_MAGIC))
         return ReadJournal(head);
     const quint32 infoSize = qFromLittleEndian<quint32>(head.constData() + 12);
     if (qFromLittleEndian<quint32>(head.constData() + 8) != JOURNAL_VERSION || infoSize > MAX_INFO)
         return ReadJournal(head);
     head += file.read(infoSize);
-    c = ReadJournal(head);   // the information, and a text cut at its start
+    JournalContents c = ReadJournal(head);   // the information, and a text cut at its start
     c.text.clear();
     if (!c.infoRead)
         return c;
@@ -331,16 +330,12 @@ std::vector<RecoveryJournals::Found> RecoveryJournals::FindOrphans()
         Found f;
         f.file = fi.absoluteFilePath();
         f.written = fi.lastModified();
+        // The head is enough for the list; the text is read when it is chosen
+        // (or now, when the head already says something is wrong).
         QFile in(f.file);
-        if (!in.open(QIODevice::ReadOnly)) {
-            f.problem = QCoreApplication::translate("Core", "복구 파일을 읽을 수 없습니다: %1").arg(in.errorString());
-            f.checked = true;
-            found.push_back(std::move(f));
-            continue;
-        }
-        // The head is enough for the list; the text is read when it is chosen.
-        f.contents = PeekJournal(in);
-        if (f.contents.state == JournalContents::Whole && f.contents.infoRead) {
+        if (in.open(QIODevice::ReadOnly))
+            f.contents = PeekJournal(in);
+        if (in.isOpen() && f.contents.state == JournalContents::Whole && f.contents.infoRead) {
             f.recoverable = true;
             NoteFileGone(f);
         } else {
