@@ -13,22 +13,6 @@
 
 namespace {
 
-SearchScope ScopeOf(const SearchQuery &q)
-{
-    return q.scope == SearchScope::Number && q.family == NumberFamily::Variable ? SearchScope::Variable : q.scope;
-}
-
-// A number as the query's scope writes it ("Var12" for a variable too).
-bool ReadNumber(const QString &text, SearchScope scope, int64_t &n)
-{
-    QString t = text.trimmed();
-    if (scope == SearchScope::Variable && t.startsWith(QLatin1String("var"), Qt::CaseInsensitive))
-        t = t.mid(3).trimmed();
-    bool ok = false;
-    n = t.toLongLong(&ok);
-    return ok;
-}
-
 void PutU16(QByteArray &b, qsizetype at, uint16_t v)
 {
     b[at] = char(v & 0xFF);
@@ -65,7 +49,7 @@ class RecordReplacer
 {
 public:
     RecordReplacer(const GameData &game, Scenario &scn, int record, const ReplaceQuery &q, Wording words)
-        : m_game(game), m_scn(scn), m_record(record), m_query(q), m_scope(ScopeOf(q.search)), m_words(words),
+        : m_game(game), m_scn(scn), m_record(record), m_query(q), m_scope(EffectiveScope(q.search)), m_words(words),
           m_code(scn.GetCode(record)), m_params(scn.ParamsAt(record).toByteArray())
     {
     }
@@ -165,9 +149,9 @@ private:
 
     bool Numbers(QString &refusal)
     {
-        int64_t from = 0, to = 0;
-        ReadNumber(m_query.search.pattern, SearchScope::Number, from);
-        ReadNumber(m_query.replacement, SearchScope::Number, to);
+        qint64 from = 0, to = 0;
+        ReadScopeNumber(m_query.search.pattern, SearchScope::Number, from);
+        ReadScopeNumber(m_query.replacement, SearchScope::Number, to);
         const NumberFamily family = m_query.search.family;
         // A jump's number is the record it goes to: aimed, not replaced.
         if (m_code == CODE_JUMP)
@@ -195,9 +179,9 @@ private:
 
     bool Variables(QString &refusal)
     {
-        int64_t from = 0, to = 0;
-        ReadNumber(m_query.search.pattern, SearchScope::Variable, from);
-        ReadNumber(m_query.replacement, SearchScope::Variable, to);
+        qint64 from = 0, to = 0;
+        ReadScopeNumber(m_query.search.pattern, SearchScope::Variable, from);
+        ReadScopeNumber(m_query.replacement, SearchScope::Variable, to);
         if (m_code == CODE_VAR_CHECK) {
             std::vector<uint16_t> lists[2];
             if (!m_scn.ReadVarLists(m_record, lists[0], lists[1]))
@@ -263,12 +247,12 @@ QString ReplaceQueryError(const ReplaceQuery &query)
 {
     if (const QString e = SearchQueryError(query.search); !e.isEmpty())
         return e;
-    const SearchScope scope = ScopeOf(query.search);
+    const SearchScope scope = EffectiveScope(query.search);
     if (scope == SearchScope::Line)
         return QCoreApplication::translate("Core", "줄 전체로는 바꿀 수 없습니다: 글, 수 또는 변량을 고르십시오");
     if (scope == SearchScope::Number || scope == SearchScope::Variable) {
-        int64_t n = 0;
-        if (!ReadNumber(query.replacement, scope, n))
+        qint64 n = 0;
+        if (!ReadScopeNumber(query.replacement, scope, n))
             return QCoreApplication::translate("Core", "바꿀 내용이 수가 아닙니다: %1").arg(query.replacement);
         if (scope == SearchScope::Variable && n < 0)
             return QCoreApplication::translate("Core", "변량 번호는 0 이상입니다: %1").arg(query.replacement);

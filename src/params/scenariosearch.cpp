@@ -13,23 +13,34 @@
 #include "paramwalk.h"
 #include "scenario.h"
 
-namespace {
-
-// The number a query of the number or variable scope asks for. A variable
-// may be written as the tree shows it ("Var29") or as its number alone.
-qint64 QueryNumber(const SearchQuery &q, bool &ok)
+bool ReadScopeNumber(const QString &text, SearchScope scope, qint64 &number)
 {
-    QString t = q.pattern.trimmed();
-    if (q.scope == SearchScope::Variable && t.startsWith(QLatin1String("var"), Qt::CaseInsensitive))
+    QString t = text.trimmed();
+    if (scope == SearchScope::Variable && t.startsWith(QLatin1String("var"), Qt::CaseInsensitive))
         t = t.mid(3).trimmed();
-    return t.toLongLong(&ok);
+    bool ok = false;
+    number = t.toLongLong(&ok);
+    return ok;
 }
 
-// The number scope kept to the variables is the variable scope.
+SearchScope EffectiveScope(const SearchQuery &q)
+{
+    return q.scope == SearchScope::Number && q.family == NumberFamily::Variable ? SearchScope::Variable : q.scope;
+}
+
+namespace {
+
+// The number a query of the number or variable scope asks for.
+qint64 QueryNumber(const SearchQuery &q, bool &ok)
+{
+    qint64 n = 0;
+    ok = ReadScopeNumber(q.pattern, q.scope, n);
+    return n;
+}
+
 SearchQuery Effective(SearchQuery q)
 {
-    if (q.scope == SearchScope::Number && q.family == NumberFamily::Variable)
-        q.scope = SearchScope::Variable;
+    q.scope = EffectiveScope(q);
     return q;
 }
 

@@ -67,6 +67,13 @@ private:
     QRegularExpression m_re;
 };
 
+// A number as a query of scope writes it: a variable may be written as the
+// tree shows it ("Var29") or as its number alone. False when it is none.
+bool ReadScopeNumber(const QString &text, SearchScope scope, qint64 &number);
+// The scope a query searches: the number scope kept to the variables is the
+// variable scope.
+SearchScope EffectiveScope(const SearchQuery &query);
+
 // Why a query cannot run (a bad pattern, a number that is none); empty when
 // it can.
 QString SearchQueryError(const SearchQuery &query);
