@@ -17,7 +17,6 @@
 #include "scenariodocument.h"
 #include "scenarioreplace.h"
 #include "textexport.h"
-#include "treecommands.h"
 
 namespace {
 
@@ -47,12 +46,8 @@ void BM_ReplaceAllText(benchmark::State &state)
         items.clear();
         doc.Tree().ForEachInTreeOrder([&items](TreeItem it) { items.push_back(it); });
         const ReplacePlan plan = PlanReplace(game, doc.Tree(), doc.GetScenario(), query, items, false);
-        std::vector<std::pair<TreeItem, QByteArray>> changes;
-        changes.reserve(plan.edits.size());
-        for (const ReplaceEdit &e : plan.edits)
-            changes.push_back({e.item, e.params});
-        TreeCommands(doc).ReplaceParamsOfItems(changes);
-        replaced = changes.size();
+        ApplyReplace(doc, plan);
+        replaced = plan.edits.size();
         state.PauseTiming();
         doc.History().Undo();
         state.ResumeTiming();

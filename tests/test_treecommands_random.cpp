@@ -202,11 +202,7 @@ bool RandomCommand(std::mt19937 &rng, ScenarioDocument &doc, TreeCommands &cmd)
             q.replacement = QStringLiteral("bb");
         }
         q.search.family = NumberFamily(rand(0, NUMBER_FAMILY_COUNT - 1));
-        const ReplacePlan plan = PlanReplace(game, doc.Tree(), scn, q, doc.Tree().PreOrder(), false);
-        std::vector<std::pair<TreeItem, QByteArray>> changes;
-        for (const ReplaceEdit &e : plan.edits)
-            changes.push_back({e.item, e.params});
-        cmd.ReplaceParamsOfItems(changes);
+        ApplyReplace(doc, PlanReplace(game, doc.Tree(), scn, q, doc.Tree().PreOrder(), false));
         break;
     }
     case 1:

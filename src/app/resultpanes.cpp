@@ -16,7 +16,6 @@
 #include "scenarioview.h"
 #include "searchpane.h"
 #include "searchresultmodel.h"
-#include "treecommands.h"
 
 ResultPanes::ResultPanes(QMainWindow *window, DocumentManager *documents)
     : QObject(window), m_window(window), m_documents(documents)
@@ -163,42 +162,27 @@ void ResultPanes::Replace(bool all)
     const ReplaceQuery query = m_searchPane->Replacement();
     const SearchResultModel *model = m_searchPane->Model();
     // The rows' codes, by document, in the list's order.
-    std::vector<std::pair<ScenarioDocument *, std::vector<TreeItem>>> byDocument;
+    std::vector<DocumentItems> where;
     const int current = m_searchPane->CurrentRow();
     for (int row = all ? 0 : current; row >= 0 && row < model->rowCount() && (all || row == current); ++row) {
         ScenarioDocument *doc = model->DocumentAt(row);
         if (!doc)
             continue;
-        auto at = std::find_if(byDocument.begin(), byDocument.end(), [doc](const auto &d) { return d.first == doc; });
-        if (at == byDocument.end())
-            at = byDocument.insert(byDocument.end(), {doc, {}});
-        at->second.push_back(model->ItemAt(row));
+        auto at = std::find_if(where.begin(), where.end(), [doc](const DocumentItems &d) { return d.doc == doc; });
+        if (at == where.end())
+            at = where.insert(where.end(), {doc, {}});
+        at->items.push_back(model->ItemAt(row));
     }
-    // Every document's plan first: nothing changes anywhere when one refuses.
-    std::vector<std::pair<ScenarioDocument *, ReplacePlan>> plans;
-    for (const auto &[doc, items] : byDocument) {
-        ReplacePlan plan = PlanReplace(m_documents->Game(), doc->Tree(), doc->GetScenario(), query, items, false);
-        if (plan.Refused()) {
-            if (DocumentFrame *child = m_documents->ChildOf(doc)) {
-                m_documents->Activate(child);
-                child->GetView()->JumpTo(plan.refusedAt);
-            }
-            ShowMessage(m_window, QMessageBox::Critical, tr("바꾸지 않았습니다: %1").arg(plan.refusal));
-            return;
+    const ReplaceOutcome done = ReplaceInDocuments(m_documents->Game(), query, where);
+    if (!done.refusal.isEmpty()) {
+        if (DocumentFrame *child = m_documents->ChildOf(done.refusedIn)) {
+            m_documents->Activate(child);
+            child->GetView()->JumpTo(done.refusedAt);
         }
-        plans.push_back({doc, std::move(plan)});
+        ShowMessage(m_window, QMessageBox::Critical, tr("바꾸지 않았습니다: %1").arg(done.refusal));
+        return;
     }
-    size_t codes = 0, documents = 0;
-    for (const auto &[doc, plan] : plans) {
-        if (plan.edits.empty())
-            continue;
-        std::vector<std::pair<TreeItem, QByteArray>> changes;
-        for (const ReplaceEdit &e : plan.edits)
-            changes.push_back({e.item, e.params});
-        TreeCommands(*doc).ReplaceParamsOfItems(changes);
-        codes += plan.edits.size();
-        ++documents;
-    }
+    const size_t codes = done.codes, documents = done.documents;
     m_searchPane->ShowReplaced([codes, documents] {
         return documents > 1 ? tr("%1개 문서에서 %2개 코드를 바꿈").arg(documents).arg(codes)
                              : tr("%1개 코드를 바꿈").arg(codes);

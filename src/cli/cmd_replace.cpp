@@ -9,7 +9,6 @@
 #include "gamedata.h"
 #include "scenariodocument.h"
 #include "scenarioreplace.h"
-#include "treecommands.h"
 
 namespace {
 
@@ -58,15 +57,11 @@ FileOutcome ReplaceInFile(CliContext &ctx, const QString &path, const ReplaceQue
     }
     if (plan.edits.empty())
         return FileOutcome::Unchanged;
-    std::vector<std::pair<TreeItem, QByteArray>> changes;
-    changes.reserve(plan.edits.size());
-    for (const ReplaceEdit &e : plan.edits) {
+    for (const ReplaceEdit &e : plan.edits)
         ctx.out << path << ':' << e.record << ": " << e.oldLine << " -> " << e.newLine << '\n';
-        changes.push_back({e.item, e.params});
-    }
     if (dryRun)
         return FileOutcome::Changed;
-    TreeCommands(doc).ReplaceParamsOfItems(changes);
+    ApplyReplace(doc, plan);
     const SaveOutcome saved = doc.OnSaveDocument(path);
     if (!saved.ok) {
         ctx.out.flush();

@@ -9,6 +9,8 @@
 #include "gametext.h"
 #include "paramkinds.h"
 #include "scenario.h"
+#include "scenariodocument.h"
+#include "treecommands.h"
 #include "valueuses.h"
 
 namespace {
@@ -307,4 +309,36 @@ ReplacePlan PlanReplace(const GameData &game, const ScenarioTree &tree, Scenario
         }
     }
     return plan;
+}
+
+void ApplyReplace(ScenarioDocument &doc, const ReplacePlan &plan)
+{
+    std::vector<std::pair<TreeItem, QByteArray>> changes;
+    changes.reserve(plan.edits.size());
+    for (const ReplaceEdit &e : plan.edits)
+        changes.push_back({e.item, e.params});
+    TreeCommands(doc).ReplaceParamsOfItems(changes);
+}
+
+ReplaceOutcome ReplaceInDocuments(const GameData &game, const ReplaceQuery &query, const std::vector<DocumentItems> &where)
+{
+    ReplaceOutcome out;
+    std::vector<ReplacePlan> plans;
+    for (const DocumentItems &d : where) {
+        plans.push_back(PlanReplace(game, d.doc->Tree(), d.doc->GetScenario(), query, d.items, false));
+        if (plans.back().Refused()) {
+            out.refusal = plans.back().refusal;
+            out.refusedIn = d.doc;
+            out.refusedAt = plans.back().refusedAt;
+            return out;
+        }
+    }
+    for (size_t i = 0; i < where.size(); ++i) {
+        if (plans[i].edits.empty())
+            continue;
+        ApplyReplace(*where[i].doc, plans[i]);
+        out.codes += plans[i].edits.size();
+        ++out.documents;
+    }
+    return out;
 }

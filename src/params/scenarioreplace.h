@@ -16,6 +16,7 @@
 #include "scenariosearch.h"
 
 class Scenario;
+class ScenarioDocument;
 struct GameData;
 
 struct ReplaceQuery {
@@ -54,3 +55,22 @@ struct ReplacePlan {
 };
 ReplacePlan PlanReplace(const GameData &game, const ScenarioTree &tree, Scenario &scn, const ReplaceQuery &query,
                         const std::vector<TreeItem> &items, bool lines = true, Wording words = Wording::Shown);
+
+// Puts a plan's changes into its document: one step "바꾸기" (none when
+// there are none). The plan was made on that document as it is now.
+void ApplyReplace(ScenarioDocument &doc, const ReplacePlan &plan);
+
+// The same replace in several documents, each in the items given: every
+// plan is made first, and when one refuses nothing changes anywhere.
+struct DocumentItems {
+    ScenarioDocument *doc = nullptr;
+    std::vector<TreeItem> items;
+};
+struct ReplaceOutcome {
+    size_t codes = 0;       // changed
+    size_t documents = 0;   // with a change
+    QString refusal;        // empty when it was done
+    ScenarioDocument *refusedIn = nullptr;
+    TreeItem refusedAt = NO_ITEM;
+};
+ReplaceOutcome ReplaceInDocuments(const GameData &game, const ReplaceQuery &query, const std::vector<DocumentItems> &where);
