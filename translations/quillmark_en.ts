@@ -217,6 +217,14 @@
         <source>replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]  replace in each file and save it as Save does; exit 0 changed, 1 nothing matched, 2 trouble</source>
         <translation>replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]  replace in each file and save it as Save does; exit 0 changed, 1 nothing matched, 2 trouble</translation>
     </message>
+    <message>
+        <source>usage: quillmark-cli graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]</source>
+        <translation>usage: quillmark-cli graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]</translation>
+    </message>
+    <message>
+        <source>graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them, or a folder&apos;s files and the exits between them; exit 1 when an exit names a file the folder lacks</source>
+        <translation>graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them, or a folder&apos;s files and the exits between them; exit 1 when an exit names a file the folder lacks</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditComboBox</name>
@@ -1433,6 +1441,14 @@ The text scenario could not be read: %2</translation>
     <message>
         <source>변량</source>
         <translation>Variables</translation>
+    </message>
+    <message>
+        <source>a scenario jump to %1, which is not in the folder</source>
+        <translation>a scenario jump to %1, which is not in the folder</translation>
+    </message>
+    <message>
+        <source>Var%1 is tested but never set in this file</source>
+        <translation>Var%1 is tested but never set in this file</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,14 @@
         <source>replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]  replace in each file and save it as Save does; exit 0 changed, 1 nothing matched, 2 trouble</source>
         <translation>replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]  각 파일에서 바꾸고 저장처럼 저장함; 종료 코드 0 바뀜, 1 맞는 것 없음, 2 문제</translation>
     </message>
+    <message>
+        <source>usage: quillmark-cli graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]</source>
+        <translation>사용법: quillmark-cli graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]</translation>
+    </message>
+    <message>
+        <source>graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them, or a folder&apos;s files and the exits between them; exit 1 when an exit names a file the folder lacks</source>
+        <translation>graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]  이야기 지도: 섹션과 그 사이의 도전, 극본 전환(과 변량), 또는 폴더의 파일과 그 사이의 극본 전환; 폴더에 없는 파일로 전환하면 종료 코드 1</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditComboBox</name>
@@ -1433,6 +1441,14 @@
     <message>
         <source>변량</source>
         <translation>변량</translation>
+    </message>
+    <message>
+        <source>a scenario jump to %1, which is not in the folder</source>
+        <translation>폴더에 없는 %1(으)로 극본 전환</translation>
+    </message>
+    <message>
+        <source>Var%1 is tested but never set in this file</source>
+        <translation>Var%1을(를) 확인하지만 이 파일에서 설정하지 않음</translation>
     </message>
 </context>
 <context>

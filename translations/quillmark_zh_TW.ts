@@ -217,6 +217,14 @@
         <source>replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]  replace in each file and save it as Save does; exit 0 changed, 1 nothing matched, 2 trouble</source>
         <translation>replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]  在每個檔案中取代並像儲存一樣儲存; 結束碼 0 已變更, 1 無符合, 2 出錯</translation>
     </message>
+    <message>
+        <source>usage: quillmark-cli graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]</source>
+        <translation>用法: quillmark-cli graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]</translation>
+    </message>
+    <message>
+        <source>graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them, or a folder&apos;s files and the exits between them; exit 1 when an exit names a file the folder lacks</source>
+        <translation>graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]  故事地圖: 各段落及其間的跳轉、劇本轉換(與變數), 或資料夾中的檔案及其間的劇本轉換; 轉換到資料夾中沒有的檔案時結束碼為 1</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditComboBox</name>
@@ -1433,6 +1441,14 @@
     <message>
         <source>변량</source>
         <translation>變數</translation>
+    </message>
+    <message>
+        <source>a scenario jump to %1, which is not in the folder</source>
+        <translation>劇本轉換到 %1, 但資料夾中沒有此檔案</translation>
+    </message>
+    <message>
+        <source>Var%1 is tested but never set in this file</source>
+        <translation>Var%1 被檢查, 但此檔案中從未設定</translation>
     </message>
 </context>
 <context>

@@ -46,3 +46,4 @@ int CmdReplace(CliContext &ctx, const QStringList &args);
 int CmdToText(CliContext &ctx, const QStringList &args);
 int CmdFromText(CliContext &ctx, const QStringList &args);
 int CmdDiff(CliContext &ctx, const QStringList &args);
+int CmdGraph(CliContext &ctx, const QStringList &args);

@@ -252,6 +252,15 @@ void TextOut::PutNumber(int64_t n, int width)
     m_b.append(begin, len);
 }
 
+QString ScenarioFileName(const EditorConfig &config, uint32_t value)
+{
+    if (value >= 2 * config.SceMax)
+        return QString();
+    // Odd values are the battles, from R_01; even ones the stories, from S_00.
+    return value % 2 ? QStringLiteral("R_%1.eex").arg(value / 2 + 1, 2, 10, QLatin1Char('0'))
+                     : QStringLiteral("S_%1.eex").arg(value / 2, 2, 10, QLatin1Char('0'));
+}
+
 void PutGeneralFallback(TextOut &out, uint32_t kind, uint32_t value)
 {
     out.Put(u"Para");
@@ -360,10 +369,12 @@ void PutParamValue(const GameData &game, TextOut &out, int paramIndex, int code,
         if (value < 200)
             return Numbered(out, u"SE_M_", value - 100, 2, u".WAV");
         return Numbered(out, u"SE_E_", value - 200, 2, u".WAV");
-    case 55:
-        if (value >= 2 * c.SceMax)
+    case 55: {
+        const QString file = ScenarioFileName(c, value);
+        if (file.isEmpty())
             return PutGeneralFallback(out, kind, value);
-        return value % 2 ? Numbered(out, u"R_", value / 2 + 1, 2, u".eex") : Numbered(out, u"S_", value / 2, 2, u".eex");
+        return out.Put(QStringView(file));
+    }
     case 66:
         if (value <= 3)
             return ListEntry(out, kind, value);

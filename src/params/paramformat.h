@@ -15,6 +15,7 @@
 
 class Scenario;
 struct GameData;
+struct EditorConfig;
 
 // Texts put one after another into a buffer the caller keeps: a listing puts
 // millions of values, far too many for a string each.
@@ -52,6 +53,10 @@ void PutParamValue(const GameData &game, TextOut &out, int paramIndex, int code,
 // A value picked from a text list: VALUE_NONE gives noneText ("無" when
 // noneText is null), a value below n its text, anything else "?:<value>".
 QString ChoiceText(uint32_t value, const char16_t *noneText, const char16_t *const *texts, uint32_t n);
+
+// The scenario file a kind 55 value names ("R_07.eex", "S_00.eex"); empty
+// for a value past the configuration's scenarios.
+QString ScenarioFileName(const EditorConfig &config, uint32_t value);
 
 // The general fallback "Para<kind>-<value>", for a value its kind does not know.
 void PutGeneralFallback(TextOut &out, uint32_t kind, uint32_t value);
