@@ -111,6 +111,21 @@ TEST_F(StoryMapTest, TheDotTextOfAFile)
     QString withoutVariables = expected;
     withoutVariables.remove(QStringLiteral("    \"1/1\" -> \"1/2\" [label=\"V 12\", style=dashed];\n"));
     EXPECT_EQ(StoryMapDot(Map(false)).toStdString(), withoutVariables.toStdString());
+
+    // One scene: its nodes, the edges that touch them and their far ends.
+    EXPECT_EQ(StoryMapDot(SceneOfStoryMap(Map(true), 2)).toStdString(),
+              "digraph \"R_01.eex\" {\n"
+              "    node [shape=box, style=rounded];\n"
+              "    subgraph \"cluster_2\" {\n"
+              "        label=\"Scene 2\";\n"
+              "        \"2/1\" [label=\"2/1: Two\"];\n"
+              "    }\n"
+              "    \"S_00.eex\" [shape=ellipse];\n"
+              "    \"2/1\" -> \"S_00.eex\" [label=\"X 27\"];\n"
+              "}\n");
+    const StoryGraph first = SceneOfStoryMap(Map(true), 1);
+    EXPECT_EQ(first.nodes.size(), 4u);   // three of scene 1 and R_07.eex
+    EXPECT_EQ(first.edges.size(), 5u);
 }
 
 TEST_F(StoryMapTest, NodesKnowTheirItemsConditionsAndFindings)

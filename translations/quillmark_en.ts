@@ -218,12 +218,12 @@
         <translation>replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]  replace in each file and save it as Save does; exit 0 changed, 1 nothing matched, 2 trouble</translation>
     </message>
     <message>
-        <source>usage: quillmark-cli graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]</source>
-        <translation>usage: quillmark-cli graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]</translation>
+        <source>usage: quillmark-cli graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]</source>
+        <translation>usage: quillmark-cli graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]</translation>
     </message>
     <message>
-        <source>graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them, or a folder&apos;s files and the exits between them; exit 1 when an exit names a file the folder lacks</source>
-        <translation>graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them, or a folder&apos;s files and the exits between them; exit 1 when an exit names a file the folder lacks</translation>
+        <source>graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them (--scene: of one scene, from 1), or a folder&apos;s files and the exits between them; exit 1 when an exit names a file the folder lacks</source>
+        <translation>graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them (--scene: of one scene, from 1), or a folder&apos;s files and the exits between them; exit 1 when an exit names a file the folder lacks</translation>
     </message>
 </context>
 <context>

@@ -218,12 +218,12 @@
         <translation>replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]  각 파일에서 바꾸고 저장처럼 저장함; 종료 코드 0 바뀜, 1 맞는 것 없음, 2 문제</translation>
     </message>
     <message>
-        <source>usage: quillmark-cli graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]</source>
-        <translation>사용법: quillmark-cli graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]</translation>
+        <source>usage: quillmark-cli graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]</source>
+        <translation>사용법: quillmark-cli graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]</translation>
     </message>
     <message>
-        <source>graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them, or a folder&apos;s files and the exits between them; exit 1 when an exit names a file the folder lacks</source>
-        <translation>graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]  이야기 지도: 섹션과 그 사이의 도전, 극본 전환(과 변량), 또는 폴더의 파일과 그 사이의 극본 전환; 폴더에 없는 파일로 전환하면 종료 코드 1</translation>
+        <source>graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them (--scene: of one scene, from 1), or a folder&apos;s files and the exits between them; exit 1 when an exit names a file the folder lacks</source>
+        <translation>graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]  이야기 지도: 섹션과 그 사이의 도전, 극본 전환(과 변량)(--scene: 한 장면만, 1부터), 또는 폴더의 파일과 그 사이의 극본 전환; 폴더에 없는 파일로 전환하면 종료 코드 1</translation>
     </message>
 </context>
 <context>

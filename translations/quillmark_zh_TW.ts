@@ -218,12 +218,12 @@
         <translation>replace --scope text|number|variable [--kinds FAMILY] [--regex] [--case] PATTERN REPLACEMENT FILE|FOLDER... [--dry-run]  在每個檔案中取代並像儲存一樣儲存; 結束碼 0 已變更, 1 無符合, 2 出錯</translation>
     </message>
     <message>
-        <source>usage: quillmark-cli graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]</source>
-        <translation>用法: quillmark-cli graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]</translation>
+        <source>usage: quillmark-cli graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]</source>
+        <translation>用法: quillmark-cli graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]</translation>
     </message>
     <message>
-        <source>graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them, or a folder&apos;s files and the exits between them; exit 1 when an exit names a file the folder lacks</source>
-        <translation>graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]  故事地圖: 各段落及其間的跳轉、劇本轉換(與變數), 或資料夾中的檔案及其間的劇本轉換; 轉換到資料夾中沒有的檔案時結束碼為 1</translation>
+        <source>graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them (--scene: of one scene, from 1), or a folder&apos;s files and the exits between them; exit 1 when an exit names a file the folder lacks</source>
+        <translation>graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]  故事地圖: 各段落及其間的跳轉、劇本轉換(與變數)(--scene: 只畫一個場景, 從 1 起), 或資料夾中的檔案及其間的劇本轉換; 轉換到資料夾中沒有的檔案時結束碼為 1</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@ int CmdGraph(CliContext &ctx, const QStringList &args)
     StoryMapOptions options;
     QString format = QStringLiteral("dot");
     QString out;
+    int scene = 0;
     QStringList rest;
     bool usage = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -28,6 +29,8 @@ int CmdGraph(CliContext &ctx, const QStringList &args)
             options.variables = true;
         else if (a == QLatin1String("--format") && i + 1 < args.size())
             format = args[++i];
+        else if (a == QLatin1String("--scene") && i + 1 < args.size())
+            usage = (scene = args[++i].toInt()) < 1 || usage;
         else if (a == QLatin1String("-o") && i + 1 < args.size())
             out = args[++i];
         else if (a.startsWith(u'-') && a != QLatin1String("-"))
@@ -38,7 +41,7 @@ int CmdGraph(CliContext &ctx, const QStringList &args)
     if (format != QLatin1String("dot") && format != QLatin1String("svg") && format != QLatin1String("png"))
         usage = true;
     if (usage || rest.size() != 1) {
-        ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]") << "\n";
+        ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]") << "\n";
         return EXIT_USAGE;
     }
     if (!LoadCliConfig(ctx))
@@ -67,6 +70,12 @@ int CmdGraph(CliContext &ctx, const QStringList &args)
         options.folder = info.absolutePath();
         graph = FileStoryMap(ctx.game, tree, scn, options);
         graph.title = info.fileName();
+        if (scene > graph.scenes) {
+            ctx.err << in << ": " << QStringLiteral("there is no scene %1 (it has %2)").arg(scene).arg(graph.scenes) << "\n";
+            return EXIT_USAGE;
+        }
+        if (scene > 0)
+            graph = SceneOfStoryMap(graph, scene);
     }
 
     QByteArray bytes = StoryMapDot(graph).toUtf8();

@@ -26,7 +26,7 @@ const CliCommand kCommands[] = {
     {"totext", QT_TRANSLATE_NOOP("Cli", "totext IN.eex OUT.qmt|-  write the text form of IN (--stdout IN: to standard output)"), CmdToText},
     {"fromtext", QT_TRANSLATE_NOOP("Cli", "fromtext IN.qmt|- OUT.eex|-  read a text form and save the scenario it says"), CmdFromText},
     {"diff", QT_TRANSLATE_NOOP("Cli", "diff A B                 the unified diff of two scenarios' text forms; exit 0 same, 1 different, 2 trouble"), CmdDiff},
-    {"graph", QT_TRANSLATE_NOOP("Cli", "graph [--vars] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them, or a folder's files and the exits between them; exit 1 when an exit names a file the folder lacks"), CmdGraph},
+    {"graph", QT_TRANSLATE_NOOP("Cli", "graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them (--scene: of one scene, from 1), or a folder's files and the exits between them; exit 1 when an exit names a file the folder lacks"), CmdGraph},
 };
 
 void PrintUsage(QTextStream &s)

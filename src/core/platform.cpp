@@ -1,13 +1,20 @@
 #include "platform.h"
 
+#include <cerrno>
+
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 
 #if defined(__linux__) && !defined(QUILLMARK_PORTABLE)
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -87,6 +94,99 @@ bool StartEarlyDiskFlush(const QString &path)
     }
 }
 
+namespace {
+
+int64_t NowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+bool WriteAllTo(int fd, const char *p, size_t n)
+{
+    while (n > 0) {
+        const ssize_t w = write(fd, p, n);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        p += w;
+        n -= size_t(w);
+    }
+    return true;
+}
+
+} // namespace
+
+bool RunApart(const std::function<QByteArray()> &work, int timeoutMs, QByteArray &out, QString &why)
+{
+    out.clear();
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        why = QStringLiteral("no pipe to be had");
+        return false;
+    }
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        why = QStringLiteral("no process to be had");
+        return false;
+    }
+    if (pid == 0) {
+        // The copy: do the work, hand the answer back, leave without running
+        // the parent's exit handlers or flushing its buffers.
+        close(fds[0]);
+        const QByteArray answer = work();
+        _exit(WriteAllTo(fds[1], answer.constData(), size_t(answer.size())) ? 0 : 1);
+    }
+    close(fds[1]);
+    const int64_t deadline = NowMs() + timeoutMs;
+    bool timedOut = false;
+    char buffer[65536];
+    for (;;) {
+        const int64_t left = deadline - NowMs();
+        if (left <= 0) {
+            timedOut = true;
+            break;
+        }
+        pollfd p{fds[0], POLLIN, 0};
+        const int ready = poll(&p, 1, int(left));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0) {
+            timedOut = ready == 0;
+            break;
+        }
+        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;   // the end of the answer
+        out.append(buffer, qsizetype(n));
+    }
+    close(fds[0]);
+    if (timedOut)
+        kill(pid, SIGKILL);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (timedOut) {
+        why = QStringLiteral("no answer within %1 s").arg(timeoutMs / 1000.0);
+        return false;
+    }
+    if (WIFSIGNALED(status)) {
+        why = QStringLiteral("it stopped on signal %1").arg(WTERMSIG(status));
+        return false;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        why = QStringLiteral("it could not hand its answer back");
+        return false;
+    }
+    return true;
+}
+
 #else   // the portable fallbacks
 
 void *MapBlock(std::size_t, std::size_t)
@@ -105,6 +205,12 @@ void StartWriteback(int, std::int64_t, std::int64_t)
 bool StartEarlyDiskFlush(const QString &)
 {
     return false;
+}
+
+bool RunApart(const std::function<QByteArray()> &work, int, QByteArray &out, QString &)
+{
+    out = work();
+    return true;
 }
 
 #endif

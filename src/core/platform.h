@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
+class QByteArray;
 class QString;
 
 // Under the address sanitizer every block comes from the heap, where reads
@@ -34,6 +36,8 @@ inline constexpr bool MAPS_BLOCKS = LINUX_CALLS;
 #endif
 // Whether the hints below do anything here.
 inline constexpr bool DISK_HINTS = LINUX_CALLS;
+// Whether RunApart runs its work in a process of its own.
+inline constexpr bool RUNS_APART = LINUX_CALLS;
 
 // size bytes (a multiple of alignment, a power of two) on their own, aligned
 // to alignment and marked for large pages where the system has them; null
@@ -54,5 +58,13 @@ void StartWriteback(int fd, std::int64_t offset, std::int64_t length);
 // is not a plain file, creating nothing. False when neither can be opened or
 // no thread is to be had, and where !DISK_HINTS.
 bool StartEarlyDiskFlush(const QString &path);
+
+// Runs work, a library call that may abort or run for ever on some inputs
+// (Graphviz's layout has both), in a copy of this process: its answer comes
+// back in out; a crash or an answer not given within timeoutMs (the copy is
+// then killed) gives false and why. The copy has this thread only: work
+// must not wait for locks other threads may hold. Where !RUNS_APART work
+// runs here, on this thread, without a time limit.
+bool RunApart(const std::function<QByteArray()> &work, int timeoutMs, QByteArray &out, QString &why);
 
 } // namespace platform

@@ -2,9 +2,14 @@
 
 #include <mutex>
 
+#include <QDataStream>
+#include <QIODevice>
+
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
 #include <graphviz/types.h>
+
+#include "platform.h"
 
 namespace {
 
@@ -17,11 +22,15 @@ int KeepError(char *message)
     return 0;
 }
 
-// A context and a parsed graph for the length of one call, under the lock.
+// Graphviz aborts on some graphs and takes minutes on others: each call runs
+// apart from the program (platform::RunApart), and one at a time.
+constexpr int GRAPHVIZ_TIMEOUT_MS = 20000;
+
+// A context and a parsed graph for the length of one call.
 class Session
 {
 public:
-    explicit Session(const QByteArray &dot) : m_lock(g_graphviz)
+    explicit Session(const QByteArray &dot)
     {
         g_errors.clear();
         agseterr(AGERR);
@@ -68,7 +77,6 @@ public:
     }
 
 private:
-    std::lock_guard<std::mutex> m_lock;
     GVC_t *m_gvc = nullptr;
     Agraph_t *m_graph = nullptr;
     bool m_laidOut = false;
@@ -88,9 +96,7 @@ void Clusters(Agraph_t *g, double top, std::vector<GraphLayout::Cluster> &out)
     }
 }
 
-} // namespace
-
-GraphLayout LayoutDot(const QByteArray &dot)
+GraphLayout LayoutHere(const QByteArray &dot)
 {
     GraphLayout layout;
     Session s(dot);
@@ -130,7 +136,7 @@ GraphLayout LayoutDot(const QByteArray &dot)
     return layout;
 }
 
-bool RenderDot(const QByteArray &dot, const char *format, QByteArray &out, QString &error)
+bool RenderHere(const QByteArray &dot, const char *format, QByteArray &out, QString &error)
 {
     Session s(dot);
     if (!s.Layout(error))
@@ -146,4 +152,97 @@ bool RenderDot(const QByteArray &dot, const char *format, QByteArray &out, QStri
     out = QByteArray(data, qsizetype(length));
     gvFreeRenderData(data);
     return true;
+}
+
+QByteArray Packed(const GraphLayout &l)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s << l.ok << l.error << l.bounds << quint32(l.nodes.size());
+    for (const GraphLayout::Node &n : l.nodes)
+        s << n.name << n.rect;
+    s << quint32(l.edges.size());
+    for (const GraphLayout::Edge &e : l.edges) {
+        s << e.from << e.to << e.label << e.arrowHead << e.hasArrow << e.labelAt << quint32(e.spline.size());
+        for (const QPointF &p : e.spline)
+            s << p;
+    }
+    s << quint32(l.clusters.size());
+    for (const GraphLayout::Cluster &c : l.clusters)
+        s << c.label << c.rect;
+    return bytes;
+}
+
+bool Unpacked(const QByteArray &bytes, GraphLayout &l)
+{
+    QDataStream s(bytes);
+    quint32 n = 0;
+    s >> l.ok >> l.error >> l.bounds >> n;
+    for (quint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
+        GraphLayout::Node node;
+        s >> node.name >> node.rect;
+        l.nodes.push_back(node);
+    }
+    s >> n;
+    for (quint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
+        GraphLayout::Edge e;
+        quint32 points = 0;
+        s >> e.from >> e.to >> e.label >> e.arrowHead >> e.hasArrow >> e.labelAt >> points;
+        for (quint32 k = 0; k < points && s.status() == QDataStream::Ok; ++k) {
+            QPointF p;
+            s >> p;
+            e.spline.push_back(p);
+        }
+        l.edges.push_back(std::move(e));
+    }
+    s >> n;
+    for (quint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
+        GraphLayout::Cluster c;
+        s >> c.label >> c.rect;
+        l.clusters.push_back(c);
+    }
+    return s.status() == QDataStream::Ok;
+}
+
+} // namespace
+
+GraphLayout LayoutDot(const QByteArray &dot)
+{
+    const std::lock_guard<std::mutex> lock(g_graphviz);
+    QByteArray answer;
+    QString why;
+    GraphLayout layout;
+    if (!platform::RunApart([&dot] { return Packed(LayoutHere(dot)); }, GRAPHVIZ_TIMEOUT_MS, answer, why)) {
+        layout.error = QStringLiteral("Graphviz could not lay the graph out: %1").arg(why);
+        return layout;
+    }
+    GraphLayout got;
+    if (!Unpacked(answer, got)) {
+        layout.error = QStringLiteral("Graphviz's layout came back broken");
+        return layout;
+    }
+    return got;
+}
+
+bool RenderDot(const QByteArray &dot, const char *format, QByteArray &out, QString &error)
+{
+    const std::lock_guard<std::mutex> lock(g_graphviz);
+    const auto work = [&dot, format] {
+        QByteArray picture;
+        QString why;
+        const bool ok = RenderHere(dot, format, picture, why);
+        return (ok ? QByteArray("R") : QByteArray("E")) + (ok ? picture : why.toUtf8());
+    };
+    QByteArray answer;
+    QString why;
+    if (!platform::RunApart(work, GRAPHVIZ_TIMEOUT_MS, answer, why)) {
+        error = QStringLiteral("Graphviz could not draw the graph: %1").arg(why);
+        return false;
+    }
+    if (answer.startsWith('R')) {
+        out = answer.mid(1);
+        return true;
+    }
+    error = answer.isEmpty() ? QStringLiteral("Graphviz gave no answer") : QString::fromUtf8(answer.mid(1));
+    return false;
 }

@@ -370,6 +370,41 @@ int StoryGraph::NodeOfItem(const ScenarioTree &tree, TreeItem item) const
     return -1;
 }
 
+StoryGraph SceneOfStoryMap(const StoryGraph &graph, int scene)
+{
+    StoryGraph part;
+    part.title = graph.title;
+    part.folder = graph.folder;
+    part.scenes = graph.scenes;
+    part.unset = graph.unset;
+    const auto inScene = [&](int n) {
+        const StoryNode &node = graph.nodes[size_t(n)];
+        return node.scene == scene && node.kind != StoryNode::Kind::File;
+    };
+    // The scene's nodes and the far ends of its edges, in the whole map's
+    // order, so that each scene's nodes stay together.
+    std::vector<int> kept(graph.nodes.size(), -1);
+    for (size_t n = 0; n < graph.nodes.size(); ++n)
+        if (inScene(int(n)))
+            kept[n] = 0;
+    for (const StoryEdge &e : graph.edges)
+        if (inScene(e.from) || inScene(e.to))
+            kept[size_t(e.from)] = kept[size_t(e.to)] = 0;
+    for (size_t n = 0; n < graph.nodes.size(); ++n)
+        if (kept[n] == 0) {
+            kept[n] = int(part.nodes.size());
+            part.nodes.push_back(graph.nodes[n]);
+        }
+    for (const StoryEdge &e : graph.edges)
+        if (inScene(e.from) || inScene(e.to)) {
+            StoryEdge edge = e;
+            edge.from = kept[size_t(e.from)];
+            edge.to = kept[size_t(e.to)];
+            part.edges.push_back(std::move(edge));
+        }
+    return part;
+}
+
 QString ExitTargetOf(const GameData &game, Scenario &scn, int record)
 {
     if (record < 0 || record >= scn.GetCount() || scn.GetCode(record) != CODE_SCENARIO_EXIT)

@@ -80,6 +80,11 @@ StoryGraph FileStoryMap(const GameData &game, const ScenarioTree &tree, Scenario
 // errors receives a line for each file that does not load.
 StoryGraph FolderStoryMap(const GameData &game, const QString &folder, QStringList *errors = nullptr);
 
+// The part of a file's map that one scene (from 1) shows: its nodes, the
+// edges that touch them and the nodes at their far ends (of other scenes
+// or files), so that a large scenario is drawn a scene at a time.
+StoryGraph SceneOfStoryMap(const StoryGraph &graph, int scene);
+
 // The scenario file a record's exit names ("R_07.eex"); empty when the record
 // is no exit or names no file.
 QString ExitTargetOf(const GameData &game, Scenario &scn, int record);
