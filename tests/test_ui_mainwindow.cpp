@@ -29,6 +29,7 @@
 #include <QTabBar>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QGraphicsView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +64,9 @@
 #include "scenariobuilder.h"
 #include "scenariomodel.h"
 #include "searchpane.h"
+#include "storymapdock.h"
+#include "storymappane.h"
+#include "treecommands.h"
 #include "paramkinds.h"
 #include "problemchecker.h"
 #include "problemspane.h"
@@ -318,7 +322,7 @@ TEST_F(Frame, MenusHoldEveryItemInOrder)
                                             QStringLiteral("앞으로(&O)\tAlt+Right")}));
     EXPECT_EQ(Texts(menus[3]), QStringList{QStringLiteral("인물도표설정...")});
     EXPECT_EQ(Texts(menus[4]), (QStringList{QStringLiteral("도구표(&T)"), QStringLiteral("상태란(&S)"),
-                                            QStringLiteral("속성메뉴(&P)"), QStringLiteral("문제 목록(&L)"), "-",
+                                            QStringLiteral("속성메뉴(&P)"), QStringLiteral("문제 목록(&L)"), QStringLiteral("이야기 지도(&M)"), "-",
                                             QStringLiteral("언어")}));
     EXPECT_EQ(Texts(menus[5]), QStringList{QStringLiteral("버전 Quillmark(&A)...")});
     EXPECT_EQ(Texts(frame->TabMenu()),
@@ -2364,3 +2368,70 @@ TEST_F(Frame, OpeningShowsTheFileBeforeCheckingItsProblems)
 }
 
 }   // namespace
+
+// The story map: View > 이야기 지도 docks the pane; the list names each
+// section; the picture, once laid out, takes a click to the tree; the node
+// of the tree's current item is marked; an edit that aims a jump elsewhere
+// draws the map again within a second; a missing exit is said.
+TEST_F(Frame, StoryMapPaneDrawsFollowsEditsAndTakesClicks)
+{
+    MakeFrame();
+    // Records: 0 scene, 1 section 1/1, 2 "3:else", 3 code 0, 4 talk "one",
+    // 5 jump (to 6, the next code), 6 exit to R_07.eex, 7 code 0,
+    // 8 section 1/2, 9 "3:else", 10 code 0, 11 talk "two", 12 code 0.
+    const QByteArray first = Code(3) + Code(0) + Nested(Code(20, PStr("one")) + Code(118, P32(0)) + Code(17, P16(55, 13)) + Code(0));
+    const QByteArray second = Code(3) + Code(0) + Nested(Code(20, PStr("two")) + Code(0));
+    DocumentFrame *child = Open(Write(QStringLiteral("m.eex"), File({Scene({MultiSection(first), MultiSection(second)})})));
+    ASSERT_NE(child, nullptr);
+    ScenarioView *view = child->GetView();
+
+    Trigger(ID_VIEW_STORY_MAP);
+    QDockWidget *dock = frame->StoryMap()->Dock();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(frame->Action(ID_VIEW_STORY_MAP)->isChecked());
+    EXPECT_EQ(frame->Action(ID_VIEW_STORY_MAP)->text(), QStringLiteral("이야기 지도(&M)"));
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("이야기 지도"));
+    StoryMapPane *pane = frame->StoryMap()->Pane();
+    EXPECT_EQ(pane->Picture()->accessibleName(), QStringLiteral("이야기 지도 그림"));
+    QTreeWidget *list = pane->List();
+    EXPECT_EQ(list->accessibleName(), QStringLiteral("이야기 지도 목록"));
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("1/1: one"));
+    EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("1/2: two"));
+    EXPECT_EQ(list->topLevelItem(2)->text(0), QStringLiteral("R_07.eex (폴더에 없음)"));
+    ASSERT_EQ(list->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->child(0)->text(0), QStringLiteral("→ R_07.eex (극본도전 6)"));
+    EXPECT_TRUE(pane->Note()->text().contains(QStringLiteral("R_07.eex")));
+
+    // Laid out off the window's thread; then a click on the second section
+    // selects its first code and marks it.
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->LayoutPending() && !pane->NodeRect(1).isEmpty(), 20000);
+    QGraphicsView *picture = pane->Picture();
+    picture->centerOn(pane->NodeRect(1).center());
+    QTest::mouseClick(picture->viewport(), Qt::LeftButton, {}, picture->mapFromScene(pane->NodeRect(1).center()));
+    QApplication::processEvents();
+    EXPECT_EQ(child->GetDocument()->Tree().GetRecordIndex(view->SelectedItem()), 9);
+    EXPECT_EQ(pane->Highlighted(), 1);
+    // The mark follows the tree's selection; the list's row takes it too.
+    view->SelectItem(ItemOfRecord(4));
+    QApplication::processEvents();
+    EXPECT_EQ(pane->Highlighted(), 0);
+    list->setCurrentItem(list->topLevelItem(1));
+    emit list->itemActivated(list->topLevelItem(1), 0);
+    EXPECT_EQ(child->GetDocument()->Tree().GetRecordIndex(view->SelectedItem()), 9);
+
+    // Aiming the jump at the second section's talk: a new edge, drawn again.
+    TreeCommands cmd(*child->GetDocument());
+    ASSERT_FALSE(cmd.SetJumpTarget(ItemOfRecord(5), ItemOfRecord(11)).Refused());
+    QTRY_VERIFY_WITH_TIMEOUT(pane->Dot().contains(QStringLiteral("\"1/1\" -> \"1/2\" [label=\"J 5\"]")), 1000);
+    EXPECT_EQ(list->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(list->topLevelItem(1)->child(0)->text(0), QStringLiteral("← 1/1 (도전 5)"));
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->LayoutPending(), 20000);
+    EXPECT_FALSE(pane->NodeRect(0).isEmpty());
+
+    // Hidden from the menu; the command follows.
+    Trigger(ID_VIEW_STORY_MAP);
+    EXPECT_FALSE(dock->isVisible());
+    EXPECT_FALSE(frame->Action(ID_VIEW_STORY_MAP)->isChecked());
+}

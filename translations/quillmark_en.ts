@@ -753,6 +753,14 @@ Correct that value and press OK again. Cancel changes nothing.</translation>
         <source>선택한 도전이 갈 코드를 트리에서 고릅니다</source>
         <translation>Picks in the tree the code the selected jump goes to</translation>
     </message>
+    <message>
+        <source>이야기 지도(&amp;M)</source>
+        <translation>Story &amp;Map</translation>
+    </message>
+    <message>
+        <source>섹션과 그 사이의 도전, 극본 전환과 변량을 그림으로 보입니다</source>
+        <translation>Shows the sections and the jumps, scenario exits and variables between them as a picture</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -2290,6 +2298,162 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     <message>
         <source>바뀐 줄</source>
         <translation>New line</translation>
+    </message>
+</context>
+<context>
+    <name>StoryMapDock</name>
+    <message>
+        <source>이야기 지도</source>
+        <translation>Story Map</translation>
+    </message>
+    <message>
+        <source>열린 문서가 없습니다</source>
+        <translation>No document is open</translation>
+    </message>
+    <message>
+        <source>이 문서는 아직 저장되지 않아 폴더가 없습니다</source>
+        <translation>This document has not been saved yet, so it has no folder</translation>
+    </message>
+    <message>
+        <source>폴더의 파일을 디스크에 저장된 대로 보입니다.</source>
+        <translation>The folder&apos;s files are shown as they are saved on disk.</translation>
+    </message>
+    <message>
+        <source>%1의 저장하지 않은 변경은 보이지 않습니다.</source>
+        <translation>The unsaved changes of %1 are not shown.</translation>
+    </message>
+    <message>
+        <source>이 지도는 커서 한 장면씩 보입니다: 장면 %1 (장면 목록에서 고를 수 있습니다)</source>
+        <translation>This map is large, so it is shown one scene at a time: scene %1 (choose another in the scene list)</translation>
+    </message>
+    <message>
+        <source>폴더에 없는 파일: %1</source>
+        <translation>Files not in the folder: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoryMapPane</name>
+    <message>
+        <source>%1 (도전 %2)</source>
+        <translation>%1 (jump %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2에서)</source>
+        <translation>%1 (from %2)</translation>
+    </message>
+    <message>
+        <source>%1 (극본도전 %2)</source>
+        <translation>%1 (scenario exit %2)</translation>
+    </message>
+    <message>
+        <source>%1 (Var%2)</source>
+        <translation>%1 (Var%2)</translation>
+    </message>
+    <message>
+        <source>이 파일</source>
+        <translation>This file</translation>
+    </message>
+    <message>
+        <source>이 파일의 장면과 섹션</source>
+        <translation>The scenes and sections of this file</translation>
+    </message>
+    <message>
+        <source>폴더</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>이 파일의 폴더에 있는 극본 파일들</source>
+        <translation>The scenario files in this file&apos;s folder</translation>
+    </message>
+    <message>
+        <source>변량</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>변량을 설정하는 곳에서 확인하는 곳으로 점선을 긋습니다</source>
+        <translation>Draws a dashed line from where a variable is set to where it is tested</translation>
+    </message>
+    <message>
+        <source>장면(&amp;N):</source>
+        <translation>Sce&amp;ne:</translation>
+    </message>
+    <message>
+        <source>장면</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source>맞추기</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>그림 전체를 창에 맞춥니다</source>
+        <translation>Fits the whole picture into the pane</translation>
+    </message>
+    <message>
+        <source>확대</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>축소</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>그림으로 저장...</source>
+        <translation>Save as Picture...</translation>
+    </message>
+    <message>
+        <source>이야기 지도 그림</source>
+        <translation>Story map picture</translation>
+    </message>
+    <message>
+        <source>이야기 지도 목록</source>
+        <translation>Story map list</translation>
+    </message>
+    <message>
+        <source>이야기 지도 알림</source>
+        <translation>Story map note</translation>
+    </message>
+    <message>
+        <source>모든 장면</source>
+        <translation>All scenes</translation>
+    </message>
+    <message>
+        <source>장면 %1</source>
+        <translation>Scene %1</translation>
+    </message>
+    <message>
+        <source> (폴더에 없음)</source>
+        <translation> (not in the folder)</translation>
+    </message>
+    <message>
+        <source> (읽을 수 없음)</source>
+        <translation> (cannot be read)</translation>
+    </message>
+    <message>
+        <source>조건:</source>
+        <translation>Conditions:</translation>
+    </message>
+    <message>
+        <source>이 파일은 폴더에 없습니다</source>
+        <translation>This file is not in the folder</translation>
+    </message>
+    <message>
+        <source>그림을 그릴 수 없습니다: %1</source>
+        <translation>The picture cannot be drawn: %1</translation>
+    </message>
+    <message>
+        <source>그릴 지도가 없습니다</source>
+        <translation>There is no map to draw</translation>
+    </message>
+    <message>
+        <source>SVG 그림 (*.svg);;PNG 그림 (*.png)</source>
+        <translation>SVG picture (*.svg);;PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>%1에 그림을 저장할 수 없습니다:
+%2</source>
+        <translation>The picture cannot be saved to %1:
+%2</translation>
     </message>
 </context>
 <context>

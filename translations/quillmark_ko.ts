@@ -753,6 +753,14 @@
         <source>선택한 도전이 갈 코드를 트리에서 고릅니다</source>
         <translation>선택한 도전이 갈 코드를 트리에서 고릅니다</translation>
     </message>
+    <message>
+        <source>이야기 지도(&amp;M)</source>
+        <translation>이야기 지도(&amp;M)</translation>
+    </message>
+    <message>
+        <source>섹션과 그 사이의 도전, 극본 전환과 변량을 그림으로 보입니다</source>
+        <translation>섹션과 그 사이의 도전, 극본 전환과 변량을 그림으로 보입니다</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -2290,6 +2298,162 @@
     <message>
         <source>바뀐 줄</source>
         <translation>바뀐 줄</translation>
+    </message>
+</context>
+<context>
+    <name>StoryMapDock</name>
+    <message>
+        <source>이야기 지도</source>
+        <translation>이야기 지도</translation>
+    </message>
+    <message>
+        <source>열린 문서가 없습니다</source>
+        <translation>열린 문서가 없습니다</translation>
+    </message>
+    <message>
+        <source>이 문서는 아직 저장되지 않아 폴더가 없습니다</source>
+        <translation>이 문서는 아직 저장되지 않아 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>폴더의 파일을 디스크에 저장된 대로 보입니다.</source>
+        <translation>폴더의 파일을 디스크에 저장된 대로 보입니다.</translation>
+    </message>
+    <message>
+        <source>%1의 저장하지 않은 변경은 보이지 않습니다.</source>
+        <translation>%1의 저장하지 않은 변경은 보이지 않습니다.</translation>
+    </message>
+    <message>
+        <source>이 지도는 커서 한 장면씩 보입니다: 장면 %1 (장면 목록에서 고를 수 있습니다)</source>
+        <translation>이 지도는 커서 한 장면씩 보입니다: 장면 %1 (장면 목록에서 고를 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>폴더에 없는 파일: %1</source>
+        <translation>폴더에 없는 파일: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoryMapPane</name>
+    <message>
+        <source>%1 (도전 %2)</source>
+        <translation>%1 (도전 %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2에서)</source>
+        <translation>%1 (%2에서)</translation>
+    </message>
+    <message>
+        <source>%1 (극본도전 %2)</source>
+        <translation>%1 (극본도전 %2)</translation>
+    </message>
+    <message>
+        <source>%1 (Var%2)</source>
+        <translation>%1 (Var%2)</translation>
+    </message>
+    <message>
+        <source>이 파일</source>
+        <translation>이 파일</translation>
+    </message>
+    <message>
+        <source>이 파일의 장면과 섹션</source>
+        <translation>이 파일의 장면과 섹션</translation>
+    </message>
+    <message>
+        <source>폴더</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>이 파일의 폴더에 있는 극본 파일들</source>
+        <translation>이 파일의 폴더에 있는 극본 파일들</translation>
+    </message>
+    <message>
+        <source>변량</source>
+        <translation>변량</translation>
+    </message>
+    <message>
+        <source>변량을 설정하는 곳에서 확인하는 곳으로 점선을 긋습니다</source>
+        <translation>변량을 설정하는 곳에서 확인하는 곳으로 점선을 긋습니다</translation>
+    </message>
+    <message>
+        <source>장면(&amp;N):</source>
+        <translation>장면(&amp;N):</translation>
+    </message>
+    <message>
+        <source>장면</source>
+        <translation>장면</translation>
+    </message>
+    <message>
+        <source>맞추기</source>
+        <translation>맞추기</translation>
+    </message>
+    <message>
+        <source>그림 전체를 창에 맞춥니다</source>
+        <translation>그림 전체를 창에 맞춥니다</translation>
+    </message>
+    <message>
+        <source>확대</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>축소</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>그림으로 저장...</source>
+        <translation>그림으로 저장...</translation>
+    </message>
+    <message>
+        <source>이야기 지도 그림</source>
+        <translation>이야기 지도 그림</translation>
+    </message>
+    <message>
+        <source>이야기 지도 목록</source>
+        <translation>이야기 지도 목록</translation>
+    </message>
+    <message>
+        <source>이야기 지도 알림</source>
+        <translation>이야기 지도 알림</translation>
+    </message>
+    <message>
+        <source>모든 장면</source>
+        <translation>모든 장면</translation>
+    </message>
+    <message>
+        <source>장면 %1</source>
+        <translation>장면 %1</translation>
+    </message>
+    <message>
+        <source> (폴더에 없음)</source>
+        <translation> (폴더에 없음)</translation>
+    </message>
+    <message>
+        <source> (읽을 수 없음)</source>
+        <translation> (읽을 수 없음)</translation>
+    </message>
+    <message>
+        <source>조건:</source>
+        <translation>조건:</translation>
+    </message>
+    <message>
+        <source>이 파일은 폴더에 없습니다</source>
+        <translation>이 파일은 폴더에 없습니다</translation>
+    </message>
+    <message>
+        <source>그림을 그릴 수 없습니다: %1</source>
+        <translation>그림을 그릴 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>그릴 지도가 없습니다</source>
+        <translation>그릴 지도가 없습니다</translation>
+    </message>
+    <message>
+        <source>SVG 그림 (*.svg);;PNG 그림 (*.png)</source>
+        <translation>SVG 그림 (*.svg);;PNG 그림 (*.png)</translation>
+    </message>
+    <message>
+        <source>%1에 그림을 저장할 수 없습니다:
+%2</source>
+        <translation>%1에 그림을 저장할 수 없습니다:
+%2</translation>
     </message>
 </context>
 <context>

@@ -753,6 +753,14 @@
         <source>선택한 도전이 갈 코드를 트리에서 고릅니다</source>
         <translation>在樹中選擇所選跳轉要前往的代碼</translation>
     </message>
+    <message>
+        <source>이야기 지도(&amp;M)</source>
+        <translation>故事地圖(&amp;M)</translation>
+    </message>
+    <message>
+        <source>섹션과 그 사이의 도전, 극본 전환과 변량을 그림으로 보입니다</source>
+        <translation>以圖顯示各段落及其間的跳轉、劇本轉換與變數</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -2290,6 +2298,162 @@
     <message>
         <source>바뀐 줄</source>
         <translation>新的行</translation>
+    </message>
+</context>
+<context>
+    <name>StoryMapDock</name>
+    <message>
+        <source>이야기 지도</source>
+        <translation>故事地圖</translation>
+    </message>
+    <message>
+        <source>열린 문서가 없습니다</source>
+        <translation>沒有開啟的文件</translation>
+    </message>
+    <message>
+        <source>이 문서는 아직 저장되지 않아 폴더가 없습니다</source>
+        <translation>此文件尚未儲存, 沒有資料夾</translation>
+    </message>
+    <message>
+        <source>폴더의 파일을 디스크에 저장된 대로 보입니다.</source>
+        <translation>資料夾中的檔案依磁碟上儲存的內容顯示。</translation>
+    </message>
+    <message>
+        <source>%1의 저장하지 않은 변경은 보이지 않습니다.</source>
+        <translation>%1 未儲存的變更不會顯示。</translation>
+    </message>
+    <message>
+        <source>이 지도는 커서 한 장면씩 보입니다: 장면 %1 (장면 목록에서 고를 수 있습니다)</source>
+        <translation>此地圖較大, 每次只顯示一個場景: 場景 %1 (可在場景清單中選擇)</translation>
+    </message>
+    <message>
+        <source>폴더에 없는 파일: %1</source>
+        <translation>資料夾中沒有的檔案: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoryMapPane</name>
+    <message>
+        <source>%1 (도전 %2)</source>
+        <translation>%1 (跳轉 %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2에서)</source>
+        <translation>%1 (從 %2)</translation>
+    </message>
+    <message>
+        <source>%1 (극본도전 %2)</source>
+        <translation>%1 (劇本轉換 %2)</translation>
+    </message>
+    <message>
+        <source>%1 (Var%2)</source>
+        <translation>%1 (Var%2)</translation>
+    </message>
+    <message>
+        <source>이 파일</source>
+        <translation>此檔案</translation>
+    </message>
+    <message>
+        <source>이 파일의 장면과 섹션</source>
+        <translation>此檔案的場景與段落</translation>
+    </message>
+    <message>
+        <source>폴더</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>이 파일의 폴더에 있는 극본 파일들</source>
+        <translation>此檔案所在資料夾中的劇本檔案</translation>
+    </message>
+    <message>
+        <source>변량</source>
+        <translation>變數</translation>
+    </message>
+    <message>
+        <source>변량을 설정하는 곳에서 확인하는 곳으로 점선을 긋습니다</source>
+        <translation>從設定變數之處到檢查之處畫虛線</translation>
+    </message>
+    <message>
+        <source>장면(&amp;N):</source>
+        <translation>場景(&amp;N):</translation>
+    </message>
+    <message>
+        <source>장면</source>
+        <translation>場景</translation>
+    </message>
+    <message>
+        <source>맞추기</source>
+        <translation>符合視窗</translation>
+    </message>
+    <message>
+        <source>그림 전체를 창에 맞춥니다</source>
+        <translation>將整張圖符合視窗大小</translation>
+    </message>
+    <message>
+        <source>확대</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>축소</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>그림으로 저장...</source>
+        <translation>另存為圖片...</translation>
+    </message>
+    <message>
+        <source>이야기 지도 그림</source>
+        <translation>故事地圖圖片</translation>
+    </message>
+    <message>
+        <source>이야기 지도 목록</source>
+        <translation>故事地圖清單</translation>
+    </message>
+    <message>
+        <source>이야기 지도 알림</source>
+        <translation>故事地圖提示</translation>
+    </message>
+    <message>
+        <source>모든 장면</source>
+        <translation>所有場景</translation>
+    </message>
+    <message>
+        <source>장면 %1</source>
+        <translation>場景 %1</translation>
+    </message>
+    <message>
+        <source> (폴더에 없음)</source>
+        <translation> (資料夾中沒有)</translation>
+    </message>
+    <message>
+        <source> (읽을 수 없음)</source>
+        <translation> (無法讀取)</translation>
+    </message>
+    <message>
+        <source>조건:</source>
+        <translation>條件:</translation>
+    </message>
+    <message>
+        <source>이 파일은 폴더에 없습니다</source>
+        <translation>資料夾中沒有此檔案</translation>
+    </message>
+    <message>
+        <source>그림을 그릴 수 없습니다: %1</source>
+        <translation>無法繪製圖片: %1</translation>
+    </message>
+    <message>
+        <source>그릴 지도가 없습니다</source>
+        <translation>沒有可繪製的地圖</translation>
+    </message>
+    <message>
+        <source>SVG 그림 (*.svg);;PNG 그림 (*.png)</source>
+        <translation>SVG 圖片 (*.svg);;PNG 圖片 (*.png)</translation>
+    </message>
+    <message>
+        <source>%1에 그림을 저장할 수 없습니다:
+%2</source>
+        <translation>無法將圖片儲存到 %1:
+%2</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,7 @@
 #include "recentfilelist.h"
 #include "paramwarnings.h"
 #include "resultpanes.h"
+#include "storymapdock.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ MainWindow::MainWindow(RecentFileList *recent, DocumentManager *documents, QWidg
     connect(m_panes, &ResultPanes::resultsChanged, this, &MainWindow::UpdateCommands);
     connect(m_panes, &ResultPanes::problemsShown, Action(ID_VIEW_PROBLEMS), &QAction::setChecked);
     connect(m_panes, &ResultPanes::statusMessage, m_prompt, &QLabel::setText);
+    m_storyMap = new StoryMapDock(this, m_documents);
+    connect(m_storyMap, &StoryMapDock::shown, Action(ID_VIEW_STORY_MAP), &QAction::setChecked);
     ConnectDocuments();
     m_menus = new MainMenus(this, m_actions, m_recent);
     connect(m_menus, &MainMenus::recentFileChosen, this, [this](const QString &path) {
@@ -109,6 +112,7 @@ MainWindow::~MainWindow()
     // left to tell it.
     disconnect(m_documents, nullptr, this, nullptr);
     delete std::exchange(m_panes, nullptr);
+    delete std::exchange(m_storyMap, nullptr);
     for (DocumentFrame *c : m_documents->Children()) {
         disconnect(c->GetView(), nullptr, this, nullptr);
         disconnect(c->GetDocument(), nullptr, this, nullptr);
@@ -161,6 +165,7 @@ void MainWindow::Retranslate()
     for (DocumentFrame *c : m_documents->Children())
         c->GetDocument()->Problems().Reword();
     m_panes->Retranslate();
+    m_storyMap->Retranslate();
     m_panes->RefreshProblems();
     UpdateCommands();
     UpdateCommandIdPane();
@@ -297,6 +302,9 @@ void MainWindow::OnCommand(unsigned id)
         return;
     case ID_VIEW_PROBLEMS:
         m_panes->ShowProblemsPane(Action(id)->isChecked());
+        return;
+    case ID_VIEW_STORY_MAP:
+        m_storyMap->Show(Action(id)->isChecked());
         return;
     case ID_NEXT_PANE:
     case ID_PREV_PANE:

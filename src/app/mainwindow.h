@@ -22,6 +22,7 @@ class ProblemsPane;
 class RecentFileList;
 class ScenarioView;
 class SearchPane;
+class StoryMapDock;
 class QAction;
 class QDockWidget;
 class QLabel;
@@ -54,6 +55,7 @@ public:
     SearchPane *GetSearchPane() const { return m_panes->Search(); }
     QDockWidget *ProblemsDock() const { return m_panes->ProblemsDock(); }
     ProblemsPane *GetProblemsPane() const { return m_panes->Problems(); }
+    StoryMapDock *StoryMap() const { return m_storyMap; }
     QLabel *ProblemCountPane() const { return m_problemCount; }
     PropertiesPane *GetPropertiesPane() const { return m_propertiesPane; }
     QToolBar *ToolBar() const { return m_toolBar; }
@@ -121,6 +123,7 @@ private:
     QDockWidget *m_dock = nullptr;
     PropertiesPane *m_propertiesPane = nullptr;
     ResultPanes *m_panes = nullptr;   // the search and problems panes
+    StoryMapDock *m_storyMap = nullptr;
     QToolBar *m_toolBar = nullptr;
     QLabel *m_prompt = nullptr;
     QLabel *m_commandId = nullptr;

@@ -50,4 +50,5 @@ enum CommandId : unsigned {
     ID_VIEW_PROBLEMS = 32906,
     ID_SEARCH_GOTO_RECORD = 32907,
     ID_EDIT_AIM_JUMP = 32908,
+    ID_VIEW_STORY_MAP = 32909,
 };
