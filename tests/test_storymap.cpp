@@ -12,7 +12,9 @@
 #include "programrun.h"
 #include "scenariobuilder.h"
 #include "scenariodocument.h"
+#include "problemchecker.h"
 #include "storymap.h"
+#include "storywarnings.h"
 #include "testfiles.h"
 
 using namespace qmtest;
@@ -242,4 +244,48 @@ TEST_F(StoryMapTest, TheCommandLineWritesDotSvgAndPng)
         run = RunProgram(cli, args);
         EXPECT_EQ(run.exitCode, 2) << args.join(u' ').toStdString();
     }
+}
+
+// The map's findings as the problems list's warnings: an exit to a file the
+// folder lacks, a variable tested and set nowhere in the file; which
+// variables are set is read again on Update, which says when it changed.
+TEST_F(StoryMapTest, FindingsAreWarningsOfTheProblemsList)
+{
+    Scenario &scn = m_doc.GetScenario();
+    auto story = std::make_shared<StoryWarnings>(m_game);
+    story->SetFolder(m_dir.path());
+    EXPECT_TRUE(story->Update(m_doc.Tree(), scn));
+    EXPECT_FALSE(story->Update(m_doc.Tree(), scn));
+    const auto warnings = [&](int record) {
+        std::vector<QString> texts;
+        const int n = story->Warn(scn, record, &texts);
+        EXPECT_EQ(size_t(n), texts.size()) << record;
+        EXPECT_EQ(story->Warn(scn, record, nullptr), n) << record;
+        return texts;
+    };
+    EXPECT_EQ(warnings(6), std::vector<QString>{QStringLiteral("a scenario jump to R_07.eex, which is not in the folder")});
+    EXPECT_TRUE(warnings(27).empty());   // s_00.eex is there, in other letters
+    EXPECT_TRUE(warnings(2).empty());    // Var12 is set by record 7
+    EXPECT_EQ(warnings(15), std::vector<QString>{QStringLiteral("Var40 is tested but never set in this file")});
+    // Record 7 sets Var13 instead: Var12 is set nowhere now.
+    ASSERT_TRUE(scn.SeekParam(7, 0) && scn.WriteU32AtCursor(13));
+    EXPECT_TRUE(story->Update(m_doc.Tree(), scn));
+    EXPECT_EQ(warnings(2), std::vector<QString>{QStringLiteral("Var12 is tested but never set in this file")});
+    EXPECT_EQ(warnings(15).size(), 2u);
+    // Without a folder (a new document) no exit is looked for.
+    story->SetFolder(QString());
+    EXPECT_TRUE(warnings(6).empty());
+
+    // Through the checker, as the window's problems list reads them.
+    story->SetFolder(m_dir.path());
+    ProblemChecker checker(m_doc.Tree(), scn);
+    checker.SetWarningRule(WithStoryWarnings(nullptr, story));
+    std::vector<QString> messages;
+    for (const Problem &p : checker.Problems())
+        if (p.severity == ProblemSeverity::Warning)
+            messages.push_back(p.message);
+    EXPECT_EQ(messages, (std::vector<QString>{QStringLiteral("Var12 is tested but never set in this file"),
+                                              QStringLiteral("a scenario jump to R_07.eex, which is not in the folder"),
+                                              QStringLiteral("Var12 is tested but never set in this file"),
+                                              QStringLiteral("Var40 is tested but never set in this file")}));
 }

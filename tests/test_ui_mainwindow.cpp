@@ -2403,6 +2403,11 @@ TEST_F(Frame, StoryMapPaneDrawsFollowsEditsAndTakesClicks)
     ASSERT_EQ(list->topLevelItem(0)->childCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->child(0)->text(0), QStringLiteral("→ R_07.eex (극본도전 6)"));
     EXPECT_TRUE(pane->Note()->text().contains(QStringLiteral("R_07.eex")));
+    // The problems list says it as well.
+    std::vector<QString> atExit;
+    for (const Problem &p : child->GetDocument()->Problems().ProblemsAt(ItemOfRecord(6)))
+        atExit.push_back(p.message);
+    EXPECT_EQ(atExit, std::vector<QString>{QStringLiteral("a scenario jump to R_07.eex, which is not in the folder")});
 
     // Laid out off the window's thread; then a click on the second section
     // selects its first code and marks it.

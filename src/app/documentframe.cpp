@@ -1,11 +1,23 @@
 #include "documentframe.h"
 
+#include <QTimer>
+
+#include "storywarnings.h"
+
 #include <QCloseEvent>
 #include <QIcon>
 
 #include "documentmanager.h"
 #include "scenariodocument.h"
 #include "scenarioview.h"
+
+namespace {
+
+// Which variables a file sets is read again this long after the last edit:
+// a walk of the whole tree, kept out of the edits themselves.
+constexpr int STORY_WARNINGS_AFTER_MS = 500;
+
+} // namespace
 
 DocumentFrame::DocumentFrame(DocumentManager *documents, ScenarioDocument *doc)
     : QMdiSubWindow(nullptr), m_documents(documents), m_doc(doc)
@@ -15,6 +27,10 @@ DocumentFrame::DocumentFrame(DocumentManager *documents, ScenarioDocument *doc)
     m_view = new ScenarioView(m_doc, documents->Game(), this);
     setWidget(m_view);
     setWindowIcon(QIcon(QStringLiteral(":/icons/quillmark-scenario.svg")));
+    m_story = std::make_shared<StoryWarnings>(documents->Game());
+    m_storyLater = new QTimer(this);
+    m_storyLater->setSingleShot(true);
+    m_storyLater->setInterval(STORY_WARNINGS_AFTER_MS);
     connect(m_doc, &ScenarioDocument::titleChanged, this, &DocumentFrame::UpdateTitle);
     UpdateTitle();
 }

@@ -3,9 +3,13 @@
 // scenario document. The window owns the document; closing it asks the document manager
 // whether the changes may go.
 
+#include <memory>
+
 #include <QMdiSubWindow>
 
 class DocumentManager;
+class StoryWarnings;
+class QTimer;
 class ScenarioDocument;
 class ScenarioView;
 
@@ -29,6 +33,12 @@ public:
     // Closed and waiting to be deleted.
     bool IsClosed() const { return m_closed; }
 
+    // The story map's warnings of this document (its exits' folder and the
+    // variables it sets), which the document's problems include.
+    const std::shared_ptr<StoryWarnings> &Story() const { return m_story; }
+    // Reads which variables are set again a moment after the last edit.
+    QTimer *StoryLater() const { return m_storyLater; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -41,4 +51,6 @@ private:
     ScenarioView *m_view;
     bool m_prompted = false;
     bool m_closed = false;
+    std::shared_ptr<StoryWarnings> m_story;
+    QTimer *m_storyLater = nullptr;
 };

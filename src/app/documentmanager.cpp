@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QTabBar>
+#include <QTimer>
 #include <QTranslator>
 
 #include "documentframe.h"
@@ -23,6 +24,7 @@
 #include "scenariodocument.h"
 #include "scenarioview.h"
 #include "shownwords.h"
+#include "storywarnings.h"
 #include "textexport.h"
 #include "textformformat.h"
 
@@ -105,12 +107,48 @@ ScenarioDocument *DocumentManager::MakeDocument()
     return doc;
 }
 
+namespace {
+
+// Where a document's exits look for their files: its file's folder.
+QString FolderOf(const ScenarioDocument *doc)
+{
+    const QString path = doc->GetPathName();
+    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+}
+
+} // namespace
+
+void DocumentManager::ApplyWarningRules(DocumentFrame *child)
+{
+    child->GetDocument()->Problems().SetWarningRule(WithStoryWarnings(MakeParamWarningRule(*m_game), child->Story()));
+}
+
+void DocumentManager::UpdateStoryWarnings(DocumentFrame *child)
+{
+    ScenarioDocument *doc = child->GetDocument();
+    StoryWarnings &story = *child->Story();
+    const QString folder = FolderOf(doc);
+    const bool moved = folder != story.Folder();
+    story.SetFolder(folder);
+    // Either change may reword any code: everything is checked again.
+    if (story.Update(doc->Tree(), doc->GetScenario()) || moved) {
+        ApplyWarningRules(child);
+        emit problemsMayHaveChanged();
+    }
+}
+
 DocumentFrame *DocumentManager::AddChild(ScenarioDocument *doc)
 {
     auto *child = new DocumentFrame(this, doc);
     if (m_journals)
         m_journals->Watch(doc);
-    doc->Problems().SetWarningRule(MakeParamWarningRule(*m_game));
+    child->Story()->SetFolder(FolderOf(doc));
+    child->Story()->Update(doc->Tree(), doc->GetScenario());
+    ApplyWarningRules(child);
+    connect(child->StoryLater(), &QTimer::timeout, child, [this, child] { UpdateStoryWarnings(child); });
+    for (auto signal : {&ScenarioDocument::historyChanged, &ScenarioDocument::treeRebuilt})
+        connect(doc, signal, child, [child] { child->StoryLater()->start(); });
+    connect(doc, &ScenarioDocument::titleChanged, child, [child] { child->StoryLater()->start(); });
     // Tied to the window, not to the frame: the frame drops its connections
     // to a document when another one becomes active.
     connect(doc, &ScenarioDocument::diskFileChanged, child, [this, child] { OnDiskFileChanged(child); });

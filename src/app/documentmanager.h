@@ -70,6 +70,9 @@ public:
     // The open document windows in the order they were opened.
     QList<DocumentFrame *> Children() const;
     DocumentFrame *ChildOf(const ScenarioDocument *doc) const;
+    // Gives the document's problems the warning rule of the game's tables
+    // as they are now, with its story warnings.
+    void ApplyWarningRules(DocumentFrame *child);
 
     bool SaveDocument(DocumentFrame *child);
     bool SaveDocumentAs(DocumentFrame *child);
@@ -128,6 +131,9 @@ private:
     DocumentFrame *FindOpen(const QString &path) const;
     void OnActiveChildChanged();
     void UpdateTabText(DocumentFrame *child);
+    // The variables the document sets, and its folder, read again; its
+    // problems checked anew when either changed.
+    void UpdateStoryWarnings(DocumentFrame *child);
     bool DoSave(DocumentFrame *child, const QString &path);
     // The file of a document changed on disk: the question that goes with it.
     void OnDiskFileChanged(DocumentFrame *child);

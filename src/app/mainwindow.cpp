@@ -420,7 +420,7 @@ void MainWindow::OnGameFolderChanged()
     // The lists' lengths, and so the warnings about values, follow the tables.
     for (DocumentFrame *c : m_documents->Children()) {
         c->GetView()->RefreshLines();
-        c->GetDocument()->Problems().SetWarningRule(MakeParamWarningRule(m_documents->Game()));
+        m_documents->ApplyWarningRules(c);
     }
     RefreshProblemCounts();
     m_panes->RefreshProblems();

@@ -25,7 +25,6 @@ constexpr int LINES_KEPT = 6;        // a node's first lines, for a closer look
 constexpr int CONDITIONS_KEPT = 6;
 constexpr qsizetype TEXT_LENGTH = 48;   // a node's text on the map
 constexpr uint32_t CODE_TALK = 20;      // "14:대화"
-constexpr uint32_t CODE_VAR_ASSIGN_ATTRIBUTE = 120;   // "78:정형변량대입"
 
 // A text on one line, cut to what a node has room for.
 QString Shortened(QString text)
@@ -47,37 +46,6 @@ QString FirstText(const GameData &game, Scenario &scn, int record)
     if (!DecodeCodePageStrict(game.CodePage(), bytes, text))
         return QString();
     return Shortened(text);
-}
-
-// Each variable a record sets or tests: f(variable, sets). Setting: "b:변량설정",
-// the target of "77:변량연산" and of "78:정형변량대입" when it moves a value into
-// the variable; every other place that names a variable reads it.
-template <class F> void ForEachVariableTouch(Scenario &scn, int record, F &&f)
-{
-    const int64_t code = scn.GetCode(record);
-    if (code == CODE_VAR_CHECK) {
-        std::vector<uint16_t> a, b;
-        if (scn.ReadVarLists(record, a, b)) {
-            for (uint16_t v : a)
-                f(int(v), false);
-            for (uint16_t v : b)
-                f(int(v), false);
-        }
-        return;
-    }
-    if (code < 0 || code >= CODE_COUNT)
-        return;
-    int direction = -1;   // code 120's: 0 "<==" (into the variable), 1 "==>"
-    if (code == CODE_VAR_ASSIGN_ATTRIBUTE)
-        direction = scn.ReadParamU16(record, 1);
-    ForEachVariableUse(scn, record, code, [&](int p, int, qsizetype, int64_t variable, bool) {
-        if (variable < 0 || variable > INT32_MAX)
-            return false;
-        const bool sets = code == CODE_VAR_SET || (code == CODE_VAR_CALC && p == 1) ||
-                          (code == CODE_VAR_ASSIGN_ATTRIBUTE && p == 0 && direction == 0);
-        f(int(variable), sets);
-        return false;
-    });
 }
 
 class FileMapBuilder
