@@ -3,17 +3,32 @@
 //   gen-scenario MEGABYTES OUT.eex [--needle TEXT]
 // --needle puts TEXT before the first text of every tenth code (the
 // replace's benchmark).
+//   gen-scenario --campaign FILES FOLDER
+// writes a campaign of small linked scenario files (the story map's).
 
 #include <cstdio>
 
 #include <QFile>
 #include <QString>
 
+#include "campaignbuilder.h"
 #include "scenariobuilder.h"
 
 int main(int argc, char **argv)
 {
     bool ok = false;
+    if (argc == 4 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--campaign")) {
+        const int files = QString::fromLocal8Bit(argv[2]).toInt(&ok);
+        if (!ok || files < 2 || files > 100) {
+            std::fprintf(stderr, "usage: gen-scenario --campaign FILES FOLDER   (2 to 100 files)\n");
+            return 2;
+        }
+        if (!qmtest::WriteCampaign(QString::fromLocal8Bit(argv[3]), files)) {
+            std::fprintf(stderr, "gen-scenario: cannot write into %s\n", argv[3]);
+            return 1;
+        }
+        return 0;
+    }
     const bool needle = argc == 5 && QString::fromLocal8Bit(argv[3]) == QLatin1String("--needle");
     const int mb = argc == 3 || needle ? QString::fromLocal8Bit(argv[1]).toInt(&ok) : 0;
     if (!ok || mb < 1 || mb > 2000) {

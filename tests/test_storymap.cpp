@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "campaignbuilder.h"
 #include "gamedata.h"
 #include "programrun.h"
 #include "scenariobuilder.h"
@@ -179,6 +180,7 @@ TEST(StoryMapFolder, FilesExitsAndMissingTargets)
     ASSERT_TRUE(WriteAll(dir.filePath(QStringLiteral("R_02.eex")), exits(1, 1)));
     const QString expected = QStringLiteral("digraph \"%1\" {\n"
                                             "    node [shape=box, style=rounded];\n"
+                                            "    graph [rankdir=LR];\n"
                                             "    \"r_01.eex\";\n"
                                             "    \"R_02.eex\";\n"
                                             "    \"S_00.eex\";\n"
@@ -288,4 +290,48 @@ TEST_F(StoryMapTest, FindingsAreWarningsOfTheProblemsList)
                                               QStringLiteral("a scenario jump to R_07.eex, which is not in the folder"),
                                               QStringLiteral("Var12 is tested but never set in this file"),
                                               QStringLiteral("Var40 is tested but never set in this file")}));
+}
+
+// The campaign fixture: each file's exits lead on and back; the last one
+// names a battle the folder lacks.
+TEST(StoryMapFolder, ACampaignOfLinkedFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(WriteCampaign(dir.path(), 6));
+    EXPECT_EQ(CampaignFileNames(6), (QStringList{QStringLiteral("S_00.eex"), QStringLiteral("R_01.eex"), QStringLiteral("S_01.eex"),
+                                                 QStringLiteral("R_02.eex"), QStringLiteral("S_02.eex"), QStringLiteral("R_03.eex")}));
+    const ProgramRun run = RunProgram(QStringLiteral(QUILLMARK_CLI), {QStringLiteral("graph"), dir.path()});
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    const QString expected = QStringLiteral("digraph \"%1\" {\n"
+                                            "    node [shape=box, style=rounded];\n"
+                                            "    graph [rankdir=LR];\n"
+                                            "    \"R_01.eex\";\n"
+                                            "    \"R_02.eex\";\n"
+                                            "    \"R_03.eex\";\n"
+                                            "    \"S_00.eex\";\n"
+                                            "    \"S_01.eex\";\n"
+                                            "    \"S_02.eex\";\n"
+                                            "    \"R_10.eex\" [color=red, fontcolor=red];\n"
+                                            "    \"R_01.eex\" -> \"S_01.eex\" [label=\"1/2\"];\n"
+                                            "    \"R_01.eex\" -> \"S_00.eex\" [label=\"1/3\"];\n"
+                                            "    \"R_02.eex\" -> \"S_02.eex\" [label=\"1/2\"];\n"
+                                            "    \"R_02.eex\" -> \"S_01.eex\" [label=\"1/3\"];\n"
+                                            "    \"R_03.eex\" -> \"R_10.eex\" [label=\"1/2\"];\n"
+                                            "    \"R_03.eex\" -> \"S_02.eex\" [label=\"1/3\"];\n"
+                                            "    \"S_00.eex\" -> \"R_01.eex\" [label=\"1/2\"];\n"
+                                            "    \"S_00.eex\" -> \"S_01.eex\" [label=\"1/3\"];\n"
+                                            "    \"S_01.eex\" -> \"R_02.eex\" [label=\"1/2\"];\n"
+                                            "    \"S_01.eex\" -> \"S_02.eex\" [label=\"1/3\"];\n"
+                                            "    \"S_02.eex\" -> \"R_03.eex\" [label=\"1/2\"];\n"
+                                            "    \"S_02.eex\" -> \"S_00.eex\" [label=\"1/3\"];\n"
+                                            "}\n")
+                                 .arg(QDir(dir.path()).dirName());
+    EXPECT_EQ(run.out.toStdString(), expected.toStdString());
+    // One file's map: its variables link its first section to the second.
+    const ProgramRun one = RunProgram(QStringLiteral(QUILLMARK_CLI),
+                                      {QStringLiteral("graph"), QStringLiteral("--vars"), dir.filePath(QStringLiteral("S_00.eex"))});
+    EXPECT_EQ(one.exitCode, 0) << one.err.toStdString();
+    EXPECT_TRUE(one.out.contains("    \"1/1\" -> \"1/2\" [label=\"V 10\", style=dashed];\n")) << one.out.toStdString();
+    EXPECT_TRUE(one.out.contains("    \"1/2\" -> \"R_01.eex\" [label=\"X "));
 }

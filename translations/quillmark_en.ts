@@ -2330,6 +2330,10 @@ Unsaved edits will not be kept in recovery files this time.</translation>
         <source>폴더에 없는 파일: %1</source>
         <translation>Files not in the folder: %1</translation>
     </message>
+    <message>
+        <source> 외 %1개</source>
+        <translation> and %1 more</translation>
+    </message>
 </context>
 <context>
     <name>StoryMapPane</name>

@@ -2330,6 +2330,10 @@
         <source>폴더에 없는 파일: %1</source>
         <translation>폴더에 없는 파일: %1</translation>
     </message>
+    <message>
+        <source> 외 %1개</source>
+        <translation> 외 %1개</translation>
+    </message>
 </context>
 <context>
     <name>StoryMapPane</name>

@@ -2330,6 +2330,10 @@
         <source>폴더에 없는 파일: %1</source>
         <translation>資料夾中沒有的檔案: %1</translation>
     </message>
+    <message>
+        <source> 외 %1개</source>
+        <translation> 等 %1 個</translation>
+    </message>
 </context>
 <context>
     <name>StoryMapPane</name>

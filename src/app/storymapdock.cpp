@@ -153,9 +153,14 @@ void StoryMapDock::Rebuild()
     for (const StoryNode &n : graph.nodes)
         if (n.missing)
             missing << n.id;
-    if (!missing.isEmpty())
-        note += (note.isEmpty() ? QString() : QStringLiteral("\n")) +
-                tr("폴더에 없는 파일: %1").arg(missing.join(QStringLiteral(", ")));
+    // A few by name; the list and the problems have them all.
+    constexpr qsizetype NAMED = 6;
+    if (!missing.isEmpty()) {
+        QString named = missing.mid(0, NAMED).join(QStringLiteral(", "));
+        if (missing.size() > NAMED)
+            named += tr(" 외 %1개").arg(missing.size() - NAMED);
+        note += (note.isEmpty() ? QString() : QStringLiteral("\n")) + tr("폴더에 없는 파일: %1").arg(named);
+    }
     m_pane->SetGraph(graph, scenes, note);
     MarkCurrent();
 }

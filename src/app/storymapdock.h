@@ -21,8 +21,10 @@ class StoryMapDock : public QObject
 
 public:
     // A file's map of more nodes than this is shown a scene at a time unless
-    // one is chosen: a layout of it stays well under a second.
-    static constexpr size_t LARGE_MAP = 150;
+    // one is chosen, so that a layout stays within a second or two (the
+    // whole map of a 10 MB scenario has about 2,700 nodes and takes 1 s;
+    // a scene of one of 100 MB, 60 ms).
+    static constexpr size_t LARGE_MAP = 4000;
 
     StoryMapDock(QMainWindow *window, DocumentManager *documents);
     ~StoryMapDock() override;

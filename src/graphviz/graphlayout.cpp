@@ -24,7 +24,7 @@ int KeepError(char *message)
 
 // Graphviz aborts on some graphs and takes minutes on others: each call runs
 // apart from the program (platform::RunApart), and one at a time.
-constexpr int GRAPHVIZ_TIMEOUT_MS = 20000;
+constexpr int GRAPHVIZ_TIMEOUT_MS = 60000;
 
 // A context and a parsed graph for the length of one call.
 class Session
@@ -41,6 +41,11 @@ public:
     }
     ~Session()
     {
+        // A copy of the program that ends right after this frees nothing:
+        // the system takes it all back, and Graphviz's own freeing is where
+        // some graphs make it abort.
+        if (platform::RUNS_APART)
+            return;
         if (m_graph) {
             if (m_laidOut)
                 gvFreeLayout(m_gvc, m_graph);

@@ -477,6 +477,8 @@ QString StoryMapDot(const StoryGraph &graph)
     QString dot = QStringLiteral("digraph ") + DotQuoted(graph.title) + QStringLiteral(" {\n");
     dot += QStringLiteral("    node [shape=box, style=rounded];\n");
     if (graph.folder) {
+        // Files follow each other as a campaign's chain: left to right.
+        dot += QStringLiteral("    graph [rankdir=LR];\n");
         for (const StoryNode &node : graph.nodes)
             dot += NodeLine(node, 4, false);
     } else {

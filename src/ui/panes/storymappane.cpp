@@ -277,6 +277,12 @@ void StoryMapPane::SetChosenScene(int scene)
 
 void StoryMapPane::SetGraph(const StoryGraph &graph, int scenes, const QString &note)
 {
+    // Another map (not the same one after an edit) is fitted to the pane.
+    const auto key = [](const StoryGraph &g) {
+        return g.title + (g.folder ? u'/' : u':') + (g.nodes.empty() ? QString() : g.nodes.front().id);
+    };
+    m_fitNext = m_fitNext || key(graph) != key(m_graph) || ChosenScene() != m_drawnScene;
+    m_drawnScene = ChosenScene();
     m_graph = graph;
     m_dot = StoryMapDot(graph);
     // The picker keeps its choice while the scene is still there.
@@ -299,6 +305,7 @@ void StoryMapPane::SetGraph(const StoryGraph &graph, int scenes, const QString &
 void StoryMapPane::SetMessage(const QString &text)
 {
     m_graph = StoryGraph();
+    m_fitNext = true;
     m_dot.clear();
     ++m_generation;
     m_canvas->clear();
@@ -384,7 +391,6 @@ void StoryMapPane::StartLayout()
 
 void StoryMapPane::Draw(const GraphLayout &layout)
 {
-    const bool first = m_canvas->items().isEmpty();
     m_canvas->clear();
     m_nodeItems.assign(m_graph.nodes.size(), nullptr);
     if (!layout.ok) {
@@ -447,7 +453,7 @@ void StoryMapPane::Draw(const GraphLayout &layout)
         }
     }
     m_canvas->setSceneRect(layout.bounds.adjusted(-10, -10, 10, 10));
-    if (first)
+    if (std::exchange(m_fitNext, false))
         Fit();
     if (m_highlighted >= 0)
         Highlight(m_highlighted);

@@ -86,6 +86,8 @@ private:
     int m_generation = 0;   // of the graph the pending layout is for
     int m_pending = 0;
     int m_highlighted = -1;
+    bool m_fitNext = true;    // fit the next picture drawn to the pane
+    int m_drawnScene = 0;
     std::vector<class StoryNodeItem *> m_nodeItems;   // per node; null when not drawn
 
     QAction *m_fileScope = nullptr;
