@@ -66,6 +66,7 @@
 #include "searchpane.h"
 #include "storymapdock.h"
 #include "storymappane.h"
+#include "campaignbuilder.h"
 #include "treecommands.h"
 #include "paramkinds.h"
 #include "problemchecker.h"
@@ -2439,4 +2440,52 @@ TEST_F(Frame, StoryMapPaneDrawsFollowsEditsAndTakesClicks)
     Trigger(ID_VIEW_STORY_MAP);
     EXPECT_FALSE(dock->isVisible());
     EXPECT_FALSE(frame->Action(ID_VIEW_STORY_MAP)->isChecked());
+}
+
+// The folder's map: a row per file of the campaign and the missing one; the
+// open file's row is marked; taking another file's row opens it; the picture
+// is saved as SVG and PNG through the file dialog.
+TEST_F(Frame, StoryMapOfTheFolderOpensFilesAndSavesPictures)
+{
+    MakeFrame();
+    ASSERT_TRUE(WriteCampaign(dir.path(), 4));   // S_00, R_01, S_01, R_02
+    DocumentFrame *child = Open(Path(QStringLiteral("S_00.eex")));
+    ASSERT_NE(child, nullptr);
+    Trigger(ID_VIEW_STORY_MAP);
+    StoryMapPane *pane = frame->StoryMap()->Pane();
+    const auto action = [pane](const QString &text) {
+        for (QAction *a : pane->findChildren<QAction *>())
+            if (a->text() == text)
+                return a;
+        return static_cast<QAction *>(nullptr);
+    };
+    ASSERT_NE(action(QStringLiteral("폴더")), nullptr);
+    action(QStringLiteral("폴더"))->trigger();
+    QTreeWidget *list = pane->List();
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        rows << list->topLevelItem(i)->text(0);
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("R_01.eex"), QStringLiteral("R_02.eex"), QStringLiteral("S_00.eex"),
+                                 QStringLiteral("S_01.eex"), QStringLiteral("R_09.eex (폴더에 없음)")}));
+    EXPECT_EQ(pane->Highlighted(), 2);
+    emit list->itemActivated(list->topLevelItem(0), 0);
+    QApplication::processEvents();
+    ASSERT_NE(frame->Documents()->ActiveChild(), child);
+    EXPECT_TRUE(frame->Documents()->ActiveChild()->GetDocument()->GetPathName().endsWith(QStringLiteral("/R_01.eex")));
+    QTRY_VERIFY_WITH_TIMEOUT(pane->Highlighted() == 0 && !pane->LayoutPending(), 20000);
+
+    // Saved through the dialog: SVG by default, PNG by its suffix.
+    for (const QString &name : {QStringLiteral("map.svg"), QStringLiteral("map.png")}) {
+        chosen.push_back({Path(name)});
+        action(QStringLiteral("그림으로 저장..."))->trigger();
+        QFile saved(Path(name));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = saved.readAll();
+        if (name.endsWith(QStringLiteral("svg")))
+            EXPECT_TRUE(bytes.contains("<svg") && bytes.contains("R_09.eex"));
+        else
+            EXPECT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+    }
+    EXPECT_EQ(dialogs.back().kind, FileDialogSeen::Save);
+    EXPECT_TRUE(env.boxes.empty());
 }

@@ -302,12 +302,13 @@ QString NodeLine(const StoryNode &node, int indent, bool inFile)
     QStringList attrs;
     if (node.kind != StoryNode::Kind::File || node.text != node.id)
         attrs << QStringLiteral("label=") + DotQuoted(NodeLabel(node));
-    if (node.kind == StoryNode::Kind::File && inFile)
+    // A missing file is marked red and nothing else, the form tools look for.
+    if (node.kind == StoryNode::Kind::File && inFile && !node.missing)
         attrs << QStringLiteral("shape=ellipse");
     if (node.kind == StoryNode::Kind::SubEvent)
         attrs << QStringLiteral("style=\"rounded,dashed\"");
     if (node.missing)
-        attrs << QStringLiteral("color=red") << QStringLiteral("fontcolor=red");
+        attrs << QStringLiteral("color=red");
     if (node.unreadable)
         attrs << QStringLiteral("style=dotted");
     if (!attrs.isEmpty())
