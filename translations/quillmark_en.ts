@@ -225,6 +225,20 @@
         <source>graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them (--scene: of one scene, from 1), or a folder&apos;s files and the exits between them; exit 1 when an exit names a file the folder lacks</source>
         <translation>graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them (--scene: of one scene, from 1), or a folder&apos;s files and the exits between them; exit 1 when an exit names a file the folder lacks</translation>
     </message>
+    <message>
+        <source>usage: quillmark-cli po export FILE.eex [-o OUT.po]
+       quillmark-cli po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]</source>
+        <translation>usage: quillmark-cli po export FILE.eex [-o OUT.po]
+       quillmark-cli po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>po export FILE.eex [-o OUT.po] | po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]  the texts out to a PO file for translators, and the translations back (saved as Save does); exit 0 done, 1 refused (nothing written), 2 usage or unreadable file</source>
+        <translation>po export FILE.eex [-o OUT.po] | po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]  the texts out to a PO file for translators, and the translations back (saved as Save does); exit 0 done, 1 refused (nothing written), 2 usage or unreadable file</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditComboBox</name>
@@ -1395,10 +1409,6 @@ The text scenario could not be read: %2</translation>
         <translation>Aim Jump</translation>
     </message>
     <message>
-        <source>바꾸기</source>
-        <translation>Replace</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1457,6 +1467,26 @@ The text scenario could not be read: %2</translation>
     <message>
         <source>Var%1 is tested but never set in this file</source>
         <translation>Var%1 is tested but never set in this file</translation>
+    </message>
+    <message>
+        <source>번역의 줄바꿈과 제어 문자가 %1개로, 원문의 %2개와 다릅니다</source>
+        <translation>the translation has %1 line breaks and control characters, the source %2</translation>
+    </message>
+    <message>
+        <source>번역을 코드 페이지 %1(으)로 쓸 수 없습니다</source>
+        <translation>the translation cannot be written in code page %1</translation>
+    </message>
+    <message>
+        <source>번역 가져오기</source>
+        <translation>Import Translation</translation>
+    </message>
+    <message>
+        <source>번역 %1, 퍼지 건너뜀 %2, 번역 없음 %3, 맞는 문장 없음 %4</source>
+        <translation>translated %1, fuzzy skipped %2, untranslated %3, matching no text %4</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation>Replace</translation>
     </message>
 </context>
 <context>

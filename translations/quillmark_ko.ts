@@ -225,6 +225,20 @@
         <source>graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them (--scene: of one scene, from 1), or a folder&apos;s files and the exits between them; exit 1 when an exit names a file the folder lacks</source>
         <translation>graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]  이야기 지도: 섹션과 그 사이의 도전, 극본 전환(과 변량)(--scene: 한 장면만, 1부터), 또는 폴더의 파일과 그 사이의 극본 전환; 폴더에 없는 파일로 전환하면 종료 코드 1</translation>
     </message>
+    <message>
+        <source>usage: quillmark-cli po export FILE.eex [-o OUT.po]
+       quillmark-cli po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]</source>
+        <translation>사용법: quillmark-cli po export FILE.eex [-o OUT.po]
+        quillmark-cli po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>파일이 없음</translation>
+    </message>
+    <message>
+        <source>po export FILE.eex [-o OUT.po] | po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]  the texts out to a PO file for translators, and the translations back (saved as Save does); exit 0 done, 1 refused (nothing written), 2 usage or unreadable file</source>
+        <translation>po export FILE.eex [-o OUT.po] | po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]  번역자를 위해 문장을 PO 파일로 내보내고 번역을 다시 가져옴 (저장과 같이 저장); 종료 코드 0 완료, 1 거부 (아무것도 쓰지 않음), 2 사용법 오류나 읽을 수 없는 파일</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditComboBox</name>
@@ -1395,10 +1409,6 @@
         <translation>도전 대상 지정</translation>
     </message>
     <message>
-        <source>바꾸기</source>
-        <translation>바꾸기</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1457,6 +1467,26 @@
     <message>
         <source>Var%1 is tested but never set in this file</source>
         <translation>Var%1을(를) 확인하지만 이 파일에서 설정하지 않음</translation>
+    </message>
+    <message>
+        <source>번역의 줄바꿈과 제어 문자가 %1개로, 원문의 %2개와 다릅니다</source>
+        <translation>번역의 줄바꿈과 제어 문자가 %1개로, 원문의 %2개와 다릅니다</translation>
+    </message>
+    <message>
+        <source>번역을 코드 페이지 %1(으)로 쓸 수 없습니다</source>
+        <translation>번역을 코드 페이지 %1(으)로 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>번역 가져오기</source>
+        <translation>번역 가져오기</translation>
+    </message>
+    <message>
+        <source>번역 %1, 퍼지 건너뜀 %2, 번역 없음 %3, 맞는 문장 없음 %4</source>
+        <translation>번역 %1, 퍼지 건너뜀 %2, 번역 없음 %3, 맞는 문장 없음 %4</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation>바꾸기</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,20 @@
         <source>graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them (--scene: of one scene, from 1), or a folder&apos;s files and the exits between them; exit 1 when an exit names a file the folder lacks</source>
         <translation>graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]  故事地圖: 各段落及其間的跳轉、劇本轉換(與變數)(--scene: 只畫一個場景, 從 1 起), 或資料夾中的檔案及其間的劇本轉換; 轉換到資料夾中沒有的檔案時結束碼為 1</translation>
     </message>
+    <message>
+        <source>usage: quillmark-cli po export FILE.eex [-o OUT.po]
+       quillmark-cli po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]</source>
+        <translation>用法: quillmark-cli po export FILE.eex [-o OUT.po]
+      quillmark-cli po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>沒有此檔案</translation>
+    </message>
+    <message>
+        <source>po export FILE.eex [-o OUT.po] | po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]  the texts out to a PO file for translators, and the translations back (saved as Save does); exit 0 done, 1 refused (nothing written), 2 usage or unreadable file</source>
+        <translation>po export FILE.eex [-o OUT.po] | po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]  為翻譯者將文字匯出為 PO 檔, 並將翻譯匯回 (如儲存般儲存); 結束碼 0 完成, 1 拒絕 (未寫入任何內容), 2 用法錯誤或無法讀取的檔案</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditComboBox</name>
@@ -1395,10 +1409,6 @@
         <translation>指定跳轉目標</translation>
     </message>
     <message>
-        <source>바꾸기</source>
-        <translation>取代</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1457,6 +1467,26 @@
     <message>
         <source>Var%1 is tested but never set in this file</source>
         <translation>Var%1 被檢查, 但此檔案中從未設定</translation>
+    </message>
+    <message>
+        <source>번역의 줄바꿈과 제어 문자가 %1개로, 원문의 %2개와 다릅니다</source>
+        <translation>譯文有 %1 個換行與控制字元, 原文有 %2 個</translation>
+    </message>
+    <message>
+        <source>번역을 코드 페이지 %1(으)로 쓸 수 없습니다</source>
+        <translation>譯文無法以字碼頁 %1 寫入</translation>
+    </message>
+    <message>
+        <source>번역 가져오기</source>
+        <translation>匯入翻譯</translation>
+    </message>
+    <message>
+        <source>번역 %1, 퍼지 건너뜀 %2, 번역 없음 %3, 맞는 문장 없음 %4</source>
+        <translation>已翻譯 %1, 略過模糊 %2, 未翻譯 %3, 無對應文字 %4</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation>取代</translation>
     </message>
 </context>
 <context>

@@ -47,3 +47,4 @@ int CmdToText(CliContext &ctx, const QStringList &args);
 int CmdFromText(CliContext &ctx, const QStringList &args);
 int CmdDiff(CliContext &ctx, const QStringList &args);
 int CmdGraph(CliContext &ctx, const QStringList &args);
+int CmdPo(CliContext &ctx, const QStringList &args);

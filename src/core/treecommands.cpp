@@ -174,7 +174,8 @@ CommandResult TreeCommands::SetJumpTarget(TreeItem jump, TreeItem target)
     return PutParams(jump, params, QT_TRANSLATE_NOOP("Core", "도전 대상 지정"));
 }
 
-CommandResult TreeCommands::ReplaceParamsOfItems(const std::vector<std::pair<TreeItem, QByteArray>> &changes)
+CommandResult TreeCommands::ReplaceParamsOfItems(const std::vector<std::pair<TreeItem, QByteArray>> &changes,
+                                                 const char *stepName)
 {
     TreeItem first = NO_ITEM;
     std::unique_ptr<Step> step;
@@ -186,7 +187,7 @@ CommandResult TreeCommands::ReplaceParamsOfItems(const std::vector<std::pair<Tre
         if (rec.params == params)
             continue;
         if (!step)
-            step = std::make_unique<Step>(m_hist, QT_TRANSLATE_NOOP("Core", "바꾸기"));
+            step = std::make_unique<Step>(m_hist, stepName ? stepName : QT_TRANSLATE_NOOP("Core", "바꾸기"));
         m_hist.RecordParams(item, rec.params, params);
         rec.params = params;
         m_scn.SetRecord(r, rec);

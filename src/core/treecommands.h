@@ -67,7 +67,10 @@ public:
     // New parameter bytes for several codes at once: one step "바꾸기"
     // (a search and replace). Items that show no code are skipped; the
     // result selects the first changed item.
-    CommandResult ReplaceParamsOfItems(const std::vector<std::pair<TreeItem, QByteArray>> &changes);
+    // stepName: the step's name, a source text of context "Core"; "바꾸기"
+    // when null.
+    CommandResult ReplaceParamsOfItems(const std::vector<std::pair<TreeItem, QByteArray>> &changes,
+                                       const char *stepName = nullptr);
 
     // Insert. What it does on the selected item: a scene or a section is
     // inserted at once; on a code the window first asks for a code number.
