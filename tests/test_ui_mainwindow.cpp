@@ -305,7 +305,7 @@ TEST_F(Frame, MenusHoldEveryItemInOrder)
     EXPECT_EQ(Texts(menus[0]),
               (QStringList{QStringLiteral("신규(&N)\tCtrl+N"), QStringLiteral("열기(&O)...\tCtrl+O"), "-",
                            QStringLiteral("저장(&S)\tCtrl+S"), QStringLiteral("새이름(&A)..."),
-                           QStringLiteral("문서로저장하기..."), "-", QStringLiteral("닫기(&C)"), "-",
+                           QStringLiteral("문서로저장하기..."), QStringLiteral("번역 파일 내보내기..."), QStringLiteral("번역 파일 가져오기..."), "-", QStringLiteral("닫기(&C)"), "-",
                            QStringLiteral("최근파일"), "-", QStringLiteral("종료(&X)\tCtrl+Q")}));
     EXPECT_EQ(Texts(menus[1]),
               (QStringList{QStringLiteral("실행 취소(&Z)\tCtrl+Z"), QStringLiteral("다시 실행(&R)\tCtrl+Y"), "-",
@@ -2488,4 +2488,54 @@ TEST_F(Frame, StoryMapOfTheFolderOpensFilesAndSavesPictures)
     }
     EXPECT_EQ(dialogs.back().kind, FileDialogSeen::Save);
     EXPECT_TRUE(env.boxes.empty());
+}
+
+// The File menu's translation files: the texts out to a PO file; a
+// translated one back in as one undo step, with the summary said; a PO file
+// that drops a line break refused with its line, the document unchanged.
+TEST_F(Frame, TranslationFilesGoOutAndComeBackAsOneStep)
+{
+    MakeFrame();
+    // Records: 0 scene, 1 section, 2 "2:내부정보 Intro", 3 code 0, 4 talk "Hello\nworld", 5 code 0.
+    DocumentFrame *child = Open(Write(QStringLiteral("t.eex"),
+                                      File({Scene({SingleSection(Code(20, PStr("Hello\nworld")) + Code(0), "Intro")})})));
+    ASSERT_NE(child, nullptr);
+    ScenarioDocument *doc = child->GetDocument();
+    const QByteArray before = doc->GetScenario().ParamsAt(4).toByteArray();
+
+    chosen.push_back({Path(QStringLiteral("t.po"))});
+    Trigger(ID_FILE_EXPORT_PO);
+    EXPECT_EQ(dialogs.back().kind, FileDialogSeen::Save);
+    EXPECT_EQ(dialogs.back().filter, QStringLiteral("번역 파일 (*.po)"));
+    const QByteArray po = ReadAll(Path(QStringLiteral("t.po")));
+    EXPECT_TRUE(po.contains("msgctxt \"14:대화 문자\"\nmsgid \"Hello\\nworld\"\nmsgstr \"\"\n")) << po.toStdString();
+
+    // "안녕\n세계" for "Hello\nworld", in the document's code page (949).
+    QByteArray translated = po;
+    translated.replace("msgid \"Hello\\nworld\"\nmsgstr \"\"", "msgid \"Hello\\nworld\"\nmsgstr \"안녕\\n세계\"");
+    ASSERT_TRUE(WriteAll(Path(QStringLiteral("ko.po")), translated));
+    chosen.push_back({Path(QStringLiteral("ko.po"))});
+    Trigger(ID_FILE_IMPORT_PO);
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_EQ(env.boxes.back().icon, QMessageBox::Information);
+    EXPECT_TRUE(env.boxes.back().text.endsWith(QStringLiteral("번역 1, 퍼지 건너뜀 0, 번역 없음 1, 맞는 문장 없음 0")))
+        << env.boxes.back().text.toStdString();
+    EXPECT_EQ(doc->GetScenario().ParamsAt(4).toByteArray(), PStr("\xbe\xc8\xb3\xe7\n\xbc\xbc\xb0\xe8"));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(frame->Action(ID_EDIT_UNDO)->statusTip(), QStringLiteral("실행 취소: 번역 가져오기"));
+    Trigger(ID_EDIT_UNDO);
+    EXPECT_EQ(doc->GetScenario().ParamsAt(4).toByteArray(), before);
+
+    QByteArray dropped = po;
+    dropped.replace("msgid \"Hello\\nworld\"\nmsgstr \"\"", "msgid \"Hello\\nworld\"\nmsgstr \"Hello world\"");
+    ASSERT_TRUE(WriteAll(Path(QStringLiteral("bad.po")), dropped));
+    const int msgidLine = int(dropped.left(dropped.indexOf("msgid \"Hello")).count('\n')) + 1;
+    chosen.push_back({Path(QStringLiteral("bad.po"))});
+    Trigger(ID_FILE_IMPORT_PO);
+    ASSERT_EQ(env.boxes.size(), 2u);
+    EXPECT_EQ(env.boxes.back().icon, QMessageBox::Warning);
+    EXPECT_TRUE(env.boxes.back().text.startsWith(QDir::toNativeSeparators(Path(QStringLiteral("bad.po"))) +
+                                                 QStringLiteral(":%1: ").arg(msgidLine)))
+        << env.boxes.back().text.toStdString();
+    EXPECT_EQ(doc->GetScenario().ParamsAt(4).toByteArray(), before);
 }

@@ -775,6 +775,22 @@ Correct that value and press OK again. Cancel changes nothing.</translation>
         <source>섹션과 그 사이의 도전, 극본 전환과 변량을 그림으로 보입니다</source>
         <translation>Shows the sections and the jumps, scenario exits and variables between them as a picture</translation>
     </message>
+    <message>
+        <source>번역 파일 내보내기...</source>
+        <translation>Export Translation File...</translation>
+    </message>
+    <message>
+        <source>극본의 문장을 번역 파일(*.po)로 씁니다</source>
+        <translation>Writes the scenario&apos;s texts to a translation file (*.po)</translation>
+    </message>
+    <message>
+        <source>번역 파일 가져오기...</source>
+        <translation>Import Translation File...</translation>
+    </message>
+    <message>
+        <source>번역 파일(*.po)의 번역을 극본의 문장에 넣습니다</source>
+        <translation>Puts the translations of a translation file (*.po) into the scenario&apos;s texts</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -2488,6 +2504,37 @@ Unsaved edits will not be kept in recovery files this time.</translation>
 %2</source>
         <translation>The picture cannot be saved to %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationFiles</name>
+    <message>
+        <source>번역 파일 (*.po)</source>
+        <translation>Translation files (*.po)</translation>
+    </message>
+    <message>
+        <source>%1
+번역 파일을 쓰지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.
+(%2)</source>
+        <translation>%1
+The translation file could not be written. A file that was there is unchanged.
+(%2)</translation>
+    </message>
+    <message>
+        <source>번역 파일을 썼습니다: %1</source>
+        <translation>Translation file written: %1</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3
+번역을 가져오지 않았습니다. 문서는 바뀌지 않았습니다.</source>
+        <translation>%1:%2: %3
+No translation was imported. The document is unchanged.</translation>
+    </message>
+    <message>
+        <source>번역을 가져왔습니다.
+%1</source>
+        <translation>The translations were imported.
+%1</translation>
     </message>
 </context>
 <context>

@@ -775,6 +775,22 @@
         <source>섹션과 그 사이의 도전, 극본 전환과 변량을 그림으로 보입니다</source>
         <translation>섹션과 그 사이의 도전, 극본 전환과 변량을 그림으로 보입니다</translation>
     </message>
+    <message>
+        <source>번역 파일 내보내기...</source>
+        <translation>번역 파일 내보내기...</translation>
+    </message>
+    <message>
+        <source>극본의 문장을 번역 파일(*.po)로 씁니다</source>
+        <translation>극본의 문장을 번역 파일(*.po)로 씁니다</translation>
+    </message>
+    <message>
+        <source>번역 파일 가져오기...</source>
+        <translation>번역 파일 가져오기...</translation>
+    </message>
+    <message>
+        <source>번역 파일(*.po)의 번역을 극본의 문장에 넣습니다</source>
+        <translation>번역 파일(*.po)의 번역을 극본의 문장에 넣습니다</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -2488,6 +2504,37 @@
 %2</source>
         <translation>%1에 그림을 저장할 수 없습니다:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationFiles</name>
+    <message>
+        <source>번역 파일 (*.po)</source>
+        <translation>번역 파일 (*.po)</translation>
+    </message>
+    <message>
+        <source>%1
+번역 파일을 쓰지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.
+(%2)</source>
+        <translation>%1
+번역 파일을 쓰지 못했습니다. 이미 있던 파일은 바뀌지 않았습니다.
+(%2)</translation>
+    </message>
+    <message>
+        <source>번역 파일을 썼습니다: %1</source>
+        <translation>번역 파일을 썼습니다: %1</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3
+번역을 가져오지 않았습니다. 문서는 바뀌지 않았습니다.</source>
+        <translation>%1:%2: %3
+번역을 가져오지 않았습니다. 문서는 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>번역을 가져왔습니다.
+%1</source>
+        <translation>번역을 가져왔습니다.
+%1</translation>
     </message>
 </context>
 <context>

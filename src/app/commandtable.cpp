@@ -17,6 +17,8 @@ const QList<CommandInfo> &CommandTable()
         {ID_FILE_SAVE, QT_TRANSLATE_NOOP("Command", "저장(&S)\tCtrl+S"), QT_TRANSLATE_NOOP("Command", "保存活动文档"), QT_TRANSLATE_NOOP("Command", "保存"), "Ctrl+S", "document-save", QStyle::SP_DialogSaveButton, false},
         {ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("Command", "새이름(&A)..."), QT_TRANSLATE_NOOP("Command", "将活动文档以一个新文件名保存"), QT_TRANSLATE_NOOP("Command", "另存为"), "", "document-save-as", NO_ICON, false},
         {ID_FILE_EXPORT_TEXT, QT_TRANSLATE_NOOP("Command", "문서로저장하기..."), QT_TRANSLATE_NOOP("Command", "극본을 문서파일(*.txt)로 저장합니다"), QT_TRANSLATE_NOOP("Command", "문서로저장"), "", nullptr, NO_ICON, false},
+        {ID_FILE_EXPORT_PO, QT_TRANSLATE_NOOP("Command", "번역 파일 내보내기..."), QT_TRANSLATE_NOOP("Command", "극본의 문장을 번역 파일(*.po)로 씁니다"), "", "", nullptr, NO_ICON, false},
+        {ID_FILE_IMPORT_PO, QT_TRANSLATE_NOOP("Command", "번역 파일 가져오기..."), QT_TRANSLATE_NOOP("Command", "번역 파일(*.po)의 번역을 극본의 문장에 넣습니다"), "", "", nullptr, NO_ICON, false},
         {ID_FILE_CLOSE, QT_TRANSLATE_NOOP("Command", "닫기(&C)"), QT_TRANSLATE_NOOP("Command", "关闭活动文档"), QT_TRANSLATE_NOOP("Command", "关闭"), "", "document-close", NO_ICON, false},
         {ID_WINDOW_CLOSE_ALL, QT_TRANSLATE_NOOP("Command", "전부닫기(&L)"), QT_TRANSLATE_NOOP("Command", "열린 문서를 모두 닫습니다"), QT_TRANSLATE_NOOP("Command", "전부닫기"), "", nullptr, NO_ICON, false},
         {ID_FILE_PRINT, QT_TRANSLATE_NOOP("Command", "打印(&P)..."), QT_TRANSLATE_NOOP("Command", "打印活动文档"), QT_TRANSLATE_NOOP("Command", "打印"), "", "document-print", NO_ICON, false},

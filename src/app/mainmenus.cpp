@@ -26,6 +26,8 @@ MainMenus::MainMenus(QMainWindow *window, ActionManager *actions, RecentFileList
             m->addAction(m_actions->Action(ID_FILE_SAVE));
             m->addAction(m_actions->Action(ID_FILE_SAVE_AS));
             m->addAction(m_actions->Action(ID_FILE_EXPORT_TEXT));
+            m->addAction(m_actions->Action(ID_FILE_EXPORT_PO));
+            m->addAction(m_actions->Action(ID_FILE_IMPORT_PO));
             m->addSeparator();
             m->addAction(m_actions->Action(ID_FILE_CLOSE));
             m->addSeparator();

@@ -44,6 +44,7 @@
 #include "paramwarnings.h"
 #include "resultpanes.h"
 #include "storymapdock.h"
+#include "translationfiles.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ MainWindow::MainWindow(RecentFileList *recent, DocumentManager *documents, QWidg
     connect(m_panes, &ResultPanes::problemsShown, Action(ID_VIEW_PROBLEMS), &QAction::setChecked);
     connect(m_panes, &ResultPanes::statusMessage, m_prompt, &QLabel::setText);
     m_storyMap = new StoryMapDock(this, m_documents);
+    m_translations = new TranslationFiles(this, m_documents->Game(), this);
+    connect(m_translations, &TranslationFiles::statusMessage, m_prompt, &QLabel::setText);
     connect(m_storyMap, &StoryMapDock::shown, Action(ID_VIEW_STORY_MAP), &QAction::setChecked);
     ConnectDocuments();
     m_menus = new MainMenus(this, m_actions, m_recent);
@@ -276,6 +279,14 @@ void MainWindow::OnCommand(unsigned id)
         if (child)
             m_documents->ExportText(child);
         return;
+    case ID_FILE_EXPORT_PO:
+        if (child)
+            m_translations->Export(child);
+        return;
+    case ID_FILE_IMPORT_PO:
+        if (child)
+            m_translations->Import(child);
+        return;
     case ID_FILE_CLOSE:
         if (child)
             child->close();
@@ -334,7 +345,7 @@ void MainWindow::UpdateCommands()
     for (unsigned id : ActionManager::ViewCommands())
         if (QAction *a = Action(id))
             a->setEnabled(view && view->HandlesCommand(id) && view->IsCommandEnabled(id));
-    for (unsigned id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_EXPORT_TEXT, ID_FILE_CLOSE, ID_WINDOW_CLOSE_ALL,
+    for (unsigned id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_EXPORT_TEXT, ID_FILE_EXPORT_PO, ID_FILE_IMPORT_PO, ID_FILE_CLOSE, ID_WINDOW_CLOSE_ALL,
                         ID_SEARCH_TEXT})
         Action(id)->setEnabled(view != nullptr);
     Action(ID_SEARCH_JUMPS_HERE)->setEnabled(view && view->SelectedItem() != NO_ITEM);

@@ -23,6 +23,7 @@ class RecentFileList;
 class ScenarioView;
 class SearchPane;
 class StoryMapDock;
+class TranslationFiles;
 class QAction;
 class QDockWidget;
 class QLabel;
@@ -124,6 +125,7 @@ private:
     PropertiesPane *m_propertiesPane = nullptr;
     ResultPanes *m_panes = nullptr;   // the search and problems panes
     StoryMapDock *m_storyMap = nullptr;
+    TranslationFiles *m_translations = nullptr;   // the File menu's PO files
     QToolBar *m_toolBar = nullptr;
     QLabel *m_prompt = nullptr;
     QLabel *m_commandId = nullptr;

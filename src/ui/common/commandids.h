@@ -51,4 +51,6 @@ enum CommandId : unsigned {
     ID_SEARCH_GOTO_RECORD = 32907,
     ID_EDIT_AIM_JUMP = 32908,
     ID_VIEW_STORY_MAP = 32909,
+    ID_FILE_EXPORT_PO = 32910,
+    ID_FILE_IMPORT_PO = 32911,
 };
