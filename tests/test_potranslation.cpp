@@ -142,6 +142,13 @@ TEST_F(PoTest, ATranslationIsEncodedInTheCodePageAsked)
                                                                Code(20, PStr(both)) + Code(0),
                                                            hello)})});
     EXPECT_EQ(ReadAll(Path("zh.eex")).toHex().toStdString(), expected.toHex().toStdString());
+    // The text scope finds either language, though the configuration's code
+    // page is still 949.
+    for (const auto &[pattern, lines] : {std::pair{QStringLiteral("世界"), 2}, {QStringLiteral("你好"), 3}, {QStringLiteral("Liu"), 1}}) {
+        const ProgramRun grep = RunProgram(CLI, {QStringLiteral("grep"), QStringLiteral("--scope"), QStringLiteral("text"), pattern, Path("zh.eex")});
+        EXPECT_EQ(grep.exitCode, 0) << pattern.toStdString();
+        EXPECT_EQ(grep.out.count('\n'), lines) << pattern.toStdString() << grep.out.toStdString();
+    }
     // An entry for a text the scenario no longer has is counted, not refused.
     ASSERT_TRUE(WriteAll(Path("old.po"), QByteArray(HEADER) + "\nmsgctxt \"14:대화 문자\"\nmsgid \"Gone\"\nmsgstr \"x\"\n"));
     const ProgramRun old = RunProgram(CLI, {QStringLiteral("po"), QStringLiteral("import"), Path("t.eex"), Path("old.po"),

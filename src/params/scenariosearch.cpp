@@ -1,5 +1,7 @@
 #include "scenariosearch.h"
 
+#include "gametext.h"
+
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -50,6 +52,13 @@ struct Matcher {
     {
         if (q.scope == SearchScope::Number || q.scope == SearchScope::Variable)
             number = QueryNumber(q, isNumber);
+        // A scenario carried to the other edition holds texts of both code
+        // pages: a pattern of more than ASCII (read the same in both) is also
+        // looked for in each text as the other code page reads it.
+        for (const QChar c : q.pattern)
+            bothPages = bothPages || c.unicode() >= 0x80;
+        if (q.regex)
+            bothPages = true;
     }
 
     std::pair<qsizetype, qsizetype> Find(const QString &text) const { return pattern.Find(text); }
@@ -60,6 +69,7 @@ struct Matcher {
     SearchPattern pattern;
     qint64 number = 0;
     bool isNumber = false;
+    bool bothPages = false;
 };
 
 bool HasNumber(const Scenario &scn, int record, const Matcher &m, int &param)
@@ -114,12 +124,18 @@ bool HasText(Scenario &scn, int record, const Matcher &m, int &param)
     for (int p = 0; p < count; ++p) {
         const int kind = CodeParamKind(code, p);
         if (kind == KIND_STRING) {
-            bool ok = false;
-            QString text = ReadParamText(scn, m.game.CodePage(), &ok);
-            if (!ok)
+            QByteArrayView bytes;
+            if (!scn.ReadStringViewAtCursor(bytes))
                 return false;
-            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            if (m.Find(text).first >= 0) {
+            // Bytes that do not decode read as an empty text.
+            const int page = m.game.CodePage();
+            QString text;
+            if (!DecodeCodePageStrict(page, bytes, text))
+                text.clear();
+            bool found = m.Find(text).first >= 0;
+            if (!found && m.bothPages && DecodeCodePageStrict(page == 950 ? 949 : 950, bytes, text))
+                found = m.Find(text).first >= 0;
+            if (found) {
                 param = p;
                 return true;
             }
