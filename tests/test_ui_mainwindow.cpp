@@ -323,7 +323,7 @@ TEST_F(Frame, MenusHoldEveryItemInOrder)
                                             QStringLiteral("앞으로(&O)\tAlt+Right")}));
     EXPECT_EQ(Texts(menus[3]), QStringList{QStringLiteral("인물도표설정...")});
     EXPECT_EQ(Texts(menus[4]), (QStringList{QStringLiteral("도구표(&T)"), QStringLiteral("상태란(&S)"),
-                                            QStringLiteral("속성메뉴(&P)"), QStringLiteral("문제 목록(&L)"), QStringLiteral("이야기 지도(&M)"), "-",
+                                            QStringLiteral("속성메뉴(&P)"), QStringLiteral("문제 목록(&L)"), QStringLiteral("이야기 지도(&M)"), QStringLiteral("번역 없음 경고(&W)"), "-",
                                             QStringLiteral("언어")}));
     EXPECT_EQ(Texts(menus[5]), QStringList{QStringLiteral("버전 Quillmark(&A)...")});
     EXPECT_EQ(Texts(frame->TabMenu()),
@@ -2523,8 +2523,23 @@ TEST_F(Frame, TranslationFilesGoOutAndComeBackAsOneStep)
     EXPECT_EQ(doc->GetScenario().ParamsAt(4).toByteArray(), PStr("\xbe\xc8\xb3\xe7\n\xbc\xbc\xb0\xe8"));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(frame->Action(ID_EDIT_UNDO)->statusTip(), QStringLiteral("실행 취소: 번역 가져오기"));
+    // Asked for, the problems say which texts the import left untranslated.
+    const auto messagesAt = [&](int record) {
+        std::vector<QString> m;
+        for (const Problem &p : doc->Problems().ProblemsAt(ItemOfRecord(record)))
+            m.push_back(p.message);
+        return m;
+    };
+    EXPECT_TRUE(messagesAt(2).empty());
+    EXPECT_FALSE(frame->Action(ID_VIEW_TRANSLATION_WARNINGS)->isChecked());
+    Trigger(ID_VIEW_TRANSLATION_WARNINGS);
+    EXPECT_EQ(messagesAt(2), std::vector<QString>{QStringLiteral("translation missing")});
+    EXPECT_TRUE(messagesAt(4).empty());
     Trigger(ID_EDIT_UNDO);
     EXPECT_EQ(doc->GetScenario().ParamsAt(4).toByteArray(), before);
+    EXPECT_EQ(messagesAt(2), std::vector<QString>{QStringLiteral("translation missing")});
+    Trigger(ID_VIEW_TRANSLATION_WARNINGS);
+    EXPECT_TRUE(messagesAt(2).empty());
 
     QByteArray dropped = po;
     dropped.replace("msgid \"Hello\\nworld\"\nmsgstr \"\"", "msgid \"Hello\\nworld\"\nmsgstr \"Hello world\"");

@@ -791,6 +791,14 @@ Correct that value and press OK again. Cancel changes nothing.</translation>
         <source>번역 파일(*.po)의 번역을 극본의 문장에 넣습니다</source>
         <translation>Puts the translations of a translation file (*.po) into the scenario&apos;s texts</translation>
     </message>
+    <message>
+        <source>번역 없음 경고(&amp;W)</source>
+        <translation>Missing Translation &amp;Warnings</translation>
+    </message>
+    <message>
+        <source>번역 파일을 가져온 뒤에도 번역되지 않은 문장을 문제 목록에 경고로 보입니다</source>
+        <translation>Shows the texts still untranslated after importing a translation file as warnings in the problems list</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -1503,6 +1511,10 @@ The text scenario could not be read: %2</translation>
     <message>
         <source>바꾸기</source>
         <translation>Replace</translation>
+    </message>
+    <message>
+        <source>translation missing</source>
+        <translation>translation missing</translation>
     </message>
 </context>
 <context>

@@ -791,6 +791,14 @@
         <source>번역 파일(*.po)의 번역을 극본의 문장에 넣습니다</source>
         <translation>번역 파일(*.po)의 번역을 극본의 문장에 넣습니다</translation>
     </message>
+    <message>
+        <source>번역 없음 경고(&amp;W)</source>
+        <translation>번역 없음 경고(&amp;W)</translation>
+    </message>
+    <message>
+        <source>번역 파일을 가져온 뒤에도 번역되지 않은 문장을 문제 목록에 경고로 보입니다</source>
+        <translation>번역 파일을 가져온 뒤에도 번역되지 않은 문장을 문제 목록에 경고로 보입니다</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -1503,6 +1511,10 @@
     <message>
         <source>바꾸기</source>
         <translation>바꾸기</translation>
+    </message>
+    <message>
+        <source>translation missing</source>
+        <translation>번역 없음</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "potranslation.h"
 #include "storywarnings.h"
 
 #include <QCloseEvent>
@@ -28,6 +29,7 @@ DocumentFrame::DocumentFrame(DocumentManager *documents, ScenarioDocument *doc)
     setWidget(m_view);
     setWindowIcon(QIcon(QStringLiteral(":/icons/quillmark-scenario.svg")));
     m_story = std::make_shared<StoryWarnings>(documents->Game());
+    m_translation = std::make_shared<TranslationWarnings>();
     m_storyLater = new QTimer(this);
     m_storyLater->setSingleShot(true);
     m_storyLater->setInterval(STORY_WARNINGS_AFTER_MS);

@@ -9,6 +9,7 @@
 
 class DocumentManager;
 class StoryWarnings;
+class TranslationWarnings;
 class QTimer;
 class ScenarioDocument;
 class ScenarioView;
@@ -38,6 +39,8 @@ public:
     const std::shared_ptr<StoryWarnings> &Story() const { return m_story; }
     // Reads which variables are set again a moment after the last edit.
     QTimer *StoryLater() const { return m_storyLater; }
+    // The texts the last translation import left untranslated.
+    const std::shared_ptr<TranslationWarnings> &Translation() const { return m_translation; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -52,5 +55,6 @@ private:
     bool m_prompted = false;
     bool m_closed = false;
     std::shared_ptr<StoryWarnings> m_story;
+    std::shared_ptr<TranslationWarnings> m_translation;
     QTimer *m_storyLater = nullptr;
 };

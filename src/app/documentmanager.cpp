@@ -23,6 +23,7 @@
 #include "recoverydialog.h"
 #include "scenariodocument.h"
 #include "scenarioview.h"
+#include "potranslation.h"
 #include "shownwords.h"
 #include "storywarnings.h"
 #include "textexport.h"
@@ -120,7 +121,21 @@ QString FolderOf(const ScenarioDocument *doc)
 
 void DocumentManager::ApplyWarningRules(DocumentFrame *child)
 {
-    child->GetDocument()->Problems().SetWarningRule(WithStoryWarnings(MakeParamWarningRule(*m_game), child->Story()));
+    ParamWarningRule rule = WithStoryWarnings(MakeParamWarningRule(*m_game), child->Story());
+    std::shared_ptr<const TranslationWarnings> translation = child->Translation();
+    child->Translation()->SetEnabled(m_translationWarnings);
+    child->GetDocument()->Problems().SetWarningRule(
+        [rule = std::move(rule), translation](Scenario &scn, int record, std::vector<QString> *texts) {
+            return rule(scn, record, texts) + translation->Warn(scn, record, texts);
+        });
+}
+
+void DocumentManager::SetTranslationWarnings(bool on)
+{
+    m_translationWarnings = on;
+    for (DocumentFrame *c : Children())
+        ApplyWarningRules(c);
+    emit problemsMayHaveChanged();
 }
 
 void DocumentManager::UpdateStoryWarnings(DocumentFrame *child)

@@ -73,6 +73,10 @@ public:
     // Gives the document's problems the warning rule of the game's tables
     // as they are now, with its story warnings.
     void ApplyWarningRules(DocumentFrame *child);
+    // Whether the problems say "translation missing" for the texts an import
+    // left untranslated; off at first.
+    void SetTranslationWarnings(bool on);
+    bool TranslationWarningsShown() const { return m_translationWarnings; }
 
     bool SaveDocument(DocumentFrame *child);
     bool SaveDocumentAs(DocumentFrame *child);
@@ -155,6 +159,7 @@ private:
     DocumentTabs *m_tabs = nullptr;   // the area's tab bar and what it does
     // The area forgets its current window while it is hidden; this one does not.
     QPointer<DocumentFrame> m_lastActive;
+    bool m_translationWarnings = false;
     int m_diskQuestions = 0;
     QList<QPointer<DocumentFrame>> m_diskPending;
 };

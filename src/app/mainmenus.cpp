@@ -86,6 +86,7 @@ MainMenus::MainMenus(QMainWindow *window, ActionManager *actions, RecentFileList
     m_viewMenu->addAction(m_actions->Action(ID_VIEW_PROPERTIES));
     m_viewMenu->addAction(m_actions->Action(ID_VIEW_PROBLEMS));
     m_viewMenu->addAction(m_actions->Action(ID_VIEW_STORY_MAP));
+    m_viewMenu->addAction(m_actions->Action(ID_VIEW_TRANSLATION_WARNINGS));
     m_viewMenu->addSeparator();
     m_languageMenu = m_viewMenu->addMenu(QString());
     m_languageMenu->installEventFilter(m_window);

@@ -94,6 +94,10 @@ MainWindow::MainWindow(RecentFileList *recent, DocumentManager *documents, QWidg
     m_storyMap = new StoryMapDock(this, m_documents);
     m_translations = new TranslationFiles(this, m_documents->Game(), this);
     connect(m_translations, &TranslationFiles::statusMessage, m_prompt, &QLabel::setText);
+    connect(m_translations, &TranslationFiles::imported, this, [this](DocumentFrame *child) {
+        if (m_documents->TranslationWarningsShown())
+            m_documents->ApplyWarningRules(child);
+    });
     connect(m_storyMap, &StoryMapDock::shown, Action(ID_VIEW_STORY_MAP), &QAction::setChecked);
     ConnectDocuments();
     m_menus = new MainMenus(this, m_actions, m_recent);
@@ -316,6 +320,9 @@ void MainWindow::OnCommand(unsigned id)
         return;
     case ID_VIEW_STORY_MAP:
         m_storyMap->Show(Action(id)->isChecked());
+        return;
+    case ID_VIEW_TRANSLATION_WARNINGS:
+        m_documents->SetTranslationWarnings(Action(id)->isChecked());
         return;
     case ID_NEXT_PANE:
     case ID_PREV_PANE:

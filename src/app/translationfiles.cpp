@@ -80,6 +80,8 @@ bool TranslationFiles::Import(DocumentFrame *child)
         return false;
     }
     ApplyPoImport(*doc, plan);
+    child->Translation()->Remember(doc->GetScenario(), plan);
+    emit imported(child);
     const QString summary = PoSummaryText(plan);
     emit statusMessage(summary);
     ShowMessage(m_window, QMessageBox::Information, tr("번역을 가져왔습니다.\n%1").arg(summary));

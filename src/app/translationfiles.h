@@ -29,6 +29,8 @@ public:
 signals:
     // A short note for the status bar (the summary of an import).
     void statusMessage(const QString &text);
+    // Translations were put into child's document (its warnings may differ).
+    void imported(DocumentFrame *child);
 
 private:
     QWidget *m_window;

@@ -1,6 +1,7 @@
 #include "potranslation.h"
 
 #include <map>
+#include <set>
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -202,6 +203,7 @@ PoImportPlan PlanPoImport(const std::vector<PoText> &texts, Scenario &scn, const
         places[{t.context, t.text}].push_back(&t);
     std::map<int, QByteArray> params;   // by record, as changed so far
     std::map<int, TreeItem> items;
+    std::set<std::pair<int, int>> translatedTexts;   // record and parameter
     for (const PoEntry &e : entries) {
         if (e.obsolete || e.id.isEmpty())
             continue;   // the header, and entries the translator's tool retired
@@ -248,12 +250,20 @@ PoImportPlan PlanPoImport(const std::vector<PoText> &texts, Scenario &scn, const
                 continue;
             at->second = changed;
             items[t->record] = t->item;
+            translatedTexts.insert({t->record, t->param});
             ++plan.translated;
         }
     }
     for (const auto &[record, bytes] : params)
         if (bytes != scn.ParamsAt(record))
             plan.changes.emplace_back(items[record], bytes);
+    // The texts no entry translated: the same text of the same code, or none.
+    std::set<int> left;
+    for (const auto &[key, list] : places)
+        for (const PoText *t : list)
+            if (!translatedTexts.count({t->record, t->param}))
+                left.insert(t->record);
+    plan.leftAsSource.assign(left.begin(), left.end());
     return plan;
 }
 
@@ -261,6 +271,31 @@ void ApplyPoImport(ScenarioDocument &doc, const PoImportPlan &plan)
 {
     if (!plan.Refused() && !plan.changes.empty())
         TreeCommands(doc).ReplaceParamsOfItems(plan.changes, QT_TRANSLATE_NOOP("Core", "번역 가져오기"));
+}
+
+void TranslationWarnings::Remember(const Scenario &scn, const PoImportPlan &plan)
+{
+    m_left.clear();
+    for (int record : plan.leftAsSource)
+        if (record >= 0 && record < scn.GetCount())
+            m_left.emplace(record, scn.ParamsAt(record).toByteArray());
+}
+
+int TranslationWarnings::Warn(const Scenario &scn, int record, std::vector<QString> *texts) const
+{
+    if (!m_enabled)
+        return 0;
+    const auto found = m_left.find(record);
+    if (found == m_left.end() || record >= scn.GetCount() || scn.ParamsAt(record) != found->second)
+        return 0;
+    if (texts)
+        texts->push_back(TranslationMissingText());
+    return 1;
+}
+
+QString TranslationMissingText()
+{
+    return QCoreApplication::translate("Core", "translation missing");
 }
 
 QString PoSummaryText(const PoImportPlan &plan)

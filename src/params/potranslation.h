@@ -7,6 +7,7 @@
 // what a translation changes, and whether it may, is decided here.
 
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,7 @@ struct PoImportPlan {
     int fuzzy = 0;          // entries skipped as fuzzy
     int untranslated = 0;   // entries with an empty translation
     int unmatched = 0;      // entries that name no text of the scenario (it changed since)
+    std::vector<int> leftAsSource;   // records of texts no translation reached (sorted, each once)
     QString refusal;        // why nothing may be written; empty when all is well
     int refusalLine = 0;
     bool Refused() const { return !refusal.isEmpty(); }
@@ -71,6 +73,24 @@ PoImportPlan PlanPoImport(const std::vector<PoText> &texts, Scenario &scn, const
 // Puts a plan's changes into its document as one step "번역 가져오기" (none
 // when nothing changes). The plan was made on that document as it is now.
 void ApplyPoImport(ScenarioDocument &doc, const PoImportPlan &plan);
+
+// The warning "translation missing" on the codes whose texts an import left
+// as they were, for as long as their bytes stay those (an edit of the text,
+// or undoing the import, ends it). Off until asked for.
+class TranslationWarnings
+{
+public:
+    void SetEnabled(bool on) { m_enabled = on; }
+    bool Enabled() const { return m_enabled; }
+    // After plan was applied to scn: its untranslated texts as they stand now.
+    void Remember(const Scenario &scn, const PoImportPlan &plan);
+    int Warn(const Scenario &scn, int record, std::vector<QString> *texts) const;
+
+private:
+    bool m_enabled = false;
+    std::map<int, QByteArray> m_left;   // record -> its parameter bytes after the import
+};
+QString TranslationMissingText();
 
 // "번역 N, 퍼지 건너뜀 N, 번역 없음 N, 맞는 문장 없음 N".
 QString PoSummaryText(const PoImportPlan &plan);
