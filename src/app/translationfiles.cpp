@@ -66,7 +66,7 @@ bool TranslationFiles::Import(DocumentFrame *child)
     const int codePage = m_game.CodePage();
     PoImportPlan plan;
     if (ReadPoFile(path, entries, why, line)) {
-        plan = PlanPoImport(CollectPoTexts(m_game, doc->Tree(), doc->GetScenario(), codePage), doc->GetScenario(), entries,
+        plan = PlanPoImport(CollectPoTexts(m_game, doc->Tree(), doc->GetScenario(), codePage, false), doc->GetScenario(), entries,
                             codePage);
         why = plan.refusal;
         line = plan.refusalLine;

@@ -73,7 +73,7 @@ int Import(CliContext &ctx, const QString &in, const QString &poPath, const QStr
         ctx.err << poPath << ':' << line << ": " << why << "\n";
         return EXIT_FAILED;
     }
-    const std::vector<PoText> texts = CollectPoTexts(ctx.game, doc.Tree(), doc.GetScenario(), ctx.game.CodePage());
+    const std::vector<PoText> texts = CollectPoTexts(ctx.game, doc.Tree(), doc.GetScenario(), ctx.game.CodePage(), false);
     const PoImportPlan plan = PlanPoImport(texts, doc.GetScenario(), entries, codePage > 0 ? codePage : ctx.game.CodePage());
     if (plan.Refused()) {
         ctx.err << poPath << ':' << plan.refusalLine << ": " << plan.refusal << "\n"

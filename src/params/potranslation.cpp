@@ -1,9 +1,11 @@
 #include "potranslation.h"
 
+#include <deque>
 #include <map>
 #include <set>
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 
 #include "codetable.h"
@@ -71,27 +73,6 @@ QByteArray CommentText(const QString &text)
     return t.toUtf8();
 }
 
-// The params with the text of parameter p replaced by bytes; empty when p
-// is no text parameter the bytes hold.
-QByteArray WithText(const Scenario &scn, int record, int p, const QByteArray &bytes)
-{
-    QByteArray out;
-    const QByteArrayView params = scn.ParamsAt(record);
-    ForEachParamValueAt(scn, record, scn.GetCode(record), [&](int at, int kind, const int64_t *, const qsizetype *offsets, int) {
-        if (at != p)
-            return false;
-        if (kind != KIND_STRING)
-            return true;
-        const qsizetype start = offsets[0] + 2;
-        const qsizetype end = params.indexOf('\0', start);
-        if (end < 0)
-            return true;
-        out = params.first(start).toByteArray() + bytes + params.sliced(end).toByteArray();
-        return true;
-    });
-    return out;
-}
-
 QString SpeakerOf(const GameData &game, Scenario &scn, int record, int code, const QString &text)
 {
     // A character named by the code itself speaks; else a line of talk says
@@ -113,12 +94,18 @@ QString SpeakerOf(const GameData &game, Scenario &scn, int record, int code, con
 
 } // namespace
 
+bool PoCanHold(const QString &text)
+{
+    return !text.contains(QChar(4));
+}
+
 const char *PoLanguageOf(int codePage)
 {
     return codePage == 950 ? "zh_TW" : "ko";
 }
 
-std::vector<PoText> CollectPoTexts(const GameData &game, const ScenarioTree &tree, Scenario &scn, int codePage)
+std::vector<PoText> CollectPoTexts(const GameData &game, const ScenarioTree &tree, Scenario &scn, int codePage,
+                                   bool notes)
 {
     std::vector<PoText> out;
     tree.ForEachInTreeOrder([&](TreeItem item) {
@@ -146,8 +133,12 @@ std::vector<PoText> CollectPoTexts(const GameData &game, const ScenarioTree &tre
             t.context = QString::fromUtf16(name) + u' ' +
                         (label ? QString::fromUtf16(label) : QStringLiteral("Para%1").arg(kind));
             t.text = text;
-            t.place = SearchPlaceText(tree, item);
-            t.speaker = SpeakerOf(game, scn, r, int(code), text);
+            t.start = start;
+            t.end = end;
+            if (notes) {
+                t.place = SearchPlaceText(tree, item);
+                t.speaker = SpeakerOf(game, scn, r, int(code), text);
+            }
             out.push_back(std::move(t));
             return false;
         });
@@ -157,9 +148,29 @@ std::vector<PoText> CollectPoTexts(const GameData &game, const ScenarioTree &tre
 
 QByteArray PoExportText(const std::vector<PoText> &texts, const QString &fileName, int codePage)
 {
+    // One entry per context and text, in the order of their first places.
+    // gettext keeps a message's context apart from its text with U+0004 and
+    // refuses a text holding one: such texts cannot travel in a PO file.
+    std::map<std::pair<QString, QString>, size_t> index;
+    std::vector<std::vector<const PoText *>> entries;
+    size_t unfit = 0;
+    for (const PoText &t : texts) {
+        if (!PoCanHold(t.text)) {
+            ++unfit;
+            continue;
+        }
+        const auto [at, added] = index.emplace(std::pair{t.context, t.text}, entries.size());
+        if (added)
+            entries.emplace_back();
+        entries[at->second].push_back(&t);
+    }
+
     QByteArray po;
     po += "# The texts of " + CommentText(fileName) + ", code page " + QByteArray::number(codePage) + ".\n";
     po += "# Translate each msgstr; keep every \\n where the source has one.\n";
+    if (unfit > 0)
+        po += "# " + QByteArray::number(qulonglong(unfit)) +
+              " text(s) hold U+0004, which a PO file cannot carry, and are left out.\n";
     po += "msgid \"\"\nmsgstr \"\"\n";
     po += "\"Project-Id-Version: " + PoQuoted(fileName).mid(1).chopped(1) + "\\n\"\n";
     po += "\"PO-Revision-Date: YEAR-MO-DA HO:MI+ZONE\\n\"\n";
@@ -171,16 +182,6 @@ QByteArray PoExportText(const std::vector<PoText> &texts, const QString &fileNam
     po += "\"Content-Transfer-Encoding: 8bit\\n\"\n";
     po += QByteArray("\"X-Source-Language: ") + PoLanguageOf(codePage) + "\\n\"\n";
     po += "\"X-Source-Code-Page: " + QByteArray::number(codePage) + "\\n\"\n";
-
-    // One entry per context and text, in the order of their first places.
-    std::map<std::pair<QString, QString>, size_t> index;
-    std::vector<std::vector<const PoText *>> entries;
-    for (const PoText &t : texts) {
-        const auto [at, added] = index.emplace(std::pair{t.context, t.text}, entries.size());
-        if (added)
-            entries.emplace_back();
-        entries[at->second].push_back(&t);
-    }
     for (const std::vector<const PoText *> &places : entries) {
         po += '\n';
         for (const PoText *t : places)
@@ -198,12 +199,11 @@ PoImportPlan PlanPoImport(const std::vector<PoText> &texts, Scenario &scn, const
                           int codePage)
 {
     PoImportPlan plan;
-    std::map<std::pair<QString, QString>, std::vector<const PoText *>> places;
-    for (const PoText &t : texts)
-        places[{t.context, t.text}].push_back(&t);
-    std::map<int, QByteArray> params;   // by record, as changed so far
-    std::map<int, TreeItem> items;
-    std::set<std::pair<int, int>> translatedTexts;   // record and parameter
+    QHash<QString, QHash<QString, std::vector<size_t>>> places;   // context -> text -> texts
+    for (size_t i = 0; i < texts.size(); ++i)
+        places[texts[i].context][texts[i].text].push_back(i);
+    std::vector<const QByteArray *> translation(texts.size(), nullptr);
+    std::deque<QByteArray> encoded;   // stays where it is as it grows
     for (const PoEntry &e : entries) {
         if (e.obsolete || e.id.isEmpty())
             continue;   // the header, and entries the translator's tool retired
@@ -215,8 +215,12 @@ PoImportPlan PlanPoImport(const std::vector<PoText> &texts, Scenario &scn, const
             ++plan.untranslated;
             continue;
         }
-        const auto found = places.find({e.context, e.id});
-        if (found == places.end()) {
+        const auto context = places.constFind(e.context);
+        const std::vector<size_t> *found = nullptr;
+        if (context != places.cend())
+            if (const auto text = context->constFind(e.id); text != context->cend())
+                found = &*text;
+        if (!found) {
             ++plan.unmatched;
             continue;
         }
@@ -225,44 +229,39 @@ PoImportPlan PlanPoImport(const std::vector<PoText> &texts, Scenario &scn, const
                                .arg(ControlCount(e.str))
                                .arg(ControlCount(e.id));
             plan.refusalLine = e.line;
-            plan.changes.clear();
             return plan;
         }
         QByteArray bytes;
         if (!EncodeCodePage(codePage, e.str, bytes)) {
             plan.refusal = QCoreApplication::translate("Core", "번역을 코드 페이지 %1(으)로 쓸 수 없습니다").arg(codePage);
             plan.refusalLine = e.line;
-            plan.changes.clear();
             return plan;
         }
-        for (const PoText *t : found->second) {
-            auto at = params.find(t->record);
-            if (at == params.end())
-                at = params.emplace(t->record, scn.ParamsAt(t->record).toByteArray()).first;
-            // Replaced in a copy of the record as changed so far (a code may
-            // hold two texts).
-            Scenario one;
-            CodeRecord rec = scn.GetRecord(t->record);
-            rec.params = at->second;
-            const int r = one.AppendRecord(rec);
-            const QByteArray changed = r < 0 ? QByteArray() : WithText(one, r, t->param, bytes);
-            if (changed.isEmpty())
+        encoded.push_back(std::move(bytes));
+        for (size_t i : *found)
+            translation[i] = &encoded.back();
+    }
+    // Each record's texts put in from its last to its first, so that the
+    // places of those before stay where they were.
+    std::set<int> left;
+    for (size_t i = 0; i < texts.size();) {
+        const int record = texts[i].record;
+        size_t j = i;
+        while (j < texts.size() && texts[j].record == record)
+            ++j;
+        QByteArray params = scn.ParamsAt(record).toByteArray();
+        for (size_t k = j; k-- > i;) {
+            if (!translation[k]) {
+                left.insert(record);
                 continue;
-            at->second = changed;
-            items[t->record] = t->item;
-            translatedTexts.insert({t->record, t->param});
+            }
+            params.replace(texts[k].start, texts[k].end - texts[k].start, *translation[k]);
             ++plan.translated;
         }
+        if (params != scn.ParamsAt(record))
+            plan.changes.emplace_back(texts[i].item, params);
+        i = j;
     }
-    for (const auto &[record, bytes] : params)
-        if (bytes != scn.ParamsAt(record))
-            plan.changes.emplace_back(items[record], bytes);
-    // The texts no entry translated: the same text of the same code, or none.
-    std::set<int> left;
-    for (const auto &[key, list] : places)
-        for (const PoText *t : list)
-            if (!translatedTexts.count({t->record, t->param}))
-                left.insert(t->record);
     plan.leftAsSource.assign(left.begin(), left.end());
     return plan;
 }

@@ -29,13 +29,20 @@ struct PoText {
     QString text;      // decoded, line breaks as LF
     QString place;     // "Scene 1 / Section 2"
     QString speaker;   // for dialogue: who speaks, when the code or the text says
+    qsizetype start = 0;   // where the text's bytes lie in the record's parameter bytes
+    qsizetype end = 0;
 };
 
 // Every text parameter of the tree's codes, in tree order; texts that do not
-// decode in codePage, and empty ones, are left out.
-std::vector<PoText> CollectPoTexts(const GameData &game, const ScenarioTree &tree, Scenario &scn, int codePage);
+// decode in codePage, and empty ones, are left out. notes: with the place
+// and the speaker (what an export writes; an import needs neither).
+std::vector<PoText> CollectPoTexts(const GameData &game, const ScenarioTree &tree, Scenario &scn, int codePage,
+                                   bool notes = true);
 
-// The PO file of the texts: the header (UTF-8, the source language from
+// Whether a PO file can carry the text (gettext refuses U+0004 in one).
+bool PoCanHold(const QString &text);
+
+// The PO file of the texts (those it can carry; a comment counts the rest): the header (UTF-8, the source language from
 // codePage, Language left for the translator), then one entry per distinct
 // context and text in tree order of its first place, with a reference
 // "fileName:RECORD" per place and a comment saying where and who speaks.
