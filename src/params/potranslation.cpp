@@ -108,6 +108,7 @@ std::vector<PoText> CollectPoTexts(const GameData &game, const ScenarioTree &tre
                                    bool notes)
 {
     std::vector<PoText> out;
+    std::map<std::pair<int, int>, QString> contexts;
     tree.ForEachInTreeOrder([&](TreeItem item) {
         const int r = tree.GetRecordIndex(item);
         if (r < 0 || r >= scn.GetCount())
@@ -129,9 +130,14 @@ std::vector<PoText> CollectPoTexts(const GameData &game, const ScenarioTree &tre
             t.item = item;
             t.record = r;
             t.param = p;
-            const char16_t *label = ParamLabelWord(uint32_t(kind), int(code), p);
-            t.context = QString::fromUtf16(name) + u' ' +
-                        (label ? QString::fromUtf16(label) : QStringLiteral("Para%1").arg(kind));
+            // One string per code and parameter, shared by all its texts.
+            QString &context = contexts[{int(code), p}];
+            if (context.isEmpty()) {
+                const char16_t *label = ParamLabelWord(uint32_t(kind), int(code), p);
+                context = QString::fromUtf16(name) + u' ' +
+                          (label ? QString::fromUtf16(label) : QStringLiteral("Para%1").arg(kind));
+            }
+            t.context = context;
             t.text = text;
             t.start = start;
             t.end = end;
@@ -199,9 +205,23 @@ PoImportPlan PlanPoImport(const std::vector<PoText> &texts, Scenario &scn, const
                           int codePage)
 {
     PoImportPlan plan;
-    QHash<QString, QHash<QString, std::vector<size_t>>> places;   // context -> text -> texts
-    for (size_t i = 0; i < texts.size(); ++i)
-        places[texts[i].context][texts[i].text].push_back(i);
+    // The texts by context and text; most are there once, so the first
+    // place is kept in the table and the rest beside it.
+    QHash<std::pair<QString, QString>, size_t> first;
+    first.reserve(qsizetype(texts.size()));
+    std::vector<size_t> next(texts.size(), SIZE_MAX);   // the next place of the same text
+    std::vector<size_t> last(texts.size(), SIZE_MAX);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::pair<QString, QString> key{texts[i].context, texts[i].text};
+        const auto at = first.constFind(key);
+        if (at == first.cend()) {
+            first.insert(key, i);
+        } else {
+            const size_t head = *at;
+            next[last[head] == SIZE_MAX ? head : last[head]] = i;
+            last[head] = i;
+        }
+    }
     std::vector<const QByteArray *> translation(texts.size(), nullptr);
     std::deque<QByteArray> encoded;   // stays where it is as it grows
     for (const PoEntry &e : entries) {
@@ -215,12 +235,8 @@ PoImportPlan PlanPoImport(const std::vector<PoText> &texts, Scenario &scn, const
             ++plan.untranslated;
             continue;
         }
-        const auto context = places.constFind(e.context);
-        const std::vector<size_t> *found = nullptr;
-        if (context != places.cend())
-            if (const auto text = context->constFind(e.id); text != context->cend())
-                found = &*text;
-        if (!found) {
+        const auto found = first.constFind({e.context, e.id});
+        if (found == first.cend()) {
             ++plan.unmatched;
             continue;
         }
@@ -238,7 +254,7 @@ PoImportPlan PlanPoImport(const std::vector<PoText> &texts, Scenario &scn, const
             return plan;
         }
         encoded.push_back(std::move(bytes));
-        for (size_t i : *found)
+        for (size_t i = *found; i != SIZE_MAX; i = next[i])
             translation[i] = &encoded.back();
     }
     // Each record's texts put in from its last to its first, so that the
