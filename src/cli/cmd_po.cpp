@@ -1,6 +1,7 @@
 // po: a scenario's texts out to a gettext PO file, and its translations back.
 
 #include <cstdio>
+#include <future>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -59,21 +60,33 @@ int Export(CliContext &ctx, const QString &in, const QString &out)
 
 int Import(CliContext &ctx, const QString &in, const QString &poPath, const QString &out, int codePage)
 {
-    ScenarioDocument doc;
-    if (!OpenScenario(ctx, doc, in))
-        return EXIT_USAGE;
-    std::vector<PoEntry> entries;
-    QString why;
-    int line = 0;
     if (!QFileInfo(poPath).isFile()) {
         ctx.err << poPath << ": " << QCoreApplication::translate("Cli", "no such file") << "\n";
         return EXIT_USAGE;
     }
-    if (!ReadPoFile(poPath, entries, why, line)) {
-        ctx.err << poPath << ':' << line << ": " << why << "\n";
+    // The PO file is parsed while the scenario is read and its texts taken:
+    // neither needs the other until they are matched.
+    struct Read {
+        std::vector<PoEntry> entries;
+        QString why;
+        int line = 0;
+        bool ok = false;
+    };
+    std::future<Read> parsed = std::async(std::launch::async, [poPath] {
+        Read r;
+        r.ok = ReadPoFile(poPath, r.entries, r.why, r.line);
+        return r;
+    });
+    ScenarioDocument doc;
+    if (!OpenScenario(ctx, doc, in))
+        return EXIT_USAGE;
+    const std::vector<PoText> texts = CollectPoTexts(ctx.game, doc.Tree(), doc.GetScenario(), ctx.game.CodePage(), false);
+    const Read po = parsed.get();
+    if (!po.ok) {
+        ctx.err << poPath << ':' << po.line << ": " << po.why << "\n";
         return EXIT_FAILED;
     }
-    const std::vector<PoText> texts = CollectPoTexts(ctx.game, doc.Tree(), doc.GetScenario(), ctx.game.CodePage(), false);
+    const std::vector<PoEntry> &entries = po.entries;
     const PoImportPlan plan = PlanPoImport(texts, doc.GetScenario(), entries, codePage > 0 ? codePage : ctx.game.CodePage());
     if (plan.Refused()) {
         ctx.err << poPath << ':' << plan.refusalLine << ": " << plan.refusal << "\n"
