@@ -239,6 +239,14 @@
         <source>po export FILE.eex [-o OUT.po] | po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]  the texts out to a PO file for translators, and the translations back (saved as Save does); exit 0 done, 1 refused (nothing written), 2 usage or unreadable file</source>
         <translation>po export FILE.eex [-o OUT.po] | po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]  the texts out to a PO file for translators, and the translations back (saved as Save does); exit 0 done, 1 refused (nothing written), 2 usage or unreadable file</translation>
     </message>
+    <message>
+        <source>usage: quillmark-cli run SCRIPT.js FILE... [--dry-run]</source>
+        <translation>usage: quillmark-cli run SCRIPT.js FILE... [--dry-run]</translation>
+    </message>
+    <message>
+        <source>run SCRIPT.js FILE|FOLDER... [--dry-run]  run a script on each file and save each changed one as Save does; exit 0 done, 1 the script threw or a save was refused (that file untouched), 2 usage</source>
+        <translation>run SCRIPT.js FILE|FOLDER... [--dry-run]  run a script on each file and save each changed one as Save does; exit 0 done, 1 the script threw or a save was refused (that file untouched), 2 usage</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditComboBox</name>

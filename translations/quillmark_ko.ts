@@ -239,6 +239,14 @@
         <source>po export FILE.eex [-o OUT.po] | po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]  the texts out to a PO file for translators, and the translations back (saved as Save does); exit 0 done, 1 refused (nothing written), 2 usage or unreadable file</source>
         <translation>po export FILE.eex [-o OUT.po] | po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]  번역자를 위해 문장을 PO 파일로 내보내고 번역을 다시 가져옴 (저장과 같이 저장); 종료 코드 0 완료, 1 거부 (아무것도 쓰지 않음), 2 사용법 오류나 읽을 수 없는 파일</translation>
     </message>
+    <message>
+        <source>usage: quillmark-cli run SCRIPT.js FILE... [--dry-run]</source>
+        <translation>사용법: quillmark-cli run SCRIPT.js FILE... [--dry-run]</translation>
+    </message>
+    <message>
+        <source>run SCRIPT.js FILE|FOLDER... [--dry-run]  run a script on each file and save each changed one as Save does; exit 0 done, 1 the script threw or a save was refused (that file untouched), 2 usage</source>
+        <translation>run SCRIPT.js FILE|FOLDER... [--dry-run]  각 파일에 스크립트를 실행하고 바뀐 파일은 저장과 같이 저장; 종료 코드 0 완료, 1 스크립트가 예외를 던지거나 저장이 거부됨 (그 파일은 그대로), 2 사용법 오류</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditComboBox</name>

@@ -239,6 +239,14 @@
         <source>po export FILE.eex [-o OUT.po] | po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]  the texts out to a PO file for translators, and the translations back (saved as Save does); exit 0 done, 1 refused (nothing written), 2 usage or unreadable file</source>
         <translation>po export FILE.eex [-o OUT.po] | po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]  為翻譯者將文字匯出為 PO 檔, 並將翻譯匯回 (如儲存般儲存); 結束碼 0 完成, 1 拒絕 (未寫入任何內容), 2 用法錯誤或無法讀取的檔案</translation>
     </message>
+    <message>
+        <source>usage: quillmark-cli run SCRIPT.js FILE... [--dry-run]</source>
+        <translation>用法: quillmark-cli run SCRIPT.js FILE... [--dry-run]</translation>
+    </message>
+    <message>
+        <source>run SCRIPT.js FILE|FOLDER... [--dry-run]  run a script on each file and save each changed one as Save does; exit 0 done, 1 the script threw or a save was refused (that file untouched), 2 usage</source>
+        <translation>run SCRIPT.js FILE|FOLDER... [--dry-run]  對每個檔案執行腳本, 變更的檔案如儲存般儲存; 結束碼 0 完成, 1 腳本拋出例外或儲存被拒 (該檔案不變), 2 用法錯誤</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditComboBox</name>

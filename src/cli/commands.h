@@ -48,3 +48,4 @@ int CmdFromText(CliContext &ctx, const QStringList &args);
 int CmdDiff(CliContext &ctx, const QStringList &args);
 int CmdGraph(CliContext &ctx, const QStringList &args);
 int CmdPo(CliContext &ctx, const QStringList &args);
+int CmdRun(CliContext &ctx, const QStringList &args);

@@ -28,6 +28,7 @@ const CliCommand kCommands[] = {
     {"diff", QT_TRANSLATE_NOOP("Cli", "diff A B                 the unified diff of two scenarios' text forms; exit 0 same, 1 different, 2 trouble"), CmdDiff},
     {"graph", QT_TRANSLATE_NOOP("Cli", "graph [--vars] [--scene N] [--format dot|svg|png] FILE|FOLDER [-o OUT]  the story map: sections and the jumps, exits (and variables) between them (--scene: of one scene, from 1), or a folder's files and the exits between them; exit 1 when an exit names a file the folder lacks"), CmdGraph},
     {"po", QT_TRANSLATE_NOOP("Cli", "po export FILE.eex [-o OUT.po] | po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]  the texts out to a PO file for translators, and the translations back (saved as Save does); exit 0 done, 1 refused (nothing written), 2 usage or unreadable file"), CmdPo},
+    {"run", QT_TRANSLATE_NOOP("Cli", "run SCRIPT.js FILE|FOLDER... [--dry-run]  run a script on each file and save each changed one as Save does; exit 0 done, 1 the script threw or a save was refused (that file untouched), 2 usage"), CmdRun},
 };
 
 void PrintUsage(QTextStream &s)
