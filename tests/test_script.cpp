@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "gamedata.h"
 #include "programrun.h"
@@ -195,6 +196,30 @@ TEST_F(ScriptTest, AStoppedEndlessLoopLeavesTheDocumentAsItWas)
     EXPECT_TRUE(ran.interrupted);
     EXPECT_EQ(ran.error.toStdString(), "loop.js: stopped");
     EXPECT_EQ(Params(4), talk);
+}
+
+// In a window the engine runs on a thread of its own while the window's
+// events go on: a timer there stops the loop, and an edit made apart is the
+// same one step.
+TEST_F(ScriptTest, RunApartAnswersFromTheDocumentsThreadAndStopsFromIt)
+{
+    const QByteArray talk = Params(4);
+    ScriptRunner runner(m_doc, m_game);
+    QStringList printed;
+    runner.SetPrint([&printed](const QString &line) { printed << line; });
+    ScriptRunner::Outcome ran = runner.Run(QStringLiteral("scenario.codes(9)[0].setParam(0, 8); print(scenario.codes(9)[0].line);"),
+                                           QStringLiteral("a.js"), QStringLiteral("a.js"), true);
+    ASSERT_TRUE(ran.ok) << ran.error.toStdString();
+    EXPECT_EQ(printed, QStringList{QStringLiteral("9:지연 8")});
+    EXPECT_EQ(Params(5), P32(8));
+    EXPECT_EQ(m_doc.History().UndoName(), QStringLiteral("a.js"));
+
+    QTimer::singleShot(200, [&runner] { runner.Interrupt(); });
+    ran = runner.Run(QStringLiteral("scenario.codes(20)[0].setParam(0, 'x');\nwhile (true) {}"), QStringLiteral("loop.js"),
+                     QStringLiteral("loop.js"), true);
+    EXPECT_TRUE(ran.interrupted);
+    EXPECT_EQ(Params(4), talk);
+    EXPECT_EQ(m_doc.History().UndoName(), QStringLiteral("a.js"));
 }
 
 // The command line: a script that changes the file saves it as Save does;

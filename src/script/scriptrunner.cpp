@@ -1,9 +1,14 @@
 #include "scriptrunner.h"
 
+#include <thread>
+
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QJSEngine>
 #include <QJSValue>
 #include <QObject>
+#include <QThread>
+#include <QVariant>
 
 #include "codeline.h"
 #include "codetable.h"
@@ -94,56 +99,42 @@ const char *const PRELUDE = R"JS(
 
 } // namespace
 
-// What the objects ask: every answer read from the document as it is now,
-// every change made through the tree commands inside the script's step.
-class ScriptBridge : public QObject
+// What the document answers, as plain values: read and changed on the
+// document's own thread; the engine's thread turns them into its values.
+class DocumentSide
 {
-    Q_OBJECT
-
 public:
-    ScriptBridge(ScenarioDocument &doc, const GameData &game, QJSEngine &engine)
-        : m_doc(doc), m_game(game), m_engine(engine)
-    {
-    }
+    DocumentSide(ScenarioDocument &doc, const GameData &game) : m_doc(doc), m_game(game) {}
 
-    std::function<void(const QString &)> printer;
     bool changed = false;
 
-    Q_INVOKABLE QJSValue scenes() { return Handles(m_doc.Tree().Children(m_doc.Tree().Root())); }
-    Q_INVOKABLE QJSValue children(int item) { return Handles(Shown(item) ? m_doc.Tree().Children(item) : std::span<const TreeItem>()); }
-    Q_INVOKABLE QJSValue allCodes()
+    QVariant Scenes() { return Handles(m_doc.Tree().Children(m_doc.Tree().Root())); }
+    QVariant Children(int item) { return Handles(Shown(item) ? m_doc.Tree().Children(item) : std::span<const TreeItem>()); }
+    QVariant AllCodes()
     {
-        std::vector<TreeItem> all;
+        QVariantList all;
         m_doc.Tree().ForEachInTreeOrder([&](TreeItem it) {
             if (m_doc.Tree().Level(it) >= 3)
-                all.push_back(it);
+                all.push_back(int(it));
         });
-        return Handles(all);
+        return all;
     }
-    Q_INVOKABLE int number(int item) { return Record(item) < 0 ? -1 : int(Scn().GetCode(Record(item))); }
-    Q_INVOKABLE QString name(int item)
+    int Number(int item) { return Record(item) < 0 ? -1 : int(Scn().GetCode(Record(item))); }
+    QString Name(int item)
     {
         const char16_t *n = Record(item) < 0 ? nullptr : GetCodeName(Scn().GetCode(Record(item)));
         return n ? QString::fromUtf16(n) : QString();
     }
-    Q_INVOKABLE int record(int item) { return Record(item); }
-    Q_INVOKABLE int depth(int item) { return Record(item) < 0 ? -1 : int(Scn().GetDepth(Record(item))); }
-    Q_INVOKABLE QString line(int item)
-    {
-        return Record(item) < 0 ? QString() : CodeLineText(m_game, Record(item), Scn(), Wording::Source);
-    }
-    Q_INVOKABLE QJSValue params(int item);
-    Q_INVOKABLE QJSValue setParam(int item, int index, const QJSValue &value);
-    Q_INVOKABLE QJSValue insert(int before, int number, bool subevent);
-    Q_INVOKABLE QJSValue remove(int item);
-    Q_INVOKABLE QJSValue move(int item, int before);
-    Q_INVOKABLE QJSValue find(const QJSValue &query);
-    Q_INVOKABLE QJSValue problems();
-    Q_INVOKABLE void print(const QString &text)
-    {
-        if (printer)
-            printer(text);
-    }
+    int RecordOf(int item) { return Record(item); }
+    int Depth(int item) { return Record(item) < 0 ? -1 : int(Scn().GetDepth(Record(item))); }
+    QString Line(int item) { return Record(item) < 0 ? QString() : CodeLineText(m_game, Record(item), Scn(), Wording::Source); }
+    QVariant Params(int item);
+    QVariant SetParam(int item, int index, const QVariant &value);
+    QVariant Insert(int before, int number, bool subevent);
+    QVariant Remove(int item);
+    QVariant Move(int item, int before);
+    QVariant Find(const QVariantMap &query);
+    QVariant Problems();
 
 private:
     Scenario &Scn() { return m_doc.GetScenario(); }
@@ -151,74 +142,64 @@ private:
     bool Shown(int item) const
     {
         const ScenarioTree &t = m_doc.Tree();
-        if (!t.IsValid(item))
+        if (!t.IsValid(item) || item == t.Root())
             return false;
         TreeItem x = item;
         while (x != NO_ITEM && x != t.Root())
             x = t.Parent(x);
-        return x == t.Root() && item != t.Root();
+        return x == t.Root();
     }
     int Record(int item) const { return Shown(item) ? m_doc.Tree().GetRecordIndex(item) : -1; }
-    template <class List> QJSValue Handles(const List &items)
+    bool IsCode(int item) { return Record(item) >= 0 && m_doc.Tree().Level(item) >= 3; }
+    template <class List> static QVariant Handles(const List &items)
     {
-        QJSValue a = m_engine.newArray(uint(items.size()));
-        quint32 i = 0;
+        QVariantList a;
+        a.reserve(qsizetype(items.size()));
         for (TreeItem it : items)
-            a.setProperty(i++, int(it));
+            a.push_back(int(it));
         return a;
     }
-    QJSValue Refused(const QString &why) { return QJSValue(why); }
-    bool IsCode(int item) { return Record(item) >= 0 && m_doc.Tree().Level(item) >= 3; }
 
     ScenarioDocument &m_doc;
     const GameData &m_game;
-    QJSEngine &m_engine;
 };
 
-QJSValue ScriptBridge::params(int item)
+QVariant DocumentSide::Params(int item)
 {
     if (!IsCode(item))
-        return Refused(QStringLiteral("not a code of this scenario"));
+        return QStringLiteral("not a code of this scenario");
     const int r = Record(item);
     const int64_t code = Scn().GetCode(r);
+    QVariantList out;
     if (code == CODE_VAR_CHECK) {
         std::vector<uint16_t> a, b;
-        QJSValue lists = m_engine.newArray(2);
-        if (Scn().ReadVarLists(r, a, b)) {
-            for (int k = 0; k < 2; ++k) {
-                const std::vector<uint16_t> &list = k == 0 ? a : b;
-                QJSValue l = m_engine.newArray(uint(list.size()));
-                for (size_t i = 0; i < list.size(); ++i)
-                    l.setProperty(quint32(i), int(list[i]));
-                lists.setProperty(quint32(k), l);
+        if (Scn().ReadVarLists(r, a, b))
+            for (const std::vector<uint16_t> *list : {&a, &b}) {
+                QVariantList l;
+                for (uint16_t v : *list)
+                    l.push_back(int(v));
+                out.push_back(l);
             }
-        }
-        return lists;
+        return out;
     }
-    QJSValue out = m_engine.newArray();
     const QByteArrayView bytes = Scn().ParamsAt(r);
-    ForEachParamValueAt(Scn(), r, code, [&](int p, int kind, const int64_t *v, const qsizetype *at, int) {
-        QJSValue value;
+    ForEachParamValueAt(Scn(), r, code, [&](int, int kind, const int64_t *v, const qsizetype *at, int) {
         if (kind == KIND_STRING) {
             const qsizetype start = at[0] + 2, end = bytes.indexOf('\0', start);
             QString text;
             if (end >= start)
                 DecodeCodePageStrict(m_game.CodePage(), bytes.sliced(start, end - start), text);
-            value = QJSValue(text);
+            out.push_back(text);
         } else if (kind == KIND_POINT) {
-            value = m_engine.newObject();
-            value.setProperty(QStringLiteral("x"), double(v[0]));
-            value.setProperty(QStringLiteral("y"), double(v[1]));
+            out.push_back(QVariantMap{{QStringLiteral("x"), double(v[0])}, {QStringLiteral("y"), double(v[1])}});
         } else if (kind == KIND_RECT) {
-            value = m_engine.newObject();
-            value.setProperty(QStringLiteral("left"), double(v[0]));
-            value.setProperty(QStringLiteral("top"), double(v[1]));
-            value.setProperty(QStringLiteral("right"), double(v[2]));
-            value.setProperty(QStringLiteral("bottom"), double(v[3]));
+            out.push_back(QVariantMap{{QStringLiteral("left"), double(v[0])},
+                                      {QStringLiteral("top"), double(v[1])},
+                                      {QStringLiteral("right"), double(v[2])},
+                                      {QStringLiteral("bottom"), double(v[3])}});
         } else {
-            value = QJSValue(double(v[0]));
+            out.push_back(double(v[0]));
         }
-        out.setProperty(quint32(p), value);
         return false;
     });
     return out;
@@ -226,20 +207,26 @@ QJSValue ScriptBridge::params(int item)
 
 namespace {
 
-bool WholeIn(const QJSValue &v, double low, double high, double &out)
+bool WholeIn(const QVariant &v, double low, double high, double &out)
 {
-    if (!v.isNumber())
+    if (!v.isValid() || v.typeId() == QMetaType::QString || v.typeId() == QMetaType::Bool || !v.canConvert<double>())
         return false;
-    out = v.toNumber();
-    return out == double(qint64(out)) && out >= low && out <= high;
+    bool ok = false;
+    out = v.toDouble(&ok);
+    return ok && out == double(qint64(out)) && out >= low && out <= high;
+}
+
+bool IsMap(const QVariant &v)
+{
+    return v.typeId() == QMetaType::QVariantMap;
 }
 
 } // namespace
 
-QJSValue ScriptBridge::setParam(int item, int index, const QJSValue &value)
+QVariant DocumentSide::SetParam(int item, int index, const QVariant &value)
 {
     if (!IsCode(item))
-        return Refused(QStringLiteral("not a code of this scenario"));
+        return QStringLiteral("not a code of this scenario");
     const int r = Record(item);
     const int64_t code = Scn().GetCode(r);
     // Written into a copy of the record, then put in as the editor's commands do.
@@ -249,13 +236,12 @@ QJSValue ScriptBridge::setParam(int item, int index, const QJSValue &value)
     double n = 0;
     if (code == CODE_VAR_CHECK) {
         std::vector<uint16_t> lists[2];
-        if (index < 0 || index > 1 || !value.isArray() || !scratch.ReadVarLists(s, lists[0], lists[1]))
-            return Refused(QStringLiteral("code 5 takes its two variable lists as parameters 0 and 1, each an array"));
+        if (index < 0 || index > 1 || value.typeId() != QMetaType::QVariantList || !scratch.ReadVarLists(s, lists[0], lists[1]))
+            return QStringLiteral("code 5 takes its two variable lists as parameters 0 and 1, each an array");
         std::vector<uint16_t> list;
-        const int length = value.property(QStringLiteral("length")).toInt();
-        for (int i = 0; i < length; ++i) {
-            if (!WholeIn(value.property(quint32(i)), 0, 65535, n))
-                return Refused(QStringLiteral("a variable list holds numbers from 0 to 65535"));
+        for (const QVariant &e : value.toList()) {
+            if (!WholeIn(e, 0, 65535, n))
+                return QStringLiteral("a variable list holds numbers from 0 to 65535");
             list.push_back(uint16_t(n));
         }
         lists[index] = list;
@@ -263,107 +249,107 @@ QJSValue ScriptBridge::setParam(int item, int index, const QJSValue &value)
     } else {
         const int kind = CodeParamKind(code, index);
         if (kind < 0)
-            return Refused(QStringLiteral("%1 has no parameter %2").arg(name(item)).arg(index));
+            return QStringLiteral("%1 has no parameter %2").arg(Name(item)).arg(index);
         if (!scratch.SeekParam(s, index))
-            return Refused(QStringLiteral("parameter %1 of this code cannot be read").arg(index));
+            return QStringLiteral("parameter %1 of this code cannot be read").arg(index);
         if (kind == KIND_STRING) {
             QByteArray bytes;
-            if (!value.isString())
-                return Refused(QStringLiteral("parameter %1 is a text").arg(index));
+            if (value.typeId() != QMetaType::QString)
+                return QStringLiteral("parameter %1 is a text").arg(index);
             if (!EncodeCodePage(m_game.CodePage(), value.toString(), bytes))
-                return Refused(QStringLiteral("the text cannot be written in code page %1").arg(m_game.CodePage()));
+                return QStringLiteral("the text cannot be written in code page %1").arg(m_game.CodePage());
             ok = scratch.WriteStringBytes(s, bytes);
         } else if (kind == KIND_INT32 || kind == KIND_VAR_INT32) {
             if (!WholeIn(value, INT32_MIN, UINT32_MAX, n))
-                return Refused(QStringLiteral("parameter %1 is a whole number of 32 bits").arg(index));
+                return QStringLiteral("parameter %1 is a whole number of 32 bits").arg(index);
             ok = scratch.WriteU32AtCursor(uint32_t(int64_t(n)));
         } else if (kind == KIND_POINT) {
+            const QVariantMap m = value.toMap();
             double x = 0, y = 0;
-            if (!value.isObject() || !WholeIn(value.property(QStringLiteral("x")), INT32_MIN, INT32_MAX, x) ||
-                !WholeIn(value.property(QStringLiteral("y")), INT32_MIN, INT32_MAX, y))
-                return Refused(QStringLiteral("parameter %1 is a point {x, y}").arg(index));
+            if (!IsMap(value) || !WholeIn(m.value(QStringLiteral("x")), INT32_MIN, INT32_MAX, x) ||
+                !WholeIn(m.value(QStringLiteral("y")), INT32_MIN, INT32_MAX, y))
+                return QStringLiteral("parameter %1 is a point {x, y}").arg(index);
             ok = scratch.WriteU32AtCursor(uint32_t(int32_t(x))) && scratch.WriteU32AtCursor(uint32_t(int32_t(y)));
         } else if (kind == KIND_RECT) {
+            const QVariantMap m = value.toMap();
             double v[4] = {};
             const char *names[4] = {"left", "top", "right", "bottom"};
             for (int k = 0; k < 4; ++k)
-                if (!value.isObject() || !WholeIn(value.property(QString::fromLatin1(names[k])), INT32_MIN, INT32_MAX, v[k]))
-                    return Refused(QStringLiteral("parameter %1 is an area {left, top, right, bottom}").arg(index));
+                if (!IsMap(value) || !WholeIn(m.value(QString::fromLatin1(names[k])), INT32_MIN, INT32_MAX, v[k]))
+                    return QStringLiteral("parameter %1 is an area {left, top, right, bottom}").arg(index);
             ok = scratch.WriteRectAtCursor(int32_t(v[0]), int32_t(v[1]), int32_t(v[2]), int32_t(v[3]));
         } else {
             if (!WholeIn(value, 0, 65535, n))
-                return Refused(QStringLiteral("parameter %1 holds a number from 0 to 65535").arg(index));
+                return QStringLiteral("parameter %1 holds a number from 0 to 65535").arg(index);
             ok = scratch.WriteParamU16(s, index, uint16_t(n));
         }
     }
     if (!ok)
-        return Refused(QStringLiteral("parameter %1 of this code cannot be written").arg(index));
+        return QStringLiteral("parameter %1 of this code cannot be written").arg(index);
     const CommandResult done = TreeCommands(m_doc).ReplaceParams(item, scratch.GetRecord(s).params);
     if (done.Refused())
-        return Refused(done.refusal);
+        return done.refusal;
     changed = true;
-    return QJSValue(true);
+    return true;
 }
 
-QJSValue ScriptBridge::insert(int before, int number, bool subevent)
+QVariant DocumentSide::Insert(int before, int number, bool subevent)
 {
     if (!IsCode(before))
-        return Refused(QStringLiteral("not a code of this scenario"));
+        return QStringLiteral("not a code of this scenario");
     if (number < 0 || number >= CODE_COUNT)
-        return Refused(QStringLiteral("there is no code %1").arg(number));
+        return QStringLiteral("there is no code %1").arg(number);
     TreeCommands cmd(m_doc);
     const CommandResult done = subevent ? cmd.InsertSubEvent(before, number) : cmd.Insert(before, number);
     if (done.Refused())
-        return Refused(done.refusal);
+        return done.refusal;
     if (done.item == NO_ITEM)
-        return Refused(QStringLiteral("nothing was inserted"));
+        return QStringLiteral("nothing was inserted");
     changed = true;
     // A sub-event gives its code 1 back: what a script goes on with is its head.
     const TreeItem head = subevent ? m_doc.Tree().NextSibling(done.item) : done.item;
-    return QJSValue(int(subevent && head != NO_ITEM && number != 1 ? head : done.item));
+    return int(subevent && head != NO_ITEM ? head : done.item);
 }
 
-QJSValue ScriptBridge::remove(int item)
+QVariant DocumentSide::Remove(int item)
 {
     if (!IsCode(item))
-        return Refused(QStringLiteral("not a code of this scenario"));
+        return QStringLiteral("not a code of this scenario");
     const CommandResult done = TreeCommands(m_doc).DeleteItem(item);
     if (done.Refused())
-        return Refused(done.refusal);
+        return done.refusal;
     changed = true;
-    return QJSValue(true);
+    return true;
 }
 
-QJSValue ScriptBridge::move(int item, int before)
+QVariant DocumentSide::Move(int item, int before)
 {
     if (!IsCode(item) || !IsCode(before))
-        return Refused(QStringLiteral("not a code of this scenario"));
+        return QStringLiteral("not a code of this scenario");
     ScenarioTree &t = m_doc.Tree();
     if (t.Parent(item) != t.Parent(before))
-        return Refused(QStringLiteral("a code moves among the codes of its own block"));
+        return QStringLiteral("a code moves among the codes of its own block");
     TreeCommands cmd(m_doc);
     // Step by step, as Move up and Move down do, each refused as they are.
     for (int guard = 0; guard < 100000 && item != before && t.NextSibling(item) != before; ++guard) {
         const bool down = t.ChildRow(item) < t.ChildRow(before);
         if (!(down ? cmd.CanMoveDown(item) : cmd.CanMoveUp(item)))
-            return Refused(QStringLiteral("the code cannot move past its neighbour there"));
+            return QStringLiteral("the code cannot move past its neighbour there");
         const CommandResult done = cmd.MoveItem(item, down);
         if (done.Refused())
-            return Refused(done.refusal);
+            return done.refusal;
         if (done.item != NO_ITEM)
             item = done.item;
         changed = true;
     }
-    return QJSValue(true);
+    return true;
 }
 
-QJSValue ScriptBridge::find(const QJSValue &query)
+QVariant DocumentSide::Find(const QVariantMap &query)
 {
     SearchQuery q;
-    q.pattern = query.property(QStringLiteral("pattern")).toString();
-    const QString scope = query.property(QStringLiteral("scope")).isUndefined()
-                              ? QStringLiteral("line")
-                              : query.property(QStringLiteral("scope")).toString();
+    q.pattern = query.value(QStringLiteral("pattern")).toString();
+    const QString scope = query.value(QStringLiteral("scope"), QStringLiteral("line")).toString();
     if (scope == QLatin1String("line"))
         q.scope = SearchScope::Line;
     else if (scope == QLatin1String("text"))
@@ -373,38 +359,132 @@ QJSValue ScriptBridge::find(const QJSValue &query)
     else if (scope == QLatin1String("var") || scope == QLatin1String("variable"))
         q.scope = SearchScope::Variable;
     else
-        return Refused(QStringLiteral("the scope is line, text, number or var"));
-    q.caseSensitive = query.property(QStringLiteral("case")).toBool();
-    q.regex = query.property(QStringLiteral("regex")).toBool();
+        return QStringLiteral("the scope is line, text, number or var");
+    q.caseSensitive = query.value(QStringLiteral("case")).toBool();
+    q.regex = query.value(QStringLiteral("regex")).toBool();
     const QString wrong = SearchQueryError(q);
     if (!wrong.isEmpty())
-        return Refused(wrong);
-    std::vector<TreeItem> found;
+        return wrong;
+    QVariantList found;
     for (const SearchMatch &m : SearchScenario(m_game, m_doc.Tree(), Scn(), q))
-        found.push_back(m.item);
-    return Handles(found);
+        found.push_back(int(m.item));
+    return found;
 }
 
-QJSValue ScriptBridge::problems()
+QVariant DocumentSide::Problems()
 {
-    const std::vector<Problem> list = m_doc.Problems().Problems();
-    QJSValue out = m_engine.newArray(uint(list.size()));
-    for (size_t i = 0; i < list.size(); ++i) {
-        QJSValue p = m_engine.newObject();
-        p.setProperty(QStringLiteral("item"), int(list[i].item));
-        p.setProperty(QStringLiteral("error"), list[i].severity == ProblemSeverity::Error);
-        p.setProperty(QStringLiteral("message"), list[i].message);
-        out.setProperty(quint32(i), p);
-    }
+    QVariantList out;
+    for (const Problem &p : m_doc.Problems().Problems())
+        out.push_back(QVariantMap{{QStringLiteral("item"), int(p.item)},
+                                  {QStringLiteral("error"), p.severity == ProblemSeverity::Error},
+                                  {QStringLiteral("message"), p.message}});
     return out;
 }
+
+// What the objects ask, from the engine's thread: each question answered by
+// the document's side on the document's thread (at once when that is this
+// one), the answer turned into the engine's values here.
+class ScriptBridge : public QObject
+{
+    Q_OBJECT
+
+public:
+    ScriptBridge(DocumentSide &side, QObject *documentThread, QJSEngine &engine)
+        : m_side(side), m_documentThread(documentThread), m_engine(engine)
+    {
+    }
+
+    std::function<void(const QString &)> printer;
+
+    Q_INVOKABLE QJSValue scenes() { return Js(Ask([this] { return m_side.Scenes(); })); }
+    Q_INVOKABLE QJSValue children(int item) { return Js(Ask([this, item] { return m_side.Children(item); })); }
+    Q_INVOKABLE QJSValue allCodes() { return Js(Ask([this] { return m_side.AllCodes(); })); }
+    Q_INVOKABLE int number(int item) { return Ask([this, item] { return m_side.Number(item); }); }
+    Q_INVOKABLE QString name(int item) { return Ask([this, item] { return m_side.Name(item); }); }
+    Q_INVOKABLE int record(int item) { return Ask([this, item] { return m_side.RecordOf(item); }); }
+    Q_INVOKABLE int depth(int item) { return Ask([this, item] { return m_side.Depth(item); }); }
+    Q_INVOKABLE QString line(int item) { return Ask([this, item] { return m_side.Line(item); }); }
+    Q_INVOKABLE QJSValue params(int item) { return Js(Ask([this, item] { return m_side.Params(item); })); }
+    Q_INVOKABLE QJSValue setParam(int item, int index, const QJSValue &value)
+    {
+        const QVariant v = value.toVariant();
+        return Js(Ask([this, item, index, &v] { return m_side.SetParam(item, index, v); }));
+    }
+    Q_INVOKABLE QJSValue insert(int before, int number, bool subevent)
+    {
+        return Js(Ask([this, before, number, subevent] { return m_side.Insert(before, number, subevent); }));
+    }
+    Q_INVOKABLE QJSValue remove(int item) { return Js(Ask([this, item] { return m_side.Remove(item); })); }
+    Q_INVOKABLE QJSValue move(int item, int before) { return Js(Ask([this, item, before] { return m_side.Move(item, before); })); }
+    Q_INVOKABLE QJSValue find(const QJSValue &query)
+    {
+        const QVariantMap q = query.toVariant().toMap();
+        return Js(Ask([this, &q] { return m_side.Find(q); }));
+    }
+    Q_INVOKABLE QJSValue problems() { return Js(Ask([this] { return m_side.Problems(); })); }
+    Q_INVOKABLE void print(const QString &text)
+    {
+        if (printer)
+            printer(text);
+    }
+
+private:
+    template <class F> auto Ask(F f) -> decltype(f())
+    {
+        if (QThread::currentThread() == m_documentThread->thread())
+            return f();
+        decltype(f()) answer{};
+        QMetaObject::invokeMethod(m_documentThread, [&] { answer = f(); }, Qt::BlockingQueuedConnection);
+        return answer;
+    }
+    // Lists as arrays and maps as objects; a point's and an area's members in
+    // the order they are read (a map keeps its keys sorted).
+    QJSValue Js(const QVariant &v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::QVariantList: {
+            const QVariantList list = v.toList();
+            QJSValue a = m_engine.newArray(uint(list.size()));
+            for (qsizetype i = 0; i < list.size(); ++i)
+                a.setProperty(quint32(i), Js(list[i]));
+            return a;
+        }
+        case QMetaType::QVariantMap: {
+            const QVariantMap map = v.toMap();
+            QJSValue o = m_engine.newObject();
+            static const QStringList ordered{QStringLiteral("x"),     QStringLiteral("y"),     QStringLiteral("left"),
+                                             QStringLiteral("top"),   QStringLiteral("right"), QStringLiteral("bottom"),
+                                             QStringLiteral("item"),  QStringLiteral("error"), QStringLiteral("message")};
+            for (const QString &key : ordered)
+                if (map.contains(key))
+                    o.setProperty(key, Js(map.value(key)));
+            for (auto it = map.cbegin(); it != map.cend(); ++it)
+                if (!ordered.contains(it.key()))
+                    o.setProperty(it.key(), Js(it.value()));
+            return o;
+        }
+        case QMetaType::QString:
+            return QJSValue(v.toString());
+        case QMetaType::Bool:
+            return QJSValue(v.toBool());
+        case QMetaType::Int:
+            return QJSValue(v.toInt());
+        default:
+            return v.isValid() ? QJSValue(v.toDouble()) : QJSValue();
+        }
+    }
+
+    DocumentSide &m_side;
+    QObject *m_documentThread;
+    QJSEngine &m_engine;
+};
 
 struct ScriptRunner::Impl {
     Impl(ScenarioDocument &d, const GameData &g) : doc(d), game(g) {}
     ScenarioDocument &doc;
     const GameData &game;
     std::function<void(const QString &)> print;
-    QJSEngine *engine = nullptr;   // while a script runs
+    std::atomic<QJSEngine *> engine{nullptr};   // while a script runs
     std::atomic<bool> stop{false};
 };
 
@@ -420,7 +500,7 @@ void ScriptRunner::SetPrint(std::function<void(const QString &)> print)
 void ScriptRunner::Interrupt()
 {
     m->stop = true;
-    if (QJSEngine *e = m->engine)
+    if (QJSEngine *e = m->engine.load())
         e->setInterrupted(true);
 }
 
@@ -444,47 +524,73 @@ QString ErrorText(const QJSValue &error, const QString &fileName)
 
 } // namespace
 
-ScriptRunner::Outcome ScriptRunner::Run(const QString &program, const QString &fileName, const QString &stepName)
+QString ScriptRunner::Evaluate(DocumentSide &side, QObject *documentThread, const QString &program, const QString &fileName)
 {
-    Outcome out;
     // Only the engine's own language objects: no console, no Qt object, no
     // module loading, nothing of the system.
     QJSEngine engine;
-    ScriptBridge bridge(m->doc, m->game, engine);
+    ScriptBridge bridge(side, documentThread, engine);
     bridge.printer = m->print;
+    QJSEngine::setObjectOwnership(&bridge, QJSEngine::CppOwnership);   // the bridge is this function's
     m->engine = &engine;
-    m->stop = false;
+    if (m->stop)
+        engine.setInterrupted(true);
+    QString error;
     QJSValue made = engine.evaluate(QString::fromUtf8(PRELUDE), QStringLiteral("prelude"));
     QJSValue api = made.call({engine.newQObject(&bridge)});
     if (api.isError()) {
-        out.error = ErrorText(api, QStringLiteral("prelude"));
-        m->engine = nullptr;
-        return out;
+        error = ErrorText(api, QStringLiteral("prelude"));
+    } else {
+        QJSValue global = engine.globalObject();
+        global.setProperty(QStringLiteral("scenario"), api.property(QStringLiteral("scenario")));
+        global.setProperty(QStringLiteral("print"), api.property(QStringLiteral("print")));
+        QJSValue quillmark = engine.newObject();
+        quillmark.setProperty(QStringLiteral("version"), ScriptApiVersion());
+        global.setProperty(QStringLiteral("quillmark"), quillmark);
+        const QJSValue result = engine.evaluate(program, fileName);
+        if (engine.isInterrupted() || m->stop)
+            error = fileName + QStringLiteral(": stopped");
+        else if (result.isError())
+            error = ErrorText(result, fileName);
     }
-    // The bridge belongs to this function, not to the engine.
-    QJSEngine::setObjectOwnership(&bridge, QJSEngine::CppOwnership);
-    QJSValue global = engine.globalObject();
-    global.setProperty(QStringLiteral("scenario"), api.property(QStringLiteral("scenario")));
-    global.setProperty(QStringLiteral("print"), api.property(QStringLiteral("print")));
-    QJSValue quillmark = engine.newObject();
-    quillmark.setProperty(QStringLiteral("version"), ScriptApiVersion());
-    global.setProperty(QStringLiteral("quillmark"), quillmark);
+    m->engine = nullptr;
+    return error;
+}
 
+ScriptRunner::Outcome ScriptRunner::Run(const QString &program, const QString &fileName, const QString &stepName,
+                                        bool apart)
+{
+    Outcome out;
+    m->stop = false;
+    DocumentSide side(m->doc, m->game);
+    QObject here;   // the document's thread, where the document side answers
     EditHistory &history = m->doc.History();
     history.BeginStep(stepName);
-    const QJSValue result = engine.evaluate(program, fileName);
+    QString error;
+    if (!apart) {
+        error = Evaluate(side, &here, program, fileName);
+    } else {
+        // The engine on a thread of its own; this one keeps its events
+        // going (a stop can be asked for) and answers the document's side.
+        QEventLoop wait;
+        std::thread worker([&] {
+            error = Evaluate(side, &here, program, fileName);
+            QMetaObject::invokeMethod(&wait, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        wait.exec();
+        worker.join();
+    }
     history.EndStep(NO_ITEM, NO_ITEM);
-    m->engine = nullptr;
-    out.interrupted = engine.isInterrupted() || m->stop;
-    if (result.isError() || out.interrupted) {
-        out.error = out.interrupted ? fileName + QStringLiteral(": stopped") : ErrorText(result, fileName);
+    if (!error.isEmpty()) {
+        out.error = error;
+        out.interrupted = m->stop;
         // What it did before it failed goes with it.
-        if (bridge.changed)
+        if (side.changed)
             history.Undo();
         return out;
     }
     out.ok = true;
-    out.changed = bridge.changed;
+    out.changed = side.changed;
     return out;
 }
 

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+class DocumentSide;
+class QObject;
 class ScenarioDocument;
 struct GameData;
 
@@ -30,12 +32,17 @@ public:
 
     // Where print(...) goes, a line at a time; to nowhere by default.
     void SetPrint(std::function<void(const QString &)> print);
-    // Runs program (the text of fileName) as one step named stepName.
-    Outcome Run(const QString &program, const QString &fileName, const QString &stepName);
+    // Runs program (the text of fileName) as one step named stepName. apart:
+    // the engine runs on a thread of its own while this one goes on with its
+    // events (a window, which must stay able to stop it), answering the
+    // script's questions about the document between them; else all here.
+    Outcome Run(const QString &program, const QString &fileName, const QString &stepName, bool apart = false);
     // Stops a running script at its next statement (from any thread).
     void Interrupt();
 
 private:
+    QString Evaluate(DocumentSide &side, QObject *documentThread, const QString &program, const QString &fileName);
+
     struct Impl;
     std::unique_ptr<Impl> m;
 };
