@@ -30,6 +30,8 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QGraphicsView>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -66,6 +68,8 @@
 #include "searchpane.h"
 #include "storymapdock.h"
 #include "storymappane.h"
+#include "scriptcommands.h"
+#include "scriptoutputpane.h"
 #include "campaignbuilder.h"
 #include "treecommands.h"
 #include "paramkinds.h"
@@ -325,7 +329,8 @@ TEST_F(Frame, MenusHoldEveryItemInOrder)
     EXPECT_EQ(Texts(menus[4]), (QStringList{QStringLiteral("도구표(&T)"), QStringLiteral("상태란(&S)"),
                                             QStringLiteral("속성메뉴(&P)"), QStringLiteral("문제 목록(&L)"), QStringLiteral("이야기 지도(&M)"), QStringLiteral("번역 없음 경고(&W)"), "-",
                                             QStringLiteral("언어")}));
-    EXPECT_EQ(Texts(menus[5]), QStringList{QStringLiteral("버전 Quillmark(&A)...")});
+    EXPECT_EQ(Texts(menus[5]), (QStringList{QStringLiteral("스크립트 실행(&R)..."), QStringLiteral("스크립트"), "-",
+                                            QStringLiteral("버전 Quillmark(&A)...")}));
     EXPECT_EQ(Texts(frame->TabMenu()),
               (QStringList{QStringLiteral("닫기(&C)"), QStringLiteral("전부닫기(&L)"), "-", QStringLiteral("저장(&S)\tCtrl+S"),
                            QStringLiteral("새이름(&A)..."), "-", QStringLiteral("신규(&N)\tCtrl+N")}));
@@ -2553,4 +2558,61 @@ TEST_F(Frame, TranslationFilesGoOutAndComeBackAsOneStep)
                                                  QStringLiteral(":%1: ").arg(msgidLine)))
         << env.boxes.back().text.toStdString();
     EXPECT_EQ(doc->GetScenario().ParamsAt(4).toByteArray(), before);
+}
+
+// 보조 > 스크립트 실행: the script runs on the active document, what it prints
+// is in the pane "스크립트 출력", its edits are one undo step named after the
+// file; a script that throws is undone and says where; scripts in the user's
+// folder are the submenu's items.
+TEST_F(Frame, AScriptRunsFromTheMenuAsOneUndoStep)
+{
+    MakeFrame();
+    // Records: 0 scene, 1 section, 2 "2:내부정보 Intro", 3 code 0, 4 "9:지연" 7, 5 code 0.
+    DocumentFrame *child = Open(Write(QStringLiteral("t.eex"), File({Scene({SingleSection(Code(9, P32(7)) + Code(0), "Intro")})})));
+    ASSERT_NE(child, nullptr);
+    ScenarioDocument *doc = child->GetDocument();
+    const QByteArray before = doc->GetScenario().ParamsAt(4).toByteArray();
+    const QString script = Write(QStringLiteral("longer.js"),
+                                 "var d = scenario.codes(9)[0]; d.setParam(0, d.params[0] * 3); print('now', d.line);");
+    chosen.push_back({script});
+    Trigger(ID_TOOLS_RUN_SCRIPT);
+    ScriptCommands *scripts = frame->Scripts();
+    ASSERT_NE(scripts->Dock(), nullptr);
+    EXPECT_EQ(scripts->Dock()->windowTitle(), QStringLiteral("스크립트 출력"));
+    QPlainTextEdit *out = scripts->Pane()->Output();
+    EXPECT_EQ(out->accessibleName(), QStringLiteral("스크립트 출력"));
+    EXPECT_TRUE(out->toPlainText().contains(QStringLiteral("now 9:지연 21"))) << out->toPlainText().toStdString();
+    EXPECT_EQ(doc->GetScenario().ParamsAt(4).toByteArray(), P32(21));
+    EXPECT_EQ(frame->Action(ID_EDIT_UNDO)->statusTip(), QStringLiteral("실행 취소: longer.js"));
+    EXPECT_FALSE(scripts->Pane()->StopButton()->isEnabled());
+    Trigger(ID_EDIT_UNDO);
+    EXPECT_EQ(doc->GetScenario().ParamsAt(4).toByteArray(), before);
+
+    const QString bad = Write(QStringLiteral("bad.js"), "scenario.codes(9)[0].setParam(0, 1);\nscenario.remove(scenario.codes(0)[0]);");
+    chosen.push_back({bad});
+    Trigger(ID_TOOLS_RUN_SCRIPT);
+    EXPECT_TRUE(out->toPlainText().contains(QStringLiteral("bad.js:2: Error: 事件结束代码不允许删除")))
+        << out->toPlainText().toStdString() << dialogs.size() << " " << chosen.size();
+    EXPECT_EQ(doc->GetScenario().ParamsAt(4).toByteArray(), before);
+
+    // The user's folder: its scripts are the submenu's items.
+    ASSERT_TRUE(QDir().mkpath(ScriptCommands::ScriptsFolder()));
+    const QString mine = QDir(ScriptCommands::ScriptsFolder()).filePath(QStringLiteral("zz-test-hello.js"));
+    ASSERT_TRUE(WriteAll(mine, "print('hello from the folder');"));
+    QMenu *menu = nullptr;
+    for (QAction *a : frame->menuBar()->actions())
+        if (a->menu() && a->menu()->title() == QStringLiteral("보조(&H)"))
+            for (QAction *b : a->menu()->actions())
+                if (b->menu() && b->text() == QStringLiteral("스크립트"))
+                    menu = b->menu();
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    QAction *item = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text() == QStringLiteral("zz-test-hello"))
+            item = a;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_TRUE(out->toPlainText().contains(QStringLiteral("hello from the folder")));
+    QFile::remove(mine);
 }

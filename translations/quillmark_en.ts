@@ -807,6 +807,14 @@ Correct that value and press OK again. Cancel changes nothing.</translation>
         <source>번역 파일을 가져온 뒤에도 번역되지 않은 문장을 문제 목록에 경고로 보입니다</source>
         <translation>Shows the texts still untranslated after importing a translation file as warnings in the problems list</translation>
     </message>
+    <message>
+        <source>스크립트 실행(&amp;R)...</source>
+        <translation>&amp;Run Script...</translation>
+    </message>
+    <message>
+        <source>스크립트(*.js)를 이 문서에 실행합니다</source>
+        <translation>Runs a script (*.js) on this document</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -2234,6 +2242,74 @@ Unsaved edits will not be kept in recovery files this time.</translation>
     <message>
         <source>클립보드의 코드를 읽을 수 없습니다: %1</source>
         <translation>The codes on the clipboard cannot be read: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptCommands</name>
+    <message>
+        <source>(%1에 스크립트가 없습니다)</source>
+        <translation>(no scripts in %1)</translation>
+    </message>
+    <message>
+        <source>스크립트</source>
+        <translation>Scripts</translation>
+    </message>
+    <message>
+        <source>스크립트 출력</source>
+        <translation>Script Output</translation>
+    </message>
+    <message>
+        <source>스크립트 (*.js)</source>
+        <translation>Scripts (*.js)</translation>
+    </message>
+    <message>
+        <source>%1: 읽을 수 없습니다 (%2)</source>
+        <translation>%1: cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>▶ %1 (%2)</source>
+        <translation>▶ %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: 끝났습니다 (되돌리기: &quot;%1&quot;)</source>
+        <translation>%1: done (undo: &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>%1: 끝났습니다 (바뀐 것 없음)</source>
+        <translation>%1: done (nothing changed)</translation>
+    </message>
+    <message>
+        <source>%1: 멈췄습니다. 한 일은 되돌렸습니다.</source>
+        <translation>%1: stopped. What it did was undone.</translation>
+    </message>
+    <message>
+        <source>%1
+한 일은 되돌렸습니다.</source>
+        <translation>%1
+What it did was undone.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptOutputPane</name>
+    <message>
+        <source>멈추기 (Esc)</source>
+        <translation>Stop (Esc)</translation>
+    </message>
+    <message>
+        <source>스크립트 멈추기</source>
+        <translation>Stop the script</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>스크립트 출력</source>
+        <translation>Script Output</translation>
+    </message>
+    <message>
+        <source>실행 중...</source>
+        <translation>Running...</translation>
     </message>
 </context>
 <context>

@@ -807,6 +807,14 @@
         <source>번역 파일을 가져온 뒤에도 번역되지 않은 문장을 문제 목록에 경고로 보입니다</source>
         <translation>匯入翻譯檔後, 在問題清單中以警告顯示仍未翻譯的文字</translation>
     </message>
+    <message>
+        <source>스크립트 실행(&amp;R)...</source>
+        <translation>執行腳本(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>스크립트(*.js)를 이 문서에 실행합니다</source>
+        <translation>對此文件執行腳本 (*.js)</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -2234,6 +2242,74 @@
     <message>
         <source>클립보드의 코드를 읽을 수 없습니다: %1</source>
         <translation>無法讀取剪貼簿中的程式碼: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptCommands</name>
+    <message>
+        <source>(%1에 스크립트가 없습니다)</source>
+        <translation>(%1 中沒有腳本)</translation>
+    </message>
+    <message>
+        <source>스크립트</source>
+        <translation>腳本</translation>
+    </message>
+    <message>
+        <source>스크립트 출력</source>
+        <translation>腳本輸出</translation>
+    </message>
+    <message>
+        <source>스크립트 (*.js)</source>
+        <translation>腳本 (*.js)</translation>
+    </message>
+    <message>
+        <source>%1: 읽을 수 없습니다 (%2)</source>
+        <translation>%1: 無法讀取 (%2)</translation>
+    </message>
+    <message>
+        <source>▶ %1 (%2)</source>
+        <translation>▶ %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: 끝났습니다 (되돌리기: &quot;%1&quot;)</source>
+        <translation>%1: 完成 (復原: &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>%1: 끝났습니다 (바뀐 것 없음)</source>
+        <translation>%1: 完成 (沒有變更)</translation>
+    </message>
+    <message>
+        <source>%1: 멈췄습니다. 한 일은 되돌렸습니다.</source>
+        <translation>%1: 已停止。已復原其所做的變更。</translation>
+    </message>
+    <message>
+        <source>%1
+한 일은 되돌렸습니다.</source>
+        <translation>%1
+已復原其所做的變更。</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptOutputPane</name>
+    <message>
+        <source>멈추기 (Esc)</source>
+        <translation>停止 (Esc)</translation>
+    </message>
+    <message>
+        <source>스크립트 멈추기</source>
+        <translation>停止腳本</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>스크립트 출력</source>
+        <translation>腳本輸出</translation>
+    </message>
+    <message>
+        <source>실행 중...</source>
+        <translation>執行中...</translation>
     </message>
 </context>
 <context>

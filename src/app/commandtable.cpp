@@ -57,6 +57,7 @@ const QList<CommandInfo> &CommandTable()
         {ID_VIEW_PROPERTIES, QT_TRANSLATE_NOOP("Command", "속성메뉴(&P)"), QT_TRANSLATE_NOOP("Command", "속성 창을 보입니다"), QT_TRANSLATE_NOOP("Command", "속성"), "", nullptr, NO_ICON, true},
         {ID_VIEW_PROBLEMS, QT_TRANSLATE_NOOP("Command", "문제 목록(&L)"), QT_TRANSLATE_NOOP("Command", "저장을 막는 문제를 모두 보입니다"), "", "", nullptr, NO_ICON, true},
         {ID_VIEW_TRANSLATION_WARNINGS, QT_TRANSLATE_NOOP("Command", "번역 없음 경고(&W)"), QT_TRANSLATE_NOOP("Command", "번역 파일을 가져온 뒤에도 번역되지 않은 문장을 문제 목록에 경고로 보입니다"), "", "", nullptr, NO_ICON, true},
+        {ID_TOOLS_RUN_SCRIPT, QT_TRANSLATE_NOOP("Command", "스크립트 실행(&R)..."), QT_TRANSLATE_NOOP("Command", "스크립트(*.js)를 이 문서에 실행합니다"), "", "", nullptr, NO_ICON, false},
         {ID_VIEW_STORY_MAP, QT_TRANSLATE_NOOP("Command", "이야기 지도(&M)"), QT_TRANSLATE_NOOP("Command", "섹션과 그 사이의 도전, 극본 전환과 변량을 그림으로 보입니다"), "", "", nullptr, NO_ICON, true},
         // Focus between the document and the properties pane.
         {ID_NEXT_PANE, QT_TRANSLATE_NOOP("Command", "다음 창"), "", "", "F6", nullptr, NO_ICON, false},

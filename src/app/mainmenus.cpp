@@ -102,6 +102,9 @@ MainMenus::MainMenus(QMainWindow *window, ActionManager *actions, RecentFileList
     }
 
     m_helpMenu = NewMenu();
+    m_helpMenu->addAction(m_actions->Action(ID_TOOLS_RUN_SCRIPT));
+    m_scriptsMenu = m_helpMenu->addMenu(QString());
+    m_helpMenu->addSeparator();
     m_helpMenu->addAction(m_actions->Action(ID_APP_ABOUT));
 
     m_tabMenu = NewMenu();

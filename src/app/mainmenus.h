@@ -33,6 +33,7 @@ public:
     QList<QMenu *> MenuBarMenus() const;
     QMenu *EditMenu() const { return m_editMenu; }
     QMenu *TabMenu() const { return m_tabMenu; }
+    QMenu *ScriptsMenu() const { return m_scriptsMenu; }
     // Checks the language menu's entry of a choice (Language::SYSTEM, a
     // translation's code or Language::SOURCE).
     void CheckLanguage(const QString &choice);
@@ -59,6 +60,7 @@ private:
     QMenu *m_optionMenu = nullptr;
     QMenu *m_viewMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
+    QMenu *m_scriptsMenu = nullptr;   // filled by the scripts' commands
     QMenu *m_tabMenu = nullptr;
     QMenu *m_languageMenu = nullptr;
     int m_menuShown = -1;

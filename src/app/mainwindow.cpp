@@ -43,6 +43,7 @@
 #include "recentfilelist.h"
 #include "paramwarnings.h"
 #include "resultpanes.h"
+#include "scriptcommands.h"
 #include "storymapdock.h"
 #include "translationfiles.h"
 
@@ -106,6 +107,8 @@ MainWindow::MainWindow(RecentFileList *recent, DocumentManager *documents, QWidg
             m_recent->Remove(path);
     });
     connect(m_menus, &MainMenus::languageChosen, this, &MainWindow::ChooseLanguage);
+    m_scripts = new ScriptCommands(this, m_documents, m_menus->ScriptsMenu());
+    connect(m_scripts, &ScriptCommands::statusMessage, m_prompt, &QLabel::setText);
     CreateToolBar();
     CreateDock();
     Retranslate();
@@ -173,6 +176,7 @@ void MainWindow::Retranslate()
         c->GetDocument()->Problems().Reword();
     m_panes->Retranslate();
     m_storyMap->Retranslate();
+    m_scripts->Retranslate();
     m_panes->RefreshProblems();
     UpdateCommands();
     UpdateCommandIdPane();
@@ -321,6 +325,9 @@ void MainWindow::OnCommand(unsigned id)
     case ID_VIEW_STORY_MAP:
         m_storyMap->Show(Action(id)->isChecked());
         return;
+    case ID_TOOLS_RUN_SCRIPT:
+        m_scripts->AskAndRun();
+        return;
     case ID_VIEW_TRANSLATION_WARNINGS:
         m_documents->SetTranslationWarnings(Action(id)->isChecked());
         return;
@@ -352,7 +359,7 @@ void MainWindow::UpdateCommands()
     for (unsigned id : ActionManager::ViewCommands())
         if (QAction *a = Action(id))
             a->setEnabled(view && view->HandlesCommand(id) && view->IsCommandEnabled(id));
-    for (unsigned id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_EXPORT_TEXT, ID_FILE_EXPORT_PO, ID_FILE_IMPORT_PO, ID_FILE_CLOSE, ID_WINDOW_CLOSE_ALL,
+    for (unsigned id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_EXPORT_TEXT, ID_FILE_EXPORT_PO, ID_FILE_IMPORT_PO, ID_TOOLS_RUN_SCRIPT, ID_FILE_CLOSE, ID_WINDOW_CLOSE_ALL,
                         ID_SEARCH_TEXT})
         Action(id)->setEnabled(view != nullptr);
     Action(ID_SEARCH_JUMPS_HERE)->setEnabled(view && view->SelectedItem() != NO_ITEM);

@@ -22,6 +22,7 @@ class ProblemsPane;
 class RecentFileList;
 class ScenarioView;
 class SearchPane;
+class ScriptCommands;
 class StoryMapDock;
 class TranslationFiles;
 class QAction;
@@ -57,6 +58,7 @@ public:
     QDockWidget *ProblemsDock() const { return m_panes->ProblemsDock(); }
     ProblemsPane *GetProblemsPane() const { return m_panes->Problems(); }
     StoryMapDock *StoryMap() const { return m_storyMap; }
+    ScriptCommands *Scripts() const { return m_scripts; }
     QLabel *ProblemCountPane() const { return m_problemCount; }
     PropertiesPane *GetPropertiesPane() const { return m_propertiesPane; }
     QToolBar *ToolBar() const { return m_toolBar; }
@@ -126,6 +128,7 @@ private:
     ResultPanes *m_panes = nullptr;   // the search and problems panes
     StoryMapDock *m_storyMap = nullptr;
     TranslationFiles *m_translations = nullptr;   // the File menu's PO files
+    ScriptCommands *m_scripts = nullptr;
     QToolBar *m_toolBar = nullptr;
     QLabel *m_prompt = nullptr;
     QLabel *m_commandId = nullptr;

@@ -513,7 +513,19 @@ namespace {
 
 QString ErrorText(const QJSValue &error, const QString &fileName)
 {
-    const int line = error.property(QStringLiteral("lineNumber")).toInt();
+    int line = error.property(QStringLiteral("lineNumber")).toInt();
+    // A refusal is thrown inside the objects' own code: the line that
+    // matters is the script's, the first of its frames on the stack
+    // ("name@file:FILE:LINE").
+    if (error.property(QStringLiteral("fileName")).toString().endsWith(QLatin1String("prelude"))) {
+        for (const QString &frame : error.property(QStringLiteral("stack")).toString().split(u'\n')) {
+            const qsizetype at = frame.lastIndexOf(u':');
+            if (at > 0 && !frame.left(at).endsWith(QLatin1String("prelude"))) {
+                line = frame.mid(at + 1).toInt();
+                break;
+            }
+        }
+    }
     const QString message = error.property(QStringLiteral("message")).toString();
     const QString name = error.property(QStringLiteral("name")).toString();
     QString where = fileName;
