@@ -23,23 +23,10 @@ QString Usage()
                                        "       quillmark-cli po import FILE.eex IN.po [-o OUT.eex] [--code-page 949|950]");
 }
 
-bool OpenScenario(CliContext &ctx, ScenarioDocument &doc, const QString &path)
-{
-    doc.SetFormats(&ctx.formats);
-    const ScenarioDocument::OpenResult opened = doc.OnOpenDocument(path);
-    if (opened.opened && !doc.LoadWasPartial())
-        return true;
-    QString why = opened.message;
-    if (opened.notScenario || why.isEmpty())
-        why = QCoreApplication::translate("Cli", "cannot be read as a scenario");
-    ctx.err << path << ": " << why << "\n";
-    return false;
-}
-
 int Export(CliContext &ctx, const QString &in, const QString &out)
 {
     ScenarioDocument doc;
-    if (!OpenScenario(ctx, doc, in))
+    if (!OpenDocumentOrSay(ctx, doc, in))
         return EXIT_USAGE;
     const int codePage = ctx.game.CodePage();
     const QByteArray po =
@@ -78,7 +65,7 @@ int Import(CliContext &ctx, const QString &in, const QString &poPath, const QStr
         return r;
     });
     ScenarioDocument doc;
-    if (!OpenScenario(ctx, doc, in))
+    if (!OpenDocumentOrSay(ctx, doc, in))
         return EXIT_USAGE;
     const std::vector<PoText> texts = CollectPoTexts(ctx.game, doc.Tree(), doc.GetScenario(), ctx.game.CodePage(), false);
     const Read po = parsed.get();

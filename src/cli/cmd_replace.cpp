@@ -37,15 +37,8 @@ enum class FileOutcome { Changed, Unchanged, Failed };
 FileOutcome ReplaceInFile(CliContext &ctx, const QString &path, const ReplaceQuery &query, bool dryRun)
 {
     ScenarioDocument doc;
-    doc.SetFormats(&ctx.formats);
-    const ScenarioDocument::OpenResult opened = doc.OnOpenDocument(path);
-    if (!opened.opened || doc.LoadWasPartial()) {
-        QString why = opened.message;
-        if (opened.notScenario || why.isEmpty())
-            why = QCoreApplication::translate("Cli", "cannot be read as a scenario");
-        ctx.err << path << ": " << why << "\n";
+    if (!OpenDocumentOrSay(ctx, doc, path))
         return FileOutcome::Failed;
-    }
     ScenarioTree &tree = doc.Tree();
     std::vector<TreeItem> items;
     tree.ForEachInTreeOrder([&items](TreeItem it) { items.push_back(it); });

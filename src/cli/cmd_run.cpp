@@ -40,13 +40,7 @@ int CmdRun(CliContext &ctx, const QStringList &args)
     int code = EXIT_OK;
     for (const QString &path : ScenarioFilesOf(rest)) {
         ScenarioDocument doc;
-        doc.SetFormats(&ctx.formats);
-        const ScenarioDocument::OpenResult opened = doc.OnOpenDocument(path);
-        if (!opened.opened || doc.LoadWasPartial()) {
-            QString why = opened.message;
-            if (opened.notScenario || why.isEmpty())
-                why = QCoreApplication::translate("Cli", "cannot be read as a scenario");
-            ctx.err << path << ": " << why << "\n";
+        if (!OpenDocumentOrSay(ctx, doc, path)) {
             code = EXIT_USAGE;
             continue;
         }

@@ -30,6 +30,11 @@ struct CliCommand {
 // (*.eex), in name order, not recursive.
 QStringList ScenarioFilesOf(const QStringList &args);
 
+// Opens path as the editor does (formats, checks); false, after a line on
+// ctx.err saying why, when it does not open whole.
+class ScenarioDocument;
+bool OpenDocumentOrSay(CliContext &ctx, ScenarioDocument &doc, const QString &path);
+
 // Exit codes shared by all commands.
 constexpr int EXIT_OK = 0;
 constexpr int EXIT_FAILED = 1;
