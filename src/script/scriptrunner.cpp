@@ -34,7 +34,7 @@ const char *const PRELUDE = R"JS(
             throw new Error(result);
         return result;
     }
-    function Code(h) { Object.defineProperty(this, '_h', { value: h }); }
+    function Code(h) { this._h = h; }
     function code(h) { return h < 0 ? null : new Code(h); }
     function codes(list) { return list.map(code); }
     Object.defineProperties(Code.prototype, {
