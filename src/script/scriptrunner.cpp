@@ -108,11 +108,14 @@ public:
 
     bool changed = false;
 
-    QVariant Scenes() { return Handles(m_doc.Tree().Children(m_doc.Tree().Root())); }
-    QVariant Children(int item) { return Handles(Shown(item) ? m_doc.Tree().Children(item) : std::span<const TreeItem>()); }
-    QVariant AllCodes()
+    std::vector<int> Scenes() { return Handles(m_doc.Tree().Children(m_doc.Tree().Root())); }
+    std::vector<int> Children(int item)
     {
-        QVariantList all;
+        return Handles(Shown(item) ? m_doc.Tree().Children(item) : std::span<const TreeItem>());
+    }
+    std::vector<int> AllCodes()
+    {
+        std::vector<int> all;
         m_doc.Tree().ForEachInTreeOrder([&](TreeItem it) {
             if (m_doc.Tree().Level(it) >= 3)
                 all.push_back(int(it));
@@ -151,13 +154,9 @@ private:
     }
     int Record(int item) const { return Shown(item) ? m_doc.Tree().GetRecordIndex(item) : -1; }
     bool IsCode(int item) { return Record(item) >= 0 && m_doc.Tree().Level(item) >= 3; }
-    template <class List> static QVariant Handles(const List &items)
+    template <class List> static std::vector<int> Handles(const List &items)
     {
-        QVariantList a;
-        a.reserve(qsizetype(items.size()));
-        for (TreeItem it : items)
-            a.push_back(int(it));
-        return a;
+        return std::vector<int>(items.begin(), items.end());
     }
 
     ScenarioDocument &m_doc;
@@ -396,9 +395,9 @@ public:
 
     std::function<void(const QString &)> printer;
 
-    Q_INVOKABLE QJSValue scenes() { return Js(Ask([this] { return m_side.Scenes(); })); }
-    Q_INVOKABLE QJSValue children(int item) { return Js(Ask([this, item] { return m_side.Children(item); })); }
-    Q_INVOKABLE QJSValue allCodes() { return Js(Ask([this] { return m_side.AllCodes(); })); }
+    Q_INVOKABLE QJSValue scenes() { return Array(Ask([this] { return m_side.Scenes(); })); }
+    Q_INVOKABLE QJSValue children(int item) { return Array(Ask([this, item] { return m_side.Children(item); })); }
+    Q_INVOKABLE QJSValue allCodes() { return Array(Ask([this] { return m_side.AllCodes(); })); }
     Q_INVOKABLE int number(int item) { return Ask([this, item] { return m_side.Number(item); }); }
     Q_INVOKABLE QString name(int item) { return Ask([this, item] { return m_side.Name(item); }); }
     Q_INVOKABLE int record(int item) { return Ask([this, item] { return m_side.RecordOf(item); }); }
@@ -439,6 +438,13 @@ private:
     }
     // Lists as arrays and maps as objects; a point's and an area's members in
     // the order they are read (a map keeps its keys sorted).
+    QJSValue Array(const std::vector<int> &handles)
+    {
+        QJSValue a = m_engine.newArray(uint(handles.size()));
+        for (size_t i = 0; i < handles.size(); ++i)
+            a.setProperty(quint32(i), handles[i]);
+        return a;
+    }
     QJSValue Js(const QVariant &v)
     {
         switch (v.typeId()) {
