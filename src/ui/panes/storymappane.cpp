@@ -370,7 +370,14 @@ QString StoryMapPane::NodeTip(const StoryNode &node) const
 void StoryMapPane::StartLayout()
 {
     const int generation = ++m_generation;
-    ++m_pending;
+    // One layout at a time: maps asked for meanwhile are not queued, the
+    // newest is laid out when the running one comes back.
+    if (m_running) {
+        m_pending = 1;
+        return;
+    }
+    m_running = true;
+    m_pending = 1;
     QPointer<StoryMapPane> self(this);
     const QByteArray dot = m_dot.toUtf8();
     QThreadPool::globalInstance()->start([self, generation, dot] {
@@ -380,10 +387,16 @@ void StoryMapPane::StartLayout()
             [self, generation, layout = std::move(layout)] {
                 if (!self)
                     return;
-                --self->m_pending;
-                if (generation == self->m_generation)
+                self->m_running = false;
+                if (generation == self->m_generation) {
+                    self->m_pending = 0;
                     self->Draw(layout);
-                emit self->layoutDone();
+                    emit self->layoutDone();
+                } else if (!self->m_dot.isEmpty()) {
+                    self->StartLayout();   // the map changed while this one was laid out
+                } else {
+                    self->m_pending = 0;   // a message took the map's place
+                }
             },
             Qt::QueuedConnection);
     });

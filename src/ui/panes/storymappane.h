@@ -84,7 +84,8 @@ private:
     StoryGraph m_graph;
     QString m_dot;
     int m_generation = 0;   // of the graph the pending layout is for
-    int m_pending = 0;
+    int m_pending = 0;        // a map waits for its layout
+    bool m_running = false;   // a layout is on its way
     int m_highlighted = -1;
     bool m_fitNext = true;    // fit the next picture drawn to the pane
     int m_drawnScene = 0;
