@@ -335,3 +335,19 @@ TEST(StoryMapFolder, ACampaignOfLinkedFiles)
     EXPECT_TRUE(one.out.contains("    \"1/1\" -> \"1/2\" [label=\"V 10\", style=dashed];\n")) << one.out.toStdString();
     EXPECT_TRUE(one.out.contains("    \"1/2\" -> \"R_01.eex\" [label=\"X "));
 }
+
+// Quotes and backslashes in a node's text are escaped as DOT wants, and
+// line breaks become spaces; Graphviz reads the result.
+TEST(StoryMapDot, TextsAreQuotedForDot)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("q.eex"));
+    ASSERT_TRUE(WriteAll(path, File({Scene({SingleSection(Code(0), "say \"hi\" \\ now\nthen")})})));
+    const ProgramRun run = RunProgram(QStringLiteral(QUILLMARK_CLI), {QStringLiteral("graph"), path});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("        \"1/1\" [label=\"1/1: say \\\"hi\\\" \\\\ now then\"];\n")) << run.out.toStdString();
+    const ProgramRun svg = RunProgram(QStringLiteral(QUILLMARK_CLI), {QStringLiteral("graph"), QStringLiteral("--format"), QStringLiteral("svg"), path});
+    EXPECT_EQ(svg.exitCode, 0) << svg.err.toStdString();
+    EXPECT_TRUE(svg.out.contains("say &quot;hi&quot; \\ now then")) << svg.out.toStdString();
+}
