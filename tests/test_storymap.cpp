@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -12,7 +15,9 @@
 #include "gamedata.h"
 #include "programrun.h"
 #include "scenariobuilder.h"
+#include "scenario.h"
 #include "scenariodocument.h"
+#include "scenariotree.h"
 #include "problemchecker.h"
 #include "storymap.h"
 #include "storywarnings.h"
@@ -350,4 +355,44 @@ TEST(StoryMapDot, TextsAreQuotedForDot)
     const ProgramRun svg = RunProgram(QStringLiteral(QUILLMARK_CLI), {QStringLiteral("graph"), QStringLiteral("--format"), QStringLiteral("svg"), path});
     EXPECT_EQ(svg.exitCode, 0) << svg.err.toStdString();
     EXPECT_TRUE(svg.out.contains("say &quot;hi&quot; \\ now then")) << svg.out.toStdString();
+}
+
+// Random valid scenarios of every code: the map (with variables), each
+// scene's part and the DOT text hold together: every edge joins two of its
+// nodes, node names are unique, each item lies in the node that owns it.
+TEST(StoryMapRandom, EveryMapHoldsTogether)
+{
+    std::mt19937 rng(4711);
+    const GameData game;
+    for (int round = 0; round < 40; ++round) {
+        const QByteArray bytes = RandomScenario(rng);
+        Scenario scn;
+        ASSERT_TRUE(scn.LoadFromBytes(bytes)) << round;
+        ScenarioTree tree;
+        tree.BuildTree(scn);
+        StoryMapOptions options;
+        options.variables = true;
+        const StoryGraph g = FileStoryMap(game, tree, scn, options);
+        std::set<QString> names;
+        for (const StoryNode &n : g.nodes)
+            EXPECT_TRUE(names.insert(n.id).second) << round << " " << n.id.toStdString();
+        const auto edgesJoinNodes = [&](const StoryGraph &graph) {
+            for (const StoryEdge &e : graph.edges) {
+                ASSERT_GE(e.from, 0);
+                ASSERT_LT(size_t(e.from), graph.nodes.size());
+                ASSERT_GE(e.to, 0);
+                ASSERT_LT(size_t(e.to), graph.nodes.size());
+                EXPECT_NE(e.from, e.to) << round;
+            }
+        };
+        edgesJoinNodes(g);
+        for (int s = 1; s <= g.scenes; ++s)
+            edgesJoinNodes(SceneOfStoryMap(g, s));
+        for (size_t n = 0; n < g.nodes.size(); ++n) {
+            if (g.nodes[n].first != NO_ITEM) {
+                EXPECT_EQ(g.NodeOfItem(tree, g.nodes[n].first), int(n)) << round;
+            }
+        }
+        EXPECT_TRUE(StoryMapDot(g).endsWith(QStringLiteral("}\n")));
+    }
 }
