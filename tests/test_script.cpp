@@ -93,6 +93,9 @@ TEST_F(ScriptTest, ReadsTheTreeAndEveryKindOfValue)
         print(scenario.find({ pattern: 'hi', scope: 'text' }).map(function (c) { return c.record; }));
         print(scenario.find('9:지연')[0].record);
         print(quillmark.version, typeof require, typeof console, typeof Qt, typeof XMLHttpRequest);
+        var all = scenario.codes(), n = 0;
+        for (var c of all) n++;
+        print(Array.isArray(all), n, all[0].record, all[11].record, all[12], all.map(function (c) { return c.number; }).join());
     )"));
     ASSERT_TRUE(ran.ok) << ran.error.toStdString();
     EXPECT_FALSE(ran.changed);
@@ -107,6 +110,7 @@ TEST_F(ScriptTest, ReadsTheTreeAndEveryKindOfValue)
                              QStringLiteral("4"),
                              QStringLiteral("5"),
                              QStringLiteral("1 undefined undefined undefined undefined"),
+                             QStringLiteral("true 12 2 15 undefined 37,0,20,9,11,0,38,0,0,5,0,0"),
                          }));
 }
 

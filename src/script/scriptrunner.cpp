@@ -62,7 +62,17 @@ const char *const PRELUDE = R"JS(
     var scenario = Object.freeze({
         get scenes() { return bridge.scenes().map(function (s) { return new Scene(s); }); },
         codes: function (filter) {
-            var all = codes(bridge.allCodes());
+            // A code object for each element as it is read, not all at once:
+            // a script walking every code keeps only the ones it holds on to.
+            var all = new Proxy(bridge.allCodes(), {
+                get: function (handles, key) {
+                    if (typeof key === 'string' && key.length > 0 && key.charCodeAt(0) >= 48 && key.charCodeAt(0) <= 57) {
+                        var h = handles[key];
+                        return h === undefined ? undefined : new Code(h);
+                    }
+                    return Reflect.get(handles, key);
+                },
+            });
             if (filter === undefined)
                 return all;
             if (typeof filter === 'number')
