@@ -59,7 +59,12 @@ void StoryMapDock::Show(bool show)
             Follow();
             RebuildSoon();
         });
-        connect(m_documents, &DocumentManager::problemsMayHaveChanged, this, &StoryMapDock::RebuildSoon);
+        // An edit changes the file's map; the folder's is read from the disk,
+        // which only a save (or another document) changes.
+        connect(m_documents, &DocumentManager::problemsMayHaveChanged, this, [this] {
+            if (m_pane->CurrentScope() == StoryMapPane::Scope::File)
+                RebuildSoon();
+        });
         connect(m_documents, &DocumentManager::documentStateChanged, this, &StoryMapDock::RebuildSoon);
         Retranslate();
     }
