@@ -33,6 +33,15 @@ Loaded &Load(int megabytes)
     return l;
 }
 
+// The whole map with its variables, as the window draws it.
+StoryGraph MapOf(Loaded &l)
+{
+    const GameData game;
+    StoryMapOptions options;
+    options.variables = true;
+    return FileStoryMap(game, l.tree, l.scn, options);
+}
+
 void BM_StoryMapBuild(benchmark::State &state)
 {
     Loaded &l = Load(int(state.range(0)));
@@ -62,10 +71,7 @@ void BM_StoryMapSceneLayout(benchmark::State &state)
         state.SkipWithError("cannot prepare the scenario");
         return;
     }
-    const GameData game;
-    StoryMapOptions options;
-    options.variables = true;
-    const StoryGraph whole = FileStoryMap(game, l.tree, l.scn, options);
+    const StoryGraph whole = MapOf(l);
     int scene = 0;
     size_t nodes = 0;
     for (auto _ : state) {
@@ -91,10 +97,7 @@ void BM_StoryMapWholeLayout(benchmark::State &state)
         state.SkipWithError("cannot prepare the scenario");
         return;
     }
-    const GameData game;
-    StoryMapOptions options;
-    options.variables = true;
-    const QByteArray dot = StoryMapDot(FileStoryMap(game, l.tree, l.scn, options)).toUtf8();
+    const QByteArray dot = StoryMapDot(MapOf(l)).toUtf8();
     for (auto _ : state) {
         const GraphLayout layout = LayoutDot(dot);
         if (!layout.ok) {

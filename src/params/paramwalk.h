@@ -9,6 +9,16 @@
 #include "codetable.h"
 #include "scenario.h"
 
+// The bytes of the text whose tag lies at offset in a record's parameter
+// bytes (as ForEachParamValueAt gives it), up to its zero byte; empty when
+// there is none.
+inline QByteArrayView TextBytesAt(QByteArrayView params, qsizetype offset)
+{
+    const qsizetype start = offset + 2;
+    const qsizetype end = start <= params.size() ? params.indexOf('\0', start) : -1;
+    return end < start ? QByteArrayView() : params.sliced(start, end - start);
+}
+
 // Walks the parameter bytes of record (as the loader checked them) and calls
 // f(p, kind, values, offsets, n) with each parameter's stored numbers and
 // where each lies in the bytes (its tag's first byte): none for a text, two

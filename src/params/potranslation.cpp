@@ -121,10 +121,9 @@ std::vector<PoText> CollectPoTexts(const GameData &game, const ScenarioTree &tre
         ForEachParamValueAt(scn, r, code, [&](int p, int kind, const int64_t *, const qsizetype *offsets, int) {
             if (kind != KIND_STRING)
                 return false;
-            const qsizetype start = offsets[0] + 2;
-            const qsizetype end = params.indexOf('\0', start);
+            const QByteArrayView bytes = TextBytesAt(params, offsets[0]);
             QString text;
-            if (end <= start || !DecodeCodePageStrict(codePage, params.sliced(start, end - start), text) || text.isEmpty())
+            if (bytes.isEmpty() || !DecodeCodePageStrict(codePage, bytes, text) || text.isEmpty())
                 return false;
             PoText t;
             t.item = item;
@@ -139,8 +138,8 @@ std::vector<PoText> CollectPoTexts(const GameData &game, const ScenarioTree &tre
             }
             t.context = context;
             t.text = text;
-            t.start = start;
-            t.end = end;
+            t.start = bytes.data() - params.data();
+            t.end = t.start + bytes.size();
             if (notes) {
                 t.place = SearchPlaceText(tree, item);
                 t.speaker = SpeakerOf(game, scn, r, int(code), text);

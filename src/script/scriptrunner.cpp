@@ -194,10 +194,8 @@ QVariant DocumentSide::Params(int item)
     const QByteArrayView bytes = Scn().ParamsAt(r);
     ForEachParamValueAt(Scn(), r, code, [&](int, int kind, const int64_t *v, const qsizetype *at, int) {
         if (kind == KIND_STRING) {
-            const qsizetype start = at[0] + 2, end = bytes.indexOf('\0', start);
             QString text;
-            if (end >= start)
-                DecodeCodePageStrict(m_game.CodePage(), bytes.sliced(start, end - start), text);
+            DecodeCodePageStrict(m_game.CodePage(), TextBytesAt(bytes, at[0]), text);
             out.push_back(text);
         } else if (kind == KIND_POINT) {
             out.push_back(QVariantMap{{QStringLiteral("x"), double(v[0])}, {QStringLiteral("y"), double(v[1])}});
