@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "poreader.h"
 #include "programrun.h"
 #include "scenariobuilder.h"
 #include "testfiles.h"
@@ -56,6 +57,11 @@ protected:
         const QByteArray po = QByteArray(HEADER) + "\nmsgctxt \"2:내부정보 문자\"\nmsgid \"Intro\"\nmsgstr \"" + intro +
                               "\"\n\n" + flags + "msgctxt \"14:대화 문자\"\nmsgid \"Liu: go \\\"now\\\"\"\nmsgstr \"" + liu +
                               "\"\n\nmsgctxt \"14:대화 문자\"\nmsgid \"Hello\\nworld\"\nmsgstr \"" + hello + "\"\n";
+        EXPECT_TRUE(WriteAll(Path(name), po));
+        return Path(name);
+    }
+    QString WriteRaw(const char *name, const QByteArray &po)
+    {
         EXPECT_TRUE(WriteAll(Path(name), po));
         return Path(name);
     }
@@ -171,6 +177,9 @@ TEST_F(PoTest, RefusalsNameTheLineAndWriteNothing)
     const std::vector<Case> cases = {
         {WritePo("hangul.po", "한국", "", ""), 1, Path("hangul.po") + QStringLiteral(":15: ")},        // not in 950
         {WritePo("break.po", "", "", "Hello world"), 1, Path("break.po") + QStringLiteral(":23: ")},  // the \n dropped
+        {WritePo("bytes.po", "", "\xC3\x28", ""), 1, Path("bytes.po") + QStringLiteral(":20: ")},      // not UTF-8
+        {WriteRaw("set.po", QByteArray(HEADER).replace("charset=UTF-8", "charset=NO-SUCH-SET")), 1,
+         Path("set.po") + QStringLiteral(":9: ")},   // a charset nobody knows
     };
     for (const Case &c : cases) {
         const ProgramRun run = RunProgram(CLI, {QStringLiteral("po"), QStringLiteral("import"), Path("t.eex"), c.po,
@@ -198,4 +207,46 @@ TEST_F(PoTest, RefusalsNameTheLineAndWriteNothing)
                                     QStringList{QStringLiteral("po"), QStringLiteral("import"), Path("t.eex"), Path("none.po")}}) {
         EXPECT_EQ(RunProgram(CLI, args).exitCode, 2) << args.join(u' ').toStdString();
     }
+}
+
+// A PO file in another charset than UTF-8 (here EUC-KR, as iconv writes
+// it): its messages are read in that charset, matched and encoded anew.
+TEST_F(PoTest, APoFileInAnotherCharsetIsReadInIt)
+{
+    const QByteArray utf8 = QByteArray(HEADER).replace("charset=UTF-8", "charset=EUC-KR") +
+                            "\nmsgctxt \"2:내부정보 문자\"\nmsgid \"Intro\"\nmsgstr \"한국\"\n";
+    ASSERT_TRUE(WriteAll(Path("ko.utf8"), utf8));
+    const ProgramRun iconv = RunProgram(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"),
+                                                                 QStringLiteral("EUC-KR"), Path("ko.utf8"), QStringLiteral("-o"), Path("ko.po")});
+    ASSERT_EQ(iconv.exitCode, 0) << iconv.err.toStdString();
+    const ProgramRun run = RunProgram(CLI, {QStringLiteral("po"), QStringLiteral("import"), Path("t.eex"), Path("ko.po"),
+                                            QStringLiteral("-o"), Path("ko.eex")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.trimmed().toStdString(), "번역 1, 퍼지 건너뜀 0, 번역 없음 0, 맞는 문장 없음 0");
+    // "한국" in code page 949 is C7 D1 B1 B9.
+    const QByteArray expected = File({Scene({SingleSection(Code(20, PStr("Liu: go \"now\"")) + Code(20, PStr("Hello\nworld")) +
+                                                               Code(20, PStr("Hello\nworld")) + Code(0),
+                                                           QByteArray("\xC7\xD1\xB1\xB9"))})});
+    EXPECT_EQ(ReadAll(Path("ko.eex")).toHex().toStdString(), expected.toHex().toStdString());
+}
+
+TEST(PoReading, Utf8IsCheckedAsIconvChecksIt)
+{
+    const std::vector<std::pair<QByteArray, qsizetype>> cases = {
+        {"", -1},
+        {"plain ascii, longer than eight bytes", -1},
+        {"\xED\x95\x9C\xEA\xB5\xAD", -1},                  // 한국
+        {"\xF0\x9F\x98\x80 and \xF4\x8F\xBF\xBF", -1},   // U+1F600, U+10FFFF
+        {"ab\xC0\x80", 2},                                   // an overlong NUL
+        {"\xE0\x80\xAF", 0},                                // an overlong slash
+        {"x\xED\xA0\x80", 1},                               // a surrogate
+        {"\xF4\x90\x80\x80", 0},                           // past U+10FFFF
+        {"\xF5\x80\x80\x80", 0},
+        {"12345678\xE4\xB8", 8},                            // cut off at the end
+        {"0123456789abcdef\x80", 16},                        // a stray continuation byte
+        {"\xC3\x28", 0},                                    // a second byte that is not one
+        {"\xE4\xB8\x41", 0},
+    };
+    for (const auto &[bytes, bad] : cases)
+        EXPECT_EQ(FirstInvalidUtf8(bytes), bad) << bytes.toHex().toStdString();
 }

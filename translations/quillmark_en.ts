@@ -1532,6 +1532,26 @@ The text scenario could not be read: %2</translation>
         <source>translation missing</source>
         <translation>translation missing</translation>
     </message>
+    <message>
+        <source>PO 파일의 문자 집합 %1을(를) 읽을 수 없습니다</source>
+        <translation>the PO file&apos;s charset %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>%1(으)로 읽을 수 없는 바이트가 있습니다</source>
+        <translation>there are bytes that cannot be read as %1</translation>
+    </message>
+    <message>
+        <source>UTF-8이 아닌 바이트가 있습니다</source>
+        <translation>there are bytes that are not UTF-8</translation>
+    </message>
+    <message>
+        <source>PO 파일을 읽을 수 없습니다</source>
+        <translation>the PO file cannot be read</translation>
+    </message>
+    <message>
+        <source>복수형이 있는 항목은 극본의 문장에 맞지 않습니다</source>
+        <translation>an entry with plural forms fits no text of a scenario</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>

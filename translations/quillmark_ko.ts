@@ -1532,6 +1532,26 @@
         <source>translation missing</source>
         <translation>번역 없음</translation>
     </message>
+    <message>
+        <source>PO 파일의 문자 집합 %1을(를) 읽을 수 없습니다</source>
+        <translation>PO 파일의 문자 집합 %1을(를) 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1(으)로 읽을 수 없는 바이트가 있습니다</source>
+        <translation>%1(으)로 읽을 수 없는 바이트가 있습니다</translation>
+    </message>
+    <message>
+        <source>UTF-8이 아닌 바이트가 있습니다</source>
+        <translation>UTF-8이 아닌 바이트가 있습니다</translation>
+    </message>
+    <message>
+        <source>PO 파일을 읽을 수 없습니다</source>
+        <translation>PO 파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>복수형이 있는 항목은 극본의 문장에 맞지 않습니다</source>
+        <translation>복수형이 있는 항목은 극본의 문장에 맞지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>

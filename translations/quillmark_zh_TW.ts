@@ -1532,6 +1532,26 @@
         <source>translation missing</source>
         <translation>缺少翻譯</translation>
     </message>
+    <message>
+        <source>PO 파일의 문자 집합 %1을(를) 읽을 수 없습니다</source>
+        <translation>無法讀取 PO 檔的字元集 %1</translation>
+    </message>
+    <message>
+        <source>%1(으)로 읽을 수 없는 바이트가 있습니다</source>
+        <translation>有無法以 %1 讀取的位元組</translation>
+    </message>
+    <message>
+        <source>UTF-8이 아닌 바이트가 있습니다</source>
+        <translation>有不是 UTF-8 的位元組</translation>
+    </message>
+    <message>
+        <source>PO 파일을 읽을 수 없습니다</source>
+        <translation>無法讀取 PO 檔</translation>
+    </message>
+    <message>
+        <source>복수형이 있는 항목은 극본의 문장에 맞지 않습니다</source>
+        <translation>有複數形式的項目不符合劇本的任何文字</translation>
+    </message>
 </context>
 <context>
     <name>DocumentManager</name>
