@@ -21,6 +21,7 @@
 #include "benchmemory.h"
 #include "benchexport.h"
 #include "benchscenario.h"
+#include "benchwindow.h"
 #include "documentframe.h"
 #include "commandids.h"
 #include "mainwindow.h"
@@ -34,21 +35,8 @@
 
 namespace {
 
-// The whole window painted, as the screen would show it.
-void Paint(MainWindow &frame)
-{
-    QApplication::processEvents();
-    const QPixmap shown = frame.grab();
-    benchmark::DoNotOptimize(shown.cacheKey());
-}
-
-void CloseAll(MainWindow &frame)
-{
-    for (DocumentFrame *c : frame.Documents()->Children())
-        c->CloseWithoutPrompt();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
+using benchwindow::CloseAll;
+using benchwindow::Paint;
 
 void BM_OpenInWindow(benchmark::State &state)
 {
@@ -58,8 +46,7 @@ void BM_OpenInWindow(benchmark::State &state)
         return;
     }
     MainWindow frame;
-    frame.resize(1100, 760);
-    frame.show();
+    benchwindow::Show(frame);
     Paint(frame);
     for (auto _ : state) {
         if (!frame.Documents()->OpenDocumentFile(path)) {
@@ -95,12 +82,9 @@ void BM_SaveInWindow(benchmark::State &state)
         return;
     }
     MainWindow frame;
-    frame.resize(1100, 760);
-    frame.show();
-    if (!frame.Documents()->OpenDocumentFile(path) || frame.Documents()->Children().isEmpty()) {
-        state.SkipWithError("the scenario did not open");
+    benchwindow::Show(frame);
+    if (!benchwindow::Open(state, frame, path))
         return;
-    }
     Paint(frame);
     DocumentFrame *child = frame.Documents()->Children().first();
     QElapsedTimer clock;
@@ -149,12 +133,9 @@ void BM_DeleteWithProblemsPane(benchmark::State &state)
 {
     const QString path = BenchScenarioFile(int(state.range(0)));
     MainWindow frame;
-    frame.resize(1100, 760);
-    frame.show();
-    if (path.isEmpty() || !frame.Documents()->OpenDocumentFile(path) || frame.Documents()->Children().isEmpty()) {
-        state.SkipWithError("the scenario did not open");
+    benchwindow::Show(frame);
+    if (!benchwindow::Open(state, frame, path))
         return;
-    }
     if (state.range(1))
         frame.Action(ID_VIEW_PROBLEMS)->trigger();
     Paint(frame);
@@ -205,12 +186,9 @@ void BM_SearchPaneWholeLines(benchmark::State &state)
 {
     const QString path = BenchScenarioFile(int(state.range(0)));
     MainWindow frame;
-    frame.resize(1100, 760);
-    frame.show();
-    if (path.isEmpty() || !frame.Documents()->OpenDocumentFile(path) || frame.Documents()->Children().isEmpty()) {
-        state.SkipWithError("the scenario did not open");
+    benchwindow::Show(frame);
+    if (!benchwindow::Open(state, frame, path))
         return;
-    }
     frame.Action(ID_SEARCH_TEXT)->trigger();
     SearchPane *pane = frame.GetSearchPane();
     pane->PatternEdit()->setText(QStringLiteral("zq\u00e6nowhere"));
@@ -239,12 +217,4 @@ BENCHMARK(BM_ExportBesideTheSearch)->Arg(10)->Arg(100)->Unit(benchmark::kMillise
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUILLMARK_WINDOW_BENCHMARK_MAIN()

@@ -15,6 +15,7 @@
 
 #include "benchmemory.h"
 #include "benchscenario.h"
+#include "benchwindow.h"
 #include "commandids.h"
 #include "gamedata.h"
 #include "scenariodocument.h"
@@ -164,13 +165,4 @@ BENCHMARK(BM_ExpandAll)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Itera
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUILLMARK_WINDOW_BENCHMARK_MAIN()
