@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What `cmake --install` puts in place, as the Debian package holds it: both
-# programs, the desktop entry, the MIME type, the icons and the AppStream
+# programs (and the command line's script runner, which its `run` finds), the desktop entry, the MIME type, the icons and the AppStream
 # metainfo, and the desktop and AppStream validators pass on them.
 #   tests/packaging_check.sh BUILD_DIR
 set -euo pipefail
@@ -9,7 +9,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 status=0
-for f in bin/quillmark bin/quillmark-cli \
+for f in bin/quillmark bin/quillmark-cli libexec/quillmark/quillmark-cli-run \
          share/applications/quillmark.desktop \
          share/mime/packages/quillmark.xml \
          share/icons/hicolor/scalable/apps/quillmark.svg \
@@ -20,6 +20,10 @@ for f in bin/quillmark bin/quillmark-cli \
     status=1
   fi
 done
+# The installed command line finds its script runner.
+"$prefix/bin/quillmark-cli" new "$prefix/try.eex" >/dev/null || status=1
+echo 'print(scenario.codes().length)' >"$prefix/try.js"
+[ "$("$prefix/bin/quillmark-cli" run "$prefix/try.js" "$prefix/try.eex" --dry-run)" = 3 ] || { echo "run" >&2; status=1; }
 desktop-file-validate "$prefix/share/applications/quillmark.desktop" || status=1
 appstreamcli validate --no-net "$prefix/share/metainfo/org.quillmark.Quillmark.metainfo.xml" || status=1
 # The metainfo names the desktop entry it describes, and the MIME type the

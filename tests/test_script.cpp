@@ -273,3 +273,38 @@ TEST(ScriptCli, ExitCodesAndTheExamples)
         EXPECT_FALSE(run.out.isEmpty()) << name.toStdString();
     }
 }
+
+// The command line starts without the script engine's libraries (they would
+// slow every command's start); `run` hands its whole command line, global
+// options included, to the program that has them.
+TEST(ScriptCli, TheEngineIsLoadedOnlyToRunAScript)
+{
+    const QString cli = QStringLiteral(QUILLMARK_CLI);
+    const QString runner = QFileInfo(cli).dir().filePath(QStringLiteral("quillmark-cli-run"));
+    const auto needs = [](const QString &program) {
+        const ProgramRun r = RunProgram(QStringLiteral("readelf"), {QStringLiteral("-d"), program});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return r.out;
+    };
+    EXPECT_FALSE(needs(cli).contains("libQt6Qml")) << needs(cli).toStdString();
+    EXPECT_TRUE(needs(runner).contains("libQt6Qml"));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("a.eex"));
+    ASSERT_TRUE(WriteAll(file, Fixture()));
+    const QString js = dir.filePath(QStringLiteral("s.js"));
+    ASSERT_TRUE(WriteAll(js, "print(scenario.codes().length)"));
+    const QString config = dir.filePath(QStringLiteral("none.ini"));
+    // The global option reaches the runner: a configuration that is not
+    // there is refused there.
+    const ProgramRun missing = RunProgram(cli, {QStringLiteral("--config"), config, QStringLiteral("run"), js, file});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains(config.toUtf8())) << missing.err.toStdString();
+    // Each argument arrives whole.
+    const QString spaced = dir.filePath(QStringLiteral("a b \"c\".eex"));
+    ASSERT_TRUE(QFile::copy(file, spaced));
+    const ProgramRun run = RunProgram(cli, {QStringLiteral("run"), js, spaced, QStringLiteral("--dry-run")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "12\n");
+}

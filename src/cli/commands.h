@@ -18,6 +18,7 @@ struct CliContext {
     GameData &game;
     QString configPath;   // --config FILE, empty when not given
     QString gameDir;      // --game-dir DIR, empty when not given
+    char **argv = nullptr;   // the command line as given, for a command that hands it on
 };
 
 struct CliCommand {

@@ -57,7 +57,7 @@ int main(int argc, char **argv)
     GameData game;
     ScenarioFormats formats;
     AddTextForm(formats, game.CodePage());
-    CliContext ctx{out, err, formats, game, {}, {}};
+    CliContext ctx{out, err, formats, game, {}, {}, argv};
 
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString opt = args.takeFirst();

@@ -1,11 +1,15 @@
 #include "platform.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #if defined(__linux__) && !defined(QUILLMARK_PORTABLE)
 #include <fcntl.h>
@@ -187,6 +191,16 @@ bool RunApart(const std::function<QByteArray()> &work, int timeoutMs, QByteArray
     return true;
 }
 
+int RunInstead(const QString &path, char **argv, QString &why)
+{
+    const QByteArray file = QFile::encodeName(path);
+    fflush(stdout);
+    fflush(stderr);
+    execv(file.constData(), argv);
+    why = QString::fromLocal8Bit(std::strerror(errno));
+    return -1;
+}
+
 #else   // the portable fallbacks
 
 void *MapBlock(std::size_t, std::size_t)
@@ -211,6 +225,26 @@ bool RunApart(const std::function<QByteArray()> &work, int, QByteArray &out, QSt
 {
     out = work();
     return true;
+}
+
+int RunInstead(const QString &path, char **argv, QString &why)
+{
+    QStringList args;
+    for (char **a = argv + 1; *a; ++a)
+        args << QString::fromLocal8Bit(*a);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.setInputChannelMode(QProcess::ForwardedInputChannel);
+    child.start(path, args);
+    if (!child.waitForStarted(-1) || !child.waitForFinished(-1)) {
+        why = child.errorString();
+        return -1;
+    }
+    if (child.exitStatus() != QProcess::NormalExit) {
+        why = child.errorString();
+        return -1;
+    }
+    return child.exitCode();
 }
 
 #endif

@@ -67,4 +67,10 @@ bool StartEarlyDiskFlush(const QString &path);
 // runs here, on this thread, without a time limit.
 bool RunApart(const std::function<QByteArray()> &work, int timeoutMs, QByteArray &out, QString &why);
 
+// Runs the program at path in this process's place, with argv as its
+// arguments (argv[0] first) and this process's streams: where LINUX_CALLS
+// the process becomes it and this returns only when that failed (-1, why);
+// elsewhere it runs as a child, waited for, and its exit code is returned.
+int RunInstead(const QString &path, char **argv, QString &why);
+
 } // namespace platform
