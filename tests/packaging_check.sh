@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What `cmake --install` puts in place, as the Debian package holds it: both
-# programs (and the command line's script runner, which its `run` finds), the desktop entry, the MIME type, the icons and the AppStream
-# metainfo, and the desktop and AppStream validators pass on them.
+# programs (and the command line's full program, which its `graph`, `po` and
+# `run` become), the desktop entry, the MIME type, the icons and the
+# AppStream metainfo, and the desktop and AppStream validators pass on them.
 #   tests/packaging_check.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -9,7 +10,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 status=0
-for f in bin/quillmark bin/quillmark-cli libexec/quillmark/quillmark-cli-run \
+for f in bin/quillmark bin/quillmark-cli libexec/quillmark/quillmark-cli-full \
          share/applications/quillmark.desktop \
          share/mime/packages/quillmark.xml \
          share/icons/hicolor/scalable/apps/quillmark.svg \
@@ -20,7 +21,7 @@ for f in bin/quillmark bin/quillmark-cli libexec/quillmark/quillmark-cli-run \
     status=1
   fi
 done
-# The installed command line finds its script runner.
+# The installed command line finds its full program.
 "$prefix/bin/quillmark-cli" new "$prefix/try.eex" >/dev/null || status=1
 echo 'print(scenario.codes().length)' >"$prefix/try.js"
 [ "$("$prefix/bin/quillmark-cli" run "$prefix/try.js" "$prefix/try.eex" --dry-run)" = 3 ] || { echo "run" >&2; status=1; }

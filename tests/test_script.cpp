@@ -274,20 +274,23 @@ TEST(ScriptCli, ExitCodesAndTheExamples)
     }
 }
 
-// The command line starts without the script engine's libraries (they would
-// slow every command's start); `run` hands its whole command line, global
-// options included, to the program that has them.
-TEST(ScriptCli, TheEngineIsLoadedOnlyToRunAScript)
+// The command line starts without the libraries of Graphviz, gettext's PO
+// parser and the script engine (they would slow every command's start);
+// `graph`, `po` and `run` hand their whole command line, global options
+// included, to the program that has them.
+TEST(ScriptCli, TheBigLibrariesAreLoadedOnlyByTheCommandsThatNeedThem)
 {
     const QString cli = QStringLiteral(QUILLMARK_CLI);
-    const QString runner = QFileInfo(cli).dir().filePath(QStringLiteral("quillmark-cli-run"));
+    const QString full = QFileInfo(cli).dir().filePath(QStringLiteral("quillmark-cli-full"));
     const auto needs = [](const QString &program) {
         const ProgramRun r = RunProgram(QStringLiteral("readelf"), {QStringLiteral("-d"), program});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         return r.out;
     };
-    EXPECT_FALSE(needs(cli).contains("libQt6Qml")) << needs(cli).toStdString();
-    EXPECT_TRUE(needs(runner).contains("libQt6Qml"));
+    for (const char *library : {"libQt6Qml", "libgvc", "libgettextpo"}) {
+        EXPECT_FALSE(needs(cli).contains(library)) << library;
+        EXPECT_TRUE(needs(full).contains(library)) << library;
+    }
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
