@@ -65,6 +65,15 @@ MOC=$(pkg-config --variable=libexecdir Qt6Core 2>/dev/null || true)/moc
 [ -x "$MOC" ] || MOC=/usr/lib/qt6/libexec/moc
 
 SRC_DIRS=("$ROOT/src/core" "$ROOT/src/params" "$ROOT/tests/support")
+EXTRA_LIBS=()
+FUZZ_ARGS=()
+# The PO reader is gettext's parser behind a layer of its own; the parser
+# keeps a few hundred bytes of each file it reads, which is not ours to find.
+if [ "$NAME" = po ]; then
+  SRC_DIRS+=("$ROOT/src/gettext")
+  EXTRA_LIBS+=(-lgettextpo)
+  FUZZ_ARGS+=(-detect_leaks=0)
+fi
 INCLUDES=()
 for d in "${SRC_DIRS[@]}"; do INCLUDES+=("-I$d"); done
 SAN=(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
@@ -114,7 +123,7 @@ done
 compile "$HARNESS" "$OBJ/fuzz_$NAME.o" -fsanitize=fuzzer-no-link
 BIN=$OUT/fuzz_$NAME
 echo "fuzz: linking $BIN"
-"$CXX" "${SAN[@]}" -fsanitize=fuzzer "$OBJ/fuzz_$NAME.o" "${LIB_OBJS[@]}" "${QT_LIBS[@]}" -o "$BIN"
+"$CXX" "${SAN[@]}" -fsanitize=fuzzer "$OBJ/fuzz_$NAME.o" "${LIB_OBJS[@]}" "${QT_LIBS[@]}" "${EXTRA_LIBS[@]}" -o "$BIN"
 
 # Seed corpus.
 CORPUS=$FUZZ_DIR/corpus-work/$NAME
@@ -122,7 +131,7 @@ mkdir -p "$CORPUS"
 SEEDER=$FUZZ_DIR/seed_$NAME.cpp
 if [ -f "$SEEDER" ]; then
   compile "$SEEDER" "$OBJ/seed_$NAME.o"
-  "$CXX" "${SAN[@]}" "$OBJ/seed_$NAME.o" "${LIB_OBJS[@]}" "${QT_LIBS[@]}" -o "$OUT/seed_$NAME"
+  "$CXX" "${SAN[@]}" "$OBJ/seed_$NAME.o" "${LIB_OBJS[@]}" "${QT_LIBS[@]}" "${EXTRA_LIBS[@]}" -o "$OUT/seed_$NAME"
   "$OUT/seed_$NAME" "$CORPUS"
 fi
 for extra in "$FUZZ_DIR/seeds/$NAME" "$FUZZ_DIR/regressions/$NAME"; do
@@ -133,4 +142,4 @@ done
 
 echo "fuzz: running $BIN for $SECONDS_TO_RUN s (corpus $CORPUS)"
 exec "$BIN" -max_total_time="$SECONDS_TO_RUN" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-  -artifact_prefix="$OUT/crashes/$NAME/" "$@" "$CORPUS"
+  -artifact_prefix="$OUT/crashes/$NAME/" "${FUZZ_ARGS[@]}" "$@" "$CORPUS"
