@@ -5,18 +5,68 @@
 // replace's benchmark).
 //   gen-scenario --campaign FILES FOLDER
 // writes a campaign of small linked scenario files (the story map's).
+//   gen-scenario --journal MEGABYTES FOLDER
+// writes into FOLDER the recovery journal an editor that crashed after one
+// edit of the generated scenario would have left there (the start-up's
+// recovery question).
 
 #include <cstdio>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include "campaignbuilder.h"
+#include "recoveryjournal.h"
 #include "scenariobuilder.h"
+#include "scenariodocument.h"
+#include "treecommands.h"
+
+namespace {
+
+// The journal of the scenario after one edit, as a crashed editor leaves
+// it: under the name of an editor that is no longer running.
+bool WriteLeftJournal(int megabytes, const QString &folder)
+{
+    QTemporaryDir dir;
+    RecoveryJournals journals(dir.filePath(QStringLiteral("recovery")), 949);
+    QString why;
+    ScenarioDocument doc;
+    if (!dir.isValid() || !journals.Start(why) || !doc.GetScenario().LoadFromBytes(qmtest::BenchScenario(megabytes)))
+        return false;
+    doc.Tree().BuildTree(doc.GetScenario());
+    TreeItem item = NO_ITEM;   // the first delay (code 9)
+    for (int r = 0; r < doc.GetScenario().GetCount() && item == NO_ITEM; ++r)
+        if (doc.GetScenario().CodeAt(r) == 9 && doc.GetScenario().ParamsAt(r).size() == 6)
+            item = doc.Tree().FindItemByRecord(r);
+    journals.Watch(&doc);
+    if (item == NO_ITEM || TreeCommands(doc).ReplaceParams(item, qmtest::P32(12345)).Refused() || !journals.WriteNow(&doc))
+        return false;
+    const QString left = QDir(folder).filePath(QStringLiteral("999999-1.1.qmj"));
+    QFile::remove(left);
+    return QDir().mkpath(folder) && QFile::copy(journals.JournalOf(&doc), left);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     bool ok = false;
+    if (argc == 4 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--journal")) {
+        QCoreApplication app(argc, argv);
+        const int mb = QString::fromLocal8Bit(argv[2]).toInt(&ok);
+        if (!ok || mb < 1 || mb > 2000) {
+            std::fprintf(stderr, "usage: gen-scenario --journal MEGABYTES FOLDER   (1 to 2000 MB)\n");
+            return 2;
+        }
+        if (!WriteLeftJournal(mb, QString::fromLocal8Bit(argv[3]))) {
+            std::fprintf(stderr, "gen-scenario: cannot write the journal into %s\n", argv[3]);
+            return 1;
+        }
+        return 0;
+    }
     if (argc == 4 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--campaign")) {
         const int files = QString::fromLocal8Bit(argv[2]).toInt(&ok);
         if (!ok || files < 2 || files > 100) {
