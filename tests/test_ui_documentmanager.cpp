@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -528,6 +529,29 @@ TEST_F(DocumentManagerAlone, OwnsItsDocumentsFromCreationToClose)
         EXPECT_EQ(env.boxes.size(), 2u);   // the save prompt, asked twice
         EXPECT_EQ(ReadAll(path), Original());
     }
+}
+
+// A document closed just before its manager goes (its window's deletion
+// still waiting for an event loop that quitting never returns to) goes with
+// the others, before the clipboard they share, not after it.
+TEST_F(DocumentManagerAlone, ADocumentClosedLastGoesBeforeTheClipboard)
+{
+    DocumentManager docs;
+    const QString a = dir.filePath(QStringLiteral("a.eex"));
+    const QString b = dir.filePath(QStringLiteral("b.eex"));
+    ASSERT_TRUE(WriteAll(a, Original()));
+    ASSERT_TRUE(WriteAll(b, Original()));
+    DocumentFrame *first = docs.OpenDocumentFile(a);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(docs.OpenDocumentFile(b), nullptr);
+    QCoreApplication::processEvents();
+    const QPointer<DocumentFrame> closed(first);
+    closed->CloseWithoutPrompt();   // deleted later, by the event loop
+    ASSERT_FALSE(closed.isNull());
+    EXPECT_EQ(docs.Children().size(), 1);
+    docs.DeleteAll();
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_TRUE(docs.Children().isEmpty());
 }
 
 // Lines dragged over another document's tab bring that document forward

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTabBar>
 #include <QTimer>
 #include <QTranslator>
@@ -85,8 +87,15 @@ void DocumentManager::DeleteAll()
         return;
     disconnect(m_area, nullptr, this, nullptr);
     delete std::exchange(m_tabs, nullptr);
-    for (QMdiSubWindow *w : m_area->subWindowList())
-        delete w;
+    // Every document window, also those closed whose deletion is still
+    // waiting for the event loop (the area no longer lists them, and quitting
+    // may never get back to that loop): left to the area, they would go after
+    // the clipboard their documents use.
+    QList<QPointer<QMdiSubWindow>> windows;
+    for (QMdiSubWindow *w : m_area->findChildren<QMdiSubWindow *>())
+        windows.append(w);
+    for (const QPointer<QMdiSubWindow> &w : windows)
+        delete w.data();
 }
 
 QTabBar *DocumentManager::TabBar() const
