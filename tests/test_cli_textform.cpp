@@ -200,3 +200,45 @@ TEST_F(TextFormCli, GitShowsScenariosAsText)
 }
 
 } // namespace
+
+// The commands that read or write texts take them in the code page of the
+// configuration's edition (here the Traditional Chinese one, 950), as the
+// editor does, and refuse a configuration named that cannot be read.
+TEST_F(TextFormCli, TextsAreInTheConfiguredEditionsCodePage)
+{
+    // "你好" in code page 950 is A7 41 A6 6E (in 949 the bytes read otherwise).
+    const QByteArray hello("\xA7\x41\xA6\x6E");
+    const QByteArray scenario = File({Scene({SingleSection(Code(20, PStr(hello)) + Code(0))})});
+    const QString in = Write(QStringLiteral("zh.eex"), scenario);
+    const QString config = Write(QStringLiteral("zh.ini"), "[Config]\r\nCharSet=1\r\n");
+    const QStringList withConfig{QStringLiteral("--config"), config};
+
+    ProgramRun r = RunProgram(CLI, withConfig + QStringList{QStringLiteral("totext"), in, QStringLiteral("-")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("\"你好\"")) << r.out.toStdString();
+    const QString qmt = Write(QStringLiteral("zh.qmt"), r.out);
+
+    const QString back = dir.filePath(QStringLiteral("back.eex"));
+    r = RunProgram(CLI, withConfig + QStringList{QStringLiteral("fromtext"), qmt, back});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(ReadAll(back).toHex().toStdString(), scenario.toHex().toStdString());
+    const QString again = dir.filePath(QStringLiteral("again.eex"));
+    r = RunProgram(CLI, withConfig + QStringList{QStringLiteral("roundtrip"), qmt, again});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(ReadAll(again).toHex().toStdString(), scenario.toHex().toStdString());
+    r = RunProgram(CLI, withConfig + QStringList{QStringLiteral("grep"), QStringLiteral("--scope"), QStringLiteral("line"),
+                                                 QStringLiteral("你好"), in});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    const QStringList missing{QStringLiteral("--config"), dir.filePath(QStringLiteral("none.ini"))};
+    for (const auto &[args, code] : {std::pair{QStringList{QStringLiteral("totext"), in, QStringLiteral("-")}, 1},
+                                     {QStringList{QStringLiteral("fromtext"), qmt, back}, 1},
+                                     {QStringList{QStringLiteral("diff"), in, in}, 2},
+                                     {QStringList{QStringLiteral("grep"), QStringLiteral("x"), in}, 2},
+                                     {QStringList{QStringLiteral("roundtrip"), in, again}, 1},
+                                     {QStringList{QStringLiteral("check"), QStringLiteral("--problems"), in}, 2}}) {
+        r = RunProgram(CLI, missing + args);
+        EXPECT_EQ(r.exitCode, code) << args.join(u' ').toStdString();
+        EXPECT_TRUE(r.err.contains("none.ini")) << args.join(u' ').toStdString() << r.err.toStdString();
+    }
+}

@@ -1,4 +1,5 @@
 #include "cliconfig.h"
+#include "textformformat.h"
 
 #include <QCoreApplication>
 
@@ -24,5 +25,7 @@ bool LoadCliConfig(CliContext &ctx)
     // on the command line asks for them all the same.
     if (found || !ctx.gameDir.isEmpty())
         LoadGameTables(ctx.game, cfg.TolmiraPath, OwnFolder());
+    // Text forms in the edition's code page.
+    SetTextFormCodePage(ctx.formats, ctx.game.CodePage());
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "cliconfig.h"
 #include "commands.h"
 #include "gamedata.h"
 #include "language.h"
@@ -89,8 +90,9 @@ int CmdCheck(CliContext &ctx, const QStringList &argsIn)
         for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name))
             paths << dir.filePath(name);
     }
+    // The warnings name what the game's tables have no name for.
     if (problems)
-        return CheckProblems(ctx, paths);
+        return LoadCliConfig(ctx) ? CheckProblems(ctx, paths) : EXIT_USAGE;
     bool allOk = true;
     Scenario scn;
     for (const QString &path : paths) {

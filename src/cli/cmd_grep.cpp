@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "cliconfig.h"
 #include "commands.h"
 #include "gamedata.h"
 #include "scenario.h"
@@ -84,6 +85,8 @@ int CmdGrep(CliContext &ctx, const QStringList &args)
         ctx.err << QCoreApplication::translate("Cli", "quillmark-cli grep: %1").arg(why) << "\n";
         return EXIT_USAGE;
     }
+    if (!LoadCliConfig(ctx))
+        return EXIT_USAGE;
     const QStringList paths = ScenarioFilesOf(rest);
     bool matched = false, failed = false;
     for (const QString &path : paths) {

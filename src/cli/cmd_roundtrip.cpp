@@ -1,5 +1,6 @@
 // roundtrip and new: the editor's Open and Save without a window.
 
+#include "cliconfig.h"
 #include "commands.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,9 @@ int CmdRoundtrip(CliContext &ctx, const QStringList &args)
         ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli roundtrip IN OUT") << "\n";
         return EXIT_USAGE;
     }
+    // A text form is read in the edition's code page.
+    if (!LoadCliConfig(ctx))
+        return EXIT_FAILED;
     ScenarioDocument doc;
     doc.SetFormats(&ctx.formats);
     const ScenarioDocument::OpenResult opened = doc.OnOpenDocument(args[0]);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "cliconfig.h"
 #include "commands.h"
 #include "gamedata.h"
 #include "problemchecker.h"
@@ -306,6 +307,8 @@ int CmdToText(CliContext &ctx, const QStringList &args)
         ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli totext IN.eex OUT.qmt|-  (or totext --stdout IN.eex)") << "\n";
         return EXIT_USAGE;
     }
+    if (!LoadCliConfig(ctx))
+        return EXIT_FAILED;
     const QString out = toStdout ? QStringLiteral("-") : files[1];
     Scenario scn;
     switch (ReadAsRead(ctx, files[0], scn)) {
@@ -330,6 +333,8 @@ int CmdFromText(CliContext &ctx, const QStringList &args)
         ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli fromtext IN.qmt|- OUT.eex|-") << "\n";
         return EXIT_USAGE;
     }
+    if (!LoadCliConfig(ctx))
+        return EXIT_FAILED;
     ScenarioDocument doc;
     std::vector<int> lineOfRecord;
     if (!ReadTextForm(ctx, args[0], doc, &lineOfRecord))
@@ -368,6 +373,8 @@ int CmdDiff(CliContext &ctx, const QStringList &args)
         ctx.err << QCoreApplication::translate("Cli", "usage: quillmark-cli diff A.eex B.eex") << "\n";
         return EXIT_USAGE;
     }
+    if (!LoadCliConfig(ctx))
+        return EXIT_USAGE;
     QByteArray a, b;
     if (!TextOf(ctx, args[0], a) || !TextOf(ctx, args[1], b))
         return EXIT_USAGE;   // as diff: 2 is trouble

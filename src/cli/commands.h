@@ -12,7 +12,7 @@ struct CliContext {
     QTextStream &out;
     QTextStream &err;
     // The formats the documents of the commands read and write, as the editor's.
-    const ScenarioFormats &formats;
+    ScenarioFormats &formats;
     // The configuration and the game's name tables: the built-in ones until
     // a command loads them (LoadCliConfig).
     GameData &game;

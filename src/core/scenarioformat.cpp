@@ -89,6 +89,17 @@ const ScenarioFormat *ScenarioFormats::ForPath(const QString &path) const
     return nullptr;
 }
 
+void ScenarioFormats::ReplaceTextForm(std::unique_ptr<ScenarioFormat> form)
+{
+    for (auto &f : m_formats) {
+        if (f->IsText()) {
+            f = std::move(form);
+            return;
+        }
+    }
+    Add(std::move(form));
+}
+
 const ScenarioFormat *ScenarioFormats::TextForm() const
 {
     for (const auto &f : m_formats)

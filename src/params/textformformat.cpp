@@ -72,3 +72,8 @@ void AddTextForm(ScenarioFormats &formats, int codePage)
 {
     formats.Add(std::make_unique<TextFormFormat>(codePage));
 }
+
+void SetTextFormCodePage(ScenarioFormats &formats, int codePage)
+{
+    formats.ReplaceTextForm(std::make_unique<TextFormFormat>(codePage));
+}

@@ -28,3 +28,6 @@ private:
 // The formats of the editor and the command-line tool: the scenario file and
 // its text form, whose texts are in codePage (GameData::CodePage()).
 void AddTextForm(ScenarioFormats &formats, int codePage);
+// The text form of formats made anew for codePage (a configuration read
+// after the formats were made); before any document uses them.
+void SetTextFormCodePage(ScenarioFormats &formats, int codePage);
