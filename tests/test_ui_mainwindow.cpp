@@ -2564,6 +2564,38 @@ TEST_F(Frame, TranslationFilesGoOutAndComeBackAsOneStep)
 // is in the pane "스크립트 출력", its edits are one undo step named after the
 // file; a script that throws is undone and says where; scripts in the user's
 // folder are the submenu's items.
+// The window's events go on while a script runs; one that would close the
+// document under it (opening a file replaces the untouched new document)
+// leaves that document open until the script has ended.
+TEST_F(Frame, NothingClosesTheDocumentAScriptRunsOn)
+{
+    MakeFrame();
+    DocumentFrame *fresh = frame->Documents()->NewDocument();
+    ASSERT_NE(fresh, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame->Documents()->ActiveChild(), fresh);
+    const QPointer<DocumentFrame> running(fresh);
+    const QString other = Write(QStringLiteral("o.eex"), File({Scene({SingleSection(Code(9, P32(7)) + Code(0))})}));
+    chosen.push_back({Write(QStringLiteral("loop.js"), "for (;;) {}")});
+    bool opened = false;
+    QTimer::singleShot(50, [&] {
+        opened = frame->Documents()->OpenDocumentFile(other) != nullptr;
+        if (running)
+            running->CloseWithoutPrompt();
+        QTimer::singleShot(100, [&] { frame->Scripts()->Stop(); });
+    });
+    Trigger(ID_TOOLS_RUN_SCRIPT);
+    EXPECT_TRUE(opened);
+    ASSERT_FALSE(running.isNull());
+    EXPECT_FALSE(running->IsClosed());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(running.isNull());
+    EXPECT_EQ(frame->Documents()->Children().size(), 2);
+    // Once the script has ended, the document closes as any other.
+    running->CloseWithoutPrompt();
+    EXPECT_TRUE(running->IsClosed());
+}
+
 TEST_F(Frame, AScriptRunsFromTheMenuAsOneUndoStep)
 {
     MakeFrame();

@@ -77,6 +77,10 @@ void DocumentFrame::CloseWithoutPrompt()
 
 void DocumentFrame::closeEvent(QCloseEvent *event)
 {
+    if (m_busy) {
+        event->ignore();
+        return;
+    }
     if (!m_prompted && !m_documents->SaveModified(this)) {
         event->ignore();
         return;

@@ -33,6 +33,9 @@ public:
     void CloseWithoutPrompt();
     // Closed and waiting to be deleted.
     bool IsClosed() const { return m_closed; }
+    // While busy (a script runs on the document) the window refuses to close:
+    // the work holds on to the document until it ends.
+    void SetBusy(bool busy) { m_busy = busy; }
 
     // The story map's warnings of this document (its exits' folder and the
     // variables it sets), which the document's problems include.
@@ -54,6 +57,7 @@ private:
     ScenarioView *m_view;
     bool m_prompted = false;
     bool m_closed = false;
+    bool m_busy = false;
     std::shared_ptr<StoryWarnings> m_story;
     std::shared_ptr<TranslationWarnings> m_translation;
     QTimer *m_storyLater = nullptr;

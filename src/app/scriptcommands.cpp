@@ -149,7 +149,11 @@ bool ScriptCommands::RunFile(const QString &path)
     m_runner = &runner;
     m_pane->SetRunning(true);
     qApp->installEventFilter(this);
+    // The window's events go on meanwhile; nothing they do may close the
+    // document under the script (a file opened replacing an untouched one).
+    child->SetBusy(true);
     const ScriptRunner::Outcome ran = runner.Run(program, name, name, true);
+    child->SetBusy(false);
     qApp->removeEventFilter(this);
     m_runner = nullptr;
     QApplication::processEvents();   // what it printed last, before how it ended
