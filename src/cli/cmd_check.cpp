@@ -1,5 +1,7 @@
 // check and dump: what the loader makes of a file.
 
+#include <cstdio>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -47,6 +49,7 @@ QString HexBytes(const QByteArray &b)
 // file that loads, "FILE:RECORD: error|warning: message".
 int CheckProblems(CliContext &ctx, const QStringList &paths)
 {
+    constexpr qsizetype PIECE = 1 << 20;
     bool anyError = false;
     for (const QString &path : paths) {
         Scenario scn;
@@ -60,12 +63,29 @@ int CheckProblems(CliContext &ctx, const QStringList &paths)
         ProblemChecker checker(tree, scn);
         checker.SetWarningRule(MakeParamWarningRule(ctx.game));
         // Streamed: a listing of millions of warnings keeps none of them.
+        // The lines are made in UTF-8, as the stream writes them, and handed
+        // on a megabyte at a time (the stream's own conversion, line by
+        // line, took as long as wording them).
+        ctx.out.flush();
+        const QByteArray file = path.toUtf8();
+        QByteArray lines;
+        lines.reserve(PIECE + 4096);
         checker.ForEachProblem([&](const Problem &p) {
             const bool error = p.severity == ProblemSeverity::Error;
             anyError = anyError || error;
-            ctx.out << path << ":" << tree.GetRecordIndex(p.item) << ": " << (error ? "error" : "warning") << ": "
-                    << p.message << "\n";
+            lines += file;
+            lines += ':';
+            lines += QByteArray::number(tree.GetRecordIndex(p.item));
+            lines += error ? ": error: " : ": warning: ";
+            lines += p.message.toUtf8();
+            lines += '\n';
+            if (lines.size() >= PIECE) {
+                std::fwrite(lines.constData(), 1, size_t(lines.size()), stdout);
+                lines.resize(0);
+            }
         });
+        std::fwrite(lines.constData(), 1, size_t(lines.size()), stdout);
+        std::fflush(stdout);
     }
     return anyError ? EXIT_FAILED : EXIT_OK;
 }
