@@ -151,9 +151,11 @@ bool ScriptCommands::RunFile(const QString &path)
     qApp->installEventFilter(this);
     // The window's events go on meanwhile; nothing they do may close the
     // document under the script (a file opened replacing an untouched one).
+    const QPointer<DocumentFrame> busy(child);
     child->SetBusy(true);
     const ScriptRunner::Outcome ran = runner.Run(program, name, name, true);
-    child->SetBusy(false);
+    if (busy)
+        busy->SetBusy(false);
     qApp->removeEventFilter(this);
     m_runner = nullptr;
     QApplication::processEvents();   // what it printed last, before how it ended

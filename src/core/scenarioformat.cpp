@@ -89,15 +89,9 @@ const ScenarioFormat *ScenarioFormats::ForPath(const QString &path) const
     return nullptr;
 }
 
-void ScenarioFormats::ReplaceTextForm(std::unique_ptr<ScenarioFormat> form)
+ScenarioFormat *ScenarioFormats::TextForm()
 {
-    for (auto &f : m_formats) {
-        if (f->IsText()) {
-            f = std::move(form);
-            return;
-        }
-    }
-    Add(std::move(form));
+    return const_cast<ScenarioFormat *>(std::as_const(*this).TextForm());
 }
 
 const ScenarioFormat *ScenarioFormats::TextForm() const

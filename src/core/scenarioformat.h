@@ -77,9 +77,6 @@ public:
     ScenarioFormats &operator=(const ScenarioFormats &) = delete;
 
     void Add(std::unique_ptr<ScenarioFormat> format);
-    // Puts form in the text form's place (added when there is none), as a
-    // configuration read later asks; no document may be using the old one.
-    void ReplaceTextForm(std::unique_ptr<ScenarioFormat> form);
 
     const ScenarioFormat &FileFormat() const { return *m_formats.front(); }
     // The format whose start head has; null when none recognizes it.
@@ -88,6 +85,7 @@ public:
     const ScenarioFormat *ForPath(const QString &path) const;
     // The text form, when the program knows one (recovery journals keep it).
     const ScenarioFormat *TextForm() const;
+    ScenarioFormat *TextForm();
 
 private:
     std::vector<std::unique_ptr<ScenarioFormat>> m_formats;

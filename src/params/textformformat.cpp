@@ -75,5 +75,6 @@ void AddTextForm(ScenarioFormats &formats, int codePage)
 
 void SetTextFormCodePage(ScenarioFormats &formats, int codePage)
 {
-    formats.ReplaceTextForm(std::make_unique<TextFormFormat>(codePage));
+    if (auto *form = dynamic_cast<TextFormFormat *>(formats.TextForm()))
+        form->SetCodePage(codePage);
 }

@@ -11,6 +11,7 @@ class TextFormFormat final : public ScenarioFormat
 {
 public:
     explicit TextFormFormat(int codePage) : m_codePage(codePage) {}
+    void SetCodePage(int codePage) { m_codePage = codePage; }
 
     QString Name() const override { return QStringLiteral("qmt"); }
     bool Recognizes(QByteArrayView head) const override { return LooksLikeTextForm(head); }
@@ -22,12 +23,12 @@ public:
                      const SaveDeviceWrapper &wrap = {}) const override;
 
 private:
-    const int m_codePage;
+    int m_codePage;
 };
 
 // The formats of the editor and the command-line tool: the scenario file and
 // its text form, whose texts are in codePage (GameData::CodePage()).
 void AddTextForm(ScenarioFormats &formats, int codePage);
-// The text form of formats made anew for codePage (a configuration read
-// after the formats were made); before any document uses them.
+// The text form of formats reads and writes texts in codePage from now on
+// (a configuration read after the formats were made).
 void SetTextFormCodePage(ScenarioFormats &formats, int codePage);
