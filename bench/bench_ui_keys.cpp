@@ -108,7 +108,7 @@ void KeyToPaint(benchmark::State &state, Key key)
         if (key == Key::Redo)
             frame.Action(ID_EDIT_UNDO)->trigger();
         benchwindow::Paint(frame);
-        const int before = paints.count;
+        int before = paints.count;
         QElapsedTimer took;
         bool changed = true;
         switch (key) {
@@ -152,6 +152,9 @@ void KeyToPaint(benchmark::State &state, Key key)
                     dlg->reject();
                     return;
                 }
+                // The paints the dialog caused (the tree losing the focus)
+                // are not the frame that shows the edit.
+                before = paints.count;
                 took.start();
                 QTest::keyClick(dlg, Qt::Key_Return);
                 if (dlg->isVisible())
