@@ -1,11 +1,10 @@
 // check and dump: what the loader makes of a file.
 
-#include <cstdio>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
+#include "atomicfile.h"
 #include "cliconfig.h"
 #include "commands.h"
 #include "gamedata.h"
@@ -66,26 +65,27 @@ int CheckProblems(CliContext &ctx, const QStringList &paths)
         // The lines are made in UTF-8, as the stream writes them, and handed
         // on a megabyte at a time (the stream's own conversion, line by
         // line, took as long as wording them).
-        ctx.out.flush();
         const QByteArray file = path.toUtf8();
-        QByteArray lines;
-        lines.reserve(PIECE + 4096);
-        checker.ForEachProblem([&](const Problem &p) {
-            const bool error = p.severity == ProblemSeverity::Error;
-            anyError = anyError || error;
-            lines += file;
-            lines += ':';
-            lines += QByteArray::number(tree.GetRecordIndex(p.item));
-            lines += error ? ": error: " : ": warning: ";
-            lines += p.message.toUtf8();
-            lines += '\n';
-            if (lines.size() >= PIECE) {
-                std::fwrite(lines.constData(), 1, size_t(lines.size()), stdout);
-                lines.resize(0);
-            }
+        WriteOutInPieces(ctx, QStringLiteral("-"), [&](ByteSink &sink) {
+            QByteArray lines;
+            lines.reserve(PIECE + 4096);
+            bool written = true;
+            checker.ForEachProblem([&](const Problem &p) {
+                const bool error = p.severity == ProblemSeverity::Error;
+                anyError = anyError || error;
+                lines += file;
+                lines += ':';
+                lines += QByteArray::number(tree.GetRecordIndex(p.item));
+                lines += error ? ": error: " : ": warning: ";
+                lines += p.message.toUtf8();
+                lines += '\n';
+                if (lines.size() >= PIECE) {
+                    written = sink.Put(lines.constData(), lines.size()) && written;
+                    lines.resize(0);
+                }
+            });
+            return sink.Put(lines.constData(), lines.size()) && written;
         });
-        std::fwrite(lines.constData(), 1, size_t(lines.size()), stdout);
-        std::fflush(stdout);
     }
     return anyError ? EXIT_FAILED : EXIT_OK;
 }

@@ -1,7 +1,6 @@
 // totext, fromtext and diff: the text form of scenarios from the command line.
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -17,29 +16,6 @@
 #include "textform.h"
 
 namespace {
-
-// Writes what write hands on, in pieces, to path (atomically) or to the
-// standard output for "-".
-bool WriteOutInPieces(CliContext &ctx, const QString &path, const std::function<bool(ByteSink &)> &write)
-{
-    if (path == QLatin1String("-")) {
-        ctx.out.flush();
-        struct Stdout : ByteSink {
-            bool Put(const char *data, qsizetype n) override
-            {
-                return std::fwrite(data, 1, size_t(n), stdout) == size_t(n);
-            }
-        } sink;
-        return write(sink) && std::fflush(stdout) == 0;
-    }
-    QString why;
-    const FileProducer produce = [&](ByteSink &sink, QString &) { return write(sink); };
-    if (!WriteFileAtomically(path, produce, -1, why)) {
-        ctx.err << path << ": " << why << "\n";
-        return false;
-    }
-    return true;
-}
 
 bool WriteOut(CliContext &ctx, const QString &path, const QByteArray &bytes)
 {

@@ -2,6 +2,8 @@
 // The sub-commands of quillmark-cli. Each takes its own arguments (after the
 // command name) and returns the process exit code.
 
+#include <functional>
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -35,6 +37,11 @@ QStringList ScenarioFilesOf(const QStringList &args);
 // ctx.err saying why, when it does not open whole.
 class ScenarioDocument;
 bool OpenDocumentOrSay(CliContext &ctx, ScenarioDocument &doc, const QString &path);
+
+// Writes what write hands on, in pieces, to path (atomically) or to the
+// standard output for "-"; false, said on ctx.err, when it cannot.
+class ByteSink;
+bool WriteOutInPieces(CliContext &ctx, const QString &path, const std::function<bool(ByteSink &)> &write);
 
 // Exit codes shared by all commands.
 constexpr int EXIT_OK = 0;
