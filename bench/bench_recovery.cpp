@@ -7,12 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "benchmain.h"
 #include "benchscenario.h"
+#include "leftjournal.h"
 #include "scenariodocument.h"
 #include "recoveryjournal.h"
 #include "scenariobuilder.h"
@@ -119,16 +118,8 @@ struct LeftJournal {
 
     explicit LeftJournal(int megabytes)
     {
-        EditedDoc d(megabytes);
-        if (d.item == NO_ITEM || !d.started || !dir.isValid())
-            return;
-        d.journals.Watch(&d.doc);
-        TreeCommands(d.doc).ReplaceParams(d.item, qmtest::P32(12345));
-        if (!d.journals.WriteNow(&d.doc))
-            return;
         folder = dir.filePath(QStringLiteral("left"));
-        QDir().mkpath(folder);
-        ok = QFile::copy(d.journals.JournalOf(&d.doc), QDir(folder).filePath(QStringLiteral("999999-1.1.qmj")));
+        ok = dir.isValid() && qmtest::WriteLeftJournal(BenchScenario(megabytes), folder);
     }
 };
 

@@ -13,43 +13,12 @@
 #include <cstdio>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 
 #include "campaignbuilder.h"
-#include "recoveryjournal.h"
+#include "leftjournal.h"
 #include "scenariobuilder.h"
-#include "scenariodocument.h"
-#include "treecommands.h"
-
-namespace {
-
-// The journal of the scenario after one edit, as a crashed editor leaves
-// it: under the name of an editor that is no longer running.
-bool WriteLeftJournal(int megabytes, const QString &folder)
-{
-    QTemporaryDir dir;
-    RecoveryJournals journals(dir.filePath(QStringLiteral("recovery")), 949);
-    QString why;
-    ScenarioDocument doc;
-    if (!dir.isValid() || !journals.Start(why) || !doc.GetScenario().LoadFromBytes(qmtest::BenchScenario(megabytes)))
-        return false;
-    doc.Tree().BuildTree(doc.GetScenario());
-    TreeItem item = NO_ITEM;   // the first delay (code 9)
-    for (int r = 0; r < doc.GetScenario().GetCount() && item == NO_ITEM; ++r)
-        if (doc.GetScenario().CodeAt(r) == 9 && doc.GetScenario().ParamsAt(r).size() == 6)
-            item = doc.Tree().FindItemByRecord(r);
-    journals.Watch(&doc);
-    if (item == NO_ITEM || TreeCommands(doc).ReplaceParams(item, qmtest::P32(12345)).Refused() || !journals.WriteNow(&doc))
-        return false;
-    const QString left = QDir(folder).filePath(QStringLiteral("999999-1.1.qmj"));
-    QFile::remove(left);
-    return QDir().mkpath(folder) && QFile::copy(journals.JournalOf(&doc), left);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -61,7 +30,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "usage: gen-scenario --journal MEGABYTES FOLDER   (1 to 2000 MB)\n");
             return 2;
         }
-        if (!WriteLeftJournal(mb, QString::fromLocal8Bit(argv[3]))) {
+        if (!qmtest::WriteLeftJournal(qmtest::BenchScenario(mb), QString::fromLocal8Bit(argv[3]))) {
             std::fprintf(stderr, "gen-scenario: cannot write the journal into %s\n", argv[3]);
             return 1;
         }
