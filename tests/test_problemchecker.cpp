@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <numeric>
 
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include "codeclipboard.h"
@@ -279,14 +282,15 @@ TEST_F(Problems, PastesThatMakeABlockTooLong)
 
 // The first code with a list parameter without a default entry, and a value
 // that list does not have; code -1 when there is none.
-void ListParamWithAMissingValue(const GameData &game, int &code, int &param, uint32_t &kind, uint32_t &missing)
+void ListParamWithAMissingValue(const GameData &game, int &code, int &param, uint32_t &kind, uint32_t &missing,
+                                const std::function<bool(int code, int param)> &accept = {})
 {
     code = -1;
     for (int c = 0; c < CODE_COUNT && code < 0; ++c)
         for (int p = 0; p < CodeParamCount(c) && code < 0; ++p) {
             const int k = CodeParamKind(c, p);
             const KindInfo info = DescribeKind(game, uint32_t(k));
-            if (k == KIND_STRING || k == KIND_INT32 || k == KIND_VAR_INT32 || k >= 256 || !info.isList ||
+            if ((accept && !accept(c, p)) || k == KIND_STRING || k == KIND_INT32 || k == KIND_VAR_INT32 || k >= 256 || !info.isList ||
                 info.defaultIndex != NO_DEFAULT || info.count == 0 || info.count > 0xF000)
                 continue;
             std::vector<bool> has(0x10000);
@@ -307,6 +311,16 @@ QByteArray ParamsWith(int code, int param, uint16_t value)
     const int r = scratch.AppendNewCode(code, 2);
     EXPECT_TRUE(scratch.WriteParamU16(r, param, value));
     return scratch.GetRecord(r).params;
+}
+
+// A code whose list parameter holds a value the list lacks (the first such
+// parameter accept takes); empty when there is none.
+QByteArray CodeWithAValueItsListLacks(const GameData &game, const std::function<bool(int code, int param)> &accept = {})
+{
+    int code = -1, param = -1;
+    uint32_t kind = 0, missing = 0;
+    ListParamWithAMissingValue(game, code, param, kind, missing, accept);
+    return code < 0 ? QByteArray() : qmtest::Code(uint16_t(code), ParamsWith(code, param, uint16_t(missing)));
 }
 
 // The parameters of a new code with one 32-bit value replaced.
@@ -393,11 +407,8 @@ TEST_F(Problems, AValueTheListLacksIsAWarningThatNeverRefusesASave)
 // them; every error is listed apart too.
 TEST_F(Problems, TheFirstRowsOfManyWarningsAreTheFirstOfTheWholeList)
 {
-    int code = -1, param = -1;
-    uint32_t kind = 0, missing = 0;
-    ListParamWithAMissingValue(game, code, param, kind, missing);
-    ASSERT_GE(code, 0);
-    const QByteArray warned = qmtest::Code(uint16_t(code), ParamsWith(code, param, uint16_t(missing)));
+    const QByteArray warned = CodeWithAValueItsListLacks(game);
+    ASSERT_FALSE(warned.isEmpty());
     const int perScene = int(60000 / warned.size());
     // Enough warned codes that the list is walked, not sorted.
     std::vector<QByteArray> scenes;
@@ -428,6 +439,70 @@ TEST_F(Problems, TheFirstRowsOfManyWarningsAreTheFirstOfTheWholeList)
     std::copy_if(all.begin(), all.end(), std::back_inserter(errors),
                  [](const Problem &p) { return p.severity == ProblemSeverity::Error; });
     EXPECT_EQ(checker->Errors(), errors);
+}
+
+// A rule that may be called from several threads counts a large tree on
+// every core and words its list on several: the same problems in the same
+// order as one thread finds them, and a listing stopped early is the first
+// pieces of the whole.
+TEST_F(Problems, ManyWarningsCountedAndWordedOnSeveralThreadsAsOnOne)
+{
+    const QByteArray warned = CodeWithAValueItsListLacks(game);
+    ASSERT_FALSE(warned.isEmpty());
+    const QByteArray fine = qmtest::Code(20, PStr("x"));
+    const int perScene = int(60000 / (warned.size() + fine.size()));
+    // More records than the count on every core waits for.
+    std::vector<QByteArray> scenes;
+    for (int s = 0; s * perScene * 2 < 70000; ++s) {
+        QByteArray body;
+        for (int k = 0; k < perScene; ++k)
+            body += (k + s) % 3 == 0 ? fine + warned : warned + fine;
+        scenes.push_back(Scene({SingleSection(body + qmtest::Code(0), "s")}));
+    }
+    const QString path = dir.filePath(QStringLiteral("many.eex"));
+    ASSERT_TRUE(WriteAll(path, File(scenes)));
+    ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+    ASSERT_GT(doc.GetScenario().GetCount(), 70000);
+    // Errors among the warnings: Insert on the fifth scene's section breaks
+    // both its sections.
+    const TreeItem section = doc.Tree().Child(doc.Tree().Child(doc.Tree().Root(), 4), 0);
+    ASSERT_FALSE(TreeCommands(doc).Insert(section).Refused());
+
+    ProblemChecker one(doc.Tree(), doc.GetScenario());
+    one.SetWarningRule(MakeParamWarningRule(game));
+    const std::vector<Problem> expected = one.Problems();
+    ASSERT_EQ(one.ErrorCount(), 2);
+    ASSERT_EQ(one.WarningCount(), perScene * int(scenes.size()));
+    ProblemChecker many(doc.Tree(), doc.GetScenario());
+    many.SetWarningRule(MakeParamWarningRule(game), ProblemChecker::RuleThreads::Any);
+    EXPECT_EQ(many.Problems(), expected);
+    EXPECT_EQ(many.WarningCount(), one.WarningCount());
+
+    const auto line = [](const Problem &p) {
+        return QByteArray::number(p.item) + (p.severity == ProblemSeverity::Error ? " error " : " warning ") +
+               p.message.toUtf8() + '\n';
+    };
+    QByteArray whole;
+    for (const Problem &p : expected)
+        whole += line(p);
+    const auto word = [&line](const Problem &p, QByteArray &bytes) { bytes += line(p); };
+    QByteArray written;
+    std::vector<qsizetype> pieces;
+    EXPECT_TRUE(many.WriteProblems(word, [&](QByteArray &b) {
+        written += b;
+        pieces.push_back(b.size());
+        return true;
+    }, 4, 7));
+    EXPECT_EQ(written, whole);
+    EXPECT_GT(pieces.size(), 1000u);
+    QByteArray first;
+    int taken = 0;
+    EXPECT_FALSE(many.WriteProblems(word, [&](QByteArray &b) {
+        first += b;
+        return ++taken < 5;
+    }, 4, 7));
+    EXPECT_EQ(taken, 5);
+    EXPECT_EQ(first, whole.left(std::accumulate(pieces.begin(), pieces.begin() + 5, qsizetype(0))));
 }
 
 // The first code with a character parameter (kind 2) and that parameter.
@@ -670,6 +745,49 @@ TEST(CliCheckProblems, CleanFilesSayNothingAndBrokenOnesFail)
     const QByteArray expected = warned.toUtf8() + ":4: warning: " + GetParamLabel(kind, code, param).toUtf8() + ": ";
     EXPECT_TRUE(r.out.startsWith(expected)) << r.out.toStdString();
     EXPECT_EQ(r.out.count('\n'), 1);
+}
+
+// A listing long enough to be worded on several threads speaks the
+// locale's language on every line: the code's caption and the text alike.
+TEST(CliCheckProblems, ManyWarningsAllInTheLocalesLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A parameter whose caption is translated: a Korean word.
+    const auto hangul = [](QStringView text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3; });
+    };
+    const QByteArray warned = CodeWithAValueItsListLacks(GameData(), [&](int c, int p) {
+        const char16_t *word = ParamLabelWord(uint32_t(CodeParamKind(c, p)), c, p);
+        return word && hangul(QStringView(word));
+    });
+    ASSERT_FALSE(warned.isEmpty());
+    const int perScene = int(60000 / warned.size());
+    std::vector<QByteArray> scenes;
+    int codes = 0;
+    for (; codes < 70000; codes += perScene)
+        scenes.push_back(Scene({SingleSection(warned.repeated(perScene) + qmtest::Code(0), "s")}));
+    const QString path = dir.filePath(QStringLiteral("many.eex"));
+    ASSERT_TRUE(WriteAll(path, File(scenes)));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QLatin1String(var));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("zh_TW.UTF-8"));
+    const ProgramRun r = RunProgram(QStringLiteral(QUILLMARK_CLI), {QStringLiteral("check"), QStringLiteral("--problems"), path}, env);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QList<QByteArray> lines = r.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), codes);
+    const QString first = QString::fromUtf8(lines.front().mid(lines.front().indexOf(": warning: ")));
+    EXPECT_TRUE(first.endsWith(QStringLiteral(" 不在清單中"))) << first.toStdString();
+    EXPECT_FALSE(hangul(first)) << first.toStdString();
+    int record = -1;
+    for (const QByteArray &line : lines) {
+        const qsizetype at = line.indexOf(": warning: ");
+        ASSERT_EQ(QString::fromUtf8(line.mid(at)), first) << line.toStdString();
+        const int next = line.left(at).mid(path.toUtf8().size() + 1).toInt();
+        ASSERT_GT(next, record);
+        record = next;
+    }
 }
 
 }   // namespace

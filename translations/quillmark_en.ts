@@ -247,6 +247,10 @@
         <source>run SCRIPT.js FILE|FOLDER... [--dry-run]  run a script on each file and save each changed one as Save does; exit 0 done, 1 the script threw or a save was refused (that file untouched), 2 usage</source>
         <translation>run SCRIPT.js FILE|FOLDER... [--dry-run]  run a script on each file and save each changed one as Save does; exit 0 done, 1 the script threw or a save was refused (that file untouched), 2 usage</translation>
     </message>
+    <message>
+        <source>quillmark-cli: cannot start %1: %2</source>
+        <translation>quillmark-cli: cannot start %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditComboBox</name>

@@ -247,6 +247,10 @@
         <source>run SCRIPT.js FILE|FOLDER... [--dry-run]  run a script on each file and save each changed one as Save does; exit 0 done, 1 the script threw or a save was refused (that file untouched), 2 usage</source>
         <translation>run SCRIPT.js FILE|FOLDER... [--dry-run]  각 파일에 스크립트를 실행하고 바뀐 파일은 저장과 같이 저장; 종료 코드 0 완료, 1 스크립트가 예외를 던지거나 저장이 거부됨 (그 파일은 그대로), 2 사용법 오류</translation>
     </message>
+    <message>
+        <source>quillmark-cli: cannot start %1: %2</source>
+        <translation>quillmark-cli: %1을(를) 시작할 수 없음: %2</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditComboBox</name>

@@ -247,6 +247,10 @@
         <source>run SCRIPT.js FILE|FOLDER... [--dry-run]  run a script on each file and save each changed one as Save does; exit 0 done, 1 the script threw or a save was refused (that file untouched), 2 usage</source>
         <translation>run SCRIPT.js FILE|FOLDER... [--dry-run]  對每個檔案執行腳本, 變更的檔案如儲存般儲存; 結束碼 0 完成, 1 腳本拋出例外或儲存被拒 (該檔案不變), 2 用法錯誤</translation>
     </message>
+    <message>
+        <source>quillmark-cli: cannot start %1: %2</source>
+        <translation>quillmark-cli: 無法啟動 %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CodeEditComboBox</name>

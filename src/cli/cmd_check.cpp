@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <atomic>
+
 #include "atomicfile.h"
 #include "cliconfig.h"
 #include "commands.h"
@@ -48,7 +50,6 @@ QString HexBytes(const QByteArray &b)
 // file that loads, "FILE:RECORD: error|warning: message".
 int CheckProblems(CliContext &ctx, const QStringList &paths)
 {
-    constexpr qsizetype PIECE = 1 << 20;
     bool anyError = false;
     for (const QString &path : paths) {
         Scenario scn;
@@ -60,32 +61,33 @@ int CheckProblems(CliContext &ctx, const QStringList &paths)
         ScenarioTree tree;
         tree.BuildTree(scn);
         ProblemChecker checker(tree, scn);
-        checker.SetWarningRule(MakeParamWarningRule(ctx.game));
+        checker.SetWarningRule(MakeParamWarningRule(ctx.game), ProblemChecker::RuleThreads::Any);
         // Streamed: a listing of millions of warnings keeps none of them.
-        // The lines are made in UTF-8, as the stream writes them, and handed
-        // on a megabyte at a time (the stream's own conversion, line by
-        // line, took as long as wording them).
+        // The lines are made in UTF-8, as the stream writes them, on every
+        // core, and handed on in order a piece at a time.
         const QByteArray file = path.toUtf8();
+        std::atomic<bool> error{false};
         WriteOutInPieces(ctx, QStringLiteral("-"), [&](ByteSink &sink) {
-            QByteArray lines;
-            lines.reserve(PIECE + 4096);
             bool written = true;
-            checker.ForEachProblem([&](const Problem &p) {
-                const bool error = p.severity == ProblemSeverity::Error;
-                anyError = anyError || error;
-                lines += file;
-                lines += ':';
-                lines += QByteArray::number(tree.GetRecordIndex(p.item));
-                lines += error ? ": error: " : ": warning: ";
-                lines += p.message.toUtf8();
-                lines += '\n';
-                if (lines.size() >= PIECE) {
+            checker.WriteProblems(
+                [&](const Problem &p, QByteArray &lines) {
+                    const bool isError = p.severity == ProblemSeverity::Error;
+                    if (isError)
+                        error.store(true, std::memory_order_relaxed);
+                    lines += file;
+                    lines += ':';
+                    lines += QByteArray::number(tree.GetRecordIndex(p.item));
+                    lines += isError ? ": error: " : ": warning: ";
+                    lines += p.message.toUtf8();
+                    lines += '\n';
+                },
+                [&](QByteArray &lines) {
                     written = sink.Put(lines.constData(), lines.size()) && written;
-                    lines.resize(0);
-                }
-            });
-            return sink.Put(lines.constData(), lines.size()) && written;
+                    return true;
+                });
+            return written;
         });
+        anyError = anyError || error.load();
     }
     return anyError ? EXIT_FAILED : EXIT_OK;
 }

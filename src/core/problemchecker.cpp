@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "codetable.h"
+#include "piecesinorder.h"
 #include "treerules.h"
 #include "scenario.h"
 #include "scenariowriter.h"
@@ -38,13 +39,15 @@ std::vector<Problem> ProblemChecker::CheckAllAgain()
 {
     ProblemChecker fresh(m_tree, m_scn);
     fresh.m_warningRule = m_warningRule;
+    fresh.m_ruleThreads = m_ruleThreads;
     fresh.m_foreign = m_foreign;
     return fresh.Problems();
 }
 
-void ProblemChecker::SetWarningRule(WarningRule rule)
+void ProblemChecker::SetWarningRule(WarningRule rule, RuleThreads threads)
 {
     m_warningRule = std::move(rule);
+    m_ruleThreads = threads;
     m_all = true;
 }
 
@@ -115,10 +118,34 @@ void ProblemChecker::Reset()
     // Everything in one pass, without the bookkeeping of what is dirty.
     const std::vector<TreeItem> order = m_tree.PreOrder();
     Prepare(order, true);
+    CountOnEveryCore();
     std::vector<Problem> found;
     for (TreeItem x : order)
         CheckAllOf(x, found);
     CheckAllOf(root, found);
+    std::vector<uint16_t>().swap(m_counted);
+}
+
+// The warning rule's count of every record, on every core, when the rule
+// allows it and there are enough records to be worth the threads. A record
+// no item shows is counted too: cheaper than finding which are shown.
+void ProblemChecker::CountOnEveryCore()
+{
+    constexpr int AT_LEAST = 65536;
+    constexpr size_t PIECE = 8192;
+    const int records = m_scn.GetCount();
+    if (!m_warningRule || m_ruleThreads != RuleThreads::Any || records < AT_LEAST || ThreadsFor(0) < 2)
+        return;
+    m_counted.assign(size_t(records), 0);
+    MakePiecesInOrder(
+        (size_t(records) + PIECE - 1) / PIECE,
+        [this, records](size_t piece, QByteArray &) {
+            const int end = int(std::min(size_t(records), (piece + 1) * PIECE));
+            for (int r = int(piece * PIECE); r < end; ++r)
+                m_counted[size_t(r)] =
+                    uint16_t(std::min(m_warningRule(m_scn, r, nullptr), int(std::numeric_limits<uint16_t>::max())));
+        },
+        [](QByteArray &) { return true; });
 }
 
 // Levels, records and sizes of the items of order, parents before children:
@@ -402,6 +429,8 @@ void ProblemChecker::CheckRecord(TreeItem item, std::vector<Problem> &out, int &
             fail(TreeRule::BadCodeNumber);
         else if (!m_scn.ParamsAsLoaded(r) && LoaderParamSize(code, m_scn.ParamsAt(r)) != m_scn.ParamsAt(r).size())
             fail(TreeRule::BrokenParams);
+        else if (!m_counted.empty())
+            warnings = m_counted[size_t(r)];
         else if (m_warningRule)
             warnings = m_warningRule(m_scn, r, nullptr);
     }
@@ -702,6 +731,42 @@ void ProblemChecker::ForEachProblem(const std::function<void(const Problem &)> &
             f(p);
         return true;
     });
+}
+
+bool ProblemChecker::WriteProblems(const std::function<void(const Problem &, QByteArray &)> &word,
+                                   const std::function<bool(QByteArray &)> &take, int threads, size_t itemsPerPiece)
+{
+    Update();
+    const std::unordered_map<TreeItem, std::vector<Problem>> stored = StoredByItem(true);
+    // The items with a problem, in tree order (the root first, as the walk
+    // has it).
+    const bool warned = m_warningRule && m_warnedItems > 0;
+    const auto hasProblems = [&](TreeItem x) {
+        return stored.contains(x) || (warned && size_t(x) < m_nodes.size() && m_nodes[size_t(x)].warnings > 0);
+    };
+    std::vector<TreeItem> items;
+    if (const TreeItem root = m_tree.Root(); root != NO_ITEM && hasProblems(root))
+        items.push_back(root);
+    m_tree.ForEachInTreeOrder([&](TreeItem x) {
+        if (hasProblems(x))
+            items.push_back(x);
+    });
+    itemsPerPiece = std::max<size_t>(itemsPerPiece, 1);
+    return MakePiecesInOrder(
+        (items.size() + itemsPerPiece - 1) / itemsPerPiece,
+        [&](size_t piece, QByteArray &bytes) {
+            static const std::vector<Problem> none;
+            std::vector<Problem> one;
+            const size_t end = std::min(items.size(), (piece + 1) * itemsPerPiece);
+            for (size_t i = piece * itemsPerPiece; i < end; ++i) {
+                const auto it = stored.find(items[i]);
+                one.clear();
+                AddProblemsOf(items[i], it != stored.end() ? it->second : none, one, true);
+                for (const Problem &p : one)
+                    word(p, bytes);
+            }
+        },
+        take, m_ruleThreads == RuleThreads::Any ? threads : 1);
 }
 
 void ProblemChecker::WalkItems(const std::function<bool(std::vector<Problem> &)> &take)

@@ -48,7 +48,10 @@ public:
     // texts are made for what is shown. Everything is checked again with it.
     // None by default.
     using WarningRule = std::function<int(Scenario &scn, int record, std::vector<QString> *texts)>;
-    void SetWarningRule(WarningRule rule);
+    // Whether the rule may be called from several threads at once: then a
+    // large tree is counted, and WriteProblems words, on every core.
+    enum class RuleThreads { One, Any };
+    void SetWarningRule(WarningRule rule, RuleThreads threads = RuleThreads::One);
     // item, a jump, was pasted from another document, where it jumped to the
     // code `was`: its record number names some code here. Warned about as
     // long as it jumps where it was pasted to, saying whether that code reads
@@ -72,6 +75,14 @@ public:
     // a time: a listing of millions keeps none of them (quillmark-cli check
     // --problems).
     void ForEachProblem(const std::function<void(const Problem &)> &f);
+    // The same problems worded into bytes, in the same order: word(p, bytes)
+    // appends one (called from several threads at once when the warning
+    // rule allows it), take(bytes) gets them in order, a piece of
+    // itemsPerPiece items at a time; a false from take stops the rest, and
+    // is returned. What is held stays a few pieces, however many problems.
+    bool WriteProblems(const std::function<void(const Problem &, QByteArray &)> &word,
+                       const std::function<bool(QByteArray &)> &take, int threads = 0,
+                       size_t itemsPerPiece = 1024);
     // Every error, in tree order, without the warnings.
     std::vector<Problem> Errors();
     // The problems of one item.
@@ -122,6 +133,7 @@ private:
     };
 
     void Reset();
+    void CountOnEveryCore();
     void Prepare(const std::vector<TreeItem> &order, bool intoFirstParent);
     void CheckAllOf(TreeItem item, std::vector<Problem> &found);
     void CheckSize(TreeItem item, std::vector<Problem> &out);
@@ -185,6 +197,10 @@ private:
     TreeItem m_leftParent = NO_ITEM;
     uint64_t m_leavingTotal = 0;
     WarningRule m_warningRule;
+    RuleThreads m_ruleThreads = RuleThreads::One;
+    // While everything is checked from the start: the rule's count for each
+    // record, counted on every core beforehand (empty otherwise).
+    std::vector<uint16_t> m_counted;
     bool m_all = true;   // everything is to be checked
     int m_fullChecks = 0;
 };

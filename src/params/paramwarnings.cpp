@@ -2,13 +2,17 @@
 
 #include <QCoreApplication>
 
+#include <array>
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "codetable.h"
 #include "gamedata.h"
 #include "paramkinds.h"
 #include "paramwalk.h"
 #include "scenario.h"
+#include "shownwords.h"
 
 namespace {
 
@@ -113,17 +117,31 @@ class Snapshot
 public:
     explicit Snapshot(const GameData &game) : m_game(game) {}
 
+    // From any thread: a kind's verdicts are made once, by the first to ask.
     Verdict At(int kind, uint32_t value)
     {
-        if (value >= 0x10000 || kind < 0 || size_t(kind) >= m_verdicts.size())
+        if (value >= 0x10000 || kind < 0 || size_t(kind) >= KINDS)
             return FINE;
-        std::vector<uint8_t> &v = m_verdicts[size_t(kind)];
-        if (v.empty())
-            v = Make(m_game, kind);
+        const uint8_t *v = m_ready[size_t(kind)].load(std::memory_order_acquire);
+        if (!v)
+            v = MakeOnce(kind);
         return Verdict(v[value]);
     }
 
 private:
+    // The kinds in use are below 300.
+    static constexpr size_t KINDS = 512;
+
+    // Kinds are made side by side; those who ask for one being made wait.
+    const uint8_t *MakeOnce(int kind)
+    {
+        std::call_once(m_making[size_t(kind)], [&] {
+            m_verdicts[size_t(kind)] = Make(m_game, kind);
+            m_ready[size_t(kind)].store(m_verdicts[size_t(kind)].data(), std::memory_order_release);
+        });
+        return m_ready[size_t(kind)].load(std::memory_order_acquire);
+    }
+
     static std::vector<uint8_t> Make(const GameData &game, int kind)
     {
         std::vector<uint8_t> v(0x10000, FINE);
@@ -145,8 +163,11 @@ private:
     }
 
     const GameData m_game;   // as it was when the rule was made
-    // By kind, made at a kind's first use; the kinds in use are below 300.
-    std::vector<std::vector<uint8_t>> m_verdicts = std::vector<std::vector<uint8_t>>(512);
+    // By kind, made at a kind's first use; a kind's bytes never move once
+    // made (the outer vector is never resized).
+    std::vector<std::vector<uint8_t>> m_verdicts = std::vector<std::vector<uint8_t>>(KINDS);
+    std::array<std::atomic<const uint8_t *>, KINDS> m_ready{};
+    std::array<std::once_flag, KINDS> m_making;
 };
 
 int Warnings(Snapshot &snap, Scenario &scn, int record, std::vector<QString> *texts)
@@ -161,7 +182,7 @@ int Warnings(Snapshot &snap, Scenario &scn, int record, std::vector<QString> *te
             return false;
         const auto label = [&] {
             const QString l = GetParamLabel(uint32_t(kind), int(code), p);
-            return l.isEmpty() ? QCoreApplication::translate("Core", "인자 %1").arg(p + 1) : l;
+            return l.isEmpty() ? ShownText("Core", QT_TRANSLATE_NOOP("Core", "인자 %1")).arg(p + 1) : l;
         };
         if (kind == KIND_INT32 || kind == KIND_VAR_INT32) {
             // The number box takes what the game takes: the dialog's range.
@@ -170,10 +191,8 @@ int Warnings(Snapshot &snap, Scenario &scn, int record, std::vector<QString> *te
                 return false;
             ++count;
             if (texts)
-                texts->push_back(QCoreApplication::translate("Core", "%1: 값 %2은(는) 허용 범위(%3) 밖임")
-                                     .arg(label())
-                                     .arg(values[0])
-                                     .arg(NumberRangeText(*range)));
+                texts->push_back(ShownText("Core", QT_TRANSLATE_NOOP("Core", "%1: 값 %2은(는) 허용 범위(%3) 밖임"))
+                                     .arg(label(), QString::number(values[0]), NumberRangeText(*range)));
             return false;
         }
         if (!IsWordKind(kind))
@@ -185,8 +204,8 @@ int Warnings(Snapshot &snap, Scenario &scn, int record, std::vector<QString> *te
         if (!texts)
             return false;
         texts->push_back(verdict == NO_NAME
-                             ? QCoreApplication::translate("Core", "%1: 게임의 표에 %2번 이름이 없음").arg(label()).arg(values[0])
-                             : QCoreApplication::translate("Core", "%1: 값 %2은(는) 목록에 없음").arg(label()).arg(values[0]));
+                             ? ShownText("Core", QT_TRANSLATE_NOOP("Core", "%1: 게임의 표에 %2번 이름이 없음")).arg(label(), QString::number(values[0]))
+                             : ShownText("Core", QT_TRANSLATE_NOOP("Core", "%1: 값 %2은(는) 목록에 없음")).arg(label(), QString::number(values[0])));
         return false;
     });
     return count;

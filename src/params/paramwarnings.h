@@ -23,5 +23,6 @@ struct GameData;
 using ParamWarningRule = std::function<int(Scenario &scn, int record, std::vector<QString> *texts)>;
 
 // The rule as game's configuration and name tables size the kinds' lists,
-// taken now (the rule keeps a copy): made again after either changes.
+// taken now (the rule keeps a copy): made again after either changes. It
+// may be called from several threads at once.
 ParamWarningRule MakeParamWarningRule(const GameData &game);

@@ -14,8 +14,15 @@
 
 // The translation of a marked word in the installed language, or the word
 // itself. word must be a marked literal: results are kept by its address and
-// forgotten when the application's translators change. The main thread only.
+// forgotten when the application's translators change. Any thread may ask
+// (the problems' warnings are worded on several); the translators change on
+// the application's while no other thread words.
 const char16_t *ShownWord(const char16_t *word);
+
+// QCoreApplication::translate(context, source) for a text worded millions of
+// times from several threads: kept per thread by the address of source (a
+// literal, marked with QT_TRANSLATE_NOOP), forgotten when ShownWord forgets.
+QString ShownText(const char *context, const char *source);
 
 inline const char16_t *WordIn(Wording wording, const char16_t *word)
 {
