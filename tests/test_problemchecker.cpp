@@ -452,10 +452,12 @@ TEST_F(Problems, ManyWarningsCountedAndWordedOnSeveralThreadsAsOnOne)
     const QByteArray fine = qmtest::Code(20, PStr("x"));
     const int perScene = int(60000 / (warned.size() + fine.size()));
     // More records than the count on every core waits for.
+    // Each scene's first code jumps over the next one.
+    const QByteArray jump = qmtest::Code(118, P32(int32_t(fine.size())));
     std::vector<QByteArray> scenes;
     for (int s = 0; s * perScene * 2 < 70000; ++s) {
-        QByteArray body;
-        for (int k = 0; k < perScene; ++k)
+        QByteArray body = jump + fine;
+        for (int k = 1; k < perScene; ++k)
             body += (k + s) % 3 == 0 ? fine + warned : warned + fine;
         scenes.push_back(Scene({SingleSection(body + qmtest::Code(0), "s")}));
     }
@@ -472,11 +474,11 @@ TEST_F(Problems, ManyWarningsCountedAndWordedOnSeveralThreadsAsOnOne)
     one.SetWarningRule(MakeParamWarningRule(game));
     const std::vector<Problem> expected = one.Problems();
     ASSERT_EQ(one.ErrorCount(), 2);
-    ASSERT_EQ(one.WarningCount(), perScene * int(scenes.size()));
     ProblemChecker many(doc.Tree(), doc.GetScenario());
     many.SetWarningRule(MakeParamWarningRule(game), ProblemChecker::RuleThreads::Any);
     EXPECT_EQ(many.Problems(), expected);
     EXPECT_EQ(many.WarningCount(), one.WarningCount());
+    ASSERT_EQ(one.WarningCount(), (perScene - 1) * int(scenes.size()));
 
     const auto line = [](const Problem &p) {
         return QByteArray::number(p.item) + (p.severity == ProblemSeverity::Error ? " error " : " warning ") +
@@ -503,6 +505,14 @@ TEST_F(Problems, ManyWarningsCountedAndWordedOnSeveralThreadsAsOnOne)
     }, 4, 7));
     EXPECT_EQ(taken, 5);
     EXPECT_EQ(first, whole.left(std::accumulate(pieces.begin(), pieces.begin() + 5, qsizetype(0))));
+
+    // The jumps were indexed by their targets: deleting one's target finds
+    // the jump, which now goes nowhere.
+    const TreeItem block = doc.Tree().Child(doc.Tree().Child(doc.Tree().Child(doc.Tree().Root(), 20), 0), 1);
+    ASSERT_EQ(doc.GetScenario().GetCode(doc.Tree().GetRecordIndex(doc.Tree().Child(block, 0))), 118);
+    ASSERT_FALSE(TreeCommands(doc).DeleteItem(doc.Tree().Child(block, 2)).Refused());
+    EXPECT_EQ(many.ErrorCount(), 3);
+    EXPECT_EQ(many.Problems(), many.CheckAllAgain());
 }
 
 // The first code with a character parameter (kind 2) and that parameter.

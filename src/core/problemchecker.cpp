@@ -118,34 +118,74 @@ void ProblemChecker::Reset()
     // Everything in one pass, without the bookkeeping of what is dirty.
     const std::vector<TreeItem> order = m_tree.PreOrder();
     Prepare(order, true);
-    CountOnEveryCore();
     std::vector<Problem> found;
-    for (TreeItem x : order)
-        CheckAllOf(x, found);
+    if (!CheckAllOnEveryCore(order))
+        for (TreeItem x : order)
+            CheckAllOf(x, found);
     CheckAllOf(root, found);
-    std::vector<uint16_t>().swap(m_counted);
 }
 
-// The warning rule's count of every record, on every core, when the rule
-// allows it and there are enough records to be worth the threads. A record
-// no item shows is counted too: cheaper than finding which are shown.
-void ProblemChecker::CountOnEveryCore()
+// The first check of a large tree, on every core when the warning rule
+// allows it: each piece of order is checked on its own (every rule reads
+// only, and writes only to its own items' nodes), what it found is kept
+// apart and put in in order afterwards. False when it is left to one thread.
+bool ProblemChecker::CheckAllOnEveryCore(const std::vector<TreeItem> &order)
 {
-    constexpr int AT_LEAST = 65536;
-    constexpr size_t PIECE = 8192;
-    const int records = m_scn.GetCount();
-    if (!m_warningRule || m_ruleThreads != RuleThreads::Any || records < AT_LEAST || ThreadsFor(0) < 2)
-        return;
-    m_counted.assign(size_t(records), 0);
+    constexpr size_t AT_LEAST = 65536;
+    constexpr size_t PIECE = 16384;
+    if ((m_warningRule && m_ruleThreads != RuleThreads::Any) || order.size() < AT_LEAST || ThreadsFor(0) < 2)
+        return false;
+    struct Found {
+        std::vector<std::tuple<int, TreeItem, std::vector<Problem>>> problems;   // by group
+        std::vector<std::pair<int32_t, TreeItem>> jumps;                        // target, jump
+        int warnings = 0, warnedItems = 0;
+    };
+    const size_t count = (order.size() + PIECE - 1) / PIECE;
+    std::vector<Found> pieces(count);
+    size_t next = 0;
     MakePiecesInOrder(
-        (size_t(records) + PIECE - 1) / PIECE,
-        [this, records](size_t piece, QByteArray &) {
-            const int end = int(std::min(size_t(records), (piece + 1) * PIECE));
-            for (int r = int(piece * PIECE); r < end; ++r)
-                m_counted[size_t(r)] =
-                    uint16_t(std::min(m_warningRule(m_scn, r, nullptr), int(std::numeric_limits<uint16_t>::max())));
+        count,
+        [&](size_t piece, QByteArray &) {
+            Found &f = pieces[piece];
+            std::vector<Problem> found;
+            const auto keep = [&](int group, TreeItem x) {
+                if (!found.empty())
+                    f.problems.emplace_back(group, x, std::move(found));
+                found.clear();
+            };
+            const size_t end = std::min(order.size(), (piece + 1) * PIECE);
+            for (size_t i = piece * PIECE; i < end; ++i) {
+                const TreeItem x = order[i];
+                int warnings = 0;
+                if (const std::optional<int32_t> target = CheckRecord(x, found, warnings))
+                    f.jumps.emplace_back(*target, x);
+                if (warnings > 0) {
+                    m_nodes[size_t(x)].warnings = uint16_t(std::min(warnings, int(std::numeric_limits<uint16_t>::max())));
+                    f.warnings += m_nodes[size_t(x)].warnings;
+                    ++f.warnedItems;
+                }
+                keep(0, x);
+                CheckBlock(x, found);
+                keep(1, x);
+                CheckSize(x, found);
+                keep(2, x);
+            }
         },
-        [](QByteArray &) { return true; });
+        [&](QByteArray &) {
+            Found &f = pieces[next++];
+            for (auto &[group, x, problems] : f.problems) {
+                for (const Problem &p : problems)
+                    ++(p.severity == ProblemSeverity::Error ? m_errors : m_warnings);
+                Groups()[size_t(group)].found.emplace(x, std::move(problems));
+            }
+            for (const auto &[target, jump] : f.jumps)
+                m_jumpsTo[target].insert(jump);
+            m_warnings += f.warnings;
+            m_warnedItems += f.warnedItems;
+            f = Found{};
+            return true;
+        });
+    return true;
 }
 
 // Levels, records and sizes of the items of order, parents before children:
@@ -389,7 +429,8 @@ void ProblemChecker::CheckItem(TreeItem item, std::vector<Problem> &out)
     if (item == m_tree.Root())
         return;   // the root stands for the file, not for a record
     int warnings = 0;
-    CheckRecord(item, out, warnings);
+    if (const std::optional<int32_t> target = CheckRecord(item, out, warnings))
+        m_jumpsTo[*target].insert(item);
     SetWarnings(item, warnings);
 }
 
@@ -404,7 +445,7 @@ void ProblemChecker::SetWarnings(TreeItem item, int count)
     n.warnings = uint16_t(count);
 }
 
-void ProblemChecker::CheckRecord(TreeItem item, std::vector<Problem> &out, int &warnings)
+std::optional<int32_t> ProblemChecker::CheckRecord(TreeItem item, std::vector<Problem> &out, int &warnings)
 {
     const auto fail = [&out, item](TreeRule rule) { out.push_back({item, ProblemSeverity::Error, TreeRuleText(rule)}); };
     // The jump it was, if it was one, leaves the index; the check puts it back.
@@ -412,7 +453,7 @@ void ProblemChecker::CheckRecord(TreeItem item, std::vector<Problem> &out, int &
     const int r = m_tree.GetRecordIndex(item);
     if (r < 0 || r >= m_scn.GetCount()) {
         fail(TreeRule::NoRecord);
-        return;
+        return std::nullopt;
     }
     if (size_t(r) < m_shown.size() && m_shown[size_t(r)] > 1)
         fail(TreeRule::SharedRecord);
@@ -429,27 +470,25 @@ void ProblemChecker::CheckRecord(TreeItem item, std::vector<Problem> &out, int &
             fail(TreeRule::BadCodeNumber);
         else if (!m_scn.ParamsAsLoaded(r) && LoaderParamSize(code, m_scn.ParamsAt(r)) != m_scn.ParamsAt(r).size())
             fail(TreeRule::BrokenParams);
-        else if (!m_counted.empty())
-            warnings = m_counted[size_t(r)];
         else if (m_warningRule)
             warnings = m_warningRule(m_scn, r, nullptr);
     }
     if (code != CODE_JUMP)
-        return;
+        return std::nullopt;
     int32_t target = -1;
     if (!m_scn.GetJumpTarget(r, target)) {
         fail(TreeRule::InvalidJump);
-        return;
+        return std::nullopt;
     }
     m_nodes[size_t(item)].jumpIndexed = true;
     m_nodes[size_t(item)].jumpTarget = target;
-    m_jumpsTo[target].insert(item);
     const auto shown = [this](int r) { return size_t(r) < m_shown.size() && m_shown[size_t(r)] != 0; };
     const uint32_t tcode = target >= 0 && target < m_scn.GetCount() ? m_scn.CodeAt(target) : 0;
     if (const auto rule = JumpTargetRule(m_scn, target, shown))
         fail(*rule);
     else if (const auto f = m_foreign.find(item); f != m_foreign.end() && f->second.target == target)
         out.push_back({item, ProblemSeverity::Warning, ForeignJumpText(f->second.was, target, tcode)});
+    return target;
 }
 
 // What a pasted jump's warning says: the document it came from, the code it

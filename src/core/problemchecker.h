@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -133,7 +134,7 @@ private:
     };
 
     void Reset();
-    void CountOnEveryCore();
+    bool CheckAllOnEveryCore(const std::vector<TreeItem> &order);
     void Prepare(const std::vector<TreeItem> &order, bool intoFirstParent);
     void CheckAllOf(TreeItem item, std::vector<Problem> &found);
     void CheckSize(TreeItem item, std::vector<Problem> &out);
@@ -150,7 +151,9 @@ private:
     void Unindex(TreeItem item);
 
     void CheckItem(TreeItem item, std::vector<Problem> &out);
-    void CheckRecord(TreeItem item, std::vector<Problem> &out, int &warnings);
+    // The record's rules; a jump's target, to be indexed under (the only
+    // thing it leaves to its caller, so that several threads may check).
+    std::optional<int32_t> CheckRecord(TreeItem item, std::vector<Problem> &out, int &warnings);
     QString ForeignJumpText(const JumpedTo &was, int target, uint32_t hereCode) const;
     void SetWarnings(TreeItem item, int count);
     void AddProblemsOf(TreeItem item, const std::vector<Problem> &stored, std::vector<Problem> &out, bool warnings);
@@ -198,9 +201,6 @@ private:
     uint64_t m_leavingTotal = 0;
     WarningRule m_warningRule;
     RuleThreads m_ruleThreads = RuleThreads::One;
-    // While everything is checked from the start: the rule's count for each
-    // record, counted on every core beforehand (empty otherwise).
-    std::vector<uint16_t> m_counted;
     bool m_all = true;   // everything is to be checked
     int m_fullChecks = 0;
 };

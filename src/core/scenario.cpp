@@ -594,9 +594,12 @@ bool Scenario::IsTranslatedJump(int i) const
     return SizeOf(m_records[size_t(i)]) >= 6;
 }
 
-bool Scenario::GetJumpTarget(int i, int32_t &target)
+bool Scenario::GetJumpTarget(int i, int32_t &target) const
 {
-    if (!IsTranslatedJump(i) || !SeekParam(i, 0))
+    // The target is the first parameter, a 32-bit number after its tag;
+    // read in place (not through the cursor), so any thread may ask.
+    if (!IsTranslatedJump(i))
         return false;
-    return ReadS32AtCursor(target);
+    target = int32_t(GetU32(ParamView(m_records[size_t(i)]).data() + 2));
+    return true;
 }

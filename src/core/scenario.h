@@ -172,7 +172,7 @@ public:
     bool WriteVarLists(int i, const std::vector<uint16_t> &a, const std::vector<uint16_t> &b);
 
     // Target record index of a jump record; false when it has none.
-    bool GetJumpTarget(int i, int32_t &target);
+    bool GetJumpTarget(int i, int32_t &target) const;
     // Whether record i is a jump whose parameter holds a target record index.
     // Every jump with a whole parameter does, whatever its tag says: the game
     // follows the distance by position, so the writer must recompute it for
