@@ -373,17 +373,17 @@ bool Scenario::HaveBytes(int n) const
     return m_cursorPos >= 0 && m_cursorPos <= b.size() && b.size() - m_cursorPos >= n;
 }
 
-bool Scenario::SeekParam(int i, int p)
+// Where parameter p of record i starts in its bytes; -1 where the record has
+// no such parameter or its bytes end first.
+int Scenario::ParamOffset(int i, int p) const
 {
-    m_cursorRecord = -1;
-    m_cursorPos = 0;
     if (i < 0 || i >= GetCount())
-        return false;
+        return -1;
     const Stored &r = m_records[size_t(i)];
     const QByteArrayView params = ParamView(r);
     const uint32_t code = r.code();
     if (code >= uint32_t(CODE_COUNT) || p < 0 || p >= CodeParamCount(code) || params.isEmpty())
-        return false;
+        return -1;
     int pos = FixedParamOffset(code, p);
     if (pos < 0) {
         pos = 0;
@@ -392,68 +392,71 @@ bool Scenario::SeekParam(int i, int p)
             int w = ParamWidth(kind);
             if (w < 0) {
                 if (pos + 2 > params.size())
-                    return false;
+                    return -1;
                 const void *zero = std::memchr(params.data() + pos + 2, 0, size_t(params.size() - pos - 2));
                 if (!zero)
-                    return false;
+                    return -1;
                 w = int(static_cast<const char *>(zero) - (params.data() + pos)) + 1;
             }
             pos += w;
         }
     }
-    if (pos > params.size())
+    return pos > params.size() ? -1 : pos;
+}
+
+bool Scenario::SeekParam(int i, int p)
+{
+    const int pos = ParamOffset(i, p);
+    m_cursorRecord = pos < 0 ? -1 : i;
+    m_cursorPos = std::max(pos, 0);
+    return pos >= 0;
+}
+
+bool Scenario::ReaderAt(int i, int p, ParamReader &reader) const
+{
+    const int pos = ParamOffset(i, p);
+    if (pos < 0)
         return false;
-    m_cursorRecord = i;
-    m_cursorPos = pos;
+    reader = ParamReader(ParamsAt(i), pos);
     return true;
+}
+
+// The cursor's reads are a reader's, made where the cursor stands.
+template <class Read> auto Scenario::AtCursor(Read &&read)
+{
+    const bool placed = m_cursorRecord >= 0 && m_cursorRecord < GetCount();
+    ParamReader reader = placed ? ParamReader(CursorBytes(), m_cursorPos) : ParamReader();
+    const auto result = read(reader);
+    if (placed)
+        m_cursorPos = reader.Pos();
+    return result;
 }
 
 int Scenario::ParamWidthAtCursor(int kind) const
 {
-    const int w = ParamWidth(kind);
-    if (w >= 0)
-        return w;
-    if (!HaveBytes(2))
-        return -1;
-    const QByteArrayView b = CursorBytes();
-    const void *zero = std::memchr(b.data() + m_cursorPos + 2, 0, size_t(b.size() - m_cursorPos - 2));
-    if (!zero)
-        return -1;
-    return int(static_cast<const char *>(zero) - (b.data() + m_cursorPos)) + 1;
+    if (m_cursorRecord < 0 || m_cursorRecord >= GetCount())
+        return ParamWidth(kind) >= 0 ? ParamWidth(kind) : -1;
+    return ParamReader(CursorBytes(), m_cursorPos).Width(kind);
 }
 
 int Scenario::ReadU16AtCursor(int kind)
 {
-    if (!HaveBytes(4))
-        return -1;
-    const char *p = CursorBytes().data() + m_cursorPos;
-    if (GetU16(p) != KindTag(kind))
-        return -1;
-    m_cursorPos += 4;
-    return GetU16(p + 2);
+    return AtCursor([kind](ParamReader &r) { return r.ReadU16(kind); });
 }
 
 bool Scenario::ReadS32AtCursor(int32_t &value)
 {
-    if (!HaveBytes(6))
-        return false;
-    value = int32_t(GetU32(CursorBytes().data() + m_cursorPos + 2));
-    m_cursorPos += 6;
-    return true;
+    return AtCursor([&value](ParamReader &r) { return r.ReadS32(value); });
 }
 
 bool Scenario::ReadPointAtCursor(int32_t &x, int32_t &y)
 {
-    if (!HaveBytes(12))
-        return false;
-    return ReadS32AtCursor(x) && ReadS32AtCursor(y);
+    return AtCursor([&](ParamReader &r) { return r.ReadPoint(x, y); });
 }
 
 bool Scenario::ReadRectAtCursor(int32_t &x1, int32_t &y1, int32_t &x2, int32_t &y2)
 {
-    if (!HaveBytes(24))
-        return false;
-    return ReadS32AtCursor(x1) && ReadS32AtCursor(y1) && ReadS32AtCursor(x2) && ReadS32AtCursor(y2);
+    return AtCursor([&](ParamReader &r) { return r.ReadRect(x1, y1, x2, y2); });
 }
 
 bool Scenario::ReadStringAtCursor(QByteArray &bytes)
@@ -467,11 +470,65 @@ bool Scenario::ReadStringAtCursor(QByteArray &bytes)
 
 bool Scenario::ReadStringViewAtCursor(QByteArrayView &bytes)
 {
-    const int w = ParamWidthAtCursor(KIND_STRING);
+    return AtCursor([&bytes](ParamReader &r) { return r.ReadStringView(bytes); });
+}
+
+// ---- a reader of one's own ----
+
+int ParamReader::Width(int kind) const
+{
+    const int w = ParamWidth(kind);
+    if (w >= 0)
+        return w;
+    if (!Have(2))
+        return -1;
+    const void *zero = std::memchr(m_b.data() + m_pos + 2, 0, size_t(m_b.size() - m_pos - 2));
+    if (!zero)
+        return -1;
+    return int(static_cast<const char *>(zero) - (m_b.data() + m_pos)) + 1;
+}
+
+int ParamReader::ReadU16(int kind)
+{
+    if (!Have(4))
+        return -1;
+    const char *p = m_b.data() + m_pos;
+    if (GetU16(p) != KindTag(kind))
+        return -1;
+    m_pos += 4;
+    return GetU16(p + 2);
+}
+
+bool ParamReader::ReadS32(int32_t &value)
+{
+    if (!Have(6))
+        return false;
+    value = int32_t(GetU32(m_b.data() + m_pos + 2));
+    m_pos += 6;
+    return true;
+}
+
+bool ParamReader::ReadPoint(int32_t &x, int32_t &y)
+{
+    if (!Have(12))
+        return false;
+    return ReadS32(x) && ReadS32(y);
+}
+
+bool ParamReader::ReadRect(int32_t &x1, int32_t &y1, int32_t &x2, int32_t &y2)
+{
+    if (!Have(24))
+        return false;
+    return ReadS32(x1) && ReadS32(y1) && ReadS32(x2) && ReadS32(y2);
+}
+
+bool ParamReader::ReadStringView(QByteArrayView &bytes)
+{
+    const int w = Width(KIND_STRING);
     if (w < 3)
         return false;
-    bytes = CursorBytes().sliced(m_cursorPos + 2, w - 3);
-    m_cursorPos += w;
+    bytes = m_b.sliced(m_pos + 2, w - 3);
+    m_pos += w;
     return true;
 }
 

@@ -24,6 +24,37 @@ struct CodeRecord {
     uint32_t depth = 0;  // scene 0, section 1, codes 2 and deeper
 };
 
+// A read cursor over one record's parameter bytes, held by whoever reads:
+// many threads may read one scenario at once, each through readers of its
+// own (the scenario's own cursor is one object for everyone). Reads that
+// cannot be done (a tag that does not match, bytes missing) return a
+// failure and leave the place alone. Valid until the record is next written.
+class ParamReader
+{
+public:
+    ParamReader() = default;
+    ParamReader(QByteArrayView params, int pos) : m_b(params), m_pos(pos), m_valid(true) {}
+
+    int Pos() const { return m_pos; }
+    QByteArrayView Bytes() const { return m_b; }
+    // 16-bit value after a tag that must match the kind; -1 on failure.
+    int ReadU16(int kind);
+    bool ReadS32(int32_t &value);
+    bool ReadPoint(int32_t &x, int32_t &y);
+    bool ReadRect(int32_t &x1, int32_t &y1, int32_t &x2, int32_t &y2);
+    // The string's bytes up to its zero byte (in the game's code page).
+    bool ReadStringView(QByteArrayView &bytes);
+    // Byte width of the parameter of this kind here (measures strings).
+    int Width(int kind) const;
+
+private:
+    bool Have(int n) const { return m_valid && m_pos >= 0 && m_pos <= m_b.size() && m_b.size() - m_pos >= n; }
+
+    QByteArrayView m_b;
+    int m_pos = 0;
+    bool m_valid = false;
+};
+
 class Scenario
 {
 public:
@@ -145,6 +176,9 @@ public:
     // it past what they touched. Reads that cannot be done (a tag that does
     // not match, bytes missing) return a failure and leave the bytes alone.
     bool SeekParam(int i, int p);
+    // A cursor of the caller's own where SeekParam(i, p) would put this one;
+    // false (and reader left alone) where it would fail.
+    bool ReaderAt(int i, int p, ParamReader &reader) const;
     int CursorPos() const { return m_cursorPos; }
     // 16-bit value after a tag that must match the kind; -1 on failure.
     int ReadU16AtCursor(int kind);
@@ -230,6 +264,8 @@ private:
 
     QByteArrayView CursorBytes() const;
     bool HaveBytes(int n) const;
+    int ParamOffset(int i, int p) const;
+    template <class Read> auto AtCursor(Read &&read);
     void PointJumpsAfterThemselves(size_t count);
     void Clear();
     bool LoadImage(const QByteArray &image);   // keeps image as it is

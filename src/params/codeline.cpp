@@ -67,15 +67,15 @@ void PutVarLists(LineBuilder &line, const Scenario &scn, int recordIndex)
         line.PutWord(NONE_WORD);
 }
 
-// Puts the text of the parameter at the cursor, moving the cursor past it.
+// Puts the text of the parameter at the reader, moving the reader past it.
 // False when the bytes do not hold a parameter of this kind; what can be shown
 // for it (the general fallback for a tag that does not match) is put then.
-bool PutParamText(LineBuilder &line, Scenario &scn, int recordIndex, int p, int code, int kind)
+bool PutParamText(LineBuilder &line, ParamReader &in, int p, int code, int kind)
 {
     int32_t a = 0, b = 0, c = 0, d = 0;
     switch (kind) {
     case KIND_POINT:
-        if (!scn.ReadPointAtCursor(a, b))
+        if (!in.ReadPoint(a, b))
             return false;
         line.Put(u'(');
         line.PutNumber(a);
@@ -84,7 +84,7 @@ bool PutParamText(LineBuilder &line, Scenario &scn, int recordIndex, int p, int 
         line.Put(u')');
         return true;
     case KIND_RECT:
-        if (!scn.ReadRectAtCursor(a, b, c, d))
+        if (!in.ReadRect(a, b, c, d))
             return false;
         line.Put(u'(');
         line.PutNumber(a);
@@ -97,12 +97,12 @@ bool PutParamText(LineBuilder &line, Scenario &scn, int recordIndex, int p, int 
         line.Put(u')');
         return true;
     case KIND_VAR_INT32:
-        if (!scn.ReadS32AtCursor(a))
+        if (!in.ReadS32(a))
             return false;
         line.PutVar(a);
         return true;
     case KIND_INT32:
-        if (!scn.ReadS32AtCursor(a))
+        if (!in.ReadS32(a))
             return false;
         if (a == 65535)
             line.PutWord(NONE_WORD);
@@ -111,7 +111,7 @@ bool PutParamText(LineBuilder &line, Scenario &scn, int recordIndex, int p, int 
         return true;
     case KIND_STRING: {
         QByteArrayView bytes;
-        if (!scn.ReadStringViewAtCursor(bytes))
+        if (!in.ReadStringView(bytes))
             return false;
         // Bytes that do not decode show as an empty text; a line break inside
         // a text as the two characters \n.
@@ -127,15 +127,15 @@ bool PutParamText(LineBuilder &line, Scenario &scn, int recordIndex, int p, int 
         return true;
     }
     default: {
-        const int pos = scn.CursorPos();
-        const int value = scn.ReadU16AtCursor(kind);
+        const int pos = in.Pos();
+        const int value = in.ReadU16(kind);
         if (value >= 0) {
             PutParamValue(line.Game(), line, p, code, uint32_t(kind), uint32_t(value));
             return true;
         }
         // The tag does not match the kind: the game would refuse this record.
         // Show the stored number as a value the kind does not know.
-        const QByteArrayView bytes = scn.ParamsAt(recordIndex);
+        const QByteArrayView bytes = in.Bytes();
         if (pos >= 0 && pos + 4 <= bytes.size()) {
             const uint32_t raw = uint8_t(bytes[pos + 2]) | uint32_t(uint8_t(bytes[pos + 3])) << 8;
             PutGeneralFallback(line, uint32_t(kind), raw);
@@ -145,24 +145,25 @@ bool PutParamText(LineBuilder &line, Scenario &scn, int recordIndex, int p, int 
     }
 }
 
-void PutParams(LineBuilder &line, Scenario &scenario, int recordIndex, uint32_t code)
+void PutParams(LineBuilder &line, const Scenario &scenario, int recordIndex, uint32_t code)
 {
     if (code == CODE_VAR_CHECK) {
         PutVarLists(line, scenario, recordIndex);
         return;
     }
-    if (!scenario.SeekParam(recordIndex, 0))
+    ParamReader in;
+    if (!scenario.ReaderAt(recordIndex, 0, in))
         return;
     const int count = CodeParamCount(code);
     const int32_t *kinds = CodeParamKinds(code);
     for (int p = 0; p < count; ++p) {
         const size_t before = line.Size();
         line.Put(u' ');
-        if (!PutParamText(line, scenario, recordIndex, p, int(code), kinds[p])) {
+        if (!PutParamText(line, in, p, int(code), kinds[p])) {
             // Nothing to show for it: no separator either.
             if (line.Size() == before + 1)
                 line.Truncate(before);
-            // After a parameter that could not be read the cursor's place is
+            // After a parameter that could not be read the reader's place is
             // unknown; what follows would be guesswork.
             return;
         }
@@ -171,7 +172,7 @@ void PutParams(LineBuilder &line, Scenario &scenario, int recordIndex, uint32_t 
 
 // The code's name and its parameters; false (nothing put) where the record
 // has no line.
-bool PutCodeLine(LineBuilder &line, int recordIndex, Scenario &scenario)
+bool PutCodeLine(LineBuilder &line, int recordIndex, const Scenario &scenario)
 {
     if (recordIndex < 0 || recordIndex >= scenario.GetCount())
         return false;
@@ -191,7 +192,7 @@ thread_local std::u16string t_lineBuffer;
 
 } // namespace
 
-bool AppendCodeLineText(const GameData &game, QString &line, int recordIndex, Scenario &scenario, Wording wording)
+bool AppendCodeLineText(const GameData &game, QString &line, int recordIndex, const Scenario &scenario, Wording wording)
 {
     LineBuilder builder(t_lineBuffer, wording, game);
     if (!PutCodeLine(builder, recordIndex, scenario))
@@ -200,7 +201,7 @@ bool AppendCodeLineText(const GameData &game, QString &line, int recordIndex, Sc
     return true;
 }
 
-void AppendListingLine(const GameData &game, QString &text, QStringView prefix, int recordIndex, Scenario &scenario,
+void AppendListingLine(const GameData &game, QString &text, QStringView prefix, int recordIndex, const Scenario &scenario,
                        QStringView suffix, const WordBook *book)
 {
     LineBuilder builder(t_lineBuffer, Wording::Source, game, book);
@@ -210,7 +211,7 @@ void AppendListingLine(const GameData &game, QString &text, QStringView prefix, 
     text.append(builder.View());
 }
 
-QString CodeLineText(const GameData &game, int recordIndex, Scenario &scenario, Wording wording)
+QString CodeLineText(const GameData &game, int recordIndex, const Scenario &scenario, Wording wording)
 {
     QString line;
     if (!AppendCodeLineText(game, line, recordIndex, scenario, wording))
