@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "codetable.h"
@@ -212,6 +213,51 @@ TEST_F(TextExport, LongListingIsWrittenWholeOrNotAtAll)
     EXPECT_TRUE(out.message.contains(QStringLiteral("ISO-8859-1"))) << qPrintable(out.message);
     EXPECT_EQ(ReadAll(path), expected);
     EXPECT_EQ(Files(), QStringList{QStringLiteral("long.txt")});
+}
+
+// A listing of many pieces, nested deeper and shallower across the places
+// it is cut at: in a Qt encoding (each piece encoded apart) and in a code
+// page (encoded in one run) it is the listing made in one piece; a character
+// the encoding cannot hold far down names its own line.
+TEST_F(TextExport, AListingInPiecesIsTheListingInOne)
+{
+    Scenario scn;
+    for (int block = 0; block < 400; ++block) {
+        scn.AppendRecord(CodeRecord{{}, CODE_SCENE, 0});
+        scn.AppendRecord(CodeRecord{{}, CODE_SECTION, 1});
+        for (uint32_t d = 2; d < 140; ++d)
+            scn.AppendRecord(CodeRecord{{}, CODE_EVENT_END, d});
+        for (int d = 140; d >= 2; d -= 3)
+            scn.AppendRecord(CodeRecord{{}, CODE_EVENT_END, uint32_t(d)});
+    }
+    ASSERT_GT(scn.GetCount(), 70000);
+    const QString whole = ListingText(game, scn);
+    const QString path = Path(QStringLiteral("pieces.txt"));
+    for (const char *encoding : {"UTF-8", "windows-949"}) {
+        SCOPED_TRACE(encoding);
+        QStringEncoder encoder(encoding);
+        const QByteArray expected = encoder.encode(whole);
+        ASSERT_FALSE(encoder.hasError());
+        const ExportOutcome out = WriteListing(game, scn, path, QString::fromLatin1(encoding));
+        ASSERT_TRUE(out.ok) << qPrintable(out.message);
+        EXPECT_EQ(ReadAll(path), expected);
+    }
+}
+
+// The first line an encoding cannot hold, far down a listing of many
+// pieces, is named by its own number.
+TEST_F(TextExport, AnUnwritableLineFarDownIsNamed)
+{
+    Scenario scn;
+    for (int s = 0; s < 40000; ++s) {
+        if (s == 30000)
+            scn.AppendRecord(CodeRecord{PStr("x"), 20, 2});
+        scn.AppendRecord(CodeRecord{{}, CODE_SCENE, 0});
+        scn.AppendRecord(CodeRecord{{}, CODE_SECTION, 1});
+    }
+    const ExportOutcome out = WriteListing(game, scn, Path(QStringLiteral("far.txt")), QStringLiteral("ISO-8859-1"));
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(out.message.startsWith(QStringLiteral("60001번째 줄의 문자 "))) << qPrintable(out.message);
 }
 
 TEST_F(TextExport, UnknownEncodingAndUncreatableFileFail)

@@ -143,7 +143,7 @@ bool ProblemChecker::CheckAllOnEveryCore(const std::vector<TreeItem> &order)
     const size_t count = (order.size() + PIECE - 1) / PIECE;
     std::vector<Found> pieces(count);
     size_t next = 0;
-    MakePiecesInOrder(
+    MakePiecesInOrder<QByteArray>(
         count,
         [&](size_t piece, QByteArray &) {
             Found &f = pieces[piece];
@@ -791,7 +791,7 @@ bool ProblemChecker::WriteProblems(const std::function<void(const Problem &, QBy
             items.push_back(x);
     });
     itemsPerPiece = std::max<size_t>(itemsPerPiece, 1);
-    return MakePiecesInOrder(
+    return MakePiecesInOrder<QByteArray>(
         (items.size() + itemsPerPiece - 1) / itemsPerPiece,
         [&](size_t piece, QByteArray &bytes) {
             static const std::vector<Problem> none;

@@ -22,7 +22,7 @@ struct ExportOutcome {
 
 // The listing of the first count records (all when count < 0) in their
 // present order, its names and texts as game gives them.
-QString ListingText(const GameData &game, Scenario &scn, int count = -1);
+QString ListingText(const GameData &game, const Scenario &scn, int count = -1);
 
 // The lines of the items' subtrees in tree order, in the source texts as the
 // export writes them, each indented by one tab per level below the item it
