@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "codeclipboard.h"
@@ -146,6 +147,47 @@ TEST_F(Search, EachScopeFindsWhatItLooksAt)
 // A number is found wherever its bytes lie in the file: across every
 // boundary of the blocks the search first sorts out, and in a record
 // written since the file was read.
+// A long step is tested in pieces on several threads: what it finds, in each
+// scope, is what a walk of the tree finds, in the same order, to the
+// character of each line.
+TEST(SearchInPieces, ALongStepFindsWhatAWalkOfTheTreeFinds)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("big.eex"));
+    ASSERT_TRUE(WriteAll(path, BenchScenario(3)));
+    ScenarioDocument doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+    ASSERT_GT(doc.Tree().ItemCount(), 40000);
+    const GameData game;
+    // A variable the scenario names: the first on a line that names one.
+    const std::vector<SearchMatch> vars = SearchScenario(game, doc.Tree(), doc.GetScenario(), {QStringLiteral("Var")});
+    ASSERT_FALSE(vars.empty());
+    const QString var = QRegularExpression(QStringLiteral("Var([0-9]+)")).match(vars.front().line).captured(1);
+    const SearchQuery queries[] = {
+        {QStringLiteral("사건"), SearchScope::Line},
+        {QStringLiteral("[0-9]+,[0-9]+\\)"), SearchScope::Line, false, true},
+        {QStringLiteral("a"), SearchScope::Text},
+        {QStringLiteral("3"), SearchScope::Number},
+        {var, SearchScope::Variable},
+    };
+    for (const SearchQuery &q : queries) {
+        SCOPED_TRACE(q.pattern.toStdString());
+        const std::vector<SearchMatch> walked = SearchScenario(game, doc.Tree(), doc.GetScenario(), q);
+        ASSERT_FALSE(walked.empty());
+        IncrementalSearch search(game, doc.Tree(), doc.GetScenario(), q);
+        std::vector<SearchMatch> stepped;
+        EXPECT_FALSE(search.Continue(doc.Tree(), doc.GetScenario(), SIZE_MAX / 2, stepped));
+        ASSERT_EQ(stepped.size(), walked.size());
+        for (size_t i = 0; i < walked.size(); ++i) {
+            const SearchMatch &a = walked[i], &b = stepped[i];
+            ASSERT_TRUE(a.item == b.item && a.record == b.record && a.line == b.line && a.start == b.start &&
+                        a.length == b.length && a.param == b.param)
+                << i << ": " << a.line.toStdString() << " / " << b.line.toStdString();
+        }
+    }
+}
+
 TEST(SearchNumbers, FoundAtEveryOffsetAndInEditedRecords)
 {
     const GameData game;   // the built-in configuration and names

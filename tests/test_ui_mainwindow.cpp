@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -1603,6 +1604,9 @@ TEST_F(Frame, BackAndForwardWalkTheJumpsAndRowsFollowEdits)
 // before the search reached it is not found.
 TEST_F(Frame, ALargeSearchRunsInStepsAndStops)
 {
+    // On one thread, so that the search takes several steps on any machine.
+    qputenv("QUILLMARK_THREADS", "1");
+    const auto allThreads = qScopeGuard([] { qunsetenv("QUILLMARK_THREADS"); });
     MakeFrame();
     // 200 scenes of 1000 codes "line N".
     constexpr int COUNT = 200000, PER_SCENE = 1000;

@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
-#include <thread>
+#include <functional>
+#include <memory>
 #include <vector>
 
-// How many threads threads stands for: itself when above 0, else one per
-// core (at least one).
+// How many threads threads stands for: itself when above 0, else the
+// environment's QUILLMARK_THREADS when set, else one per core (at least one).
 int ThreadsFor(int threads);
+// Runs work on up to count threads of the application's pool (the threads
+// are kept for the next call; work must return quickly once it finds
+// nothing left to do).
+void RunOnPool(int count, const std::function<void()> &work);
 
 // make(i, piece) makes piece i into piece (a Piece emptied or new), on any of
 // up to threads threads (0: one per core), several pieces at once;
@@ -19,8 +24,9 @@ int ThreadsFor(int threads);
 // thread, and stops the rest by returning false. At most twice threads
 // pieces are made ahead of the one taken next: what is held stays bounded
 // however many there are. A piece's room is used again for a later one
-// (Piece::resize(0) empties it). With one thread everything is done on the
-// caller's. Returns whether take took every piece.
+// (Piece::resize(0) empties it). The calling thread makes the piece it
+// waits for when no other has begun it, so the work is done even when the
+// pool has no thread to spare. Returns whether take took every piece.
 template <class Piece, class Make, class Take>
 bool MakePiecesInOrder(size_t count, Make &&make, Take &&take, int threads = 0)
 {
@@ -38,54 +44,75 @@ bool MakePiecesInOrder(size_t count, Make &&make, Take &&take, int threads = 0)
     // Piece i waits in slot i % window until it is taken; a worker starts it
     // only when piece i - window, the slot's last, was taken. Only who waits
     // sleeps: the pieces are claimed, marked made and marked taken with
-    // atomic counters, which wake a sleeper only when there is one.
-    const size_t window = 2 * workers;
+    // atomic counters, which wake a sleeper only when there is one. A worker
+    // of the pool may start after the caller has returned: what it looks at
+    // first is shared, and tells it there is nothing left.
     struct Slot {
         Piece piece;
         std::atomic<size_t> made{0};   // the number of the piece made in it, plus one
     };
-    std::vector<Slot> waiting(window);
-    std::atomic<size_t> next{0};    // the next piece to start
-    std::atomic<size_t> taken{0};   // pieces taken so far (past count: stop)
-    const size_t STOP = count + window;
-
-    const auto work = [&] {
-        for (;;) {
-            const size_t i = next.fetch_add(1, std::memory_order_relaxed);
-            if (i >= count)
-                return;
-            for (size_t t = taken.load(std::memory_order_acquire); t + window <= i; t = taken.load(std::memory_order_acquire))
-                taken.wait(t, std::memory_order_acquire);
-            if (taken.load(std::memory_order_acquire) >= STOP)
-                return;
-            // The slot's piece was handed back emptied when its last piece
-            // was taken: its room is used again.
-            Slot &slot = waiting[i % window];
-            Piece piece = std::move(slot.piece);
-            piece.resize(0);
-            make(i, piece);
-            slot.piece = std::move(piece);
-            slot.made.store(i + 1, std::memory_order_release);
-            slot.made.notify_one();
-        }
+    struct Shared {
+        explicit Shared(size_t window) : waiting(window) {}
+        std::vector<Slot> waiting;
+        std::atomic<size_t> next{0};    // the next piece to start
+        std::atomic<size_t> taken{0};   // pieces taken so far
+        std::atomic<bool> stop{false};   // in the default, total order, as busy
+        std::atomic<int> busy{0};       // workers that may still use make
     };
-    std::vector<std::thread> pool;
-    pool.reserve(workers);
-    for (size_t t = 0; t < workers; ++t)
-        pool.emplace_back(work);
+    const size_t window = 2 * workers;
+    const auto shared = std::make_shared<Shared>(window);
+    const auto makeInto = [&](size_t i) {
+        Slot &slot = shared->waiting[i % window];
+        // The slot's piece was handed back emptied when its last piece was
+        // taken: its room is used again.
+        Piece piece = std::move(slot.piece);
+        piece.resize(0);
+        make(i, piece);
+        slot.piece = std::move(piece);
+        slot.made.store(i + 1, std::memory_order_release);
+        slot.made.notify_one();
+    };
+    std::function<void(size_t)> made = makeInto;
+    RunOnPool(int(workers), [shared, count, window, made] {
+        shared->busy.fetch_add(1);
+        for (;;) {
+            if (shared->stop.load())
+                break;
+            const size_t i = shared->next.fetch_add(1, std::memory_order_relaxed);
+            if (i >= count)
+                break;
+            for (size_t t = shared->taken.load(std::memory_order_acquire); t + window <= i && !shared->stop.load();
+                 t = shared->taken.load(std::memory_order_acquire))
+                shared->taken.wait(t, std::memory_order_acquire);
+            if (shared->stop.load(std::memory_order_acquire))
+                break;
+            made(i);
+        }
+        shared->busy.fetch_sub(1);
+        shared->busy.notify_all();
+    });
 
     bool all = true;
     for (size_t i = 0; i < count && all; ++i) {
-        Slot &slot = waiting[i % window];
+        Slot &slot = shared->waiting[i % window];
+        size_t unclaimed = i;
+        if (shared->next.compare_exchange_strong(unclaimed, i + 1))
+            makeInto(i);
         for (size_t m = slot.made.load(std::memory_order_acquire); m != i + 1; m = slot.made.load(std::memory_order_acquire))
             slot.made.wait(m, std::memory_order_acquire);
         Piece piece = std::move(slot.piece);
         all = take(piece);
         slot.piece = std::move(piece);
-        taken.store(all ? i + 1 : STOP, std::memory_order_release);
-        taken.notify_all();
+        shared->taken.store(i + 1, std::memory_order_release);
+        shared->taken.notify_all();
     }
-    for (std::thread &t : pool)
-        t.join();
+    // No worker may make a piece once this returns: make and the pieces'
+    // memory are the caller's.
+    shared->stop.store(true);
+    shared->next.store(count, std::memory_order_release);
+    shared->taken.fetch_add(window, std::memory_order_release);
+    shared->taken.notify_all();
+    for (int b = shared->busy.load(); b != 0; b = shared->busy.load())
+        shared->busy.wait(b);
     return all;
 }

@@ -13,6 +13,7 @@
 #include "paramformat.h"
 #include "gamedata.h"
 #include "paramwalk.h"
+#include "piecesinorder.h"
 #include "scenario.h"
 
 bool ReadScopeNumber(const QString &text, SearchScope scope, qint64 &number)
@@ -114,18 +115,19 @@ bool NamesVariable(const Scenario &scn, int record, const Matcher &m, int &param
 }
 
 // Whether a text parameter of record holds what is searched for.
-bool HasText(Scenario &scn, int record, const Matcher &m, int &param)
+bool HasText(const Scenario &scn, int record, const Matcher &m, int &param)
 {
     const int64_t code = scn.GetCode(record);
-    if (code < 0 || code >= CODE_COUNT || !scn.SeekParam(record, 0))
+    ParamReader in;
+    if (code < 0 || code >= CODE_COUNT || !scn.ReaderAt(record, 0, in))
         return false;
-    // The cursor walks every parameter to reach the texts, which it decodes.
+    // The reader walks every parameter to reach the texts, which it decodes.
     const int count = CodeParamCount(code);
     for (int p = 0; p < count; ++p) {
         const int kind = CodeParamKind(code, p);
         if (kind == KIND_STRING) {
             QByteArrayView bytes;
-            if (!scn.ReadStringViewAtCursor(bytes))
+            if (!in.ReadStringView(bytes))
                 return false;
             // Bytes that do not decode read as an empty text.
             const int page = m.game.CodePage();
@@ -141,13 +143,13 @@ bool HasText(Scenario &scn, int record, const Matcher &m, int &param)
             }
         } else if (kind == KIND_INT32 || kind == KIND_VAR_INT32) {
             int32_t v = 0;
-            if (!scn.ReadS32AtCursor(v))
+            if (!in.ReadS32(v))
                 return false;
         } else if (kind == KIND_POINT || kind == KIND_RECT) {
             int32_t v[4] = {};
-            if (!(kind == KIND_POINT ? scn.ReadPointAtCursor(v[0], v[1]) : scn.ReadRectAtCursor(v[0], v[1], v[2], v[3])))
+            if (!(kind == KIND_POINT ? in.ReadPoint(v[0], v[1]) : in.ReadRect(v[0], v[1], v[2], v[3])))
                 return false;
-        } else if (scn.ReadU16AtCursor(kind) < 0) {
+        } else if (in.ReadU16(kind) < 0) {
             return false;
         }
     }
@@ -155,7 +157,7 @@ bool HasText(Scenario &scn, int record, const Matcher &m, int &param)
 }
 
 // param: the parameter that matched (-1 for the variable lists of code 5).
-bool MatchesParameters(Scenario &scn, int record, const Matcher &m, int &param)
+bool MatchesParameters(const Scenario &scn, int record, const Matcher &m, int &param)
 {
     param = -1;
     switch (m.query.scope) {
@@ -254,7 +256,7 @@ private:
 namespace {
 
 // Tests one item: a match goes to out.
-void MatchItem(const ScenarioTree &tree, Scenario &scn, const Matcher &m, const SearchPrefilter *filter,
+void MatchItem(const ScenarioTree &tree, const Scenario &scn, const Matcher &m, const SearchPrefilter *filter,
                TreeItem item, std::vector<SearchMatch> &out)
 {
     const int record = tree.GetRecordIndex(item);
@@ -406,8 +408,23 @@ bool IncrementalSearch::Continue(const ScenarioTree &tree, Scenario &scn, size_t
     if (UsesPrefilter(m_query) && (!m_filter || !m_filter->Covers(scn)))
         m_filter = std::make_shared<SearchPrefilter>(scn, m);
     const size_t end = std::min(m_items.size(), m_next + count);
-    for (; m_next < end; ++m_next)
-        if (tree.IsValid(m_items[m_next]))
-            MatchItem(tree, scn, m, m_filter.get(), m_items[m_next], out);
+    // A long step is cut into pieces tested on every core, their matches
+    // put in in order; each piece has a matcher of its own.
+    constexpr size_t PIECE = 1024;
+    const size_t first = m_next;
+    MakePiecesInOrder<std::vector<SearchMatch>>(
+        (end - first + PIECE - 1) / PIECE,
+        [&](size_t piece, std::vector<SearchMatch> &found) {
+            const Matcher own(m_query, *m_game);
+            const size_t stop = std::min(end, first + (piece + 1) * PIECE);
+            for (size_t i = first + piece * PIECE; i < stop; ++i)
+                if (tree.IsValid(m_items[i]))
+                    MatchItem(tree, scn, own, m_filter.get(), m_items[i], found);
+        },
+        [&out](std::vector<SearchMatch> &found) {
+            out.insert(out.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+            return true;
+        });
+    m_next = end;
     return m_next < m_items.size();
 }

@@ -1,11 +1,17 @@
 #include "searchjob.h"
 
+#include "piecesinorder.h"
 #include "scenariodocument.h"
 #include "searchresultmodel.h"
 
 namespace {
-// Items tested between two looks at the clock.
-constexpr size_t ITEMS_PER_CHUNK = 2048;
+// Items tested between two looks at the clock: a share of two thousand for
+// each core (the search tests them side by side), few enough that a step
+// ends soon after its time.
+size_t ItemsPerChunk()
+{
+    return 2048 * size_t(ThreadsFor(0));
+}
 }
 
 SearchJob::SearchJob(SearchResultModel *model, const GameData &game, QObject *parent)
@@ -95,7 +101,7 @@ void SearchJob::Step()
             return;
         }
         ScenarioDocument *doc = m_current.doc;
-        const bool more = m_search->Continue(doc->Tree(), doc->GetScenario(), ITEMS_PER_CHUNK, found);
+        const bool more = m_search->Continue(doc->Tree(), doc->GetScenario(), ItemsPerChunk(), found);
         if (!more) {
             flush();
             m_done += qint64(m_search->Total());
