@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -18,6 +19,7 @@
 #include "scenario.h"
 #include "scenariodocument.h"
 #include "scenariotree.h"
+#include "paramwarnings.h"
 #include "problemchecker.h"
 #include "storymap.h"
 #include "storywarnings.h"
@@ -295,6 +297,35 @@ TEST_F(StoryMapTest, FindingsAreWarningsOfTheProblemsList)
                                               QStringLiteral("a scenario jump to R_07.eex, which is not in the folder"),
                                               QStringLiteral("Var12 is tested but never set in this file"),
                                               QStringLiteral("Var40 is tested but never set in this file")}));
+}
+
+// The window's rule (the parameters' warnings and the story's) allows a
+// large file's first check on every core: it finds what one thread finds.
+TEST(StoryWarningsOnEveryCore, AsManyAndTheSameAsOnOneThread)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("big.eex"));
+    ASSERT_TRUE(WriteAll(path, BenchScenario(5)));
+    ScenarioDocument doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+    ASSERT_GT(doc.Tree().ItemCount(), 70000);
+    const GameData game;
+    auto story = std::make_shared<StoryWarnings>(game);
+    story->SetFolder(dir.path());
+    story->Update(doc.Tree(), doc.GetScenario());
+    const auto problems = [&](ProblemChecker::RuleThreads threads) {
+        ProblemChecker checker(doc.Tree(), doc.GetScenario());
+        checker.SetWarningRule(WithStoryWarnings(MakeParamWarningRule(game), story), threads);
+        return checker.Problems();
+    };
+    const std::vector<Problem> one = problems(ProblemChecker::RuleThreads::One);
+    const auto count = [&one](const QString &part) {
+        return std::count_if(one.begin(), one.end(), [&part](const Problem &p) { return p.message.contains(part); });
+    };
+    EXPECT_GT(count(QStringLiteral("which is not in the folder")), 10);
+    EXPECT_GT(count(QStringLiteral("is tested but never set in this file")), 10);
+    EXPECT_TRUE(problems(ProblemChecker::RuleThreads::Any) == one);
 }
 
 // The campaign fixture: each file's exits lead on and back; the last one

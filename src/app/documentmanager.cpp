@@ -133,10 +133,14 @@ void DocumentManager::ApplyWarningRules(DocumentFrame *child)
     ParamWarningRule rule = WithStoryWarnings(MakeParamWarningRule(*m_game), child->Story());
     std::shared_ptr<const TranslationWarnings> translation = child->Translation();
     child->Translation()->SetEnabled(m_translationWarnings);
+    // Every part of the rule reads only (the story's and the translation's
+    // sets change between checks, on this thread): a large file's first
+    // check runs on every core.
     child->GetDocument()->Problems().SetWarningRule(
         [rule = std::move(rule), translation](Scenario &scn, int record, std::vector<QString> *texts) {
             return rule(scn, record, texts) + translation->Warn(scn, record, texts);
-        });
+        },
+        ProblemChecker::RuleThreads::Any);
 }
 
 void DocumentManager::SetTranslationWarnings(bool on)

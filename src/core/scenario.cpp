@@ -532,11 +532,12 @@ bool ParamReader::ReadStringView(QByteArrayView &bytes)
     return true;
 }
 
-int Scenario::ReadParamU16(int i, int p)
+int Scenario::ReadParamU16(int i, int p) const
 {
-    if (!SeekParam(i, p))
+    ParamReader reader;
+    if (!ReaderAt(i, p, reader))
         return -1;
-    return ReadU16AtCursor(GetParamKind(i, p));
+    return reader.ReadU16(GetParamKind(i, p));
 }
 
 bool Scenario::WriteParamU16(int i, int p, uint16_t value)

@@ -192,7 +192,9 @@ public:
     // Byte width of the parameter of this kind at the cursor (measures strings).
     int ParamWidthAtCursor(int kind) const;
 
-    int ReadParamU16(int i, int p);
+    // Parameter p of record i as a 16-bit value (through a reader of its
+    // own: the cursor stays where it was); -1 when it is none.
+    int ReadParamU16(int i, int p) const;
     bool WriteParamU16(int i, int p, uint16_t value);
     bool WriteU32AtCursor(uint32_t value);
     bool WriteRectAtCursor(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

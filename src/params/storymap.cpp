@@ -37,10 +37,11 @@ QString Shortened(QString text)
 }
 
 // The text of a code's first parameter when it is a text, on one line.
-QString FirstText(const GameData &game, Scenario &scn, int record)
+QString FirstText(const GameData &game, const Scenario &scn, int record)
 {
     QByteArrayView bytes;
-    if (!scn.SeekParam(record, 0) || !scn.ReadStringViewAtCursor(bytes))
+    ParamReader reader;
+    if (!scn.ReaderAt(record, 0, reader) || !reader.ReadStringView(bytes))
         return QString();
     QString text;
     if (!DecodeCodePageStrict(game.CodePage(), bytes, text))
