@@ -148,9 +148,9 @@ TEST_F(Search, EachScopeFindsWhatItLooksAt)
 // boundary of the blocks the search first sorts out, and in a record
 // written since the file was read.
 // A long step is tested in pieces on several threads: what it finds, in each
-// scope, is what a walk of the tree finds, in the same order, to the
-// character of each line.
-TEST(SearchInPieces, ALongStepFindsWhatAWalkOfTheTreeFinds)
+// scope, is what steps of one item each find (on this thread), in the same
+// order, to the character of each line.
+TEST(SearchInPieces, ALongStepFindsWhatStepsOfOneItemFind)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -173,11 +173,12 @@ TEST(SearchInPieces, ALongStepFindsWhatAWalkOfTheTreeFinds)
     };
     for (const SearchQuery &q : queries) {
         SCOPED_TRACE(q.pattern.toStdString());
-        const std::vector<SearchMatch> walked = SearchScenario(game, doc.Tree(), doc.GetScenario(), q);
+        IncrementalSearch oneByOne(game, doc.Tree(), doc.GetScenario(), q);
+        std::vector<SearchMatch> walked;
+        while (oneByOne.Continue(doc.Tree(), doc.GetScenario(), 1, walked)) {
+        }
         ASSERT_FALSE(walked.empty());
-        IncrementalSearch search(game, doc.Tree(), doc.GetScenario(), q);
-        std::vector<SearchMatch> stepped;
-        EXPECT_FALSE(search.Continue(doc.Tree(), doc.GetScenario(), SIZE_MAX / 2, stepped));
+        const std::vector<SearchMatch> stepped = SearchScenario(game, doc.Tree(), doc.GetScenario(), q);
         ASSERT_EQ(stepped.size(), walked.size());
         for (size_t i = 0; i < walked.size(); ++i) {
             const SearchMatch &a = walked[i], &b = stepped[i];

@@ -1608,8 +1608,8 @@ TEST_F(Frame, ALargeSearchRunsInStepsAndStops)
     qputenv("QUILLMARK_THREADS", "1");
     const auto allThreads = qScopeGuard([] { qunsetenv("QUILLMARK_THREADS"); });
     MakeFrame();
-    // 200 scenes of 1000 codes "line N".
-    constexpr int COUNT = 200000, PER_SCENE = 1000;
+    // 600 scenes of 1000 codes "line N": several steps' work for one thread.
+    constexpr int COUNT = 600000, PER_SCENE = 1000;
     std::vector<QByteArray> scenes;
     for (int i = 0; i < COUNT;) {
         QByteArray body;
@@ -1647,7 +1647,7 @@ TEST_F(Frame, ALargeSearchRunsInStepsAndStops)
     // A new search while one runs replaces it.
     Press(QKeySequence(Qt::Key_Return));
     ASSERT_TRUE(pane->IsSearching());
-    pane->PatternEdit()->setText(QStringLiteral("line 19999"));
+    pane->PatternEdit()->setText(QStringLiteral("line 59999"));
     Press(QKeySequence(Qt::Key_Return));
     // The last code, not reached yet by the first step, is deleted meanwhile.
     ASSERT_TRUE(pane->IsSearching());
@@ -1661,10 +1661,10 @@ TEST_F(Frame, ALargeSearchRunsInStepsAndStops)
     Press(QKeySequence(Qt::Key_Delete));
     ASSERT_FALSE(doc->Tree().IsValid(last[0].item));
     QTRY_VERIFY_WITH_TIMEOUT(!pane->IsSearching(), 30000);
-    EXPECT_EQ(pane->RowCount(), expected("line 19999") - 1);
+    EXPECT_EQ(pane->RowCount(), expected("line 59999") - 1);
     EXPECT_EQ(pane->Summary()->text(), QStringLiteral("%1개 찾음").arg(pane->RowCount()));
     for (int r = 0; r < pane->RowCount(); ++r)
-        EXPECT_TRUE(ResultCell(pane, r, 2).contains(QStringLiteral("line 19999"))) << r;
+        EXPECT_TRUE(ResultCell(pane, r, 2).contains(QStringLiteral("line 59999"))) << r;
     EXPECT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
 }
 

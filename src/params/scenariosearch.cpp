@@ -373,16 +373,10 @@ std::vector<SearchMatch> JumpsTo(const GameData &game, const ScenarioTree &tree,
 std::vector<SearchMatch> SearchScenario(const GameData &game, const ScenarioTree &tree, Scenario &scn,
                                         const SearchQuery &given)
 {
-    const SearchQuery query = Effective(given);
+    // One step of every item: tested on every core.
     std::vector<SearchMatch> out;
-    if (!SearchQueryError(query).isEmpty() || tree.Root() == NO_ITEM)
-        return out;
-    const Matcher m(query, game);
-    std::optional<SearchPrefilter> filter;
-    if (UsesPrefilter(query))
-        filter.emplace(scn, m);
-    tree.ForEachInTreeOrder(
-        [&](TreeItem item) { MatchItem(tree, scn, m, filter ? &*filter : nullptr, item, out); });
+    IncrementalSearch search(game, tree, scn, given);
+    search.Continue(tree, scn, SIZE_MAX, out);
     return out;
 }
 
