@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 #include <atomic>
+#include <charconv>
 
 #include "atomicfile.h"
 #include "cliconfig.h"
@@ -74,11 +76,17 @@ int CheckProblems(CliContext &ctx, const QStringList &paths)
                     const bool isError = p.severity == ProblemSeverity::Error;
                     if (isError)
                         error.store(true, std::memory_order_relaxed);
+                    // Appended in place: a line makes no bytes of its own.
+                    char number[16];
+                    const char *numberEnd = std::to_chars(number, number + sizeof number, tree.GetRecordIndex(p.item)).ptr;
                     lines += file;
                     lines += ':';
-                    lines += QByteArray::number(tree.GetRecordIndex(p.item));
+                    lines.append(number, qsizetype(numberEnd - number));
                     lines += isError ? ": error: " : ": warning: ";
-                    lines += p.message.toUtf8();
+                    thread_local QStringEncoder utf8(QStringConverter::Utf8);
+                    const qsizetype at = lines.size();
+                    lines.resize(at + utf8.requiredSpace(p.message.size()));
+                    lines.resize(qsizetype(utf8.appendToBuffer(lines.data() + at, p.message) - lines.constData()));
                     lines += '\n';
                 },
                 [&](QByteArray &lines) {

@@ -116,7 +116,9 @@ void ProblemChecker::Reset()
     At(root) = Node{};
     At(root).kids = m_tree.HasChildren(root);
     // Everything in one pass, without the bookkeeping of what is dirty.
-    const std::vector<TreeItem> order = m_tree.PreOrder();
+    std::vector<TreeItem, BigArrayAllocator<TreeItem>> order;
+    order.reserve(size_t(std::max(0, m_tree.ItemCount())));
+    m_tree.ForEachInTreeOrder([&order](TreeItem x) { order.push_back(x); });
     Prepare(order, true);
     std::vector<Problem> found;
     if (!CheckAllOnEveryCore(order))
@@ -129,7 +131,7 @@ void ProblemChecker::Reset()
 // allows it: each piece of order is checked on its own (every rule reads
 // only, and writes only to its own items' nodes), what it found is kept
 // apart and put in in order afterwards. False when it is left to one thread.
-bool ProblemChecker::CheckAllOnEveryCore(const std::vector<TreeItem> &order)
+bool ProblemChecker::CheckAllOnEveryCore(std::span<const TreeItem> order)
 {
     constexpr size_t AT_LEAST = 65536;
     constexpr size_t PIECE = 16384;
@@ -191,7 +193,7 @@ bool ProblemChecker::CheckAllOnEveryCore(const std::vector<TreeItem> &order)
 // Levels, records and sizes of the items of order, parents before children:
 // every item's total goes into its parent's (the first item's too when
 // intoFirstParent).
-void ProblemChecker::Prepare(const std::vector<TreeItem> &order, bool intoFirstParent)
+void ProblemChecker::Prepare(std::span<const TreeItem> order, bool intoFirstParent)
 {
     for (TreeItem x : order) {
         Node &n = At(x);
@@ -781,9 +783,9 @@ bool ProblemChecker::WriteProblems(const std::function<void(const Problem &, QBy
     // has it).
     const bool warned = m_warningRule && m_warnedItems > 0;
     const auto hasProblems = [&](TreeItem x) {
-        return stored.contains(x) || (warned && size_t(x) < m_nodes.size() && m_nodes[size_t(x)].warnings > 0);
+        return (warned && size_t(x) < m_nodes.size() && m_nodes[size_t(x)].warnings > 0) || stored.contains(x);
     };
-    std::vector<TreeItem> items;
+    std::vector<TreeItem, BigArrayAllocator<TreeItem>> items;
     if (const TreeItem root = m_tree.Root(); root != NO_ITEM && hasProblems(root))
         items.push_back(root);
     m_tree.ForEachInTreeOrder([&](TreeItem x) {

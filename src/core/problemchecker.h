@@ -16,6 +16,7 @@
 
 #include <QString>
 
+#include "bigarray.h"
 #include "scenariotree.h"
 #include "treerules.h"
 
@@ -134,8 +135,8 @@ private:
     };
 
     void Reset();
-    bool CheckAllOnEveryCore(const std::vector<TreeItem> &order);
-    void Prepare(const std::vector<TreeItem> &order, bool intoFirstParent);
+    bool CheckAllOnEveryCore(std::span<const TreeItem> order);
+    void Prepare(std::span<const TreeItem> order, bool intoFirstParent);
     void CheckAllOf(TreeItem item, std::vector<Problem> &found);
     void CheckSize(TreeItem item, std::vector<Problem> &out);
     Node &At(TreeItem item);
@@ -174,8 +175,9 @@ private:
 
     ScenarioTree &m_tree;
     Scenario &m_scn;
-    std::vector<Node> m_nodes;
-    std::vector<int> m_shown;   // per record: how many items show it
+    // Arrays as long as the tree or the file: taken in large pages.
+    std::vector<Node, BigArrayAllocator<Node>> m_nodes;
+    std::vector<int, BigArrayAllocator<int>> m_shown;   // per record: how many items show it
     std::unordered_map<int, std::unordered_set<TreeItem>> m_jumpsTo;   // target record -> jumps
     std::unordered_set<TreeItem> m_dirtyItems, m_dirtyBlocks, m_dirtySizes;
     std::unordered_map<TreeItem, std::vector<Problem>> m_itemProblems;    // the item's own rules, keyed by it
