@@ -39,7 +39,7 @@ void BM_ExportText(benchmark::State &state)
                         [&] { ExportText(game, tree, scn, path, QStringLiteral("UTF-8")); });
     state.counters["listing_MB"] = double(QFileInfo(path).size()) / 1e6;
 }
-BENCHMARK(BM_ExportText)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportText)->Arg(1)->Arg(10)->Arg(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -100,8 +100,8 @@ void BM_RecheckAfterDelete(benchmark::State &state) { RunEdit(state, Edit::Delet
 void BM_RecheckAfterPasteSubEvent(benchmark::State &state) { RunEdit(state, Edit::PasteSubEvent); }
 void BM_RecheckAfterMoveDown(benchmark::State &state) { RunEdit(state, Edit::MoveDown); }
 
-BENCHMARK(BM_ProblemsFirstCheck)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProblemsFirstCheckWithWarnings)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProblemsFirstCheck)->Arg(10)->Arg(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProblemsFirstCheckWithWarnings)->Arg(10)->Arg(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecheckAfterDelete)->Arg(100)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecheckAfterPasteSubEvent)->Arg(100)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecheckAfterMoveDown)->Arg(100)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);

@@ -63,8 +63,8 @@ void BM_ExportTextOfTheSame(benchmark::State &state)
     ExportOfTheSame(state, Planted(int(state.range(0))));
 }
 
-BENCHMARK(BM_ReplaceAllText)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportTextOfTheSame)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceAllText)->Arg(10)->Arg(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportTextOfTheSame)->Arg(10)->Arg(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -207,13 +207,13 @@ void BM_SearchPaneWholeLines(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * QFile(path).size());
     CloseAll(frame);
 }
-BENCHMARK(BM_SearchPaneWholeLines)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SearchPaneWholeLines)->Arg(10)->Arg(100)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ExportBesideTheSearch(benchmark::State &state)
 {
     ExportOfTheSame(state, BenchScenario(int(state.range(0))));
 }
-BENCHMARK(BM_ExportBesideTheSearch)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportBesideTheSearch)->Arg(10)->Arg(100)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

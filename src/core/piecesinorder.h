@@ -43,21 +43,26 @@ bool MakePiecesInOrder(size_t count, Make &&make, Take &&take, int threads = 0)
     }
     // Piece i waits in slot i % window until it is taken; a worker starts it
     // only when piece i - window, the slot's last, was taken. Only who waits
-    // sleeps: the pieces are claimed, marked made and marked taken with
-    // atomic counters, which wake a sleeper only when there is one. A worker
-    // of the pool may start after the caller has returned: what it looks at
-    // first is shared, and tells it there is nothing left.
+    // sleeps, and only on its own slot: the pieces are claimed with an
+    // atomic counter, and each slot says which piece it is free for and
+    // which it holds made, which wakes the one waiting for it, if any. A
+    // worker of the pool may start after the caller has returned: what it
+    // looks at first is shared, and tells it there is nothing left.
     struct Slot {
         Piece piece;
-        std::atomic<size_t> made{0};   // the number of the piece made in it, plus one
+        std::atomic<size_t> freeFor{0};   // the piece it may take next
+        std::atomic<size_t> made{0};      // the number of the piece made in it, plus one
     };
     struct Shared {
-        explicit Shared(size_t window) : waiting(window) {}
+        explicit Shared(size_t window) : waiting(window)
+        {
+            for (size_t s = 0; s < window; ++s)
+                waiting[s].freeFor.store(s);
+        }
         std::vector<Slot> waiting;
-        std::atomic<size_t> next{0};    // the next piece to start
-        std::atomic<size_t> taken{0};   // pieces taken so far
-        std::atomic<bool> stop{false};   // in the default, total order, as busy
-        std::atomic<int> busy{0};       // workers that may still use make
+        std::atomic<size_t> next{0};      // the next piece to start
+        std::atomic<bool> stop{false};    // in the default, total order, as busy
+        std::atomic<int> busy{0};         // workers that may still use make
     };
     const size_t window = 2 * workers;
     const auto shared = std::make_shared<Shared>(window);
@@ -81,10 +86,11 @@ bool MakePiecesInOrder(size_t count, Make &&make, Take &&take, int threads = 0)
             const size_t i = shared->next.fetch_add(1, std::memory_order_relaxed);
             if (i >= count)
                 break;
-            for (size_t t = shared->taken.load(std::memory_order_acquire); t + window <= i && !shared->stop.load();
-                 t = shared->taken.load(std::memory_order_acquire))
-                shared->taken.wait(t, std::memory_order_acquire);
-            if (shared->stop.load(std::memory_order_acquire))
+            Slot &slot = shared->waiting[i % window];
+            for (size_t f = slot.freeFor.load(std::memory_order_acquire); f != i && !shared->stop.load();
+                 f = slot.freeFor.load(std::memory_order_acquire))
+                slot.freeFor.wait(f, std::memory_order_acquire);
+            if (shared->stop.load())
                 break;
             made(i);
         }
@@ -103,15 +109,17 @@ bool MakePiecesInOrder(size_t count, Make &&make, Take &&take, int threads = 0)
         Piece piece = std::move(slot.piece);
         all = take(piece);
         slot.piece = std::move(piece);
-        shared->taken.store(i + 1, std::memory_order_release);
-        shared->taken.notify_all();
+        slot.freeFor.store(i + window, std::memory_order_release);
+        slot.freeFor.notify_one();
     }
     // No worker may make a piece once this returns: make and the pieces'
     // memory are the caller's.
     shared->stop.store(true);
     shared->next.store(count, std::memory_order_release);
-    shared->taken.fetch_add(window, std::memory_order_release);
-    shared->taken.notify_all();
+    for (Slot &slot : shared->waiting) {
+        slot.freeFor.store(size_t(-1), std::memory_order_release);
+        slot.freeFor.notify_all();
+    }
     for (int b = shared->busy.load(); b != 0; b = shared->busy.load())
         shared->busy.wait(b);
     return all;
