@@ -491,7 +491,7 @@ TEST_F(Problems, ManyWarningsCountedAndWordedOnSeveralThreadsAsOnOne)
     QByteArray written;
     std::vector<qsizetype> pieces;
     EXPECT_TRUE(many.WriteProblems(word, [&](QByteArray &b) {
-        written += b;
+        written.append(b.constData(), b.size());   // a copy: the piece's room is used again
         pieces.push_back(b.size());
         return true;
     }, 4, 7));
@@ -500,7 +500,7 @@ TEST_F(Problems, ManyWarningsCountedAndWordedOnSeveralThreadsAsOnOne)
     QByteArray first;
     int taken = 0;
     EXPECT_FALSE(many.WriteProblems(word, [&](QByteArray &b) {
-        first += b;
+        first.append(b.constData(), b.size());
         return ++taken < 5;
     }, 4, 7));
     EXPECT_EQ(taken, 5);
