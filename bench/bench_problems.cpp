@@ -30,7 +30,8 @@ bool Open(benchmark::State &state, ScenarioDocument &doc)
     return true;
 }
 
-// withWarnings: the parameter values too, as the editor checks them.
+// withWarnings: the parameter values too, as the editor checks them (on
+// every core: the window's rule allows it).
 void FirstCheck(benchmark::State &state, bool withWarnings)
 {
     ScenarioDocument doc;
@@ -40,7 +41,7 @@ void FirstCheck(benchmark::State &state, bool withWarnings)
     for (auto _ : state) {
         ProblemChecker checker(doc.Tree(), doc.GetScenario());
         if (withWarnings)
-            checker.SetWarningRule(MakeParamWarningRule(GameData()));
+            checker.SetWarningRule(MakeParamWarningRule(GameData()), ProblemChecker::RuleThreads::Any);
         errors = checker.ErrorCount();
         warnings = checker.WarningCount();
     }
