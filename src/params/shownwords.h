@@ -40,9 +40,6 @@ class WordBook
 public:
     explicit WordBook(const QTranslator &translator) : m_translator(translator) {}
     const char16_t *Word(const char16_t *word) const;
-    // One thread's book at a time: another thread makes a book of its own
-    // of the same translation.
-    const QTranslator &Translator() const { return m_translator; }
 
 private:
     const QTranslator &m_translator;

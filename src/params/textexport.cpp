@@ -1,14 +1,11 @@
 #include "textexport.h"
 
 #include <algorithm>
-#include <optional>
-#include <vector>
 
 #include <QCoreApplication>
 #include <QStringEncoder>
 
 #include "codeline.h"
-#include "piecesinorder.h"
 #include "shownwords.h"
 #include "scenario.h"
 #include "scenariotree.h"
@@ -28,24 +25,17 @@ public:
 
     int Count() const { return m_count; }
 
-    // The indent follows the depth one step per line, except that scenes and
-    // sections set it outright: what it is after the line of record j when
-    // it was indent before.
-    static uint32_t IndentAfter(uint32_t indent, uint32_t depth)
-    {
-        if (depth > indent)
-            return indent + 1;
-        if (depth == 0 || depth == 1)
-            return depth;
-        return depth < indent ? indent - 1 : indent;
-    }
-    uint32_t IndentAfter(uint32_t indent, int j) const { return IndentAfter(indent, uint32_t(m_scn.GetDepth(j))); }
-    // Where the lines start from: the indent before record j's line.
-    void StartAt(uint32_t indent) { m_indent = indent; }
-
     void Append(QString &text, int j)
     {
-        m_indent = IndentAfter(m_indent, j);
+        // The indent follows the depth one step per line, except that scenes
+        // and sections set it outright.
+        const uint32_t d = uint32_t(m_scn.GetDepth(j));
+        if (d > m_indent)
+            ++m_indent;
+        else if (d == 0 || d == 1)
+            m_indent = d;
+        else if (d < m_indent)
+            --m_indent;
         static const QString tabs(64, u'\t');
         uint32_t left = m_indent;
         for (; left > 64; left -= 64)
@@ -125,22 +115,6 @@ QString UnwritableAt(const QString &piece, int64_t lineBefore, const QString &en
     return QCoreApplication::translate("Core", "목록에 %1(으)로 쓸 수 없는 문자가 있음").arg(name);
 }
 
-// A piece of a listing: its lines, and their bytes once encoded.
-struct ListingPiece {
-    QString text;
-    QByteArray bytes;
-    int64_t lines = 0;
-    bool unwritable = false;   // a character the encoding cannot write
-
-    void resize(int)
-    {
-        text.resize(0);
-        bytes.resize(0);
-        lines = 0;
-        unwritable = false;
-    }
-};
-
 } // namespace
 
 ExportOutcome WriteListing(const GameData &game, Scenario &scn, const QString &path, const QString &encoding, int count,
@@ -154,60 +128,35 @@ ExportOutcome WriteListing(const GameData &game, Scenario &scn, const QString &p
         return out;
     }
     platform::StartEarlyDiskFlush(path);
-    // The lines are made a piece of records at a time on every core, each
-    // piece from the indent the lines before it leave (found first: a walk
-    // of the depths alone), and written in order here: however long the
-    // listing, memory stays at a few pieces. Qt's own encodings keep no state
-    // from one line to the next, so each piece is encoded where it was made;
-    // any other is encoded here, by one encoder, as one text would be.
-    const bool encodeApart = encoding.isEmpty() || QStringConverter::encodingForName(encoding.toUtf8().constData());
+    // Lines are gathered in one text buffer and encoded into one byte buffer,
+    // a piece at a time, straight into the file: however long the listing,
+    // memory stays at the size of a piece.
     const FileProducer produce = [&](ByteSink &sink, QString &why) {
-        constexpr int RECORDS = 4096;   // a piece
-        const ListingLines all(game, scn, count, words);
-        const int records = all.Count();
-        const size_t pieces = size_t((records + RECORDS - 1) / RECORDS);
-        std::vector<uint32_t> startIndent(pieces, 0);
-        for (int j = 0, indent = 0; j < records; ++j) {
-            if (j % RECORDS == 0)
-                startIndent[size_t(j / RECORDS)] = uint32_t(indent);
-            indent = int(all.IndentAfter(uint32_t(indent), j));
-        }
-        const auto encode = [&encoding](QStringEncoder &with, ListingPiece &piece) {
-            piece.bytes.resize(with.requiredSpace(piece.text.size()));
-            char *end = with.appendToBuffer(piece.bytes.data(), piece.text);
-            piece.unwritable = with.hasError();
-            piece.bytes.resize(qsizetype(end - piece.bytes.constData()));
-        };
+        constexpr qsizetype PIECE = 1 << 17;   // characters
+        QString text;
+        text.reserve(PIECE + 4096);
+        QByteArray bytes;
+        ListingLines lines(game, scn, count, words);
         int64_t written = 0;   // lines handed on
-        return MakePiecesInOrder<ListingPiece>(
-            pieces,
-            [&](size_t i, ListingPiece &piece) {
-                // A word book keeps what it looked up: one for each piece.
-                std::optional<WordBook> own;
-                if (words)
-                    own.emplace(words->Translator());
-                ListingLines lines(game, scn, count, own ? &*own : nullptr);
-                lines.StartAt(startIndent[i]);
-                const int end = std::min(records, int(i + 1) * RECORDS);
-                for (int j = int(i) * RECORDS; j < end; ++j)
-                    lines.Append(piece.text, j);
-                piece.lines = piece.text.count(u'\n');
-                if (encodeApart) {
-                    QStringEncoder mine = encoding.isEmpty() ? QStringEncoder(QStringConverter::System)
-                                                             : QStringEncoder(encoding.toUtf8().constData());
-                    encode(mine, piece);
-                }
-            },
-            [&](ListingPiece &piece) {
-                if (!encodeApart)
-                    encode(encoder, piece);
-                if (piece.unwritable) {
-                    why = UnwritableAt(piece.text, written, encoding);
-                    return false;
-                }
-                written += piece.lines;
-                return sink.Put(piece.bytes.constData(), piece.bytes.size());
-            });
+        const auto flush = [&]() {
+            const qsizetype room = encoder.requiredSpace(text.size());
+            if (bytes.size() < room)
+                bytes.resize(room);
+            char *end = encoder.appendToBuffer(bytes.data(), text);
+            if (encoder.hasError()) {
+                why = UnwritableAt(text, written, encoding);
+                return false;
+            }
+            written += text.count(u'\n');
+            text.resize(0);
+            return sink.Put(bytes.constData(), qsizetype(end - bytes.constData()));
+        };
+        for (int j = 0; j < lines.Count(); ++j) {
+            lines.Append(text, j);
+            if (text.size() >= PIECE && !flush())
+                return false;
+        }
+        return text.isEmpty() || flush();
     };
     out.ok = WriteFileAtomically(path, produce, -1, out.message, &out.couldNotCreate);
     return out;
