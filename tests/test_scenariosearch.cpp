@@ -153,11 +153,8 @@ TEST_F(Search, EachScopeFindsWhatItLooksAt)
 TEST(SearchInPieces, ALongStepFindsWhatStepsOfOneItemFind)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("big.eex"));
-    ASSERT_TRUE(WriteAll(path, BenchScenario(3)));
     ScenarioDocument doc;
-    ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+    ASSERT_TRUE(dir.isValid() && OpenBenchScenario(dir.path(), 3, doc));
     ASSERT_GT(doc.Tree().ItemCount(), 40000);
     const GameData game;
     // A variable the scenario names: the first on a line that names one.

@@ -304,11 +304,8 @@ TEST_F(StoryMapTest, FindingsAreWarningsOfTheProblemsList)
 TEST(StoryWarningsOnEveryCore, AsManyAndTheSameAsOnOneThread)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("big.eex"));
-    ASSERT_TRUE(WriteAll(path, BenchScenario(5)));
     ScenarioDocument doc;
-    ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+    ASSERT_TRUE(dir.isValid() && OpenBenchScenario(dir.path(), 5, doc));
     ASSERT_GT(doc.Tree().ItemCount(), 70000);
     const GameData game;
     auto story = std::make_shared<StoryWarnings>(game);

@@ -2,10 +2,14 @@
 
 #include <functional>
 
+#include <QDir>
+
 #include "codetable.h"
 #include "scenario.h"
+#include "scenariodocument.h"
 #include "scenariotree.h"
 #include "scenariowriter.h"
+#include "testfiles.h"
 
 namespace qmtest {
 
@@ -429,6 +433,12 @@ QByteArray WithTextInEveryTenthCode(const QByteArray &scenario, const QByteArray
     tree.BuildTree(scn);
     QByteArray out;
     return SaveScenarioToBytes(tree, scn, out).ok ? out : QByteArray();
+}
+
+bool OpenBenchScenario(const QString &dir, int megabytes, ScenarioDocument &doc)
+{
+    const QString path = QDir(dir).filePath(QStringLiteral("bench%1.eex").arg(megabytes));
+    return WriteAll(path, BenchScenario(megabytes)) && doc.OnOpenDocument(path).opened;
 }
 
 } // namespace qmtest

@@ -9,6 +9,8 @@
 
 #include <QByteArray>
 
+class ScenarioDocument;
+
 namespace qmtest {
 
 QByteArray U16(uint32_t v);
@@ -59,6 +61,9 @@ QByteArray RandomScenario(std::mt19937 &rng, const GenOptions &opt = {});
 // scenes, sections near the 64 KB limit, every code, sub-events, test chains
 // and jumps. The same bytes every time for the same size.
 QByteArray BenchScenario(int megabytes);
+// That scenario written into dir and opened in doc, as the editor opens a
+// file: false when either fails.
+bool OpenBenchScenario(const QString &dir, int megabytes, ScenarioDocument &doc);
 // The scenario with needle put before the first text of about every tenth
 // code (of the next code with a text after each tenth), for the replace's
 // benchmark: a text that occurs in every tenth code. Empty when it does not
