@@ -102,6 +102,7 @@ void ProblemChecker::Reset()
     m_nodes.assign(size_t(std::max(0, m_tree.ItemCount())), Node{});
     m_shown.assign(size_t(m_scn.GetCount()), 0);
     m_jumpsTo.clear();
+    m_jumpTargets.clear();
     m_dirtyItems.clear();
     m_dirtyBlocks.clear();
     m_dirtySizes.clear();
@@ -181,7 +182,7 @@ bool ProblemChecker::CheckAllOnEveryCore(std::span<const TreeItem> order)
                 Groups()[size_t(group)].found.emplace(x, std::move(problems));
             }
             for (const auto &[target, jump] : f.jumps)
-                m_jumpsTo[target].insert(jump);
+                IndexJump(jump, target);
             m_warnings += f.warnings;
             m_warnedItems += f.warnedItems;
             f = Found{};
@@ -201,7 +202,7 @@ void ProblemChecker::Prepare(std::span<const TreeItem> order, bool intoFirstPare
         n.kids = m_tree.HasChildren(x);
         n.level = uint8_t(std::min(m_nodes[size_t(m_tree.Parent(x))].level + 1, 255));
         const int r = m_tree.GetRecordIndex(x);
-        n.own = uint32_t(2 + (r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0));
+        n.own = OwnBytes(r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0);
         CountRecord(x, true);
     }
     for (auto it = order.rbegin(); it != order.rend(); ++it)
@@ -414,7 +415,7 @@ void ProblemChecker::OnItemChanged(TreeItem item)
     CountRecord(item, true);
     const uint64_t before = Total(item);
     const int r = m_tree.GetRecordIndex(item);
-    At(item).own = uint32_t(2 + (r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0));
+    At(item).own = OwnBytes(r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0);
     if (const TreeItem parent = m_tree.Parent(item); parent != NO_ITEM)
         Adjust(parent, int64_t(Total(item) - before));
     m_dirtyItems.insert(item);
@@ -432,7 +433,7 @@ void ProblemChecker::CheckItem(TreeItem item, std::vector<Problem> &out)
         return;   // the root stands for the file, not for a record
     int warnings = 0;
     if (const std::optional<int32_t> target = CheckRecord(item, out, warnings))
-        m_jumpsTo[*target].insert(item);
+        IndexJump(item, *target);
     SetWarnings(item, warnings);
 }
 
@@ -482,8 +483,6 @@ std::optional<int32_t> ProblemChecker::CheckRecord(TreeItem item, std::vector<Pr
         fail(TreeRule::InvalidJump);
         return std::nullopt;
     }
-    m_nodes[size_t(item)].jumpIndexed = true;
-    m_nodes[size_t(item)].jumpTarget = target;
     const auto shown = [this](int r) { return size_t(r) < m_shown.size() && m_shown[size_t(r)] != 0; };
     const uint32_t tcode = target >= 0 && target < m_scn.GetCount() ? m_scn.CodeAt(target) : 0;
     if (const auto rule = JumpTargetRule(m_scn, target, shown))
@@ -623,8 +622,19 @@ void ProblemChecker::Unindex(TreeItem item)
     if (!n.jumpIndexed)
         return;
     n.jumpIndexed = false;
-    if (const auto it = m_jumpsTo.find(n.jumpTarget); it != m_jumpsTo.end())
+    const auto target = m_jumpTargets.find(item);
+    if (target == m_jumpTargets.end())
+        return;
+    if (const auto it = m_jumpsTo.find(target->second); it != m_jumpsTo.end())
         it->second.erase(item);
+    m_jumpTargets.erase(target);
+}
+
+void ProblemChecker::IndexJump(TreeItem item, int32_t target)
+{
+    m_nodes[size_t(item)].jumpIndexed = true;
+    m_jumpTargets[item] = target;
+    m_jumpsTo[target].insert(item);
 }
 
 void ProblemChecker::Store(std::unordered_map<TreeItem, std::vector<Problem>> &map, TreeItem key,

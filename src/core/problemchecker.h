@@ -6,6 +6,7 @@
 // blocks it changed, the sizes of the blocks above it, and the jumps into the
 // records that appeared or left. The save keeps its own full check.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -116,19 +117,26 @@ public:
     void FollowForeignJumps();
 
 private:
-    // One per item, so kept to 24 bytes: a large scenario has millions.
+    // One per item, so kept to 16 bytes: a large scenario has millions. A
+    // jump's target is kept apart (m_jumpTargets): few items are jumps.
     struct Node {
-        uint64_t sub = 0;     // its children's totals
-        uint32_t own = 0;     // the item's own bytes in the file (a record's fit in 30 bits)
+        uint64_t sub : 40 = 0;       // its children's totals (a terabyte: more than memory holds)
+        uint64_t warnings : 16 = 0;  // the warning rule's count for its record
+        uint64_t level : 8 = 0;      // 0 the root, 1 scenes, 2 sections, 3 on codes (deeper stays 255)
+        uint32_t own : 29 = 0;       // the item's own bytes in the file, at most OWN_MAX
+        uint32_t counted : 1 = 0;
+        uint32_t kids : 1 = 0;         // whether it had children when sub was last set
+        uint32_t jumpIndexed : 1 = 0;  // a jump, in m_jumpsTo under its m_jumpTargets entry
         int32_t record = -1;  // the record counted as shown for it, -1 for none
-        int32_t jumpTarget = -1;
-        uint16_t warnings = 0;      // the warning rule's count for its record
-        uint8_t level = 0;    // 0 the root, 1 scenes, 2 sections, 3 on codes (deeper stays 255)
-        uint8_t counted : 1 = 0;
-        uint8_t kids : 1 = 0;         // whether it had children when sub was last set
-        uint8_t jumpIndexed : 1 = 0;  // a jump, in m_jumpsTo under jumpTarget
     };
-    static_assert(sizeof(Node) == 24, "a node per item: keep it small");
+    static_assert(sizeof(Node) == 16, "a node per item: keep it small");
+    // Far above the longest block the file can hold, so a record this long
+    // (only an edit can make one) still makes its block too long.
+    static constexpr uint32_t OWN_MAX = (uint32_t(1) << 29) - 1;
+    static uint32_t OwnBytes(qsizetype params)
+    {
+        return uint32_t(std::min<qsizetype>(2 + params, OWN_MAX));
+    }
     struct ForeignJump {
         int target = -1;   // where it jumps since it was pasted
         JumpedTo was;      // what it jumped to where it was copied
@@ -150,6 +158,7 @@ private:
     void MarkSubtree(TreeItem item);
     std::vector<TreeItem> Subtree(TreeItem item) const;
     void Unindex(TreeItem item);
+    void IndexJump(TreeItem item, int32_t target);
 
     void CheckItem(TreeItem item, std::vector<Problem> &out);
     // The record's rules; a jump's target, to be indexed under (the only
@@ -179,6 +188,7 @@ private:
     std::vector<Node, BigArrayAllocator<Node>> m_nodes;
     std::vector<int, BigArrayAllocator<int>> m_shown;   // per record: how many items show it
     std::unordered_map<int, std::unordered_set<TreeItem>> m_jumpsTo;   // target record -> jumps
+    std::unordered_map<TreeItem, int32_t> m_jumpTargets;               // indexed jump -> its target
     std::unordered_set<TreeItem> m_dirtyItems, m_dirtyBlocks, m_dirtySizes;
     std::unordered_map<TreeItem, std::vector<Problem>> m_itemProblems;    // the item's own rules, keyed by it
     std::unordered_map<TreeItem, std::vector<Problem>> m_blockProblems;   // a block's rules, keyed by its parent
