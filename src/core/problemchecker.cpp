@@ -789,19 +789,15 @@ bool ProblemChecker::WriteProblems(const std::function<void(const Problem &, QBy
 {
     Update();
     const std::unordered_map<TreeItem, std::vector<Problem>> stored = StoredByItem(true);
-    // The items with a problem, in tree order (the root first, as the walk
-    // has it).
+    // Every item in tree order (the root first, as the walk has it); which
+    // have problems is found in the pieces.
     const bool warned = m_warningRule && m_warnedItems > 0;
-    const auto hasProblems = [&](TreeItem x) {
-        return (warned && size_t(x) < m_nodes.size() && m_nodes[size_t(x)].warnings > 0) || stored.contains(x);
-    };
     std::vector<TreeItem, BigArrayAllocator<TreeItem>> items;
-    if (const TreeItem root = m_tree.Root(); root != NO_ITEM && hasProblems(root))
+    if (const TreeItem root = m_tree.Root(); root != NO_ITEM) {
+        items.reserve(size_t(std::max(1, m_tree.ItemCount())));
         items.push_back(root);
-    m_tree.ForEachInTreeOrder([&](TreeItem x) {
-        if (hasProblems(x))
-            items.push_back(x);
-    });
+    }
+    m_tree.ForEachInTreeOrder([&items](TreeItem x) { items.push_back(x); });
     itemsPerPiece = std::max<size_t>(itemsPerPiece, 1);
     return MakePiecesInOrder<QByteArray>(
         (items.size() + itemsPerPiece - 1) / itemsPerPiece,
@@ -810,9 +806,13 @@ bool ProblemChecker::WriteProblems(const std::function<void(const Problem &, QBy
             std::vector<Problem> one;
             const size_t end = std::min(items.size(), (piece + 1) * itemsPerPiece);
             for (size_t i = piece * itemsPerPiece; i < end; ++i) {
-                const auto it = stored.find(items[i]);
+                const TreeItem x = items[i];
+                const bool warnings = warned && size_t(x) < m_nodes.size() && m_nodes[size_t(x)].warnings > 0;
+                const auto it = stored.empty() ? stored.end() : stored.find(x);
+                if (!warnings && it == stored.end())
+                    continue;
                 one.clear();
-                AddProblemsOf(items[i], it != stored.end() ? it->second : none, one, true);
+                AddProblemsOf(x, it != stored.end() ? it->second : none, one, true);
                 for (const Problem &p : one)
                     word(p, bytes);
             }
