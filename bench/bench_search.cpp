@@ -11,6 +11,7 @@
 #include "benchscenario.h"
 #include "gamedata.h"
 #include "scenario.h"
+#include "piecesinorder.h"
 #include "scenariosearch.h"
 #include "scenariotree.h"
 #include "textexport.h"
@@ -46,7 +47,7 @@ void BM_SearchNumber(benchmark::State &state) { RunSearch(state, SearchScope::Nu
 void BM_SearchVariable(benchmark::State &state) { RunSearch(state, SearchScope::Variable, QStringLiteral("3998")); }
 
 // As the window's search pane runs it: the lines in the words the window
-// shows, in steps of a few thousand items; and the export of the same
+// shows, in its steps (2,048 items for each core); and the export of the same
 // scenario, the yardstick, in the same run.
 void BM_SearchLineAsTheWindowDoes(benchmark::State &state)
 {
@@ -65,7 +66,7 @@ void BM_SearchLineAsTheWindowDoes(benchmark::State &state)
     for (auto _ : state) {
         IncrementalSearch search(game, tree, scn, query);
         std::vector<SearchMatch> out;
-        while (search.Continue(tree, scn, 4096, out)) {
+        while (search.Continue(tree, scn, 2048 * size_t(ThreadsFor(0)), out)) {
         }
         found = out.size();
     }
