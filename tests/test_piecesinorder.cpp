@@ -142,10 +142,12 @@ TEST(PiecesInOrder, TheEnvironmentCanKeepItToFewerThreads)
     qputenv("QUILLMARK_THREADS", "3");
     EXPECT_EQ(ThreadsFor(0), 3);
     EXPECT_EQ(ThreadsFor(5), 5);
+    qputenv("QUILLMARK_THREADS", "100000");
+    EXPECT_EQ(ThreadsFor(0), MOST_THREADS);
     qputenv("QUILLMARK_THREADS", "none");
     EXPECT_GE(ThreadsFor(0), 1);
     qunsetenv("QUILLMARK_THREADS");
-    EXPECT_EQ(ThreadsFor(0), int(std::max(1u, std::thread::hardware_concurrency())));
+    EXPECT_EQ(ThreadsFor(0), std::min(int(std::max(1u, std::thread::hardware_concurrency())), MOST_THREADS));
 }
 
 } // namespace

@@ -10,12 +10,12 @@ int ThreadsFor(int threads)
     if (threads > 0)
         return threads;
     // QUILLMARK_THREADS=N keeps the program to N threads (a shared machine,
-    // a measurement of one core).
+    // a measurement of one core); more than MOST_THREADS are never made.
     bool set = false;
     const int chosen = qEnvironmentVariableIntValue("QUILLMARK_THREADS", &set);
     if (set && chosen > 0)
-        return chosen;
-    return int(std::max(1u, std::thread::hardware_concurrency()));
+        return std::min(chosen, MOST_THREADS);
+    return std::min(int(std::max(1u, std::thread::hardware_concurrency())), MOST_THREADS);
 }
 
 void RunOnPool(int count, const std::function<void()> &work)

@@ -11,7 +11,9 @@
 #include <vector>
 
 // How many threads threads stands for: itself when above 0, else the
-// environment's QUILLMARK_THREADS when set, else one per core (at least one).
+// environment's QUILLMARK_THREADS when set, else one per core (at least one;
+// at most MOST_THREADS, however many the environment asks for).
+inline constexpr int MOST_THREADS = 256;
 int ThreadsFor(int threads);
 // Runs work on up to count threads of the application's pool (the threads
 // are kept for the next call; work must return quickly once it finds
