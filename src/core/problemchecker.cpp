@@ -138,18 +138,22 @@ bool ProblemChecker::CheckAllOnEveryCore(std::span<const TreeItem> order)
     constexpr size_t PIECE = 16384;
     if ((m_warningRule && m_ruleThreads != RuleThreads::Any) || order.size() < AT_LEAST || ThreadsFor(0) < 2)
         return false;
+    // What a piece found: kept apart until it is put in, in order.
     struct Found {
         std::vector<std::tuple<int, TreeItem, std::vector<Problem>>> problems;   // by group
         std::vector<std::pair<int32_t, TreeItem>> jumps;                        // target, jump
         int warnings = 0, warnedItems = 0;
+
+        void resize(int)
+        {
+            problems.clear();
+            jumps.clear();
+            warnings = warnedItems = 0;
+        }
     };
-    const size_t count = (order.size() + PIECE - 1) / PIECE;
-    std::vector<Found> pieces(count);
-    size_t next = 0;
-    MakePiecesInOrder<QByteArray>(
-        count,
-        [&](size_t piece, QByteArray &) {
-            Found &f = pieces[piece];
+    MakePiecesInOrder<Found>(
+        (order.size() + PIECE - 1) / PIECE,
+        [&](size_t piece, Found &f) {
             std::vector<Problem> found;
             const auto keep = [&](int group, TreeItem x) {
                 if (!found.empty())
@@ -174,8 +178,7 @@ bool ProblemChecker::CheckAllOnEveryCore(std::span<const TreeItem> order)
                 keep(2, x);
             }
         },
-        [&](QByteArray &) {
-            Found &f = pieces[next++];
+        [&](Found &f) {
             for (auto &[group, x, problems] : f.problems) {
                 for (const Problem &p : problems)
                     ++(p.severity == ProblemSeverity::Error ? m_errors : m_warnings);
@@ -185,7 +188,6 @@ bool ProblemChecker::CheckAllOnEveryCore(std::span<const TreeItem> order)
                 IndexJump(jump, target);
             m_warnings += f.warnings;
             m_warnedItems += f.warnedItems;
-            f = Found{};
             return true;
         });
     return true;

@@ -434,9 +434,8 @@ template <class Read> auto Scenario::AtCursor(Read &&read)
 
 int Scenario::ParamWidthAtCursor(int kind) const
 {
-    if (m_cursorRecord < 0 || m_cursorRecord >= GetCount())
-        return ParamWidth(kind) >= 0 ? ParamWidth(kind) : -1;
-    return ParamReader(CursorBytes(), m_cursorPos).Width(kind);
+    const bool placed = m_cursorRecord >= 0 && m_cursorRecord < GetCount();
+    return (placed ? ParamReader(CursorBytes(), m_cursorPos) : ParamReader()).Width(kind);
 }
 
 int Scenario::ReadU16AtCursor(int kind)
