@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QXmlStreamReader>
 
 #include "language.h"
+#include "shownwords.h"
 #include "textchecks.h"
 
 using namespace qmtest;
@@ -216,6 +218,23 @@ TEST(Language, EveryTextOfTheProgramGoesThroughTheTranslator)
     for (const std::string &f : found)
         list += f + "\n";
     EXPECT_TRUE(found.empty()) << list;
+}
+
+// A text worded many times is kept once per thread: a change of language
+// is seen even when no word of the game was looked up before it.
+TEST(Language, TextsKeptForWordingFollowTheLanguage)
+{
+    int argc = 1;
+    char name[] = "test_language";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    static const char *const text = QT_TRANSLATE_NOOP("Core", "%1: 값 %2은(는) 목록에 없음");
+    ASSERT_TRUE(Language::Apply(QStringLiteral("en")));
+    EXPECT_EQ(ShownText("Core", text), QStringLiteral("%1: the value %2 is not in the list"));
+    ASSERT_TRUE(Language::Apply(QStringLiteral("zh_TW")));
+    EXPECT_EQ(ShownText("Core", text), QStringLiteral("%1: 值 %2 不在清單中"));
+    ASSERT_TRUE(Language::Apply(QString()));
+    EXPECT_EQ(ShownText("Core", text), QString::fromUtf8(text));
 }
 
 } // namespace

@@ -103,15 +103,18 @@ const char16_t *WordBook::Word(const char16_t *word) const
     return it->second.empty() ? word : it->second.c_str();
 }
 
-const char16_t *ShownWord(const char16_t *word)
+namespace {
+
+// Makes sure the store is emptied when the language changes; false without
+// an application (no translators: every word is its own). The watch is made
+// on the application's thread and kept for its life (its child, deleted
+// with it). What other threads looked up before it was made is forgotten
+// then: a language may have changed unwatched.
+bool WatchLanguage()
 {
-    // Without an application there are no translators: every word is its own.
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
-        return word;
-    // The watch is made on the application's thread and kept for its life
-    // (its child, deleted with it). What other threads looked up before it
-    // was made is forgotten then: a language may have changed unwatched.
+        return false;
     if (QThread::currentThread() == app->thread()) {
         static QPointer<LanguageWatch> watch;
         if (!watch) {
@@ -120,6 +123,15 @@ const char16_t *ShownWord(const char16_t *word)
             Store().Forget();
         }
     }
+    return true;
+}
+
+} // namespace
+
+const char16_t *ShownWord(const char16_t *word)
+{
+    if (!WatchLanguage())
+        return word;
     thread_local ThreadKept<const char16_t *, const char16_t *> mine;
     auto &kept = mine.Now();
     if (const auto it = kept.find(word); it != kept.end())
@@ -131,7 +143,7 @@ const char16_t *ShownWord(const char16_t *word)
 
 QString ShownText(const char *context, const char *source)
 {
-    if (!QCoreApplication::instance())
+    if (!WatchLanguage())
         return QString::fromUtf8(source);
     thread_local ThreadKept<const char *, QString> mine;
     auto &kept = mine.Now();

@@ -21,7 +21,8 @@ const char16_t *ShownWord(const char16_t *word);
 
 // QCoreApplication::translate(context, source) for a text worded millions of
 // times from several threads: kept per thread by the address of source (a
-// literal, marked with QT_TRANSLATE_NOOP), forgotten when ShownWord forgets.
+// literal, marked with QT_TRANSLATE_NOOP), forgotten when the translators
+// change, as ShownWord's words are.
 QString ShownText(const char *context, const char *source);
 
 inline const char16_t *WordIn(Wording wording, const char16_t *word)
