@@ -15,15 +15,6 @@ using namespace qmtest;
 
 namespace {
 
-QProcessEnvironment WithLang(const QString &lang)
-{
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    for (const char *var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-        e.remove(QLatin1String(var));
-    e.insert(QStringLiteral("LANG"), lang);
-    return e;
-}
-
 TEST(CliLanguage, MessagesFollowTheLocaleListingsDoNot)
 {
     QTemporaryDir dir;

@@ -8,7 +8,6 @@
 #include <functional>
 #include <numeric>
 
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include "codeclipboard.h"
@@ -451,7 +450,7 @@ TEST_F(Problems, ManyWarningsCountedAndWordedOnSeveralThreadsAsOnOne)
     ASSERT_FALSE(warned.isEmpty());
     const QByteArray fine = qmtest::Code(20, PStr("x"));
     const int perScene = int(60000 / (warned.size() + fine.size()));
-    // More records than the count on every core waits for.
+    // More items than the first check on every core waits for.
     // Each scene's first code jumps over the next one.
     const QByteArray jump = qmtest::Code(118, P32(int32_t(fine.size())));
     std::vector<QByteArray> scenes;
@@ -779,11 +778,8 @@ TEST(CliCheckProblems, ManyWarningsAllInTheLocalesLanguage)
         scenes.push_back(Scene({SingleSection(warned.repeated(perScene) + qmtest::Code(0), "s")}));
     const QString path = dir.filePath(QStringLiteral("many.eex"));
     ASSERT_TRUE(WriteAll(path, File(scenes)));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-        env.remove(QLatin1String(var));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("zh_TW.UTF-8"));
-    const ProgramRun r = RunProgram(QStringLiteral(QUILLMARK_CLI), {QStringLiteral("check"), QStringLiteral("--problems"), path}, env);
+    const ProgramRun r = RunProgram(QStringLiteral(QUILLMARK_CLI), {QStringLiteral("check"), QStringLiteral("--problems"), path},
+                                    WithLang(QStringLiteral("zh_TW.UTF-8")));
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), codes);

@@ -31,4 +31,13 @@ ProgramRun RunProgram(const QString &program, const QStringList &args, const QPr
     return r;
 }
 
+QProcessEnvironment WithLang(const QString &lang)
+{
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const char *var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        e.remove(QLatin1String(var));
+    e.insert(QStringLiteral("LANG"), lang);
+    return e;
+}
+
 } // namespace qmtest

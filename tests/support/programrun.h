@@ -21,4 +21,9 @@ struct ProgramRun {
 ProgramRun RunProgram(const QString &program, const QStringList &args,
                       const QProcessEnvironment &env = QProcessEnvironment(), int timeoutMs = 60000);
 
+// This process's environment with the messages' locale lang (LANG), the
+// variables that would win over it taken out: a program run in it speaks
+// that locale's language.
+QProcessEnvironment WithLang(const QString &lang);
+
 } // namespace qmtest
