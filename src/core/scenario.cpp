@@ -152,7 +152,7 @@ bool Scenario::SetRecord(int i, const CodeRecord &rec)
 
 int Scenario::AppendRecord(const CodeRecord &rec)
 {
-    if (rec.code > CODE_MASK || rec.depth > MAX_DEPTH)
+    if (rec.code > CODE_MASK || rec.depth > MAX_DEPTH || GetCount() >= MAX_RECORDS)
         return -1;
     Stored r;
     r.codeAndDepth = CodeAndDepth(rec.code, rec.depth);
@@ -166,6 +166,8 @@ bool Scenario::TakeRecords(const QByteArray &block, std::span<const RecordInBloc
                             std::shared_ptr<const char> owner)
 {
     Clear();
+    if (records.size() > size_t(MAX_RECORDS))
+        return false;
     m_records.reserve(records.size());
     for (const RecordInBlock &in : records) {
         if (in.code > CODE_MASK || in.depth > MAX_DEPTH || in.size > uint32_t(MAX_PARAM_BYTES) ||

@@ -103,6 +103,10 @@ public:
 
     // Record operations; index i counts from 0 in file order.
     int GetCount() const { return int(m_records.size()); }
+    // The most records a scenario holds (a file of more, each at least a
+    // code's two bytes, is over half a gigabyte): what a tree of them can
+    // number with room to spare.
+    static constexpr int MAX_RECORDS = (1 << 28) - 16;
     int64_t GetCode(int i) const;
     int64_t GetDepth(int i) const;
     bool SetDepth(int i, uint32_t depth);
@@ -112,7 +116,8 @@ public:
     // reloaded or gone; out of range: code and depth all bits set.
     CodeRecord GetRecord(int i) const;
     bool SetRecord(int i, const CodeRecord &rec);
-    // -1 for a code above 1023 or a depth above 4,194,303, which no record has.
+    // -1 for a code above 1023 or a depth above 4,194,303, which no record
+    // has, and when MAX_RECORDS are there already.
     int AppendRecord(const CodeRecord &rec);
     // Records made elsewhere whose parameter bytes lie one after another in
     // one block, each after its code's two bytes, as in a file (the text

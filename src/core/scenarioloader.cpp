@@ -167,7 +167,8 @@ private:
         // Records refer to the image by 32-bit offsets, as the file itself
         // does; no code's bytes come near a gigabyte (a string that long
         // cannot fit its block anyway).
-        if (m_pos > NO_OFFSET || m_pos - where > size_t(MAX_PARAM_BYTES))
+        if (m_pos > NO_OFFSET || m_pos - where > size_t(MAX_PARAM_BYTES) ||
+            m_scn.m_records.size() >= size_t(MAX_RECORDS))
             Raise(SE_OUT_OF_BOUNDS);
         if (where < m_lastWhere)
             m_inFileOrder = false;

@@ -33,7 +33,7 @@ ScenarioTree &ScenarioTree::operator=(const ScenarioTree &other)
 void ScenarioTree::ClearNodes()
 {
     m_nodes.clear();
-    m_pool.clear();
+    m_pool.assign(1, 0);
     m_lists.clear();
     m_freeLists.clear();
     m_root = NO_ITEM;
@@ -55,9 +55,9 @@ std::vector<TreeItem> &ScenarioTree::OwnChildren(TreeItem item)
         m_lists.emplace_back();
     }
     // The pool's range stays behind unused until the next build.
-    m_lists[size_t(list)].assign(m_pool.begin() + n.first, m_pool.begin() + n.first + n.count);
-    n.first = list;
-    n.count = 0;
+    const std::span<const TreeItem> kids = KidsOf(n);
+    m_lists[size_t(list)].assign(kids.begin(), kids.end());
+    n.first = uint32_t(list);
     n.ownList = true;
     return m_lists[size_t(list)];
 }
@@ -65,11 +65,10 @@ std::vector<TreeItem> &ScenarioTree::OwnChildren(TreeItem item)
 void ScenarioTree::DropChildren(Node &n)
 {
     if (n.ownList) {
-        std::vector<TreeItem>().swap(m_lists[size_t(n.first)]);
-        m_freeLists.push_back(n.first);
+        std::vector<TreeItem>().swap(m_lists[n.first]);
+        m_freeLists.push_back(int(n.first));
     }
     n.first = 0;
-    n.count = 0;
     n.ownList = false;
 }
 
@@ -436,6 +435,8 @@ void ScenarioTree::BuildNodes(const Scenario &scn)
     const int count = scn.GetCount();
     if (count == 0)
         return;
+    // The pool's offsets fit an item's field with room to spare.
+    Q_ASSERT(count <= Scenario::MAX_RECORDS);
     m_nodes.reserve(size_t(count) + 1);
     const TreeItem root = m_root = NewNode(-1);
 
@@ -464,24 +465,29 @@ void ScenarioTree::BuildNodes(const Scenario &scn)
         const TreeItem item = NewNode(i);
         Node &n = m_nodes[size_t(item)];
         n.parent = parent;
-        n.row = m_nodes[size_t(parent)].count++;
+        // Until the pool is laid out, first counts the children.
+        n.row = int(m_nodes[size_t(parent)].first++);
         last = item;
     }
 
-    // Every item's children next to each other in the pool, in row order.
-    int next = 0;
+    // Every item's children next to each other in the pool, in row order,
+    // after their count; a leaf shares the empty range at 0.
+    size_t next = 1;
     for (Node &n : m_nodes) {
-        n.first = next;
-        next += n.count;
+        const uint32_t kids = n.first;
+        n.first = kids == 0 ? 0 : uint32_t(next);
+        next += kids == 0 ? 0 : kids + 1;
     }
     // A pool of half a megabyte or more is given a whole large block: the
     // rest of the block costs less than the faults of so many small pages.
-    if (size_t(next) * sizeof(TreeItem) >= bigarray::LARGE / 4)
-        m_pool.reserve(std::max(size_t(next), bigarray::LARGE / sizeof(TreeItem)));
-    m_pool.resize(size_t(next));
+    if (next * sizeof(TreeItem) >= bigarray::LARGE / 4)
+        m_pool.reserve(std::max(next, bigarray::LARGE / sizeof(TreeItem)));
+    m_pool.resize(next);
     for (size_t item = 1; item < m_nodes.size(); ++item) {
         const Node &n = m_nodes[item];
-        m_pool[size_t(m_nodes[size_t(n.parent)].first + n.row)] = TreeItem(item);
+        const Node &p = m_nodes[size_t(n.parent)];
+        ++m_pool[p.first];
+        m_pool[p.first + 1 + size_t(n.row)] = TreeItem(item);
     }
 }
 

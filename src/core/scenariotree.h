@@ -180,24 +180,28 @@ public:
 private:
     // Items live in flat arrays: a tree built from a file keeps every item's
     // children in one shared pool, in order; an item whose children are
-    // edited gets a list of its own. No allocation per item.
+    // edited gets a list of its own. No allocation per item, and 16 bytes an
+    // item: a large scenario has millions.
     struct Node {
         int record = -1;
         TreeItem parent = NO_ITEM;
-        int row = -1;        // position among the parent's children
-        int first = 0;       // children: m_pool[first, first + count), or m_lists[first] when ownList
-        int count = 0;
-        bool alive = false;
-        bool kept = false;   // detached, waiting for undo or redo
-        bool ownList = false;
+        int row = -1;   // position among the parent's children
+        // Children: m_pool[first] is how many, m_pool[first + 1...] are
+        // they (0, the pool's shared empty range, for none); m_lists[first]
+        // when ownList.
+        uint32_t first : 29 = 0;
+        uint32_t alive : 1 = 0;
+        uint32_t kept : 1 = 0;   // detached, waiting for undo or redo
+        uint32_t ownList : 1 = 0;
     };
+    static_assert(sizeof(Node) == 16, "an item per record: keep it small");
 
-    int CountOf(const Node &n) const { return n.ownList ? int(m_lists[size_t(n.first)].size()) : n.count; }
+    int CountOf(const Node &n) const { return n.ownList ? int(m_lists[n.first].size()) : m_pool[n.first]; }
     std::span<const TreeItem> KidsOf(const Node &n) const
     {
         if (n.ownList)
-            return m_lists[size_t(n.first)];
-        return {m_pool.data() + n.first, size_t(n.count)};
+            return m_lists[n.first];
+        return {m_pool.data() + n.first + 1, size_t(m_pool[n.first])};
     }
     // The children of item as a list that may be edited.
     std::vector<TreeItem> &OwnChildren(TreeItem item);
@@ -219,8 +223,9 @@ private:
     void BuildNodes(const Scenario &scn);
 
     std::vector<Node, BigArrayAllocator<Node>> m_nodes;
-    // Children of items not edited since the build.
-    std::vector<TreeItem, BigArrayAllocator<TreeItem>> m_pool;
+    // Children of items not edited since the build, each item's after
+    // their count; it starts with the empty range every leaf shares.
+    std::vector<TreeItem, BigArrayAllocator<TreeItem>> m_pool = {0};
     std::vector<std::vector<TreeItem>> m_lists;   // children of edited items
     std::vector<int> m_freeLists;                 // lists no item uses
     TreeItem m_root = NO_ITEM;
