@@ -202,39 +202,44 @@ TEST_F(TreeEditing, MoveKeepsTheSubtreeAndRefusesCycles)
 
 // A save reorders nothing when the items already show the records in order;
 // that must hold only when it is true, as built and after reshaping alike.
+// The items in tree order are listed by number, holding nothing, only while
+// no edit has reshaped the tree; they are the walk's items either way.
 TEST_F(TreeEditing, ShowsRecordsInOrderOnlyWhenTheyAre)
 {
     const struct {
         const char *name;
         std::function<void()> edit;
         bool inOrder;
+        bool numbered;
     } cases[] = {
-        {"as built", [] {}, true},
+        {"as built", [] {}, true, true},
         {"moved away and back",
          [this] {
              ASSERT_TRUE(t.MoveItem(code0, section, 0));
              ASSERT_TRUE(t.MoveItem(code0, section, 1));
          },
-         true},
+         true, false},
         {"removed and put back",
          [this] {
              const TreeItem inner = t.FirstChild(code0);
              ASSERT_TRUE(t.DetachItem(inner));
              ASSERT_TRUE(t.ReattachItem(inner, code0, 0));
          },
-         true},
-        {"moved", [this] { ASSERT_TRUE(t.MoveItem(code0, section, 0)); }, false},
+         true, false},
+        {"moved", [this] { ASSERT_TRUE(t.MoveItem(code0, section, 0)); }, false, false},
         {"two records swapped",
          [this] {
              t.SetRecordIndex(code2, 3);
              t.SetRecordIndex(code0, 2);
          },
+         false, true},
+        {"a new record's item after the last", [this] { t.AppendChild(section, scn.AppendNewCode(9, 2)); }, true,
          false},
-        {"a new record's item after the last", [this] { t.AppendChild(section, scn.AppendNewCode(9, 2)); }, true},
         {"a new record's item before others", [this] { t.InsertChildAt(section, 0, scn.AppendNewCode(9, 2)); },
-         false},
-        {"an item removed", [this] { t.RemoveItem(t.FirstChild(code0)); }, false},
-        {"an item kept for undo", [this] { ASSERT_TRUE(t.DetachItem(t.FirstChild(code0))); }, false},
+         false, false},
+        {"an item removed", [this] { t.RemoveItem(t.FirstChild(code0)); }, false, false},
+        {"an item kept for undo", [this] { ASSERT_TRUE(t.DetachItem(t.FirstChild(code0))); }, false, false},
+        {"a copy as built", [this] { t = ScenarioTree(t); }, true, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,9 +248,16 @@ TEST_F(TreeEditing, ShowsRecordsInOrderOnlyWhenTheyAre)
         SetUp();
         c.edit();
         EXPECT_EQ(t.ShowsRecordsInOrder(scn.GetCount()), c.inOrder);
+        EXPECT_EQ(t.NumberedInTreeOrder(), c.numbered);
+        const ScenarioTree::Order order = t.InTreeOrder();
+        std::vector<TreeItem> listed;
+        for (size_t i = 0; i < order.size(); ++i)
+            listed.push_back(order[i]);
+        EXPECT_EQ(listed, t.PreOrder());
     }
     EXPECT_FALSE(t.ShowsRecordsInOrder(scn.GetCount() + 1));
     EXPECT_FALSE(ScenarioTree().ShowsRecordsInOrder(0));
+    EXPECT_TRUE(ScenarioTree().InTreeOrder().empty());
 }
 
 // Writes every notification with the shape seen at that moment, so a test can

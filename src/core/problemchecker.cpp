@@ -117,14 +117,12 @@ void ProblemChecker::Reset()
     At(root) = Node{};
     At(root).kids = m_tree.HasChildren(root);
     // Everything in one pass, without the bookkeeping of what is dirty.
-    std::vector<TreeItem, BigArrayAllocator<TreeItem>> order;
-    order.reserve(size_t(std::max(0, m_tree.ItemCount())));
-    m_tree.ForEachInTreeOrder([&order](TreeItem x) { order.push_back(x); });
+    const ScenarioTree::Order order = m_tree.InTreeOrder();
     Prepare(order, true);
     std::vector<Problem> found;
     if (!CheckAllOnEveryCore(order))
-        for (TreeItem x : order)
-            CheckAllOf(x, found);
+        for (size_t i = 0; i < order.size(); ++i)
+            CheckAllOf(order[i], found);
     CheckAllOf(root, found);
 }
 
@@ -132,7 +130,7 @@ void ProblemChecker::Reset()
 // allows it: each piece of order is checked on its own (every rule reads
 // only, and writes only to its own items' nodes), what it found is kept
 // apart and put in in order afterwards. False when it is left to one thread.
-bool ProblemChecker::CheckAllOnEveryCore(std::span<const TreeItem> order)
+bool ProblemChecker::CheckAllOnEveryCore(const ScenarioTree::Order &order)
 {
     constexpr size_t AT_LEAST = 65536;
     constexpr size_t PIECE = 16384;
@@ -196,20 +194,21 @@ bool ProblemChecker::CheckAllOnEveryCore(std::span<const TreeItem> order)
 // Levels, records and sizes of the items of order, parents before children:
 // every item's total goes into its parent's (the first item's too when
 // intoFirstParent).
-void ProblemChecker::Prepare(std::span<const TreeItem> order, bool intoFirstParent)
+template <class Items>
+void ProblemChecker::Prepare(const Items &order, bool intoFirstParent)
 {
-    for (TreeItem x : order) {
+    for (size_t i = 0; i < order.size(); ++i) {
+        const TreeItem x = order[i];
         Node &n = At(x);
         n.sub = 0;
         n.kids = m_tree.HasChildren(x);
-        n.level = uint8_t(std::min(m_nodes[size_t(m_tree.Parent(x))].level + 1, 255));
+        n.level = uint8_t(std::min(int(m_nodes[size_t(m_tree.Parent(x))].level) + 1, 255));
         const int r = m_tree.GetRecordIndex(x);
         n.own = OwnBytes(r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0);
         CountRecord(x, true);
     }
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if (intoFirstParent || *it != order.front())
-            At(m_tree.Parent(*it)).sub += Total(*it);
+    for (size_t i = order.size(); i-- > (intoFirstParent ? 0 : 1);)
+        At(m_tree.Parent(order[i])).sub += Total(order[i]);
 }
 
 void ProblemChecker::CheckAllOf(TreeItem x, std::vector<Problem> &found)
@@ -794,21 +793,18 @@ bool ProblemChecker::WriteProblems(const std::function<void(const Problem &, QBy
     // Every item in tree order (the root first, as the walk has it); which
     // have problems is found in the pieces.
     const bool warned = m_warningRule && m_warnedItems > 0;
-    std::vector<TreeItem, BigArrayAllocator<TreeItem>> items;
-    if (const TreeItem root = m_tree.Root(); root != NO_ITEM) {
-        items.reserve(size_t(std::max(1, m_tree.ItemCount())));
-        items.push_back(root);
-    }
-    m_tree.ForEachInTreeOrder([&items](TreeItem x) { items.push_back(x); });
+    const TreeItem root = m_tree.Root();
+    const ScenarioTree::Order order = m_tree.InTreeOrder();
+    const size_t count = root == NO_ITEM ? 0 : order.size() + 1;
     itemsPerPiece = std::max<size_t>(itemsPerPiece, 1);
     return MakePiecesInOrder<QByteArray>(
-        (items.size() + itemsPerPiece - 1) / itemsPerPiece,
+        (count + itemsPerPiece - 1) / itemsPerPiece,
         [&](size_t piece, QByteArray &bytes) {
             static const std::vector<Problem> none;
             std::vector<Problem> one;
-            const size_t end = std::min(items.size(), (piece + 1) * itemsPerPiece);
+            const size_t end = std::min(count, (piece + 1) * itemsPerPiece);
             for (size_t i = piece * itemsPerPiece; i < end; ++i) {
-                const TreeItem x = items[i];
+                const TreeItem x = i == 0 ? root : order[i - 1];
                 const bool warnings = warned && size_t(x) < m_nodes.size() && m_nodes[size_t(x)].warnings > 0;
                 const auto it = stored.empty() ? stored.end() : stored.find(x);
                 if (!warnings && it == stored.end())

@@ -143,8 +143,10 @@ private:
     };
 
     void Reset();
-    bool CheckAllOnEveryCore(std::span<const TreeItem> order);
-    void Prepare(std::span<const TreeItem> order, bool intoFirstParent);
+    bool CheckAllOnEveryCore(const ScenarioTree::Order &order);
+    // order: a list of items read by index and size().
+    template <class Items>
+    void Prepare(const Items &order, bool intoFirstParent);
     void CheckAllOf(TreeItem item, std::vector<Problem> &found);
     void CheckSize(TreeItem item, std::vector<Problem> &out);
     Node &At(TreeItem item);

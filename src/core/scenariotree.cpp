@@ -405,8 +405,8 @@ bool ScenarioTree::ShowsRecordsInOrder(int count) const
         return false;
     // As built and not reshaped since: items are in tree order already, the
     // root first, so the records only need to follow the item numbers.
-    if (m_lists.empty() && m_nodes.size() == size_t(m_count)) {
-        bool inOrder = m_root == 0;
+    if (NumberedInTreeOrder()) {
+        bool inOrder = true;
         for (size_t i = 1; inOrder && i < m_nodes.size(); ++i)
             inOrder = m_nodes[i].record == int(i) - 1;
         if (inOrder)
@@ -527,6 +527,19 @@ std::vector<TreeItem> ScenarioTree::PreOrder() const
     out.reserve(size_t(m_count));
     ForEachInTreeOrder([&](TreeItem it) { out.push_back(it); });
     return out;
+}
+
+ScenarioTree::Order ScenarioTree::InTreeOrder() const
+{
+    Order order;
+    if (m_root == NO_ITEM)
+        return order;
+    order.m_size = size_t(m_count) - 1;
+    if (NumberedInTreeOrder())
+        return order;
+    order.m_items.reserve(order.m_size);
+    ForEachInTreeOrder([&order](TreeItem it) { order.m_items.push_back(it); });
+    return order;
 }
 
 ScenarioTree::JumpFault ScenarioTree::ValidateJumps(Scenario &scn) const

@@ -144,6 +144,28 @@ public:
     TreeItem FindItemByRecord(int record) const;
     // Every item below the root in tree order.
     std::vector<TreeItem> PreOrder() const;
+    // The same as it stands now, to be read by index (from several threads
+    // at once): nothing is held for a tree as built, whose items are
+    // numbered in tree order. It does not follow later edits.
+    class Order
+    {
+    public:
+        size_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
+        TreeItem operator[](size_t i) const { return m_items.empty() ? TreeItem(i + 1) : m_items[i]; }
+
+    private:
+        friend class ScenarioTree;
+        std::vector<TreeItem, BigArrayAllocator<TreeItem>> m_items;
+        size_t m_size = 0;
+    };
+    Order InTreeOrder() const;
+    // Whether the items below the root are 1, 2, 3... in tree order: as
+    // built, until an edit inserts, moves or removes (a renumbering keeps it).
+    bool NumberedInTreeOrder() const
+    {
+        return m_root == 0 && m_kept == 0 && m_lists.empty() && m_nodes.size() == size_t(m_count);
+    }
     // Calls f for every item below the root in tree order. f may change
     // record indices, not the shape.
     template <class F>

@@ -386,7 +386,7 @@ IncrementalSearch::IncrementalSearch(const GameData &game, const ScenarioTree &t
 {
     if (!m_canRun)
         return;
-    m_items = tree.PreOrder();
+    m_items = tree.InTreeOrder();
     if (UsesPrefilter(m_query))
         m_filter = std::make_shared<SearchPrefilter>(scn, Matcher(m_query, *m_game));
 }

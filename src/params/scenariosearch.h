@@ -104,7 +104,7 @@ public:
 private:
     const GameData *m_game;
     SearchQuery m_query;
-    std::vector<TreeItem> m_items;
+    ScenarioTree::Order m_items;
     std::shared_ptr<SearchPrefilter> m_filter;   // numbers and variables: records worth parsing
     size_t m_next = 0;
     bool m_canRun = false;
