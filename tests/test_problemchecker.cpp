@@ -262,6 +262,45 @@ TEST_F(Problems, DeleteOfAJumpsTarget)
     UndoClearsAndRedoBringsBack(1);
 }
 
+// No edit shows a record twice, but the checker counts any number of items
+// showing one record exactly, however many, and a jump to it finds it until
+// the last of them goes.
+TEST_F(Problems, HundredsOfItemsShowingOneRecord)
+{
+    // 4 jumps to 6; 5 code 20, 6 code 9, 7 code 0.
+    const QByteArray talk = qmtest::Code(20, PStr("x"));
+    Open(qmtest::Code(118, P32(int32_t(talk.size()))) + talk + qmtest::Code(9, P32(2)) + qmtest::Code(0));
+    ScenarioTree &tree = doc.Tree();
+    const TreeItem target = Code(6);
+    std::vector<TreeItem> copies;
+    for (int i = 0; i < 299; ++i)
+        copies.push_back(tree.InsertAfter(target, 6));
+    const auto shared = [&] {
+        const std::vector<Problem> got = checker->Problems();
+        EXPECT_EQ(got, checker->CheckAllAgain());
+        return std::count_if(got.begin(), got.end(), [](const Problem &p) {
+            return p.message == TreeRuleText(TreeRule::SharedRecord);
+        });
+    };
+    EXPECT_EQ(shared(), 300);
+    while (copies.size() > 1) {
+        tree.RemoveItem(copies.back());
+        copies.pop_back();
+        if (copies.size() == 254 || copies.size() == 1) {
+            EXPECT_EQ(shared(), ptrdiff_t(copies.size()) + 1);
+        }
+    }
+    tree.RemoveItem(copies.back());
+    EXPECT_EQ(shared(), 0);
+    EXPECT_EQ(checker->ErrorCount(), 0);
+    // The last item showing the jump's target goes: the jump is left without it.
+    tree.RemoveItem(target);
+    const std::vector<Problem> got = checker->Problems();
+    EXPECT_NE(std::find(got.begin(), got.end(), Problem{Code(4), ProblemSeverity::Error, TreeRuleText(TreeRule::InvalidJump)}),
+              got.end());
+    EXPECT_EQ(got, checker->CheckAllAgain());
+}
+
 TEST_F(Problems, PastesThatMakeABlockTooLong)
 {
     // One text of 30,000 bytes; two more copies take the block past 65,535.

@@ -101,6 +101,7 @@ void ProblemChecker::Reset()
 {
     m_nodes.assign(size_t(std::max(0, m_tree.ItemCount())), Node{});
     m_shown.assign(size_t(m_scn.GetCount()), 0);
+    m_shownMany.clear();
     m_jumpsTo.clear();
     m_jumpTargets.clear();
     m_dirtyItems.clear();
@@ -240,9 +241,14 @@ void ProblemChecker::CountRecord(TreeItem item, bool shown)
     const int r = n.record;
     if (r < 0)
         return;
-    const int before = m_shown[size_t(r)];
+    uint8_t &few = m_shown[size_t(r)];
+    const int before = few < SHOWN_MANY ? few : m_shownMany[r];
     const int after = before + (shown ? 1 : -1);
-    m_shown[size_t(r)] = after;
+    few = uint8_t(std::min(after, int(SHOWN_MANY)));
+    if (after >= SHOWN_MANY)
+        m_shownMany[r] = after;
+    else if (before >= SHOWN_MANY)
+        m_shownMany.erase(r);
     // Jumps to the record find it, or lose it.
     if ((before == 0) != (after == 0))
         if (const auto it = m_jumpsTo.find(r); it != m_jumpsTo.end())

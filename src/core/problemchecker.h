@@ -188,7 +188,11 @@ private:
     Scenario &m_scn;
     // Arrays as long as the tree or the file: taken in large pages.
     std::vector<Node, BigArrayAllocator<Node>> m_nodes;
-    std::vector<int, BigArrayAllocator<int>> m_shown;   // per record: how many items show it
+    // Per record: how many items show it, a byte each; SHOWN_MANY or more
+    // (no edit shows a record twice: only a fault could) counted in m_shownMany.
+    static constexpr uint8_t SHOWN_MANY = 255;
+    std::vector<uint8_t, BigArrayAllocator<uint8_t>> m_shown;
+    std::unordered_map<int, int> m_shownMany;
     std::unordered_map<int, std::unordered_set<TreeItem>> m_jumpsTo;   // target record -> jumps
     std::unordered_map<TreeItem, int32_t> m_jumpTargets;               // indexed jump -> its target
     std::unordered_set<TreeItem> m_dirtyItems, m_dirtyBlocks, m_dirtySizes;
