@@ -85,7 +85,7 @@ public:
     // is returned. What is held stays a few pieces, however many problems.
     bool WriteProblems(const std::function<void(const Problem &, QByteArray &)> &word,
                        const std::function<bool(QByteArray &)> &take, int threads = 0,
-                       size_t itemsPerPiece = 1024);
+                       size_t itemsPerPiece = 256);
     // Every error, in tree order, without the warnings.
     std::vector<Problem> Errors();
     // The problems of one item.

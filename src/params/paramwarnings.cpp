@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <memory>
@@ -136,12 +137,16 @@ private:
     const uint8_t *MakeOnce(int kind)
     {
         std::call_once(m_making[size_t(kind)], [&] {
+            // Most kinds warn of nothing: they share one table of FINE.
+            static const std::array<uint8_t, 0x10000> allFine{};
             m_verdicts[size_t(kind)] = Make(m_game, kind);
-            m_ready[size_t(kind)].store(m_verdicts[size_t(kind)].data(), std::memory_order_release);
+            const std::vector<uint8_t> &made = m_verdicts[size_t(kind)];
+            m_ready[size_t(kind)].store(made.empty() ? allFine.data() : made.data(), std::memory_order_release);
         });
         return m_ready[size_t(kind)].load(std::memory_order_acquire);
     }
 
+    // Empty when every value is FINE.
     static std::vector<uint8_t> Make(const GameData &game, int kind)
     {
         std::vector<uint8_t> v(0x10000, FINE);
@@ -159,6 +164,8 @@ private:
             for (uint32_t value = 0; value < 0x10000; ++value)
                 if (NameMissing(game, kind, value))
                     v[value] = NO_NAME;
+        if (std::all_of(v.begin(), v.end(), [](uint8_t x) { return x == FINE; }))
+            return {};
         return v;
     }
 
