@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,36 +71,50 @@ TEST(BigArray, VectorKeepsItsElementsAcrossTheThreshold)
     EXPECT_EQ(std::memcmp(w.data(), v.data(), v.size() * sizeof(Item)), 0);
 }
 
-// The system is asked for large pages for a large block: its mapping carries
-// the advice (the "hg" flag), whether or not large pages are free right now.
+// Whether the mapping that holds address carries the advice for large pages
+// (the "hg" flag of /proc/self/smaps); nullopt when no mapping holds it.
+std::optional<bool> AdvisedForLargePages(std::uintptr_t address)
+{
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool inBlock = false;
+    std::optional<bool> advised;
+    while (std::getline(smaps, line)) {
+        std::uintmax_t from = 0, to = 0;
+        char dash = 0;
+        // A mapping's first line: "from-to perms ...", both in hex.
+        if (std::sscanf(line.c_str(), "%jx%c%jx", &from, &dash, &to) == 3 && dash == '-') {
+            inBlock = from <= address && address < to;
+            continue;
+        }
+        if (inBlock && line.rfind("VmFlags:", 0) == 0)
+            advised = (line + ' ').find(" hg ") != std::string::npos;
+    }
+    return advised;
+}
+
+// The system is asked for large pages for a large block's whole large
+// pages, whether or not large pages are free right now; the last, which the
+// block fills only in part, is left in small pages, so that only what is
+// touched of it is taken.
 TEST(BigArray, LargeBlocksAreAdvisedForLargePages)
 {
     if (!bigarray::MAPS_LARGE)
         GTEST_SKIP() << "this build takes every block from the heap";
     if (!QDir(QStringLiteral("/sys/kernel/mm/transparent_hugepage")).exists())
         GTEST_SKIP() << "this system has no large pages for programs";
-    const std::size_t bytes = 3 * bigarray::LARGE;
+    const std::size_t bytes = 3 * bigarray::LARGE + 100000;
     void *p = bigarray::Allocate(bytes);
     ASSERT_NE(p, nullptr);
     const auto start = reinterpret_cast<std::uintptr_t>(p);
-    std::ifstream smaps("/proc/self/smaps");
-    std::string line;
-    bool inBlock = false, found = false, advised = false;
-    while (std::getline(smaps, line)) {
-        std::uintmax_t from = 0, to = 0;
-        char dash = 0;
-        // A mapping's first line: "from-to perms ...", both in hex.
-        if (std::sscanf(line.c_str(), "%jx%c%jx", &from, &dash, &to) == 3 && dash == '-') {
-            inBlock = from <= start && start < to;
-            found = found || inBlock;
-            continue;
-        }
-        if (inBlock && line.rfind("VmFlags:", 0) == 0)
-            advised = (line + ' ').find(" hg ") != std::string::npos;
-    }
+    const std::optional<bool> whole = AdvisedForLargePages(start);
+    const std::optional<bool> lastWhole = AdvisedForLargePages(start + 3 * bigarray::LARGE - 1);
+    const std::optional<bool> part = AdvisedForLargePages(start + 3 * bigarray::LARGE);
     bigarray::Free(p, bytes);
-    ASSERT_TRUE(found);
-    EXPECT_TRUE(advised);
+    ASSERT_TRUE(whole && lastWhole && part);
+    EXPECT_TRUE(*whole);
+    EXPECT_TRUE(*lastWhole);
+    EXPECT_FALSE(*part);
 }
 
 } // namespace

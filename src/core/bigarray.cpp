@@ -33,7 +33,9 @@ void *Allocate(std::size_t bytes)
     if (bytes == 0)
         bytes = 1;
     if (MAPS_LARGE && Mapped(bytes)) {
-        void *p = platform::MapBlock(Rounded(bytes), LARGE);
+        // Large pages for the whole ones the bytes fill; the last, partly
+        // used, in small pages, so that only what is touched of it counts.
+        void *p = platform::MapBlock(Rounded(bytes), LARGE, bytes & ~(LARGE - 1));
         if (!p)
             return nullptr;
         g_mapped += bytes;

@@ -5,8 +5,10 @@
 // filled once, front to back, right after they are made. Taken from the
 // system a page at a time, each 4 KiB page costs the program a fault of its
 // own; blocks of 2 MiB and more are therefore taken aligned to 2 MiB and
-// marked for large pages where the system offers them, so that one fault
-// serves 512 pages. Smaller blocks come from the ordinary heap.
+// their whole 2 MiB marked for large pages where the system offers them, so
+// that one fault serves 512 pages (the last 2 MiB, filled in part, stay in
+// small pages: only what is touched of them is taken). Smaller blocks come
+// from the ordinary heap.
 
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,7 +30,7 @@ namespace platform {
 
 #if defined(__linux__) && !defined(QUILLMARK_PORTABLE)
 
-void *MapBlock(std::size_t size, std::size_t alignment)
+void *MapBlock(std::size_t size, std::size_t alignment, std::size_t large)
 {
     if (!MAPS_BLOCKS)
         return nullptr;
@@ -47,7 +48,8 @@ void *MapBlock(std::size_t size, std::size_t alignment)
         munmap(reinterpret_cast<void *>(aligned + size), end - (aligned + size));
 #if defined(MADV_HUGEPAGE)
     // Only advice: where large pages are off, the block is still good.
-    madvise(reinterpret_cast<void *>(aligned), size, MADV_HUGEPAGE);
+    if (large > 0)
+        madvise(reinterpret_cast<void *>(aligned), std::min(large, size), MADV_HUGEPAGE);
 #endif
     return reinterpret_cast<void *>(aligned);
 }
@@ -203,7 +205,7 @@ int RunInstead(const QString &path, char **argv, QString &why)
 
 #else   // the portable fallbacks
 
-void *MapBlock(std::size_t, std::size_t)
+void *MapBlock(std::size_t, std::size_t, std::size_t)
 {
     return nullptr;
 }

@@ -87,13 +87,13 @@ uint64_t ProblemChecker::Total(TreeItem item) const
     const Node &n = m_nodes[size_t(item)];
     switch (n.level) {
     case 0:
-        return SCENARIO_HEADER_SIZE + n.sub;
+        return SCENARIO_HEADER_SIZE + n.Sub();
     case 1:
-        return SCENE_BYTES + n.sub;
+        return SCENE_BYTES + n.Sub();
     case 2:
-        return SECTION_BYTES + n.sub;
+        return SECTION_BYTES + n.Sub();
     default:
-        return n.own + (n.kids ? 2 + n.sub : 0);
+        return n.own + (n.kids ? 2 + n.Sub() : 0);
     }
 }
 
@@ -201,15 +201,17 @@ void ProblemChecker::Prepare(const Items &order, bool intoFirstParent)
     for (size_t i = 0; i < order.size(); ++i) {
         const TreeItem x = order[i];
         Node &n = At(x);
-        n.sub = 0;
+        n.SetSub(0);
         n.kids = m_tree.HasChildren(x);
         n.level = uint8_t(std::min(int(m_nodes[size_t(m_tree.Parent(x))].level) + 1, 255));
         const int r = m_tree.GetRecordIndex(x);
         n.own = OwnBytes(r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0);
         CountRecord(x, true);
     }
-    for (size_t i = order.size(); i-- > (intoFirstParent ? 0 : 1);)
-        At(m_tree.Parent(order[i])).sub += Total(order[i]);
+    for (size_t i = order.size(); i-- > (intoFirstParent ? 0 : 1);) {
+        Node &p = At(m_tree.Parent(order[i]));
+        p.SetSub(p.Sub() + Total(order[i]));
+    }
 }
 
 void ProblemChecker::CheckAllOf(TreeItem x, std::vector<Problem> &found)
@@ -232,17 +234,16 @@ void ProblemChecker::CountRecord(TreeItem item, bool shown)
     Node &n = At(item);
     if (n.counted == shown)
         return;
-    if (shown) {
-        n.record = m_tree.GetRecordIndex(item);
-        if (n.record >= 0 && size_t(n.record) >= m_shown.size())
-            m_shown.resize(size_t(std::max(m_scn.GetCount(), n.record + 1)), 0);
-    }
     n.counted = shown;
-    const int r = n.record;
+    const int r = m_tree.GetRecordIndex(item);
     if (r < 0)
         return;
+    if (size_t(r) >= m_shown.size())
+        m_shown.resize(size_t(std::max(m_scn.GetCount(), r + 1)), 0);
     uint8_t &few = m_shown[size_t(r)];
     const int before = few < SHOWN_MANY ? few : m_shownMany[r];
+    if (!shown && before == 0)
+        return;
     const int after = before + (shown ? 1 : -1);
     few = uint8_t(std::min(after, int(SHOWN_MANY)));
     if (after >= SHOWN_MANY)
@@ -302,7 +303,7 @@ void ProblemChecker::Adjust(TreeItem parent, int64_t delta)
     for (TreeItem p = parent; p != NO_ITEM; p = m_tree.Parent(p)) {
         Node &n = At(p);
         const uint64_t before = Total(p);
-        n.sub += uint64_t(delta);
+        n.SetSub(n.Sub() + uint64_t(delta));
         n.kids = m_tree.HasChildren(p);
         m_dirtySizes.insert(p);
         delta = int64_t(Total(p) - before);
@@ -568,7 +569,7 @@ void ProblemChecker::CheckSize(TreeItem item, std::vector<Problem> &out)
         }
         return;
     }
-    if (n.sub <= MAX_TREE_BLOCK_BYTES)
+    if (n.Sub() <= MAX_TREE_BLOCK_BYTES)
         return;
     if (n.level == 2)
         out.push_back({item, ProblemSeverity::Error, TreeRuleText(TreeRule::SectionTooLong)});

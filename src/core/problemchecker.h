@@ -117,19 +117,30 @@ public:
     void FollowForeignJumps();
 
 private:
-    // One per item, so kept to 16 bytes: a large scenario has millions. A
-    // jump's target is kept apart (m_jumpTargets): few items are jumps.
+    // One per item, so kept to 12 bytes: a large scenario has millions. A
+    // jump's target is kept apart (m_jumpTargets): few items are jumps. The
+    // record counted as shown for an item is the tree's: it changes only in
+    // a renumbering, after which everything is counted anew.
     struct Node {
-        uint64_t sub : 40 = 0;       // its children's totals (a terabyte: more than memory holds)
-        uint64_t warnings : 16 = 0;  // the warning rule's count for its record
-        uint64_t level : 8 = 0;      // 0 the root, 1 scenes, 2 sections, 3 on codes (deeper stays 255)
-        uint32_t own : 29 = 0;       // the item's own bytes in the file, at most OWN_MAX
+        uint32_t subLow = 0;          // its children's totals: the low 32 bits,
+        uint32_t subHigh : 8 = 0;     // and 8 more (a terabyte: more than memory holds)
+        uint32_t warnings : 16 = 0;   // the warning rule's count for its record
+        uint32_t level : 8 = 0;       // 0 the root, 1 scenes, 2 sections, 3 on codes (deeper stays 255)
+        uint32_t own : 29 = 0;        // the item's own bytes in the file, at most OWN_MAX
         uint32_t counted : 1 = 0;
         uint32_t kids : 1 = 0;         // whether it had children when sub was last set
         uint32_t jumpIndexed : 1 = 0;  // a jump, in m_jumpsTo under its m_jumpTargets entry
-        int32_t record = -1;  // the record counted as shown for it, -1 for none
+
+        uint64_t Sub() const { return uint64_t(subHigh) << 32 | subLow; }
+        // Kept modulo 2^40, so that a total brought down by a negative
+        // delta added to it comes out right.
+        void SetSub(uint64_t sub)
+        {
+            subLow = uint32_t(sub);
+            subHigh = uint32_t(sub >> 32) & 0xFF;
+        }
     };
-    static_assert(sizeof(Node) == 16, "a node per item: keep it small");
+    static_assert(sizeof(Node) == 12, "a node per item: keep it small");
     // Far above the longest block the file can hold, so a record this long
     // (only an edit can make one) still makes its block too long.
     static constexpr uint32_t OWN_MAX = (uint32_t(1) << 29) - 1;
