@@ -252,8 +252,8 @@ void ProblemChecker::CountRecord(TreeItem item, bool shown)
         m_shownMany.erase(r);
     // Jumps to the record find it, or lose it.
     if ((before == 0) != (after == 0))
-        if (const auto it = m_jumpsTo.find(r); it != m_jumpsTo.end())
-            m_dirtyItems.insert(it->second.begin(), it->second.end());
+        for (auto [it, end] = m_jumpsTo.equal_range(r); it != end; ++it)
+            m_dirtyItems.insert(it->second);
     // Items that share a record say so; that never comes from editing, so
     // the items are looked for in the whole tree.
     if ((before > 1) != (after > 1))
@@ -633,16 +633,21 @@ void ProblemChecker::Unindex(TreeItem item)
     const auto target = m_jumpTargets.find(item);
     if (target == m_jumpTargets.end())
         return;
-    if (const auto it = m_jumpsTo.find(target->second); it != m_jumpsTo.end())
-        it->second.erase(item);
+    const auto [from, to] = m_jumpsTo.equal_range(target->second);
+    for (auto it = from; it != to; ++it)
+        if (it->second == item) {
+            m_jumpsTo.erase(it);
+            break;
+        }
     m_jumpTargets.erase(target);
 }
 
 void ProblemChecker::IndexJump(TreeItem item, int32_t target)
 {
+    Unindex(item);
     m_nodes[size_t(item)].jumpIndexed = true;
     m_jumpTargets[item] = target;
-    m_jumpsTo[target].insert(item);
+    m_jumpsTo.emplace(target, item);
 }
 
 void ProblemChecker::Store(std::unordered_map<TreeItem, std::vector<Problem>> &map, TreeItem key,

@@ -85,7 +85,7 @@ public:
     // is returned. What is held stays a few pieces, however many problems.
     bool WriteProblems(const std::function<void(const Problem &, QByteArray &)> &word,
                        const std::function<bool(QByteArray &)> &take, int threads = 0,
-                       size_t itemsPerPiece = 256);
+                       size_t itemsPerPiece = 1024);
     // Every error, in tree order, without the warnings.
     std::vector<Problem> Errors();
     // The problems of one item.
@@ -204,7 +204,7 @@ private:
     static constexpr uint8_t SHOWN_MANY = 255;
     std::vector<uint8_t, BigArrayAllocator<uint8_t>> m_shown;
     std::unordered_map<int, int> m_shownMany;
-    std::unordered_map<int, std::unordered_set<TreeItem>> m_jumpsTo;   // target record -> jumps
+    std::unordered_multimap<int, TreeItem> m_jumpsTo;    // target record -> jumps
     std::unordered_map<TreeItem, int32_t> m_jumpTargets;               // indexed jump -> its target
     std::unordered_set<TreeItem> m_dirtyItems, m_dirtyBlocks, m_dirtySizes;
     std::unordered_map<TreeItem, std::vector<Problem>> m_itemProblems;    // the item's own rules, keyed by it
