@@ -553,6 +553,67 @@ TEST_F(Problems, ManyWarningsCountedAndWordedOnSeveralThreadsAsOnOne)
     EXPECT_EQ(many.Problems(), many.CheckAllAgain());
 }
 
+// The first check of a large tree as read from a file sums the blocks'
+// sizes on every core: each block's total is the one a single thread sums,
+// whichever pieces its codes fall in, as the edits after it show: a code
+// made longer takes its block and section over the limit exactly where they
+// were near it.
+TEST_F(Problems, BlockSizesSummedOnEveryCoreAsOnOne)
+{
+    const QByteArray fine = qmtest::Code(20, PStr("x"));
+    std::vector<QByteArray> scenes;
+    for (int s = 0; s < 8; ++s) {
+        // Every other scene's body 1,000 bytes short of a block's limit, the
+        // others 5,000; each about 10,000 codes.
+        const int room = s % 2 == 0 ? 1000 : 5000;
+        QByteArray body;
+        while (body.size() + fine.size() <= 0xFFFF - room)
+            body += fine;
+        scenes.push_back(Scene({SingleSection(body + qmtest::Code(0), "s")}));
+    }
+    const QString path = dir.filePath(QStringLiteral("long.eex"));
+    ASSERT_TRUE(WriteAll(path, File(scenes)));
+    ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+    ScenarioTree &tree = doc.Tree();
+    ASSERT_GT(tree.ItemCount(), 70000);
+    ASSERT_TRUE(tree.NumberedInTreeOrder());
+
+    qputenv("QUILLMARK_THREADS", "1");
+    ProblemChecker one(tree, doc.GetScenario());
+    EXPECT_TRUE(one.Problems().empty());
+    qputenv("QUILLMARK_THREADS", "4");
+    ProblemChecker many(tree, doc.GetScenario());
+    EXPECT_TRUE(many.Problems().empty());
+    qunsetenv("QUILLMARK_THREADS");
+
+    // A code of each scene's body, far into it, 1,999 bytes longer.
+    std::vector<TreeItem> grown;
+    for (int s = 0; s < 8; ++s) {
+        const TreeItem body = tree.Child(tree.Child(tree.Child(tree.Root(), s), 0), 1);
+        grown.push_back(tree.Child(body, (s * 1237) % tree.ChildCount(body)));
+        ASSERT_FALSE(TreeCommands(doc).ReplaceParams(grown.back(), PStr(QByteArray(2000, 'y'))).Refused());
+    }
+    const std::vector<Problem> got = many.Problems();
+    EXPECT_EQ(got, one.Problems());
+    const auto count = [&got](TreeRule rule) {
+        return std::count_if(got.begin(), got.end(), [rule](const Problem &p) { return p.message == TreeRuleText(rule); });
+    };
+    EXPECT_EQ(count(TreeRule::SectionTooLong), 4);
+    EXPECT_EQ(count(TreeRule::BlockTooLong), 4);
+    EXPECT_EQ(got.size(), 8u);
+    // Each in a scene that was near the limit.
+    for (const Problem &p : got) {
+        TreeItem scene = p.item;
+        while (tree.Parent(scene) != tree.Root())
+            scene = tree.Parent(scene);
+        EXPECT_EQ(tree.ChildRow(scene) % 2, 0) << p.message.toStdString();
+    }
+    for (TreeItem x : grown)
+        ASSERT_FALSE(TreeCommands(doc).ReplaceParams(x, PStr("x")).Refused());
+    EXPECT_TRUE(many.Problems().empty());
+    EXPECT_TRUE(one.Problems().empty());
+}
+
 // The first code with a character parameter (kind 2) and that parameter.
 void CharacterParam(int &code, int &param)
 {

@@ -119,7 +119,8 @@ void ProblemChecker::Reset()
     At(root).kids = m_tree.HasChildren(root);
     // Everything in one pass, without the bookkeeping of what is dirty.
     const ScenarioTree::Order order = m_tree.InTreeOrder();
-    Prepare(order, true);
+    if (!PrepareOnEveryCore(order.size()))
+        Prepare(order, true);
     std::vector<Problem> found;
     if (!CheckAllOnEveryCore(order))
         for (size_t i = 0; i < order.size(); ++i)
@@ -212,6 +213,71 @@ void ProblemChecker::Prepare(const Items &order, bool intoFirstParent)
         Node &p = At(m_tree.Parent(order[i]));
         p.SetSub(p.Sub() + Total(order[i]));
     }
+}
+
+// Prepare(order, true) of a tree numbered in tree order (items 1 to count),
+// a piece of items on each core. An item's total is the sum of what each
+// item of its subtree adds (its own bytes, or a scene's or section's), so
+// it can be summed in any order: each piece sums what lies in it, and what
+// its items add to the items before it is added to those and every item
+// above them when the piece is taken (in order, on this thread, which also
+// counts the records shown). False when it is left to one thread.
+bool ProblemChecker::PrepareOnEveryCore(size_t count)
+{
+    constexpr size_t AT_LEAST = 65536;
+    constexpr size_t PIECE = 16384;
+    if (count < AT_LEAST || !m_tree.NumberedInTreeOrder() || m_nodes.size() != count + 1 || ThreadsFor(0) < 2)
+        return false;
+    const TreeItem root = m_tree.Root();
+    // What a piece's items add to the items before it, by the one they add to.
+    struct Outside {
+        TreeItem first = 0, end = 0;   // the piece's items
+        std::unordered_map<TreeItem, uint64_t> sums;
+        void resize(int) { sums.clear(); }
+    };
+    return MakePiecesInOrder<Outside>(
+        (count + PIECE - 1) / PIECE,
+        [&](size_t piece, Outside &outside) {
+            // Only this piece's nodes are written here, and only the tree
+            // read beyond them.
+            const TreeItem first = outside.first = TreeItem(1 + piece * PIECE);
+            const TreeItem end = outside.end = TreeItem(1 + std::min(count, (piece + 1) * PIECE));
+            for (TreeItem x = first; x < end; ++x) {
+                Node &n = m_nodes[size_t(x)];
+                n.SetSub(0);
+                n.kids = m_tree.HasChildren(x);
+                const TreeItem parent = m_tree.Parent(x);
+                int level = 1;
+                if (parent >= first) {
+                    level = int(m_nodes[size_t(parent)].level) + 1;
+                } else {
+                    for (TreeItem p = parent; p != root && p != NO_ITEM && level < 255; p = m_tree.Parent(p))
+                        ++level;
+                }
+                n.level = uint8_t(std::min(level, 255));
+                const int r = m_tree.GetRecordIndex(x);
+                n.own = OwnBytes(r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0);
+            }
+            for (TreeItem x = end; x-- > first;) {
+                const TreeItem parent = m_tree.Parent(x);
+                if (parent >= first) {
+                    Node &p = m_nodes[size_t(parent)];
+                    p.SetSub(p.Sub() + Total(x));
+                } else {
+                    outside.sums[parent] += Total(x);
+                }
+            }
+        },
+        [&](Outside &outside) {
+            for (TreeItem x = outside.first; x < outside.end; ++x)
+                CountRecord(x, true);
+            for (const auto &[item, sum] : outside.sums)
+                for (TreeItem p = item; p != NO_ITEM; p = m_tree.Parent(p)) {
+                    Node &n = m_nodes[size_t(p)];
+                    n.SetSub(n.Sub() + sum);
+                }
+            return true;
+        });
 }
 
 void ProblemChecker::CheckAllOf(TreeItem x, std::vector<Problem> &found)

@@ -155,6 +155,7 @@ private:
 
     void Reset();
     bool CheckAllOnEveryCore(const ScenarioTree::Order &order);
+    bool PrepareOnEveryCore(size_t count);
     // order: a list of items read by index and size().
     template <class Items>
     void Prepare(const Items &order, bool intoFirstParent);
