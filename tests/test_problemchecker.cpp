@@ -612,6 +612,17 @@ TEST_F(Problems, BlockSizesSummedOnEveryCoreAsOnOne)
         ASSERT_FALSE(TreeCommands(doc).ReplaceParams(x, PStr("x")).Refused());
     EXPECT_TRUE(many.Problems().empty());
     EXPECT_TRUE(one.Problems().empty());
+
+    // Two items far apart made to show one record (no edit does; a fault
+    // could): counted again from the start, both say so.
+    tree.SetRecordIndex(grown[7], tree.GetRecordIndex(grown[0]));
+    tree.NotifyRecordsRenumbered();
+    ASSERT_TRUE(tree.NumberedInTreeOrder());
+    const std::vector<Problem> shared = many.Problems();
+    EXPECT_EQ(shared, one.Problems());
+    EXPECT_EQ(std::count_if(shared.begin(), shared.end(),
+                            [](const Problem &p) { return p.message == TreeRuleText(TreeRule::SharedRecord); }),
+              2);
 }
 
 // The first code with a character parameter (kind 2) and that parameter.

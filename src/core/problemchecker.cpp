@@ -269,8 +269,17 @@ bool ProblemChecker::PrepareOnEveryCore(size_t count)
             }
         },
         [&](Outside &outside) {
-            for (TreeItem x = outside.first; x < outside.end; ++x)
-                CountRecord(x, true);
+            // Nothing is indexed yet, so the first item to show a record
+            // (every item, but for a fault) needs nothing but its count.
+            for (TreeItem x = outside.first; x < outside.end; ++x) {
+                const int r = m_tree.GetRecordIndex(x);
+                if (r >= 0 && size_t(r) < m_shown.size() && m_shown[size_t(r)] == 0) {
+                    m_shown[size_t(r)] = 1;
+                    m_nodes[size_t(x)].counted = true;
+                } else {
+                    CountRecord(x, true);
+                }
+            }
             for (const auto &[item, sum] : outside.sums)
                 for (TreeItem p = item; p != NO_ITEM; p = m_tree.Parent(p)) {
                     Node &n = m_nodes[size_t(p)];
