@@ -833,6 +833,31 @@ TEST_F(FailedSave, WrongSizeOrGivingUpIsNeverCommitted)
     EXPECT_EQ(ReadAll(Path()), bytes);
 }
 
+// Writing to a pipe or a device (an export to /dev/null, a FIFO a script
+// reads) writes into it, as other programs do, and puts no file in its
+// place: the device stays what it is for everyone else.
+TEST_F(FailedSave, APipeIsWrittenIntoNotReplaced)
+{
+    const QString fifo = Path(QStringLiteral("listing.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Opened first without waiting, so that the write finds a reader; what
+    // it writes fits the pipe's buffer, so neither waits for the other.
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const QByteArray bytes(3000, 'q');
+    QString why;
+    const bool written = WriteFileAtomically(fifo, bytes, why);
+    QByteArray got(int(bytes.size()) + 1, '\0');
+    const ssize_t n = ::read(reader, got.data(), size_t(got.size()));
+    ::close(reader);
+    EXPECT_TRUE(written) << qPrintable(why);
+    EXPECT_EQ(got.left(int(std::max<ssize_t>(n, 0))), bytes);
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("in.eex"), QStringLiteral("out.eex")}));
+}
+
 TEST_F(FailedSave, TargetIsADirectory)
 {
     const QString target = Path(QStringLiteral("folder.eex"));

@@ -18,7 +18,7 @@ namespace {
 class DeviceSink : public ByteSink
 {
 public:
-    DeviceSink(QIODevice *out, QSaveFile &file) : m_out(out), m_file(file) {}
+    DeviceSink(QIODevice *out, QFileDevice &file) : m_out(out), m_file(file) {}
 
     bool Put(const char *data, qsizetype n) override
     {
@@ -66,27 +66,38 @@ private:
     }
 
     QIODevice *m_out;
-    QSaveFile &m_file;
+    QFileDevice &m_file;
     bool m_failed = false;
     QString m_why;
     int64_t m_written = 0;
     int64_t m_started = 0;   // writeback asked for up to here
 };
 
-} // namespace
-
-bool WriteFileAtomically(const QString &path, const FileProducer &produce, int64_t expectedSize, QString &why,
-                         bool *couldNotCreate, const SaveDeviceWrapper &wrap)
+// A path that names something other than a file or a folder (a device such
+// as /dev/null, a pipe): it is written into, as any program writes there.
+// Putting a new file in its place, as a save does, would take the device
+// away from everyone else.
+bool NamesADevice(const QString &path)
 {
+    const QFileInfo info(path);   // a link counts as what it leads to
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
+bool OpenToWrite(QFileDevice &file, QString &why, bool *couldNotCreate)
+{
+    if (file.open(QIODevice::WriteOnly))
+        return true;
     if (couldNotCreate)
-        *couldNotCreate = false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (couldNotCreate)
-            *couldNotCreate = true;
-        why = file.errorString();
-        return false;
-    }
+        *couldNotCreate = true;
+    why = file.errorString();
+    return false;
+}
+
+// What produce makes, into file (through the device wrap puts before it,
+// when given); false, with why, when making or writing it failed.
+bool Feed(QFileDevice &file, const FileProducer &produce, const SaveDeviceWrapper &wrap, int64_t &written,
+          QString &why)
+{
     std::unique_ptr<QIODevice> wrapper;
     QIODevice *out = &file;
     if (wrap) {
@@ -96,22 +107,54 @@ bool WriteFileAtomically(const QString &path, const FileProducer &produce, int64
     DeviceSink sink(out, file);
     QString produceWhy;
     const bool produced = produce(sink, produceWhy);
-    if (!produced || sink.Failed()) {
-        why = sink.Failed() ? sink.Why() : produceWhy;
-        if (why.isEmpty())
-            why = QStringLiteral("the file's contents could not be made");
+    written = sink.Written();
+    if (produced && !sink.Failed())
+        return true;
+    why = sink.Failed() ? sink.Why() : produceWhy;
+    if (why.isEmpty())
+        why = QStringLiteral("the file's contents could not be made");
+    return false;
+}
+
+bool WriteIntoDevice(const QString &path, const FileProducer &produce, QString &why, bool *couldNotCreate,
+                     const SaveDeviceWrapper &wrap)
+{
+    QFile file(path);
+    int64_t written = 0;
+    if (!OpenToWrite(file, why, couldNotCreate) || !Feed(file, produce, wrap, written, why))
+        return false;
+    if (!file.flush()) {
+        why = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteFileAtomically(const QString &path, const FileProducer &produce, int64_t expectedSize, QString &why,
+                         bool *couldNotCreate, const SaveDeviceWrapper &wrap)
+{
+    if (couldNotCreate)
+        *couldNotCreate = false;
+    if (NamesADevice(path))
+        return WriteIntoDevice(path, produce, why, couldNotCreate, wrap);
+    QSaveFile file(path);
+    int64_t written = 0;
+    if (!OpenToWrite(file, why, couldNotCreate))
+        return false;
+    if (!Feed(file, produce, wrap, written, why)) {
         file.cancelWriting();
         return false;
     }
     // A file of another size than planned is wrong somewhere: never commit it.
-    if (expectedSize >= 0 && sink.Written() != expectedSize) {
+    if (expectedSize >= 0 && written != expectedSize) {
         why = QStringLiteral("internal error: %1 bytes were written where %2 were planned; nothing was saved")
-                  .arg(sink.Written())
+                  .arg(written)
                   .arg(expectedSize);
         file.cancelWriting();
         return false;
     }
-    wrapper.reset();
     // What is still buffered is written here, while the reason of a failure
     // is known: commit() closes the file first, which forgets it.
     if (!file.flush()) {

@@ -51,7 +51,8 @@ using FileProducer = std::function<bool(ByteSink &sink, QString &why)>;
 // negative). On failure the old file is untouched, no temporary file is
 // left, why holds the system's reason (such as "No space left on device") and
 // couldNotCreate (when given) tells whether the file could not even be
-// opened for writing.
+// opened for writing. A path that names a device or a pipe (/dev/null, a
+// FIFO) is written into instead: nothing is put in its place.
 bool WriteFileAtomically(const QString &path, const FileProducer &produce, int64_t expectedSize, QString &why,
                          bool *couldNotCreate = nullptr, const SaveDeviceWrapper &wrap = {});
 // The same for bytes already in memory.
