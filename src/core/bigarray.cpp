@@ -35,7 +35,7 @@ void *Allocate(std::size_t bytes)
     if (MAPS_LARGE && Mapped(bytes)) {
         // Large pages for the whole ones the bytes fill; the last, partly
         // used, in small pages, so that only what is touched of it counts.
-        void *p = platform::MapBlock(Rounded(bytes), LARGE, bytes & ~(LARGE - 1));
+        void *p = platform::MapBlock(Rounded(bytes), LARGE, bytes & ~(LARGE - 1), bytes);
         if (!p)
             return nullptr;
         g_mapped += bytes;

@@ -30,7 +30,7 @@ namespace platform {
 
 #if defined(__linux__) && !defined(QUILLMARK_PORTABLE)
 
-void *MapBlock(std::size_t size, std::size_t alignment, std::size_t large)
+void *MapBlock(std::size_t size, std::size_t alignment, std::size_t large, std::size_t used)
 {
     if (!MAPS_BLOCKS)
         return nullptr;
@@ -50,6 +50,14 @@ void *MapBlock(std::size_t size, std::size_t alignment, std::size_t large)
     // Only advice: where large pages are off, the block is still good.
     if (large > 0)
         madvise(reinterpret_cast<void *>(aligned), std::min(large, size), MADV_HUGEPAGE);
+#endif
+#if defined(MADV_POPULATE_WRITE)
+    // The small pages that will be used, taken in one call rather than a
+    // fault each; also only advice (older systems refuse it).
+    const std::size_t page = 4096;
+    const std::size_t until = std::min(size, (std::max(used, large) + page - 1) & ~(page - 1));
+    if (until > large)
+        madvise(reinterpret_cast<void *>(aligned + large), until - large, MADV_POPULATE_WRITE);
 #endif
     return reinterpret_cast<void *>(aligned);
 }
@@ -205,7 +213,7 @@ int RunInstead(const QString &path, char **argv, QString &why)
 
 #else   // the portable fallbacks
 
-void *MapBlock(std::size_t, std::size_t, std::size_t)
+void *MapBlock(std::size_t, std::size_t, std::size_t, std::size_t)
 {
     return nullptr;
 }

@@ -41,9 +41,10 @@ inline constexpr bool RUNS_APART = LINUX_CALLS;
 
 // size bytes (a multiple of alignment, a power of two) on their own, aligned
 // to alignment, the first large of them (a multiple of alignment too) marked
-// for large pages where the system has them; null when refused, and always
-// where !MAPS_BLOCKS.
-void *MapBlock(std::size_t size, std::size_t alignment, std::size_t large);
+// for large pages where the system has them, the small pages of the rest up
+// to used (the bytes the caller will fill) taken at once; null when refused,
+// and always where !MAPS_BLOCKS.
+void *MapBlock(std::size_t size, std::size_t alignment, std::size_t large, std::size_t used);
 // Gives back a block from MapBlock, with its size.
 void UnmapBlock(void *p, std::size_t size) noexcept;
 
