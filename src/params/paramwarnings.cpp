@@ -126,19 +126,21 @@ public:
         const uint8_t *v = m_ready[size_t(kind)].load(std::memory_order_acquire);
         if (!v)
             v = MakeOnce(kind);
-        return Verdict(v[value]);
+        return Verdict(v[value >> 2] >> ((value & 3) * 2) & 3);
     }
 
 private:
     // The kinds in use are below 300.
     static constexpr size_t KINDS = 512;
+    // A kind's verdicts, four to a byte (two bits each, the lowest first).
+    static constexpr size_t PACKED = 0x10000 / 4;
 
     // Kinds are made side by side; those who ask for one being made wait.
     const uint8_t *MakeOnce(int kind)
     {
         std::call_once(m_making[size_t(kind)], [&] {
             // Most kinds warn of nothing: they share one table of FINE.
-            static const std::array<uint8_t, 0x10000> allFine{};
+            static const std::array<uint8_t, PACKED> allFine{};
             m_verdicts[size_t(kind)] = Make(m_game, kind);
             const std::vector<uint8_t> &made = m_verdicts[size_t(kind)];
             m_ready[size_t(kind)].store(made.empty() ? allFine.data() : made.data(), std::memory_order_release);
@@ -146,7 +148,7 @@ private:
         return m_ready[size_t(kind)].load(std::memory_order_acquire);
     }
 
-    // Empty when every value is FINE.
+    // Packed; empty when every value is FINE.
     static std::vector<uint8_t> Make(const GameData &game, int kind)
     {
         std::vector<uint8_t> v(0x10000, FINE);
@@ -166,7 +168,10 @@ private:
                     v[value] = NO_NAME;
         if (std::all_of(v.begin(), v.end(), [](uint8_t x) { return x == FINE; }))
             return {};
-        return v;
+        std::vector<uint8_t> packed(PACKED, 0);
+        for (uint32_t value = 0; value < 0x10000; ++value)
+            packed[value >> 2] = uint8_t(packed[value >> 2] | v[value] << ((value & 3) * 2));
+        return packed;
     }
 
     const GameData m_game;   // as it was when the rule was made
