@@ -95,9 +95,31 @@ protected:
         EXPECT_EQ(checker->Problems(), broken);
     }
 
+    // A file of more items than the first check splits across cores,
+    // opened as read, and two checkers of it: one made on one thread, the
+    // other on four; what each found first.
+    void OpenLarge(const std::vector<QByteArray> &scenes)
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("large.eex"));
+        ASSERT_TRUE(WriteAll(path, File(scenes)));
+        ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+        ASSERT_GT(doc.Tree().ItemCount(), 70000);
+        ASSERT_TRUE(doc.Tree().NumberedInTreeOrder());
+        qputenv("QUILLMARK_THREADS", "1");
+        one = std::make_unique<ProblemChecker>(doc.Tree(), doc.GetScenario());
+        oneFirst = one->Problems();
+        qputenv("QUILLMARK_THREADS", "4");
+        many = std::make_unique<ProblemChecker>(doc.Tree(), doc.GetScenario());
+        manyFirst = many->Problems();
+        qunsetenv("QUILLMARK_THREADS");
+    }
+
     QTemporaryDir dir;
     ScenarioDocument doc;
     std::unique_ptr<ProblemChecker> checker;
+    std::unique_ptr<ProblemChecker> one, many;
+    std::vector<Problem> oneFirst, manyFirst;
     GameData game;   // the built-in configuration and names
 };
 
@@ -571,20 +593,10 @@ TEST_F(Problems, BlockSizesSummedOnEveryCoreAsOnOne)
             body += fine;
         scenes.push_back(Scene({SingleSection(body + qmtest::Code(0), "s")}));
     }
-    const QString path = dir.filePath(QStringLiteral("long.eex"));
-    ASSERT_TRUE(WriteAll(path, File(scenes)));
-    ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+    ASSERT_NO_FATAL_FAILURE(OpenLarge(scenes));
     ScenarioTree &tree = doc.Tree();
-    ASSERT_GT(tree.ItemCount(), 70000);
-    ASSERT_TRUE(tree.NumberedInTreeOrder());
-
-    qputenv("QUILLMARK_THREADS", "1");
-    ProblemChecker one(tree, doc.GetScenario());
-    EXPECT_TRUE(one.Problems().empty());
-    qputenv("QUILLMARK_THREADS", "4");
-    ProblemChecker many(tree, doc.GetScenario());
-    EXPECT_TRUE(many.Problems().empty());
-    qunsetenv("QUILLMARK_THREADS");
+    EXPECT_TRUE(oneFirst.empty());
+    EXPECT_TRUE(manyFirst.empty());
 
     // A code of each scene's body, far into it, 1,999 bytes longer.
     std::vector<TreeItem> grown;
@@ -593,8 +605,8 @@ TEST_F(Problems, BlockSizesSummedOnEveryCoreAsOnOne)
         grown.push_back(tree.Child(body, (s * 1237) % tree.ChildCount(body)));
         ASSERT_FALSE(TreeCommands(doc).ReplaceParams(grown.back(), PStr(QByteArray(2000, 'y'))).Refused());
     }
-    const std::vector<Problem> got = many.Problems();
-    EXPECT_EQ(got, one.Problems());
+    const std::vector<Problem> got = many->Problems();
+    EXPECT_EQ(got, one->Problems());
     const auto count = [&got](TreeRule rule) {
         return std::count_if(got.begin(), got.end(), [rule](const Problem &p) { return p.message == TreeRuleText(rule); });
     };
@@ -610,19 +622,52 @@ TEST_F(Problems, BlockSizesSummedOnEveryCoreAsOnOne)
     }
     for (TreeItem x : grown)
         ASSERT_FALSE(TreeCommands(doc).ReplaceParams(x, PStr("x")).Refused());
-    EXPECT_TRUE(many.Problems().empty());
-    EXPECT_TRUE(one.Problems().empty());
+    EXPECT_TRUE(many->Problems().empty());
+    EXPECT_TRUE(one->Problems().empty());
 
     // Two items far apart made to show one record (no edit does; a fault
     // could): counted again from the start, both say so.
     tree.SetRecordIndex(grown[7], tree.GetRecordIndex(grown[0]));
     tree.NotifyRecordsRenumbered();
     ASSERT_TRUE(tree.NumberedInTreeOrder());
-    const std::vector<Problem> shared = many.Problems();
-    EXPECT_EQ(shared, one.Problems());
+    const std::vector<Problem> shared = many->Problems();
+    EXPECT_EQ(shared, one->Problems());
     EXPECT_EQ(std::count_if(shared.begin(), shared.end(),
                             [](const Problem &p) { return p.message == TreeRuleText(TreeRule::SharedRecord); }),
               2);
+}
+
+// Blocks nested as deep as a file may nest them, each closed by codes after
+// the one it carries, so that a piece of the tree holds codes of blocks at
+// every depth begun pieces before: their sizes and levels (deeper than 255
+// counts as 255) come out as one thread makes them.
+TEST_F(Problems, DeepBlocksSummedOnEveryCoreAsOnOne)
+{
+    const QByteArray after = qmtest::Code(20, PStr("x"));
+    QByteArray block = qmtest::Code(0);
+    for (int depth = 0; depth < Scenario::MAX_BLOCK_NESTING - 2; ++depth)
+        block = qmtest::Code(1) + qmtest::Code(9, P32(1)) + Nested(block) + after + after + qmtest::Code(0);
+    ASSERT_NO_FATAL_FAILURE(OpenLarge(std::vector<QByteArray>(100, Scene({SingleSection(block, "s")}))));
+    ScenarioTree &tree = doc.Tree();
+    EXPECT_EQ(manyFirst, oneFirst);
+    // A code deep down in the middle scene made longer takes the blocks
+    // above it past the limit for both alike.
+    TreeItem deep = tree.Child(tree.Child(tree.Child(tree.Root(), 50), 0), 1);
+    for (bool down = true; down;) {
+        down = false;
+        for (TreeItem c : tree.Children(deep))
+            if (tree.HasChildren(c)) {
+                deep = c;
+                down = true;
+                break;
+            }
+    }
+    ASSERT_GT(tree.Level(deep), 255);
+    const TreeItem code = tree.Child(tree.Parent(deep), tree.ChildRow(deep) + 1);
+    ASSERT_FALSE(TreeCommands(doc).ReplaceParams(code, PStr(QByteArray(60000, 'y'))).Refused());
+    const std::vector<Problem> longer = many->Problems();
+    EXPECT_EQ(longer, one->Problems());
+    EXPECT_GT(longer.size(), oneFirst.size());
 }
 
 // The first code with a character parameter (kind 2) and that parameter.

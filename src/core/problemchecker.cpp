@@ -221,7 +221,10 @@ void ProblemChecker::Prepare(const Items &order, bool intoFirstParent)
 // it can be summed in any order: each piece sums what lies in it, and what
 // its items add to the items before it is added to those and every item
 // above them when the piece is taken (in order, on this thread, which also
-// counts the records shown). False when it is left to one thread.
+// counts the records shown). An item before the piece that one in it adds
+// to holds the piece's first item in its subtree, so all of them lie on the
+// path from that item up to the root: one walk up that path serves them
+// all, however deep the tree. False when it is left to one thread.
 bool ProblemChecker::PrepareOnEveryCore(size_t count)
 {
     constexpr size_t AT_LEAST = 65536;
@@ -232,8 +235,13 @@ bool ProblemChecker::PrepareOnEveryCore(size_t count)
     // What a piece's items add to the items before it, by the one they add to.
     struct Outside {
         TreeItem first = 0, end = 0;   // the piece's items
+        std::vector<TreeItem> up;      // the first item's parent, its parent... the root
         std::unordered_map<TreeItem, uint64_t> sums;
-        void resize(int) { sums.clear(); }
+        void resize(int)
+        {
+            up.clear();
+            sums.clear();
+        }
     };
     return MakePiecesInOrder<Outside>(
         (count + PIECE - 1) / PIECE,
@@ -242,19 +250,27 @@ bool ProblemChecker::PrepareOnEveryCore(size_t count)
             // read beyond them.
             const TreeItem first = outside.first = TreeItem(1 + piece * PIECE);
             const TreeItem end = outside.end = TreeItem(1 + std::min(count, (piece + 1) * PIECE));
+            // The levels of the items before the piece that its items hang from.
+            for (TreeItem p = m_tree.Parent(first); p != NO_ITEM; p = m_tree.Parent(p))
+                outside.up.push_back(p);
+            std::unordered_map<TreeItem, int> levelAbove;
+            for (size_t i = 0; i < outside.up.size(); ++i)
+                levelAbove.emplace(outside.up[i], int(std::min<size_t>(outside.up.size() - 1 - i, 255)));
             for (TreeItem x = first; x < end; ++x) {
                 Node &n = m_nodes[size_t(x)];
                 n.SetSub(0);
                 n.kids = m_tree.HasChildren(x);
                 const TreeItem parent = m_tree.Parent(x);
-                int level = 1;
+                int level = 0;   // the parent's
                 if (parent >= first) {
-                    level = int(m_nodes[size_t(parent)].level) + 1;
+                    level = int(m_nodes[size_t(parent)].level);
+                } else if (const auto above = levelAbove.find(parent); above != levelAbove.end()) {
+                    level = above->second;
                 } else {
                     for (TreeItem p = parent; p != root && p != NO_ITEM && level < 255; p = m_tree.Parent(p))
                         ++level;
                 }
-                n.level = uint8_t(std::min(level, 255));
+                n.level = uint8_t(std::min(level + 1, 255));
                 const int r = m_tree.GetRecordIndex(x);
                 n.own = OwnBytes(r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0);
             }
@@ -280,11 +296,16 @@ bool ProblemChecker::PrepareOnEveryCore(size_t count)
                     CountRecord(x, true);
                 }
             }
-            for (const auto &[item, sum] : outside.sums)
-                for (TreeItem p = item; p != NO_ITEM; p = m_tree.Parent(p)) {
+            // Up the path, each item taking what was added below it.
+            uint64_t below = 0;
+            for (TreeItem p : outside.up) {
+                if (const auto it = outside.sums.find(p); it != outside.sums.end())
+                    below += it->second;
+                if (below != 0) {
                     Node &n = m_nodes[size_t(p)];
-                    n.SetSub(n.Sub() + sum);
+                    n.SetSub(n.Sub() + below);
                 }
+            }
             return true;
         });
 }
