@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <functional>
 #include <numeric>
 
 #include <QTemporaryDir>
 
+#include "bigarray.h"
 #include "codeclipboard.h"
 #include "codetable.h"
 #include "gamedata.h"
@@ -668,6 +671,36 @@ TEST_F(Problems, DeepBlocksSummedOnEveryCoreAsOnOne)
     const std::vector<Problem> longer = many->Problems();
     EXPECT_EQ(longer, one->Problems());
     EXPECT_GT(longer.size(), oneFirst.size());
+}
+
+// What a file costs once it is open and checked: its own bytes and 57
+// bytes a record as measured on the generated 10 MB scenario (the records
+// 13, as many reserved as one in 56 bytes of file; the tree's items 16 and
+// their lists of children 12, a whole 2 MiB block at this size; the
+// checker's items 12 and a byte; the index of the jumps 3). Nothing more may
+// be held for every item (a wider item, a list of them all kept, a count
+// wider than a byte) without this noticing.
+TEST(MemoryOfAnOpenFile, TheFileAndAtMost60BytesARecord)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("ten.eex"));
+    ASSERT_TRUE(WriteAll(path, BenchScenario(10)));
+    const double file = double(QFileInfo(path).size());
+    // The heap in use, with the blocks the large arrays map for themselves.
+    const auto held = [] { return double(mallinfo2().uordblks) + double(bigarray::MappedBytes()); };
+    const double before = held();
+    {
+        ScenarioDocument doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+        EXPECT_EQ(doc.Problems().ErrorCount(), 0);   // the first check
+        EXPECT_EQ(doc.Problems().FullChecks(), 1);
+        const double records = doc.GetScenario().GetCount();
+        ASSERT_GT(records, 100000);
+        const double perRecord = (held() - before - file) / records;
+        EXPECT_LE(perRecord, 60.0) << "bytes a record besides the file's";
+        EXPECT_GT(perRecord, 12.0);   // the records themselves at least: the measure sees them
+    }
 }
 
 // The first code with a character parameter (kind 2) and that parameter.
