@@ -673,14 +673,14 @@ TEST_F(Problems, DeepBlocksSummedOnEveryCoreAsOnOne)
     EXPECT_GT(longer.size(), oneFirst.size());
 }
 
-// What a file costs once it is open and checked: its own bytes and 57
+// What a file costs once it is open and checked: its own bytes and 49
 // bytes a record as measured on the generated 10 MB scenario (the records
-// 13, as many reserved as one in 56 bytes of file; the tree's items 16 and
+// 13, as many reserved as one in 56 bytes of file; the tree's items 8 and
 // their lists of children 12, a whole 2 MiB block at this size; the
 // checker's items 12 and a byte; the index of the jumps 3). Nothing more may
 // be held for every item (a wider item, a list of them all kept, a count
-// wider than a byte) without this noticing.
-TEST(MemoryOfAnOpenFile, TheFileAndAtMost60BytesARecord)
+// wider than a byte, every item's row or record) without this noticing.
+TEST(MemoryOfAnOpenFile, TheFileAndAtMost52BytesARecord)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -688,7 +688,10 @@ TEST(MemoryOfAnOpenFile, TheFileAndAtMost60BytesARecord)
     ASSERT_TRUE(WriteAll(path, BenchScenario(10)));
     const double file = double(QFileInfo(path).size());
     // The heap in use, with the blocks the large arrays map for themselves.
-    const auto held = [] { return double(mallinfo2().uordblks) + double(bigarray::MappedBytes()); };
+    const auto held = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return double(m.uordblks) + double(m.hblkhd) + double(bigarray::MappedBytes());
+    };
     const double before = held();
     {
         ScenarioDocument doc;
@@ -698,7 +701,7 @@ TEST(MemoryOfAnOpenFile, TheFileAndAtMost60BytesARecord)
         const double records = doc.GetScenario().GetCount();
         ASSERT_GT(records, 100000);
         const double perRecord = (held() - before - file) / records;
-        EXPECT_LE(perRecord, 60.0) << "bytes a record besides the file's";
+        EXPECT_LE(perRecord, 52.0) << "bytes a record besides the file's";
         EXPECT_GT(perRecord, 12.0);   // the records themselves at least: the measure sees them
     }
 }

@@ -10,7 +10,8 @@
 
 ScenarioTree::ScenarioTree(const ScenarioTree &other)
     : m_nodes(other.m_nodes), m_pool(other.m_pool), m_lists(other.m_lists), m_freeLists(other.m_freeLists),
-      m_root(other.m_root), m_count(other.m_count), m_kept(other.m_kept)
+      m_ownRows(other.m_ownRows), m_records(other.m_records), m_root(other.m_root), m_count(other.m_count),
+      m_kept(other.m_kept)
 {
 }
 
@@ -23,6 +24,8 @@ ScenarioTree &ScenarioTree::operator=(const ScenarioTree &other)
     m_pool = other.m_pool;
     m_lists = other.m_lists;
     m_freeLists = other.m_freeLists;
+    m_ownRows = other.m_ownRows;
+    m_records = other.m_records;
     m_root = other.m_root;
     m_count = other.m_count;
     m_kept = other.m_kept;
@@ -36,6 +39,8 @@ void ScenarioTree::ClearNodes()
     m_pool.assign(1, 0);
     m_lists.clear();
     m_freeLists.clear();
+    m_ownRows.clear();
+    m_records.clear();
     m_root = NO_ITEM;
     m_count = 0;
     m_kept = 0;
@@ -57,6 +62,8 @@ std::vector<TreeItem> &ScenarioTree::OwnChildren(TreeItem item)
     // The pool's range stays behind unused until the next build.
     const std::span<const TreeItem> kids = KidsOf(n);
     m_lists[size_t(list)].assign(kids.begin(), kids.end());
+    for (size_t r = 0; r < kids.size(); ++r)
+        m_ownRows[kids[r]] = int(r);
     n.first = uint32_t(list);
     n.ownList = true;
     return m_lists[size_t(list)];
@@ -65,6 +72,8 @@ std::vector<TreeItem> &ScenarioTree::OwnChildren(TreeItem item)
 void ScenarioTree::DropChildren(Node &n)
 {
     if (n.ownList) {
+        for (const TreeItem kid : m_lists[n.first])
+            m_ownRows.erase(kid);
         std::vector<TreeItem>().swap(m_lists[n.first]);
         m_freeLists.push_back(int(n.first));
     }
@@ -112,8 +121,9 @@ void ScenarioTree::RecordsReordered(const std::vector<int> &newIndex)
         for (Node &n : m_nodes) {
             if (!n.kept)
                 continue;
-            const int old = n.record;
-            n.record = old >= 0 && size_t(old) < newIndex.size() ? newIndex[size_t(old)] : -1;
+            const TreeItem item = TreeItem(&n - m_nodes.data());
+            const int old = StoredRecord(item);
+            StoreRecord(item, old >= 0 && size_t(old) < newIndex.size() ? newIndex[size_t(old)] : -1);
         }
     }
     Notify([&newIndex](TreeObserver &o) { o.OnRecordsReordered(newIndex); });
@@ -138,7 +148,7 @@ TreeItem ScenarioTree::NextSibling(TreeItem item) const
     const TreeItem p = Parent(item);
     if (p == NO_ITEM)
         return NO_ITEM;
-    return Child(p, m_nodes[size_t(item)].row + 1);
+    return Child(p, RowOf(item) + 1);
 }
 
 TreeItem ScenarioTree::PrevSibling(TreeItem item) const
@@ -146,7 +156,7 @@ TreeItem ScenarioTree::PrevSibling(TreeItem item) const
     const TreeItem p = Parent(item);
     if (p == NO_ITEM)
         return NO_ITEM;
-    return Child(p, m_nodes[size_t(item)].row - 1);
+    return Child(p, RowOf(item) - 1);
 }
 
 TreeItem ScenarioTree::Child(TreeItem parent, int row) const
@@ -159,7 +169,32 @@ TreeItem ScenarioTree::Child(TreeItem parent, int row) const
 
 int ScenarioTree::ChildRow(TreeItem item) const
 {
-    return Parent(item) == NO_ITEM ? -1 : m_nodes[size_t(item)].row;
+    return Parent(item) == NO_ITEM ? -1 : RowOf(item);
+}
+
+int ScenarioTree::RowIn(const Node &p, TreeItem item) const
+{
+    if (p.ownList) {
+        const auto at = m_ownRows.find(item);
+        Q_ASSERT(at != m_ownRows.end());
+        return at == m_ownRows.end() ? -1 : at->second;
+    }
+    const std::span<const TreeItem> kids = KidsOf(p);
+    const auto at = std::lower_bound(kids.begin(), kids.end(), item);
+    Q_ASSERT(at != kids.end() && *at == item);
+    return int(at - kids.begin());
+}
+
+void ScenarioTree::StoreRecord(TreeItem item, int record)
+{
+    if (m_records.empty()) {
+        if (record == item - 1)
+            return;
+        m_records.resize(m_nodes.size());
+        for (size_t i = 0; i < m_records.size(); ++i)
+            m_records[i] = int(i) - 1;
+    }
+    m_records[size_t(item)] = record;
 }
 
 int ScenarioTree::Level(TreeItem item) const
@@ -175,24 +210,29 @@ int ScenarioTree::Level(TreeItem item) const
 void ScenarioTree::SetRecordIndex(TreeItem item, int record)
 {
     if (IsValid(item))
-        m_nodes[size_t(item)].record = record;
+        StoreRecord(item, record);
 }
 
 TreeItem ScenarioTree::NewNode(int record)
 {
     Node n;
-    n.record = record;
     n.alive = true;
-    m_nodes.push_back(std::move(n));
+    const TreeItem item = TreeItem(m_nodes.size());
+    m_nodes.push_back(n);
+    if (!m_records.empty())
+        m_records.push_back(record);
+    else
+        StoreRecord(item, record);
     ++m_count;
-    return TreeItem(m_nodes.size() - 1);
+    return item;
 }
 
 void ScenarioTree::Renumber(TreeItem parent, int fromRow)
 {
     const std::span<const TreeItem> c = KidsOf(m_nodes[size_t(parent)]);
+    Q_ASSERT(m_nodes[size_t(parent)].ownList);
     for (size_t r = size_t(fromRow); r < c.size(); ++r)
-        m_nodes[size_t(c[r])].row = int(r);
+        m_ownRows[c[r]] = int(r);
 }
 
 void ScenarioTree::Attach(TreeItem item, TreeItem parent, int row)
@@ -209,11 +249,11 @@ void ScenarioTree::Detach(TreeItem item)
     if (n.parent == NO_ITEM)
         return;
     std::vector<TreeItem> &c = OwnChildren(n.parent);
-    const int row = n.row;
+    const int row = RowOf(item);
     c.erase(c.begin() + row);
+    m_ownRows.erase(item);
     Renumber(n.parent, row);
     n.parent = NO_ITEM;
-    n.row = -1;
 }
 
 TreeItem ScenarioTree::InsertRoot()
@@ -245,13 +285,13 @@ TreeItem ScenarioTree::InsertChildAt(TreeItem parent, int row, int record)
 TreeItem ScenarioTree::InsertBefore(TreeItem sibling, int record)
 {
     const TreeItem p = Parent(sibling);
-    return p == NO_ITEM ? NO_ITEM : InsertChildAt(p, m_nodes[size_t(sibling)].row, record);
+    return p == NO_ITEM ? NO_ITEM : InsertChildAt(p, RowOf(sibling), record);
 }
 
 TreeItem ScenarioTree::InsertAfter(TreeItem sibling, int record)
 {
     const TreeItem p = Parent(sibling);
-    return p == NO_ITEM ? NO_ITEM : InsertChildAt(p, m_nodes[size_t(sibling)].row + 1, record);
+    return p == NO_ITEM ? NO_ITEM : InsertChildAt(p, RowOf(sibling) + 1, record);
 }
 
 bool ScenarioTree::MoveItem(TreeItem item, TreeItem newParent, int row)
@@ -276,7 +316,7 @@ int ScenarioTree::RemoveItem(TreeItem item)
     if (!IsValid(item))
         return 0;
     const TreeItem parent = m_nodes[size_t(item)].parent;
-    const int row = m_nodes[size_t(item)].row;
+    const int row = parent == NO_ITEM ? -1 : RowOf(item);
     if (item == m_root)
         Notify([](TreeObserver &o) { o.OnBeginReset(); });
     else
@@ -296,7 +336,6 @@ int ScenarioTree::RemoveItem(TreeItem item)
         DropChildren(n);
         n.alive = false;
         n.parent = NO_ITEM;
-        n.row = -1;
         ++removed;
     }
     m_count -= removed;
@@ -327,7 +366,7 @@ bool ScenarioTree::DetachItem(TreeItem item)
     if (!IsValid(item) || item == m_root)
         return false;
     const TreeItem parent = m_nodes[size_t(item)].parent;
-    const int row = m_nodes[size_t(item)].row;
+    const int row = parent == NO_ITEM ? -1 : RowOf(item);
     Notify([item](TreeObserver &o) { o.OnBeginRemove(item); });
     Detach(item);
     const std::vector<TreeItem> sub = Subtree(item);
@@ -374,7 +413,6 @@ void ScenarioTree::ReleaseItem(TreeItem item)
         n.kept = false;
         DropChildren(n);
         n.parent = NO_ITEM;
-        n.row = -1;
     }
     m_kept -= int(sub.size());
 }
@@ -384,7 +422,7 @@ int ScenarioTree::RecordOf(TreeItem item) const
     if (item < 0 || size_t(item) >= m_nodes.size())
         return -1;
     const Node &n = m_nodes[size_t(item)];
-    return n.alive || n.kept ? n.record : -1;
+    return n.alive || n.kept ? StoredRecord(item) : -1;
 }
 
 std::vector<int> ScenarioTree::KeptRecords() const
@@ -393,9 +431,9 @@ std::vector<int> ScenarioTree::KeptRecords() const
     if (m_kept == 0)
         return out;
     out.reserve(size_t(m_kept));
-    for (const Node &n : m_nodes)
-        if (n.kept)
-            out.push_back(n.record);
+    for (size_t i = 0; i < m_nodes.size(); ++i)
+        if (m_nodes[i].kept)
+            out.push_back(StoredRecord(TreeItem(i)));
     return out;
 }
 
@@ -407,15 +445,15 @@ bool ScenarioTree::ShowsRecordsInOrder(int count) const
     // root first, so the records only need to follow the item numbers.
     if (NumberedInTreeOrder()) {
         bool inOrder = true;
-        for (size_t i = 1; inOrder && i < m_nodes.size(); ++i)
-            inOrder = m_nodes[i].record == int(i) - 1;
+        for (size_t i = 1; inOrder && i < m_records.size(); ++i)
+            inOrder = m_records[i] == int(i) - 1;
         if (inOrder)
             return true;
     }
     int k = 0;
     bool inOrder = true;
     ForEachInTreeOrder([&](TreeItem it) {
-        if (m_nodes[size_t(it)].record != k)
+        if (StoredRecord(it) != k)
             inOrder = false;
         ++k;
     });
@@ -463,10 +501,9 @@ void ScenarioTree::BuildNodes(const Scenario &scn)
         }
         const TreeItem parent = stack[size_t(d - 1)];
         const TreeItem item = NewNode(i);
-        Node &n = m_nodes[size_t(item)];
-        n.parent = parent;
+        m_nodes[size_t(item)].parent = parent;
         // Until the pool is laid out, first counts the children.
-        n.row = int(m_nodes[size_t(parent)].first++);
+        ++m_nodes[size_t(parent)].first;
         last = item;
     }
 
@@ -483,11 +520,11 @@ void ScenarioTree::BuildNodes(const Scenario &scn)
     if (next * sizeof(TreeItem) >= bigarray::LARGE / 4)
         m_pool.reserve(std::max(next, bigarray::LARGE / sizeof(TreeItem)));
     m_pool.resize(next);
+    // In ascending order within each list, as RowIn expects.
     for (size_t item = 1; item < m_nodes.size(); ++item) {
-        const Node &n = m_nodes[item];
-        const Node &p = m_nodes[size_t(n.parent)];
-        ++m_pool[p.first];
-        m_pool[p.first + 1 + size_t(n.row)] = TreeItem(item);
+        const Node &p = m_nodes[size_t(m_nodes[item].parent)];
+        TreeItem &count = m_pool[p.first];
+        m_pool[p.first + 1 + size_t(count++)] = TreeItem(item);
     }
 }
 
@@ -504,8 +541,9 @@ TreeItem ScenarioTree::NextInTreeOrder(TreeItem item) const
         if (xn.parent == NO_ITEM)
             return NO_ITEM;
         const std::span<const TreeItem> siblings = KidsOf(m_nodes[size_t(xn.parent)]);
-        if (size_t(xn.row) + 1 < siblings.size())
-            return siblings[size_t(xn.row) + 1];
+        const size_t row = size_t(RowIn(m_nodes[size_t(xn.parent)], x));
+        if (row + 1 < siblings.size())
+            return siblings[row + 1];
         x = xn.parent;
     }
     return NO_ITEM;
@@ -516,7 +554,7 @@ TreeItem ScenarioTree::FindItemByRecord(int record) const
     if (record == -1 || m_root == NO_ITEM)
         return NO_ITEM;
     for (TreeItem it = NextInTreeOrder(m_root); it != NO_ITEM; it = NextInTreeOrder(it))
-        if (m_nodes[size_t(it)].record == record)
+        if (StoredRecord(it) == record)
             return it;
     return NO_ITEM;
 }
@@ -551,7 +589,7 @@ ScenarioTree::JumpFault ScenarioTree::ValidateJumps(Scenario &scn) const
     std::vector<bool> shown(size_t(count), false);
     std::vector<TreeItem> jumps;
     ForEachInTreeOrder([&](TreeItem x) {
-        const int r = m_nodes[size_t(x)].record;
+        const int r = StoredRecord(x);
         if (r < 0 || r >= count)
             return;
         shown[size_t(r)] = true;
@@ -565,7 +603,7 @@ ScenarioTree::JumpFault ScenarioTree::CheckJumpTargets(Scenario &scn, std::span<
                                                      const std::vector<bool> &shown) const
 {
     for (const TreeItem it : jumps) {
-        const int i = m_nodes[size_t(it)].record;
+        const int i = StoredRecord(it);
         int32_t target = -1;
         if (!scn.GetJumpTarget(i, target))
             return {it, TreeRuleText(TreeRule::InvalidJump)};

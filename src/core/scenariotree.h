@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -202,12 +203,15 @@ public:
 private:
     // Items live in flat arrays: a tree built from a file keeps every item's
     // children in one shared pool, in order; an item whose children are
-    // edited gets a list of its own. No allocation per item, and 16 bytes an
-    // item: a large scenario has millions.
+    // edited gets a list of its own. No allocation per item, and 8 bytes an
+    // item: a large scenario has millions. An item's row and record are
+    // not kept with it: a child in the pool is found there by its number
+    // (the pool's lists are in ascending order, as the build numbered them),
+    // a child in a list of its own has its row in m_ownRows; and the record
+    // of item i is i - 1 until some item's record is set otherwise, when
+    // every item's record is kept in m_records.
     struct Node {
-        int record = -1;
         TreeItem parent = NO_ITEM;
-        int row = -1;   // position among the parent's children
         // Children: m_pool[first] is how many, m_pool[first + 1...] are
         // they (0, the pool's shared empty range, for none); m_lists[first]
         // when ownList.
@@ -216,7 +220,7 @@ private:
         uint32_t kept : 1 = 0;   // detached, waiting for undo or redo
         uint32_t ownList : 1 = 0;
     };
-    static_assert(sizeof(Node) == 16, "an item per record: keep it small");
+    static_assert(sizeof(Node) == 8, "an item per record: keep it small");
 
     int CountOf(const Node &n) const { return n.ownList ? int(m_lists[n.first].size()) : m_pool[n.first]; }
     std::span<const TreeItem> KidsOf(const Node &n) const
@@ -243,6 +247,11 @@ private:
     }
     void ClearNodes();
     void BuildNodes(const Scenario &scn);
+    // The row of item among the children of its parent p, as they are now.
+    int RowIn(const Node &p, TreeItem item) const;
+    int RowOf(TreeItem item) const { return RowIn(m_nodes[size_t(m_nodes[size_t(item)].parent)], item); }
+    int StoredRecord(TreeItem item) const { return m_records.empty() ? item - 1 : m_records[size_t(item)]; }
+    void StoreRecord(TreeItem item, int record);
 
     std::vector<Node, BigArrayAllocator<Node>> m_nodes;
     // Children of items not edited since the build, each item's after
@@ -250,6 +259,9 @@ private:
     std::vector<TreeItem, BigArrayAllocator<TreeItem>> m_pool = {0};
     std::vector<std::vector<TreeItem>> m_lists;   // children of edited items
     std::vector<int> m_freeLists;                 // lists no item uses
+    std::unordered_map<TreeItem, int> m_ownRows;   // rows of the children in m_lists
+    // Every item's record, once one is not the item's number less one.
+    std::vector<int, BigArrayAllocator<int>> m_records;
     TreeItem m_root = NO_ITEM;
     int m_count = 0;
     int m_kept = 0;   // kept items
@@ -283,5 +295,5 @@ inline std::span<const TreeItem> ScenarioTree::Children(TreeItem item) const
 
 inline int ScenarioTree::GetRecordIndex(TreeItem item) const
 {
-    return IsValid(item) ? m_nodes[size_t(item)].record : -1;
+    return IsValid(item) ? StoredRecord(item) : -1;
 }
