@@ -326,6 +326,83 @@ TEST_F(Problems, HundredsOfItemsShowingOneRecord)
     EXPECT_EQ(got, checker->CheckAllAgain());
 }
 
+// A record changed without the tree saying so beforehand: what its code
+// took before is not known, so its block is summed again from its codes.
+TEST_F(Problems, ARecordChangedUnannouncedIsSummedAgain)
+{
+    const QByteArray fine = qmtest::Code(20, PStr("x"));
+    QByteArray body;
+    while (body.size() + fine.size() <= 0xFFFF - 1000)
+        body += fine;
+    Open(body + qmtest::Code(0));
+    const TreeItem code = Code(40);
+    const auto put = [&](const QByteArray &params) {
+        Scenario &scn = doc.GetScenario();
+        CodeRecord rec = scn.GetRecord(40);
+        rec.params = params;
+        ASSERT_TRUE(scn.SetRecord(40, rec));
+        doc.Tree().NotifyItemChanged(code);
+    };
+    put(PStr(QByteArray(2000, 'y')));
+    const std::vector<Problem> got = checker->Problems();
+    EXPECT_EQ(got.size(), 2u);   // the section and its block, too long
+    EXPECT_EQ(got, checker->CheckAllAgain());
+    put(PStr("x"));
+    EXPECT_TRUE(checker->Problems().empty());
+    // Told first, as every edit does, the same.
+    ASSERT_FALSE(TreeCommands(doc).ReplaceParams(code, PStr(QByteArray(2000, 'y'))).Refused());
+    EXPECT_EQ(checker->Problems(), got);
+}
+
+// More warnings on one record than an item's byte holds are counted
+// exactly, on one thread and on every core, as the records change.
+TEST_F(Problems, HundredsOfWarningsOnOneRecord)
+{
+    const QByteArray fine = qmtest::Code(20, PStr("x"));
+    const QByteArray marked = qmtest::Code(20, PStr("M"));
+    std::vector<QByteArray> scenes;
+    for (int s = 0; s < 8; ++s) {   // more items than the first check splits across cores
+        QByteArray body = s == 3 || s == 6 ? marked : fine;
+        while (body.size() + fine.size() <= 60000)
+            body += fine;
+        scenes.push_back(Scene({SingleSection(body + qmtest::Code(0), "s")}));
+    }
+    const QString path = dir.filePath(QStringLiteral("marked.eex"));
+    ASSERT_TRUE(WriteAll(path, File(scenes)));
+    ASSERT_TRUE(doc.OnOpenDocument(path).opened);
+    ASSERT_GT(doc.GetScenario().GetCount(), 70000);
+    // 300 warnings on a code whose text holds an M.
+    const auto rule = [](Scenario &scn, int record, std::vector<QString> *texts) {
+        const int n = scn.ParamsAt(record).contains('M') ? 300 : 0;
+        for (int i = 0; texts && i < n; ++i)
+            texts->push_back(QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0')));
+        return n;
+    };
+    ProblemChecker one(doc.Tree(), doc.GetScenario());
+    one.SetWarningRule(rule);
+    ProblemChecker many(doc.Tree(), doc.GetScenario());
+    many.SetWarningRule(rule, ProblemChecker::RuleThreads::Any);
+    const auto firstCode = [&](int scene) {
+        const ScenarioTree &t = doc.Tree();
+        return t.Child(t.Child(t.Child(t.Child(t.Root(), scene), 0), 1), 0);
+    };
+    const auto expect = [&](int warnings) {
+        EXPECT_EQ(one.WarningCount(), warnings);
+        EXPECT_EQ(many.WarningCount(), warnings);
+        EXPECT_EQ(many.Problems(100000), one.Problems(100000));
+    };
+    expect(600);
+    EXPECT_EQ(many.ProblemsAt(firstCode(3)).size(), 300u);
+    ASSERT_FALSE(TreeCommands(doc).ReplaceParams(firstCode(3), PStr("x")).Refused());
+    expect(300);
+    ASSERT_FALSE(TreeCommands(doc).ReplaceParams(firstCode(0), PStr("MM")).Refused());
+    expect(600);
+    ASSERT_FALSE(TreeCommands(doc).DeleteItem(firstCode(6)).Refused());
+    expect(300);
+    doc.History().Undo();
+    expect(600);
+}
+
 TEST_F(Problems, PastesThatMakeABlockTooLong)
 {
     // One text of 30,000 bytes; two more copies take the block past 65,535.

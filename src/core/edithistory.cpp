@@ -39,6 +39,7 @@ void EditHistory::SetParams(TreeItem item, const QByteArray &params)
     const int r = m_tree.GetRecordIndex(item);
     CodeRecord rec = m_scn.GetRecord(r);
     rec.params = params;
+    m_tree.NotifyItemChanging(item);
     m_scn.SetRecord(r, rec);
     m_tree.NotifyItemChanged(item);
 }

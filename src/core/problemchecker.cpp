@@ -92,8 +92,20 @@ uint64_t ProblemChecker::Total(TreeItem item) const
     case 2:
         return SECTION_BYTES + n.Sub();
     default:
-        return n.own + (n.kids ? 2 + n.Sub() : 0);
+        return OwnOf(item) + (n.kids ? 2 + n.Sub() : 0);
     }
+}
+
+uint32_t ProblemChecker::OwnOf(TreeItem item) const
+{
+    const int r = m_tree.GetRecordIndex(item);
+    return OwnBytes(r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0);
+}
+
+int ProblemChecker::WarningsOf(TreeItem item) const
+{
+    const Node &n = m_nodes[size_t(item)];
+    return n.warnings < WARNINGS_MANY ? int(n.warnings) : m_warningsMany.at(item);
 }
 
 void ProblemChecker::Reset()
@@ -101,6 +113,8 @@ void ProblemChecker::Reset()
     m_nodes.assign(size_t(std::max(0, m_tree.ItemCount())), Node{});
     m_shown.assign(size_t(m_scn.GetCount()), 0);
     m_shownMany.clear();
+    m_warningsMany.clear();
+    m_changing = NO_ITEM;
     m_jumpsTo.clear();
     m_jumpTargets.clear();
     m_dirtyItems.clear();
@@ -139,8 +153,6 @@ void ProblemChecker::Prepare(const Items &order, bool intoFirstParent)
         n.SetSub(0);
         n.kids = m_tree.HasChildren(x);
         n.level = uint8_t(std::min(int(m_nodes[size_t(m_tree.Parent(x))].level) + 1, 255));
-        const int r = m_tree.GetRecordIndex(x);
-        n.own = OwnBytes(r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0);
         CountRecord(x, true);
     }
     for (size_t i = order.size(); i-- > (intoFirstParent ? 0 : 1);) {
@@ -350,17 +362,33 @@ void ProblemChecker::FollowForeignJumps()
     }
 }
 
+void ProblemChecker::OnBeginItemChange(TreeItem item)
+{
+    if (m_all || !m_tree.IsValid(item))
+        return;
+    m_changing = item;
+    m_changingTotal = Total(item);
+}
+
 void ProblemChecker::OnItemChanged(TreeItem item)
 {
+    const bool told = std::exchange(m_changing, NO_ITEM) == item;
     if (m_all || !m_tree.IsValid(item))
         return;
     CountRecord(item, false);
     CountRecord(item, true);
-    const uint64_t before = Total(item);
-    const int r = m_tree.GetRecordIndex(item);
-    At(item).own = OwnBytes(r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0);
-    if (const TreeItem parent = m_tree.Parent(item); parent != NO_ITEM)
-        Adjust(parent, int64_t(Total(item) - before));
+    if (const TreeItem parent = m_tree.Parent(item); parent != NO_ITEM) {
+        if (told) {
+            Adjust(parent, int64_t(Total(item) - m_changingTotal));
+        } else {
+            // Not told before: what the item took is not known, so its
+            // parent's children are summed again.
+            uint64_t sub = 0;
+            for (const TreeItem c : m_tree.Children(parent))
+                sub += Total(c);
+            Adjust(parent, int64_t(sub - At(parent).Sub()));
+        }
+    }
     m_dirtyItems.insert(item);
     m_dirtyBlocks.insert(item);
     m_dirtySizes.insert(item);
@@ -383,12 +411,16 @@ void ProblemChecker::CheckItem(TreeItem item, std::vector<Problem> &out)
 void ProblemChecker::SetWarnings(TreeItem item, int count)
 {
     Node &n = m_nodes[size_t(item)];
-    count = std::min(count, int(std::numeric_limits<uint16_t>::max()));
-    if (n.warnings == count)
+    const int before = WarningsOf(item);
+    if (before == count)
         return;
-    m_warnings += count - n.warnings;
-    m_warnedItems += (count > 0) - (n.warnings > 0);
-    n.warnings = uint16_t(count);
+    m_warnings += count - before;
+    m_warnedItems += (count > 0) - (before > 0);
+    n.warnings = uint8_t(std::min(count, int(WARNINGS_MANY)));
+    if (count >= WARNINGS_MANY)
+        m_warningsMany[item] = count;
+    else if (before >= WARNINGS_MANY)
+        m_warningsMany.erase(item);
 }
 
 std::optional<int32_t> ProblemChecker::CheckRecord(TreeItem item, std::vector<Problem> &out, int &warnings)

@@ -111,22 +111,26 @@ public:
     void OnBeginMove(TreeItem item, TreeItem newParent, int row) override;
     void OnEndMove(TreeItem item) override;
     void OnEndReset() override;
+    void OnBeginItemChange(TreeItem item) override;
     void OnItemChanged(TreeItem item) override;
     void OnRecordsRenumbered() override;
     void OnRecordsKept() override;
     void FollowForeignJumps();
 
 private:
-    // One per item, so kept to 12 bytes: a large scenario has millions. A
+    // One per item, so kept to 8 bytes: a large scenario has millions. A
     // jump's target is kept apart (m_jumpTargets): few items are jumps. The
     // record counted as shown for an item is the tree's: it changes only in
-    // a renumbering, after which everything is counted anew.
+    // a renumbering, after which everything is counted anew. An item's own
+    // bytes are its record's, read when they are needed; what they were
+    // before a change is read when the tree says it is coming.
+    static constexpr uint8_t WARNINGS_MANY = 255;
     struct Node {
         uint32_t subLow = 0;          // its children's totals: the low 32 bits,
         uint32_t subHigh : 8 = 0;     // and 8 more (a terabyte: more than memory holds)
-        uint32_t warnings : 16 = 0;   // the warning rule's count for its record
+        uint32_t warnings : 8 = 0;    // the warning rule's count for its record; WARNINGS_MANY
+                                      // or more in m_warningsMany
         uint32_t level : 8 = 0;       // 0 the root, 1 scenes, 2 sections, 3 on codes (deeper stays 255)
-        uint32_t own : 29 = 0;        // the item's own bytes in the file, at most OWN_MAX
         uint32_t counted : 1 = 0;
         uint32_t kids : 1 = 0;         // whether it had children when sub was last set
         uint32_t jumpIndexed : 1 = 0;  // a jump, in m_jumpsTo under its m_jumpTargets entry
@@ -140,7 +144,7 @@ private:
             subHigh = uint32_t(sub >> 32) & 0xFF;
         }
     };
-    static_assert(sizeof(Node) == 12, "a node per item: keep it small");
+    static_assert(sizeof(Node) == 8, "a node per item: keep it small");
     // Far above the longest block the file can hold, so a record this long
     // (only an edit can make one) still makes its block too long.
     static constexpr uint32_t OWN_MAX = (uint32_t(1) << 29) - 1;
@@ -163,6 +167,8 @@ private:
     void CheckSize(TreeItem item, std::vector<Problem> &out);
     Node &At(TreeItem item);
     uint64_t Total(TreeItem item) const;
+    uint32_t OwnOf(TreeItem item) const;   // its record's bytes in the file
+    int WarningsOf(TreeItem item) const;
     // Sizes and shown records of a subtree that joined or left the tree.
     void Join(TreeItem item);
     void Leave(TreeItem item);
@@ -205,6 +211,7 @@ private:
     static constexpr uint8_t SHOWN_MANY = 255;
     std::vector<uint8_t, BigArrayAllocator<uint8_t>> m_shown;
     std::unordered_map<int, int> m_shownMany;
+    std::unordered_map<TreeItem, int> m_warningsMany;
     std::unordered_multimap<int, TreeItem> m_jumpsTo;    // target record -> jumps
     std::unordered_map<TreeItem, int32_t> m_jumpTargets;               // indexed jump -> its target
     std::unordered_set<TreeItem> m_dirtyItems, m_dirtyBlocks, m_dirtySizes;
@@ -229,6 +236,9 @@ private:
     // The parent and total of the item of a remove or move in progress.
     TreeItem m_leftParent = NO_ITEM;
     uint64_t m_leavingTotal = 0;
+    // The item whose record is changing, and its total before.
+    TreeItem m_changing = NO_ITEM;
+    uint64_t m_changingTotal = 0;
     WarningRule m_warningRule;
     RuleThreads m_ruleThreads = RuleThreads::One;
     bool m_all = true;   // everything is to be checked

@@ -25,12 +25,14 @@ bool ProblemChecker::CheckAllOnEveryCore(const ScenarioTree::Order &order)
     struct Found {
         std::vector<std::tuple<int, TreeItem, std::vector<Problem>>> problems;   // by group
         std::vector<std::pair<int32_t, TreeItem>> jumps;                        // target, jump
+        std::vector<std::pair<TreeItem, int>> manyWarnings;                     // WARNINGS_MANY or more
         int warnings = 0, warnedItems = 0;
 
         void resize(int)
         {
             problems.clear();
             jumps.clear();
+            manyWarnings.clear();
             warnings = warnedItems = 0;
         }
     };
@@ -50,8 +52,10 @@ bool ProblemChecker::CheckAllOnEveryCore(const ScenarioTree::Order &order)
                 if (const std::optional<int32_t> target = CheckRecord(x, found, warnings))
                     f.jumps.emplace_back(*target, x);
                 if (warnings > 0) {
-                    m_nodes[size_t(x)].warnings = uint16_t(std::min(warnings, int(std::numeric_limits<uint16_t>::max())));
-                    f.warnings += m_nodes[size_t(x)].warnings;
+                    m_nodes[size_t(x)].warnings = uint8_t(std::min(warnings, int(WARNINGS_MANY)));
+                    if (warnings >= WARNINGS_MANY)
+                        f.manyWarnings.emplace_back(x, warnings);
+                    f.warnings += warnings;
                     ++f.warnedItems;
                 }
                 keep(0, x);
@@ -69,6 +73,7 @@ bool ProblemChecker::CheckAllOnEveryCore(const ScenarioTree::Order &order)
             }
             for (const auto &[target, jump] : f.jumps)
                 IndexJump(jump, target);
+            m_warningsMany.insert(f.manyWarnings.begin(), f.manyWarnings.end());
             m_warnings += f.warnings;
             m_warnedItems += f.warnedItems;
             return true;
@@ -132,8 +137,6 @@ bool ProblemChecker::PrepareOnEveryCore(size_t count)
                         ++level;
                 }
                 n.level = uint8_t(std::min(level + 1, 255));
-                const int r = m_tree.GetRecordIndex(x);
-                n.own = OwnBytes(r >= 0 && r < m_scn.GetCount() ? m_scn.ParamsAt(r).size() : 0);
             }
             for (TreeItem x = end; x-- > first;) {
                 const TreeItem parent = m_tree.Parent(x);

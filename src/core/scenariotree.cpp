@@ -99,6 +99,12 @@ void ScenarioTree::RemoveObserver(TreeObserver *observer)
     m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
 }
 
+void ScenarioTree::NotifyItemChanging(TreeItem item)
+{
+    if (IsValid(item))
+        Notify([item](TreeObserver &o) { o.OnBeginItemChange(item); });
+}
+
 void ScenarioTree::NotifyItemChanged(TreeItem item)
 {
     if (IsValid(item))

@@ -41,6 +41,9 @@ public:
     // The whole tree is about to be rebuilt or cleared.
     virtual void OnBeginReset() {}
     virtual void OnEndReset() {}
+    // The item's record or parameters are about to change; OnItemChanged
+    // follows. Those who keep what the record was (its size) read it here.
+    virtual void OnBeginItemChange(TreeItem /*item*/) {}
     // The item's line may read differently (its record or parameters changed).
     virtual void OnItemChanged(TreeItem /*item*/) {}
     // Records were reordered (save, export): newIndex maps each old record
@@ -75,7 +78,9 @@ public:
     // Observers, told about every change; the caller keeps them alive.
     void AddObserver(TreeObserver *observer);
     void RemoveObserver(TreeObserver *observer);
-    // For changes made outside the tree: a record's bytes, a renumbering.
+    // For changes made outside the tree: a record's bytes (Changing before
+    // them, Changed after), a renumbering.
+    void NotifyItemChanging(TreeItem item);
     void NotifyItemChanged(TreeItem item);
     void NotifyRecordsRenumbered();
     void NotifyRecordsKept();

@@ -156,6 +156,7 @@ CommandResult TreeCommands::PutParams(TreeItem item, const QByteArray &params, c
     Step step(m_hist, stepName);
     m_hist.RecordParams(item, rec.params, params);
     rec.params = params;
+    m_tree.NotifyItemChanging(item);
     m_scn.SetRecord(r, rec);
     m_tree.NotifyItemChanged(item);
     step.Select(item, item);
@@ -190,6 +191,7 @@ CommandResult TreeCommands::ReplaceParamsOfItems(const std::vector<std::pair<Tre
             step = std::make_unique<Step>(m_hist, stepName ? stepName : QT_TRANSLATE_NOOP("Core", "바꾸기"));
         m_hist.RecordParams(item, rec.params, params);
         rec.params = params;
+        m_tree.NotifyItemChanging(item);
         m_scn.SetRecord(r, rec);
         m_tree.NotifyItemChanged(item);
         if (first == NO_ITEM)
