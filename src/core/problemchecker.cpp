@@ -84,15 +84,21 @@ uint32_t ProblemChecker::CodeOf(TreeItem item) const
 uint64_t ProblemChecker::Total(TreeItem item) const
 {
     const Node &n = m_nodes[size_t(item)];
+    return TotalWith(item, n.level < 3 || n.kids ? Sub(item) : 0);
+}
+
+uint64_t ProblemChecker::TotalWith(TreeItem item, uint64_t sub) const
+{
+    const Node &n = m_nodes[size_t(item)];
     switch (n.level) {
     case 0:
-        return SCENARIO_HEADER_SIZE + n.Sub();
+        return SCENARIO_HEADER_SIZE + sub;
     case 1:
-        return SCENE_BYTES + n.Sub();
+        return SCENE_BYTES + sub;
     case 2:
-        return SECTION_BYTES + n.Sub();
+        return SECTION_BYTES + sub;
     default:
-        return OwnOf(item) + (n.kids ? 2 + n.Sub() : 0);
+        return OwnOf(item) + (n.kids ? 2 + sub : 0);
     }
 }
 
@@ -114,6 +120,7 @@ void ProblemChecker::Reset()
     m_shown.assign(size_t(m_scn.GetCount()), 0);
     m_shownMany.clear();
     m_warningsMany.clear();
+    m_subs.clear();
     m_changing = NO_ITEM;
     m_jumpsTo.clear();
     m_jumpTargets.clear();
@@ -150,14 +157,15 @@ void ProblemChecker::Prepare(const Items &order, bool intoFirstParent)
     for (size_t i = 0; i < order.size(); ++i) {
         const TreeItem x = order[i];
         Node &n = At(x);
-        n.SetSub(0);
+        SetSub(x, 0);
         n.kids = m_tree.HasChildren(x);
         n.level = uint8_t(std::min(int(m_nodes[size_t(m_tree.Parent(x))].level) + 1, 255));
         CountRecord(x, true);
     }
     for (size_t i = order.size(); i-- > (intoFirstParent ? 0 : 1);) {
-        Node &p = At(m_tree.Parent(order[i]));
-        p.SetSub(p.Sub() + Total(order[i]));
+        const TreeItem p = m_tree.Parent(order[i]);
+        At(p);
+        SetSub(p, Sub(p) + Total(order[i]));
     }
 }
 
@@ -235,6 +243,7 @@ void ProblemChecker::Leave(TreeItem item)
         CountRecord(x, false);
         Unindex(x);
         SetWarnings(x, 0);
+        SetSub(x, 0);   // summed again if it comes back
         for (Group &g : Groups()) {
             Drop(g.found, x);
             g.dirty.erase(x);
@@ -250,7 +259,7 @@ void ProblemChecker::Adjust(TreeItem parent, int64_t delta)
     for (TreeItem p = parent; p != NO_ITEM; p = m_tree.Parent(p)) {
         Node &n = At(p);
         const uint64_t before = Total(p);
-        n.SetSub(n.Sub() + uint64_t(delta));
+        SetSub(p, Sub(p) + uint64_t(delta));
         n.kids = m_tree.HasChildren(p);
         m_dirtySizes.insert(p);
         delta = int64_t(Total(p) - before);
@@ -386,7 +395,8 @@ void ProblemChecker::OnItemChanged(TreeItem item)
             uint64_t sub = 0;
             for (const TreeItem c : m_tree.Children(parent))
                 sub += Total(c);
-            Adjust(parent, int64_t(sub - At(parent).Sub()));
+            At(parent);
+            Adjust(parent, int64_t(sub - Sub(parent)));
         }
     }
     m_dirtyItems.insert(item);
@@ -536,7 +546,7 @@ void ProblemChecker::CheckSize(TreeItem item, std::vector<Problem> &out)
         }
         return;
     }
-    if (n.Sub() <= MAX_TREE_BLOCK_BYTES)
+    if (Sub(item) <= MAX_TREE_BLOCK_BYTES)
         return;
     if (n.level == 2)
         out.push_back({item, ProblemSeverity::Error, TreeRuleText(TreeRule::SectionTooLong)});

@@ -118,33 +118,40 @@ public:
     void FollowForeignJumps();
 
 private:
-    // One per item, so kept to 8 bytes: a large scenario has millions. A
-    // jump's target is kept apart (m_jumpTargets): few items are jumps. The
-    // record counted as shown for an item is the tree's: it changes only in
-    // a renumbering, after which everything is counted anew. An item's own
-    // bytes are its record's, read when they are needed; what they were
-    // before a change is read when the tree says it is coming.
+    // One per item, so kept to 3 bytes: a large scenario has millions. A
+    // jump's target is kept apart (m_jumpTargets): few items are jumps; so
+    // are the sums of the items with children (m_subs). The record counted
+    // as shown for an item is the tree's: it changes only in a renumbering,
+    // after which everything is counted anew. An item's own bytes are its
+    // record's, read when they are needed; what they were before a change
+    // is read when the tree says it is coming.
     static constexpr uint8_t WARNINGS_MANY = 255;
     struct Node {
-        uint32_t subLow = 0;          // its children's totals: the low 32 bits,
-        uint32_t subHigh : 8 = 0;     // and 8 more (a terabyte: more than memory holds)
-        uint32_t warnings : 8 = 0;    // the warning rule's count for its record; WARNINGS_MANY
-                                      // or more in m_warningsMany
-        uint32_t level : 8 = 0;       // 0 the root, 1 scenes, 2 sections, 3 on codes (deeper stays 255)
-        uint32_t counted : 1 = 0;
-        uint32_t kids : 1 = 0;         // whether it had children when sub was last set
-        uint32_t jumpIndexed : 1 = 0;  // a jump, in m_jumpsTo under its m_jumpTargets entry
-
-        uint64_t Sub() const { return uint64_t(subHigh) << 32 | subLow; }
-        // Kept modulo 2^40, so that a total brought down by a negative
-        // delta added to it comes out right.
-        void SetSub(uint64_t sub)
-        {
-            subLow = uint32_t(sub);
-            subHigh = uint32_t(sub >> 32) & 0xFF;
-        }
+        uint8_t warnings = 0;        // the warning rule's count for its record; WARNINGS_MANY
+                                     // or more in m_warningsMany
+        uint8_t level = 0;           // 0 the root, 1 scenes, 2 sections, 3 on codes (deeper stays 255)
+        uint8_t counted : 1 = 0;
+        uint8_t kids : 1 = 0;         // whether it had children when its sum was last set
+        uint8_t jumpIndexed : 1 = 0;  // a jump, in m_jumpsTo under its m_jumpTargets entry
     };
-    static_assert(sizeof(Node) == 8, "a node per item: keep it small");
+    static_assert(sizeof(Node) == 3, "a node per item: keep it small");
+    // Its children's totals (0 for none), the total of the item and its
+    // subtree with sub as that sum.
+    uint64_t Sub(TreeItem item) const
+    {
+        const auto it = m_subs.find(item);
+        return it == m_subs.end() ? 0 : it->second;
+    }
+    // Unsigned, so that a total brought down by a negative delta added to it
+    // comes out right.
+    void SetSub(TreeItem item, uint64_t sub)
+    {
+        if (sub == 0)
+            m_subs.erase(item);
+        else
+            m_subs[item] = sub;
+    }
+    uint64_t TotalWith(TreeItem item, uint64_t sub) const;
     // Far above the longest block the file can hold, so a record this long
     // (only an edit can make one) still makes its block too long.
     static constexpr uint32_t OWN_MAX = (uint32_t(1) << 29) - 1;
@@ -212,6 +219,7 @@ private:
     std::vector<uint8_t, BigArrayAllocator<uint8_t>> m_shown;
     std::unordered_map<int, int> m_shownMany;
     std::unordered_map<TreeItem, int> m_warningsMany;
+    std::unordered_map<TreeItem, uint64_t> m_subs;
     std::unordered_multimap<int, TreeItem> m_jumpsTo;    // target record -> jumps
     std::unordered_map<TreeItem, int32_t> m_jumpTargets;               // indexed jump -> its target
     std::unordered_set<TreeItem> m_dirtyItems, m_dirtyBlocks, m_dirtySizes;

@@ -103,17 +103,19 @@ bool ProblemChecker::PrepareOnEveryCore(size_t count)
         TreeItem first = 0, end = 0;   // the piece's items
         std::vector<TreeItem> up;      // the first item's parent, its parent... the root
         std::unordered_map<TreeItem, uint64_t> sums;
+        std::unordered_map<TreeItem, uint64_t> inside;   // the sums of the piece's own items
         void resize(int)
         {
             up.clear();
             sums.clear();
+            inside.clear();
         }
     };
     return MakePiecesInOrder<Outside>(
         (count + PIECE - 1) / PIECE,
         [&](size_t piece, Outside &outside) {
             // Only this piece's nodes are written here, and only the tree
-            // read beyond them.
+            // read beyond them; the sums are put in when it is taken.
             const TreeItem first = outside.first = TreeItem(1 + piece * PIECE);
             const TreeItem end = outside.end = TreeItem(1 + std::min(count, (piece + 1) * PIECE));
             // The levels of the items before the piece that its items hang from.
@@ -124,7 +126,6 @@ bool ProblemChecker::PrepareOnEveryCore(size_t count)
                 levelAbove.emplace(outside.up[i], int(std::min<size_t>(outside.up.size() - 1 - i, 255)));
             for (TreeItem x = first; x < end; ++x) {
                 Node &n = m_nodes[size_t(x)];
-                n.SetSub(0);
                 n.kids = m_tree.HasChildren(x);
                 const TreeItem parent = m_tree.Parent(x);
                 int level = 0;   // the parent's
@@ -140,12 +141,9 @@ bool ProblemChecker::PrepareOnEveryCore(size_t count)
             }
             for (TreeItem x = end; x-- > first;) {
                 const TreeItem parent = m_tree.Parent(x);
-                if (parent >= first) {
-                    Node &p = m_nodes[size_t(parent)];
-                    p.SetSub(p.Sub() + Total(x));
-                } else {
-                    outside.sums[parent] += Total(x);
-                }
+                const auto sum = outside.inside.find(x);
+                const uint64_t total = TotalWith(x, sum == outside.inside.end() ? 0 : sum->second);
+                (parent >= first ? outside.inside : outside.sums)[parent] += total;
             }
         },
         [&](Outside &outside) {
@@ -160,15 +158,15 @@ bool ProblemChecker::PrepareOnEveryCore(size_t count)
                     CountRecord(x, true);
                 }
             }
+            for (const auto &[x, sum] : outside.inside)
+                m_subs[x] += sum;
             // Up the path, each item taking what was added below it.
             uint64_t below = 0;
             for (TreeItem p : outside.up) {
                 if (const auto it = outside.sums.find(p); it != outside.sums.end())
                     below += it->second;
-                if (below != 0) {
-                    Node &n = m_nodes[size_t(p)];
-                    n.SetSub(n.Sub() + below);
-                }
+                if (below != 0)
+                    m_subs[p] += below;
             }
             return true;
         });
