@@ -750,14 +750,15 @@ TEST_F(Problems, DeepBlocksSummedOnEveryCoreAsOnOne)
     EXPECT_GT(longer.size(), oneFirst.size());
 }
 
-// What a file costs once it is open and checked: its own bytes and 49
+// What a file costs once it is open and checked: its own bytes and 41
 // bytes a record as measured on the generated 10 MB scenario (the records
 // 13, as many reserved as one in 56 bytes of file; the tree's items 8 and
 // their lists of children 12, a whole 2 MiB block at this size; the
-// checker's items 12 and a byte; the index of the jumps 3). Nothing more may
-// be held for every item (a wider item, a list of them all kept, a count
-// wider than a byte, every item's row or record) without this noticing.
-TEST(MemoryOfAnOpenFile, TheFileAndAtMost52BytesARecord)
+// checker's items 3 and a byte, the sums of the items with children and the
+// index of the jumps 4). Nothing more may be held for every item (a wider
+// item, a list of them all kept, a count wider than a byte, every item's
+// row, record or sum) without this noticing.
+TEST(MemoryOfAnOpenFile, TheFileAndAtMost44BytesARecord)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -778,7 +779,7 @@ TEST(MemoryOfAnOpenFile, TheFileAndAtMost52BytesARecord)
         const double records = doc.GetScenario().GetCount();
         ASSERT_GT(records, 100000);
         const double perRecord = (held() - before - file) / records;
-        EXPECT_LE(perRecord, 52.0) << "bytes a record besides the file's";
+        EXPECT_LE(perRecord, 44.0) << "bytes a record besides the file's";
         EXPECT_GT(perRecord, 12.0);   // the records themselves at least: the measure sees them
     }
 }
