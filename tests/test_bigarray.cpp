@@ -12,6 +12,11 @@
 
 #include <QDir>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "bigarray.h"
 
 namespace {
@@ -116,5 +121,45 @@ TEST(BigArray, LargeBlocksAreAdvisedForLargePages)
     EXPECT_TRUE(*lastWhole);
     EXPECT_FALSE(*part);
 }
+
+#if defined(__linux__)
+// The room a vector was reserved for beyond what it holds goes back to the
+// system: its pages are no longer resident, what it holds is kept, and it
+// still grows into that room.
+TEST(BigArray, RoomBeyondTheElementsIsGivenBack)
+{
+    if (!bigarray::MAPS_LARGE)
+        GTEST_SKIP() << "this build takes every block from the heap";
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    std::vector<uint32_t, BigArrayAllocator<uint32_t>> v;
+    v.reserve((3 * bigarray::LARGE + 100000) / sizeof(uint32_t));
+    v.resize(v.capacity());   // every page touched, as a vector filled to the end
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i] = uint32_t(i * 2654435761u);
+    const std::size_t held = (bigarray::LARGE + 5000) / sizeof(uint32_t);
+    v.resize(held);
+    const auto resident = [&](std::size_t fromByte, std::size_t toByte) {
+        const auto base = reinterpret_cast<std::uintptr_t>(v.data());
+        const std::uintptr_t from = (base + fromByte) & ~(page - 1);
+        const std::uintptr_t to = (base + toByte + page - 1) & ~(page - 1);
+        std::vector<unsigned char> in((to - from) / page);
+        EXPECT_EQ(mincore(reinterpret_cast<void *>(from), to - from, in.data()), 0);
+        std::size_t n = 0;
+        for (unsigned char c : in)
+            n += c & 1;
+        return n;
+    };
+    const std::size_t end = v.capacity() * sizeof(uint32_t);
+    const std::size_t firstFree = (held * sizeof(uint32_t) + page - 1) / page * page + page;
+    ASSERT_GT(resident(firstFree, end), 0u);
+    bigarray::ReleaseUnused(v);
+    EXPECT_EQ(resident(firstFree, end), 0u);
+    EXPECT_EQ(resident(0, held * sizeof(uint32_t)), (held * sizeof(uint32_t) + page - 1) / page);
+    for (std::size_t i = 0; i < v.size(); ++i)
+        ASSERT_EQ(v[i], uint32_t(i * 2654435761u)) << i;
+    v.resize(v.capacity(), 7);
+    EXPECT_EQ(v.back(), 7u);
+}
+#endif
 
 } // namespace

@@ -58,6 +58,12 @@ void Free(void *p, std::size_t bytes) noexcept
     std::free(p);
 }
 
+void ReleaseUnused(void *p, std::size_t bytes, std::size_t used) noexcept
+{
+    if (p && MAPS_LARGE && Mapped(bytes) && used < bytes)
+        platform::ReleasePages(static_cast<char *>(p) + used, Rounded(bytes) - used);   // the whole block is mapped
+}
+
 std::shared_ptr<char> ReadRest(QFile &file, qint64 &got)
 {
     got = 0;

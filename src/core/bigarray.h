@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include <QtGlobal>
 
@@ -29,6 +30,12 @@ namespace bigarray {
 void *Allocate(std::size_t bytes);
 // Gives back a block from Allocate; bytes as asked for then.
 void Free(void *p, std::size_t bytes) noexcept;
+
+// A block from Allocate of bytes, of which only the first used are in use
+// (a vector reserved for more than it came to hold): the pages after them
+// go back to the system, to be taken again if the block is filled further.
+// Only blocks mapped on their own give anything back.
+void ReleaseUnused(void *p, std::size_t bytes, std::size_t used) noexcept;
 
 // Bytes asked for in the blocks mapped now, as the heap counts what it hands
 // out (its own counters do not see these blocks).
@@ -73,3 +80,14 @@ struct BigArrayAllocator {
         return true;
     }
 };
+
+namespace bigarray {
+
+// The same for a vector's room beyond its elements.
+template <class T>
+void ReleaseUnused(std::vector<T, BigArrayAllocator<T>> &v) noexcept
+{
+    ReleaseUnused(v.data(), v.capacity() * sizeof(T), v.size() * sizeof(T));
+}
+
+} // namespace bigarray

@@ -68,6 +68,15 @@ void UnmapBlock(void *p, std::size_t size) noexcept
         munmap(p, size);
 }
 
+void ReleasePages(void *p, std::size_t size) noexcept
+{
+    const std::uintptr_t page = 4096;
+    const auto start = (reinterpret_cast<std::uintptr_t>(p) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(p) + size) & ~(page - 1);
+    if (p && end > start)
+        madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTNEED);
+}
+
 void StartWriteback(int fd, std::int64_t offset, std::int64_t length)
 {
     if (fd >= 0 && length > 0)
@@ -219,6 +228,10 @@ void *MapBlock(std::size_t, std::size_t, std::size_t, std::size_t)
 }
 
 void UnmapBlock(void *, std::size_t) noexcept
+{
+}
+
+void ReleasePages(void *, std::size_t) noexcept
 {
 }
 

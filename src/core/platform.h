@@ -47,6 +47,9 @@ inline constexpr bool RUNS_APART = LINUX_CALLS;
 void *MapBlock(std::size_t size, std::size_t alignment, std::size_t large, std::size_t used);
 // Gives back a block from MapBlock, with its size.
 void UnmapBlock(void *p, std::size_t size) noexcept;
+// Gives the system back the pages of a block from MapBlock that lie wholly
+// in the size bytes from p; they read as zeros when next touched.
+void ReleasePages(void *p, std::size_t size) noexcept;
 
 // Asks the system to start writing bytes [offset, offset + length) of the
 // open file fd to the disk. Only a hint: the caller's sync decides.

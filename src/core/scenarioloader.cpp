@@ -500,6 +500,8 @@ bool Scenario::LoadImage(const QByteArray &image)
         m_lastError = SE_BAD_JUMP;
         return false;
     }
+    // Fewer records than reserved for: the room left is given back.
+    bigarray::ReleaseUnused(m_records);
     return true;
 }
 
