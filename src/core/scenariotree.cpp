@@ -9,7 +9,8 @@
 #include "scenario.h"
 
 ScenarioTree::ScenarioTree(const ScenarioTree &other)
-    : m_nodes(other.m_nodes), m_pool(other.m_pool), m_lists(other.m_lists), m_freeLists(other.m_freeLists),
+    : m_nodes(other.m_nodes), m_pool(other.m_pool), m_pooled(other.m_pooled), m_lists(other.m_lists),
+      m_listOf(other.m_listOf), m_freeLists(other.m_freeLists),
       m_ownRows(other.m_ownRows), m_records(other.m_records), m_root(other.m_root), m_count(other.m_count),
       m_kept(other.m_kept)
 {
@@ -22,7 +23,9 @@ ScenarioTree &ScenarioTree::operator=(const ScenarioTree &other)
     Notify([](TreeObserver &o) { o.OnBeginReset(); });
     m_nodes = other.m_nodes;
     m_pool = other.m_pool;
+    m_pooled = other.m_pooled;
     m_lists = other.m_lists;
+    m_listOf = other.m_listOf;
     m_freeLists = other.m_freeLists;
     m_ownRows = other.m_ownRows;
     m_records = other.m_records;
@@ -36,8 +39,10 @@ ScenarioTree &ScenarioTree::operator=(const ScenarioTree &other)
 void ScenarioTree::ClearNodes()
 {
     m_nodes.clear();
-    m_pool.assign(1, 0);
+    m_pool.clear();
+    m_pooled.clear();
     m_lists.clear();
+    m_listOf.clear();
     m_freeLists.clear();
     m_ownRows.clear();
     m_records.clear();
@@ -48,9 +53,8 @@ void ScenarioTree::ClearNodes()
 
 std::vector<TreeItem> &ScenarioTree::OwnChildren(TreeItem item)
 {
-    Node &n = m_nodes[size_t(item)];
-    if (n.ownList)
-        return m_lists[size_t(n.first)];
+    if (m_nodes[size_t(item)].ownList)
+        return m_lists[m_listOf.find(item)->second];
     int list;
     if (!m_freeLists.empty()) {
         list = m_freeLists.back();
@@ -60,25 +64,30 @@ std::vector<TreeItem> &ScenarioTree::OwnChildren(TreeItem item)
         m_lists.emplace_back();
     }
     // The pool's range stays behind unused until the next build.
-    const std::span<const TreeItem> kids = KidsOf(n);
+    const std::span<const TreeItem> kids = KidsOf(item);
     m_lists[size_t(list)].assign(kids.begin(), kids.end());
     for (size_t r = 0; r < kids.size(); ++r)
         m_ownRows[kids[r]] = int(r);
-    n.first = uint32_t(list);
+    m_listOf[item] = uint32_t(list);
+    Node &n = m_nodes[size_t(item)];
     n.ownList = true;
+    n.pooled = false;
     return m_lists[size_t(list)];
 }
 
-void ScenarioTree::DropChildren(Node &n)
+void ScenarioTree::DropChildren(TreeItem item)
 {
+    Node &n = m_nodes[size_t(item)];
     if (n.ownList) {
-        for (const TreeItem kid : m_lists[n.first])
+        const auto at = m_listOf.find(item);
+        for (const TreeItem kid : m_lists[at->second])
             m_ownRows.erase(kid);
-        std::vector<TreeItem>().swap(m_lists[n.first]);
-        m_freeLists.push_back(int(n.first));
+        std::vector<TreeItem>().swap(m_lists[at->second]);
+        m_freeLists.push_back(int(at->second));
+        m_listOf.erase(at);
     }
-    n.first = 0;
     n.ownList = false;
+    n.pooled = false;
 }
 
 void ScenarioTree::Clear()
@@ -137,16 +146,16 @@ void ScenarioTree::RecordsReordered(const std::vector<int> &newIndex)
 
 TreeItem ScenarioTree::FirstChild(TreeItem item) const
 {
-    if (!IsValid(item) || CountOf(m_nodes[size_t(item)]) == 0)
+    if (!IsValid(item) || CountOf(item) == 0)
         return NO_ITEM;
-    return KidsOf(m_nodes[size_t(item)]).front();
+    return KidsOf(item).front();
 }
 
 TreeItem ScenarioTree::LastChild(TreeItem item) const
 {
-    if (!IsValid(item) || CountOf(m_nodes[size_t(item)]) == 0)
+    if (!IsValid(item) || CountOf(item) == 0)
         return NO_ITEM;
-    return KidsOf(m_nodes[size_t(item)]).back();
+    return KidsOf(item).back();
 }
 
 TreeItem ScenarioTree::NextSibling(TreeItem item) const
@@ -169,7 +178,7 @@ TreeItem ScenarioTree::Child(TreeItem parent, int row) const
 {
     if (!IsValid(parent))
         return NO_ITEM;
-    const std::span<const TreeItem> c = KidsOf(m_nodes[size_t(parent)]);
+    const std::span<const TreeItem> c = KidsOf(parent);
     return row >= 0 && size_t(row) < c.size() ? c[size_t(row)] : NO_ITEM;
 }
 
@@ -178,14 +187,14 @@ int ScenarioTree::ChildRow(TreeItem item) const
     return Parent(item) == NO_ITEM ? -1 : RowOf(item);
 }
 
-int ScenarioTree::RowIn(const Node &p, TreeItem item) const
+int ScenarioTree::RowIn(TreeItem parent, TreeItem item) const
 {
-    if (p.ownList) {
+    if (m_nodes[size_t(parent)].ownList) {
         const auto at = m_ownRows.find(item);
         Q_ASSERT(at != m_ownRows.end());
         return at == m_ownRows.end() ? -1 : at->second;
     }
-    const std::span<const TreeItem> kids = KidsOf(p);
+    const std::span<const TreeItem> kids = KidsOf(parent);
     const auto at = std::lower_bound(kids.begin(), kids.end(), item);
     Q_ASSERT(at != kids.end() && *at == item);
     return int(at - kids.begin());
@@ -208,7 +217,7 @@ int ScenarioTree::Level(TreeItem item) const
     if (!IsValid(item))
         return -1;
     int level = 0;
-    for (TreeItem p = m_nodes[size_t(item)].parent; p != NO_ITEM; p = m_nodes[size_t(p)].parent)
+    for (TreeItem p = m_nodes[size_t(item)].parent(); p != NO_ITEM; p = m_nodes[size_t(p)].parent())
         ++level;
     return level;
 }
@@ -235,7 +244,7 @@ TreeItem ScenarioTree::NewNode(int record)
 
 void ScenarioTree::Renumber(TreeItem parent, int fromRow)
 {
-    const std::span<const TreeItem> c = KidsOf(m_nodes[size_t(parent)]);
+    const std::span<const TreeItem> c = KidsOf(parent);
     Q_ASSERT(m_nodes[size_t(parent)].ownList);
     for (size_t r = size_t(fromRow); r < c.size(); ++r)
         m_ownRows[c[r]] = int(r);
@@ -245,26 +254,27 @@ void ScenarioTree::Attach(TreeItem item, TreeItem parent, int row)
 {
     std::vector<TreeItem> &c = OwnChildren(parent);
     c.insert(c.begin() + row, item);
-    m_nodes[size_t(item)].parent = parent;
+    m_nodes[size_t(item)].SetParent(parent);
     Renumber(parent, row);
 }
 
 void ScenarioTree::Detach(TreeItem item)
 {
     Node &n = m_nodes[size_t(item)];
-    if (n.parent == NO_ITEM)
+    const TreeItem parent = n.parent();
+    if (parent == NO_ITEM)
         return;
-    std::vector<TreeItem> &c = OwnChildren(n.parent);
+    std::vector<TreeItem> &c = OwnChildren(parent);
     const int row = RowOf(item);
     c.erase(c.begin() + row);
     m_ownRows.erase(item);
-    Renumber(n.parent, row);
-    n.parent = NO_ITEM;
+    Renumber(parent, row);
+    m_nodes[size_t(item)].SetParent(NO_ITEM);
 }
 
 TreeItem ScenarioTree::InsertRoot()
 {
-    if (m_root == NO_ITEM) {
+    if (m_root == NO_ITEM && m_nodes.size() < MAX_ITEMS) {
         Notify([](TreeObserver &o) { o.OnBeginReset(); });
         m_root = NewNode(-1);
         Notify([](TreeObserver &o) { o.OnEndReset(); });
@@ -279,7 +289,9 @@ TreeItem ScenarioTree::AppendChild(TreeItem parent, int record)
 
 TreeItem ScenarioTree::InsertChildAt(TreeItem parent, int row, int record)
 {
-    if (!IsValid(parent) || row < 0 || row > ChildCount(parent))
+    // Handles are not reused: a tree that has made as many as an item's
+    // parent field holds makes no more.
+    if (!IsValid(parent) || row < 0 || row > ChildCount(parent) || m_nodes.size() >= MAX_ITEMS)
         return NO_ITEM;
     Notify([parent, row](TreeObserver &o) { o.OnBeginInsert(parent, row); });
     const TreeItem item = NewNode(record);
@@ -304,7 +316,7 @@ bool ScenarioTree::MoveItem(TreeItem item, TreeItem newParent, int row)
 {
     if (!IsValid(item) || !IsValid(newParent) || item == m_root)
         return false;
-    for (TreeItem p = newParent; p != NO_ITEM; p = m_nodes[size_t(p)].parent)
+    for (TreeItem p = newParent; p != NO_ITEM; p = m_nodes[size_t(p)].parent())
         if (p == item)
             return false;
     const int limit = ChildCount(newParent) - (Parent(item) == newParent ? 1 : 0);
@@ -321,7 +333,7 @@ int ScenarioTree::RemoveItem(TreeItem item)
 {
     if (!IsValid(item))
         return 0;
-    const TreeItem parent = m_nodes[size_t(item)].parent;
+    const TreeItem parent = m_nodes[size_t(item)].parent();
     const int row = parent == NO_ITEM ? -1 : RowOf(item);
     if (item == m_root)
         Notify([](TreeObserver &o) { o.OnBeginReset(); });
@@ -336,12 +348,12 @@ int ScenarioTree::RemoveItem(TreeItem item)
     while (!pending.empty()) {
         const TreeItem x = pending.back();
         pending.pop_back();
-        Node &n = m_nodes[size_t(x)];
-        for (TreeItem c : KidsOf(n))
+        for (TreeItem c : KidsOf(x))
             pending.push_back(c);
-        DropChildren(n);
+        DropChildren(x);
+        Node &n = m_nodes[size_t(x)];
         n.alive = false;
-        n.parent = NO_ITEM;
+        n.SetParent(NO_ITEM);
         ++removed;
     }
     m_count -= removed;
@@ -360,7 +372,7 @@ std::vector<TreeItem> ScenarioTree::Subtree(TreeItem item) const
         const TreeItem x = pending.back();
         pending.pop_back();
         out.push_back(x);
-        const std::span<const TreeItem> c = KidsOf(m_nodes[size_t(x)]);
+        const std::span<const TreeItem> c = KidsOf(x);
         for (auto k = c.rbegin(); k != c.rend(); ++k)
             pending.push_back(*k);
     }
@@ -371,7 +383,7 @@ bool ScenarioTree::DetachItem(TreeItem item)
 {
     if (!IsValid(item) || item == m_root)
         return false;
-    const TreeItem parent = m_nodes[size_t(item)].parent;
+    const TreeItem parent = m_nodes[size_t(item)].parent();
     const int row = parent == NO_ITEM ? -1 : RowOf(item);
     Notify([item](TreeObserver &o) { o.OnBeginRemove(item); });
     Detach(item);
@@ -389,7 +401,7 @@ bool ScenarioTree::DetachItem(TreeItem item)
 bool ScenarioTree::IsDetached(TreeItem item) const
 {
     return item >= 0 && size_t(item) < m_nodes.size() && m_nodes[size_t(item)].kept &&
-           m_nodes[size_t(item)].parent == NO_ITEM;
+           m_nodes[size_t(item)].parent() == NO_ITEM;
 }
 
 bool ScenarioTree::ReattachItem(TreeItem item, TreeItem parent, int row)
@@ -415,10 +427,10 @@ void ScenarioTree::ReleaseItem(TreeItem item)
         return;
     const std::vector<TreeItem> sub = Subtree(item);
     for (TreeItem x : sub) {
+        DropChildren(x);
         Node &n = m_nodes[size_t(x)];
         n.kept = false;
-        DropChildren(n);
-        n.parent = NO_ITEM;
+        n.SetParent(NO_ITEM);
     }
     m_kept -= int(sub.size());
 }
@@ -479,25 +491,35 @@ void ScenarioTree::BuildNodes(const Scenario &scn)
     const int count = scn.GetCount();
     if (count == 0)
         return;
-    // The pool's offsets fit an item's field with room to spare.
+    static_assert(size_t(Scenario::MAX_RECORDS) + 1 <= MAX_ITEMS, "every record an item");
     Q_ASSERT(count <= Scenario::MAX_RECORDS);
     m_nodes.reserve(size_t(count) + 1);
     const TreeItem root = m_root = NewNode(-1);
 
     // One pass with a stack of parents. A record deeper than the last one goes
-    // one level below it; a shallower one goes back to its own level.
+    // one level below it; a shallower one goes back to its own level. Each
+    // item that gets children (the next item is always its first) gets its
+    // entry in m_pooled then, in ascending order, where its children are
+    // counted first; slot holds the entry of each item on the stack.
+    constexpr uint32_t NONE = UINT32_MAX;
     std::vector<TreeItem> stack;
+    std::vector<uint32_t> slot;
     stack.reserve(20);
+    slot.reserve(20);
     stack.push_back(root);
+    slot.push_back(NONE);
     int64_t d = 1;
     TreeItem last = root;
     for (int i = 0; i < count; ++i) {
         const int64_t a = int64_t(scn.DepthAt(i)) + 1;
         if (a > d) {
-            if (int64_t(stack.size()) > d)
+            if (int64_t(stack.size()) > d) {
                 stack[size_t(d)] = last;
-            else
+                slot[size_t(d)] = NONE;
+            } else {
                 stack.push_back(last);
+                slot.push_back(NONE);
+            }
             d += 1;
         } else if (a < d) {
             // Back to the level of the record. A nested block that ends with a
@@ -506,31 +528,51 @@ void ScenarioTree::BuildNodes(const Scenario &scn)
             d = a;
         }
         const TreeItem parent = stack[size_t(d - 1)];
+        uint32_t &entry = slot[size_t(d - 1)];
+        if (entry == NONE && m_nodes[size_t(parent)].pooled) {
+            // On the stack twice: the root, when the first record is deeper.
+            entry = uint32_t(std::find_if(m_pooled.begin(), m_pooled.end(),
+                                          [parent](const auto &e) { return e.first == parent; }) -
+                             m_pooled.begin());
+        } else if (entry == NONE) {
+            entry = uint32_t(m_pooled.size());
+            m_pooled.emplace_back(parent, 0);
+            m_nodes[size_t(parent)].pooled = true;
+        }
+        ++m_pooled[entry].second;
         const TreeItem item = NewNode(i);
-        m_nodes[size_t(item)].parent = parent;
-        // Until the pool is laid out, first counts the children.
-        ++m_nodes[size_t(parent)].first;
+        m_nodes[size_t(item)].SetParent(parent);
         last = item;
     }
 
     // Every item's children next to each other in the pool, in row order,
-    // after their count; a leaf shares the empty range at 0.
-    size_t next = 1;
-    for (Node &n : m_nodes) {
-        const uint32_t kids = n.first;
-        n.first = kids == 0 ? 0 : uint32_t(next);
-        next += kids == 0 ? 0 : kids + 1;
+    // after their count.
+    size_t next = 0;
+    for (auto &[item, kids] : m_pooled) {
+        const uint32_t n = kids;
+        kids = uint32_t(next);
+        next += size_t(n) + 1;
     }
     // A pool of half a megabyte or more is given a whole large block: the
     // rest of the block costs less than the faults of so many small pages.
     if (next * sizeof(TreeItem) >= bigarray::LARGE / 4)
         m_pool.reserve(std::max(next, bigarray::LARGE / sizeof(TreeItem)));
     m_pool.resize(next);
-    // In ascending order within each list, as RowIn expects.
+    // In ascending order within each list, as RowIn expects. The parent of
+    // each item is on the path from the root to the item before it (with
+    // its entry: the entries are in the order the items were numbered).
+    std::vector<std::pair<TreeItem, uint32_t>> path;
+    uint32_t entries = 0;
+    path.emplace_back(root, entries++);
     for (size_t item = 1; item < m_nodes.size(); ++item) {
-        const Node &p = m_nodes[size_t(m_nodes[item].parent)];
-        TreeItem &count = m_pool[p.first];
-        m_pool[p.first + 1 + size_t(count++)] = TreeItem(item);
+        const TreeItem parent = m_nodes[item].parent();
+        while (path.back().first != parent)
+            path.pop_back();
+        const uint32_t start = m_pooled[path.back().second].second;
+        TreeItem &kids = m_pool[start];
+        m_pool[start + 1 + size_t(kids++)] = TreeItem(item);
+        if (m_nodes[item].pooled)
+            path.emplace_back(TreeItem(item), entries++);
     }
 }
 
@@ -538,19 +580,18 @@ TreeItem ScenarioTree::NextInTreeOrder(TreeItem item) const
 {
     if (!IsValid(item))
         return NO_ITEM;
-    const Node &n = m_nodes[size_t(item)];
-    if (CountOf(n) > 0)
-        return KidsOf(n).front();
+    if (const std::span<const TreeItem> kids = KidsOf(item); !kids.empty())
+        return kids.front();
     // Up until an ancestor has a next sibling; the parents of a shown item are shown.
     for (TreeItem x = item; x != m_root;) {
-        const Node &xn = m_nodes[size_t(x)];
-        if (xn.parent == NO_ITEM)
+        const TreeItem parent = m_nodes[size_t(x)].parent();
+        if (parent == NO_ITEM)
             return NO_ITEM;
-        const std::span<const TreeItem> siblings = KidsOf(m_nodes[size_t(xn.parent)]);
-        const size_t row = size_t(RowIn(m_nodes[size_t(xn.parent)], x));
+        const std::span<const TreeItem> siblings = KidsOf(parent);
+        const size_t row = size_t(RowIn(parent, x));
         if (row + 1 < siblings.size())
             return siblings[row + 1];
-        x = xn.parent;
+        x = parent;
     }
     return NO_ITEM;
 }

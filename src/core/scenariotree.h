@@ -4,6 +4,7 @@
 // authoritative structure; the records of its Scenario are only appended to.
 // No widget code here: the view shows this tree through an item model.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
@@ -181,7 +182,7 @@ public:
             return;
         // A stack of the children lists being walked and where in each.
         std::vector<std::pair<std::span<const TreeItem>, size_t>> stack;
-        stack.emplace_back(KidsOf(m_nodes[size_t(m_root)]), 0);
+        stack.emplace_back(KidsOf(m_root), 0);
         while (!stack.empty()) {
             auto &[kids, at] = stack.back();
             if (at == kids.size()) {
@@ -190,7 +191,7 @@ public:
             }
             const TreeItem it = kids[at++];
             f(it);
-            const std::span<const TreeItem> below = KidsOf(m_nodes[size_t(it)]);
+            const std::span<const TreeItem> below = KidsOf(it);
             if (!below.empty())
                 stack.emplace_back(below, 0);
         }
@@ -208,35 +209,49 @@ public:
 private:
     // Items live in flat arrays: a tree built from a file keeps every item's
     // children in one shared pool, in order; an item whose children are
-    // edited gets a list of its own. No allocation per item, and 8 bytes an
-    // item: a large scenario has millions. An item's row and record are
-    // not kept with it: a child in the pool is found there by its number
-    // (the pool's lists are in ascending order, as the build numbered them),
-    // a child in a list of its own has its row in m_ownRows; and the record
-    // of item i is i - 1 until some item's record is set otherwise, when
-    // every item's record is kept in m_records.
+    // edited gets a list of its own. No allocation per item, and 4 bytes an
+    // item: a large scenario has millions. Only what most items need is
+    // kept with each: where the children of the few that have any lie is
+    // kept apart (m_pooled, m_listOf). Neither is an item's row or record:
+    // a child in the pool is found there by its number (the pool's lists
+    // are in ascending order, as the build numbered them), a child in a list
+    // of its own has its row in m_ownRows; and the record of item i is
+    // i - 1 until some item's record is set otherwise, when every item's
+    // record is kept in m_records.
+    static constexpr size_t MAX_ITEMS = (size_t(1) << 28) - 1;
     struct Node {
-        TreeItem parent = NO_ITEM;
-        // Children: m_pool[first] is how many, m_pool[first + 1...] are
-        // they (0, the pool's shared empty range, for none); m_lists[first]
-        // when ownList.
-        uint32_t first : 29 = 0;
+        uint32_t up : 28 = 0;    // the parent plus one: 0 for none
         uint32_t alive : 1 = 0;
         uint32_t kept : 1 = 0;   // detached, waiting for undo or redo
-        uint32_t ownList : 1 = 0;
+        uint32_t ownList : 1 = 0;   // children in m_lists[m_listOf[item]]
+        uint32_t pooled : 1 = 0;    // children in the pool, where m_pooled says
+        TreeItem parent() const { return TreeItem(up) - 1; }
+        void SetParent(TreeItem p) { up = uint32_t(p + 1); }
     };
-    static_assert(sizeof(Node) == 8, "an item per record: keep it small");
+    static_assert(sizeof(Node) == 4, "an item per record: keep it small");
 
-    int CountOf(const Node &n) const { return n.ownList ? int(m_lists[n.first].size()) : m_pool[n.first]; }
-    std::span<const TreeItem> KidsOf(const Node &n) const
+    // Children: m_pool[start] is how many, m_pool[start + 1...] are they.
+    uint32_t PoolStart(TreeItem item) const
     {
-        if (n.ownList)
-            return m_lists[n.first];
-        return {m_pool.data() + n.first + 1, size_t(m_pool[n.first])};
+        const auto at = std::lower_bound(m_pooled.begin(), m_pooled.end(), item,
+                                         [](const std::pair<TreeItem, uint32_t> &e, TreeItem x) { return e.first < x; });
+        Q_ASSERT(at != m_pooled.end() && at->first == item);
+        return at->second;
     }
+    std::span<const TreeItem> KidsOf(TreeItem item) const
+    {
+        const Node &n = m_nodes[size_t(item)];
+        if (n.ownList)
+            return m_lists[m_listOf.find(item)->second];
+        if (!n.pooled)
+            return {};
+        const uint32_t start = PoolStart(item);
+        return {m_pool.data() + start + 1, size_t(m_pool[start])};
+    }
+    int CountOf(TreeItem item) const { return int(KidsOf(item).size()); }
     // The children of item as a list that may be edited.
     std::vector<TreeItem> &OwnChildren(TreeItem item);
-    void DropChildren(Node &n);
+    void DropChildren(TreeItem item);
 
     TreeItem NewNode(int record);
     void Attach(TreeItem item, TreeItem parent, int row);
@@ -253,16 +268,18 @@ private:
     void ClearNodes();
     void BuildNodes(const Scenario &scn);
     // The row of item among the children of its parent p, as they are now.
-    int RowIn(const Node &p, TreeItem item) const;
-    int RowOf(TreeItem item) const { return RowIn(m_nodes[size_t(m_nodes[size_t(item)].parent)], item); }
+    int RowIn(TreeItem parent, TreeItem item) const;
+    int RowOf(TreeItem item) const { return RowIn(m_nodes[size_t(item)].parent(), item); }
     int StoredRecord(TreeItem item) const { return m_records.empty() ? item - 1 : m_records[size_t(item)]; }
     void StoreRecord(TreeItem item, int record);
 
     std::vector<Node, BigArrayAllocator<Node>> m_nodes;
     // Children of items not edited since the build, each item's after
-    // their count; it starts with the empty range every leaf shares.
-    std::vector<TreeItem, BigArrayAllocator<TreeItem>> m_pool = {0};
+    // their count, where m_pooled says (by item, ascending).
+    std::vector<TreeItem, BigArrayAllocator<TreeItem>> m_pool;
+    std::vector<std::pair<TreeItem, uint32_t>> m_pooled;
     std::vector<std::vector<TreeItem>> m_lists;   // children of edited items
+    std::unordered_map<TreeItem, uint32_t> m_listOf;   // the list of each item with one
     std::vector<int> m_freeLists;                 // lists no item uses
     std::unordered_map<TreeItem, int> m_ownRows;   // rows of the children in m_lists
     // Every item's record, once one is not the item's number less one.
@@ -280,22 +297,22 @@ inline bool ScenarioTree::IsValid(TreeItem item) const
 
 inline TreeItem ScenarioTree::Parent(TreeItem item) const
 {
-    return IsValid(item) ? m_nodes[size_t(item)].parent : NO_ITEM;
+    return IsValid(item) ? m_nodes[size_t(item)].parent() : NO_ITEM;
 }
 
 inline bool ScenarioTree::HasChildren(TreeItem item) const
 {
-    return IsValid(item) && CountOf(m_nodes[size_t(item)]) > 0;
+    return IsValid(item) && CountOf(item) > 0;
 }
 
 inline int ScenarioTree::ChildCount(TreeItem item) const
 {
-    return IsValid(item) ? CountOf(m_nodes[size_t(item)]) : 0;
+    return IsValid(item) ? CountOf(item) : 0;
 }
 
 inline std::span<const TreeItem> ScenarioTree::Children(TreeItem item) const
 {
-    return IsValid(item) ? KidsOf(m_nodes[size_t(item)]) : std::span<const TreeItem>();
+    return IsValid(item) ? KidsOf(item) : std::span<const TreeItem>();
 }
 
 inline int ScenarioTree::GetRecordIndex(TreeItem item) const
