@@ -750,15 +750,15 @@ TEST_F(Problems, DeepBlocksSummedOnEveryCoreAsOnOne)
     EXPECT_GT(longer.size(), oneFirst.size());
 }
 
-// What a file costs once it is open and checked: its own bytes and 41
+// What a file costs once it is open and checked: its own bytes and 36
 // bytes a record as measured on the generated 10 MB scenario (the records
-// 13, as many reserved as one in 56 bytes of file; the tree's items 8 and
-// their lists of children 12, a whole 2 MiB block at this size; the
-// checker's items 3 and a byte, the sums of the items with children and the
-// index of the jumps 4). Nothing more may be held for every item (a wider
-// item, a list of them all kept, a count wider than a byte, every item's
-// row, record or sum) without this noticing.
-TEST(MemoryOfAnOpenFile, TheFileAndAtMost44BytesARecord)
+// 12; the tree's items 4 and their lists of children 12, a whole 2 MiB
+// block at this size; the checker's items 3, the sums of the items with
+// children and the index of the jumps 4; no count of the items showing
+// each record while each is shown once). Nothing more may be held for
+// every item (a wider item, a list of them all kept, a count of each
+// record, every item's row, record, sum or list) without this noticing.
+TEST(MemoryOfAnOpenFile, TheFileAndAtMost37BytesARecord)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -779,7 +779,7 @@ TEST(MemoryOfAnOpenFile, TheFileAndAtMost44BytesARecord)
         const double records = doc.GetScenario().GetCount();
         ASSERT_GT(records, 100000);
         const double perRecord = (held() - before - file) / records;
-        EXPECT_LE(perRecord, 44.0) << "bytes a record besides the file's";
+        EXPECT_LE(perRecord, 37.0) << "bytes a record besides the file's";
         EXPECT_GT(perRecord, 12.0);   // the records themselves at least: the measure sees them
     }
 }

@@ -117,7 +117,16 @@ int ProblemChecker::WarningsOf(TreeItem item) const
 void ProblemChecker::Reset()
 {
     m_nodes.assign(size_t(std::max(0, m_tree.ItemCount())), Node{});
-    m_shown.assign(size_t(m_scn.GetCount()), 0);
+    // Every item showing the record its number names, and nothing else:
+    // each record is shown once, which needs no count of its own.
+    const bool once = m_tree.NumberedInTreeOrder() && m_tree.RecordsFollowNumbers() &&
+                      m_tree.ItemCount() - 1 <= m_scn.GetCount();
+    m_shownOnce = once ? std::max(0, m_tree.ItemCount() - 1) : 0;
+    m_shown.clear();
+    if (!once)
+        m_shown.assign(size_t(m_scn.GetCount()), 0);
+    else
+        m_shown.shrink_to_fit();
     m_shownMany.clear();
     m_warningsMany.clear();
     m_subs.clear();
@@ -139,8 +148,10 @@ void ProblemChecker::Reset()
     At(root).kids = m_tree.HasChildren(root);
     // Everything in one pass, without the bookkeeping of what is dirty.
     const ScenarioTree::Order order = m_tree.InTreeOrder();
+    m_firstCount = true;
     if (!PrepareOnEveryCore(order.size()))
         Prepare(order, true);
+    m_firstCount = false;
     std::vector<Problem> found;
     if (!CheckAllOnEveryCore(order))
         for (size_t i = 0; i < order.size(); ++i)
@@ -190,9 +201,17 @@ void ProblemChecker::CountRecord(TreeItem item, bool shown)
     if (n.counted == shown)
         return;
     n.counted = shown;
+    if (m_firstCount && m_shownOnce > 0)
+        return;   // counted already: once each
     const int r = m_tree.GetRecordIndex(item);
     if (r < 0)
         return;
+    if (m_shownOnce > 0) {
+        // A count changes: every record gets its own.
+        m_shown.assign(size_t(std::max(m_scn.GetCount(), m_shownOnce)), 0);
+        std::fill_n(m_shown.begin(), m_shownOnce, uint8_t(1));
+        m_shownOnce = 0;
+    }
     if (size_t(r) >= m_shown.size())
         m_shown.resize(size_t(std::max(m_scn.GetCount(), r + 1)), 0);
     uint8_t &few = m_shown[size_t(r)];
@@ -384,8 +403,16 @@ void ProblemChecker::OnItemChanged(TreeItem item)
     const bool told = std::exchange(m_changing, NO_ITEM) == item;
     if (m_all || !m_tree.IsValid(item))
         return;
-    CountRecord(item, false);
-    CountRecord(item, true);
+    // Counted again, so that the jumps to it are looked at again. While
+    // every record is shown once, by the item its number names, nothing is
+    // counted: only the jumps are.
+    if (m_shownOnce > 0 && m_tree.RecordsFollowNumbers()) {
+        for (auto [it, end] = m_jumpsTo.equal_range(m_tree.GetRecordIndex(item)); it != end; ++it)
+            m_dirtyItems.insert(it->second);
+    } else {
+        CountRecord(item, false);
+        CountRecord(item, true);
+    }
     if (const TreeItem parent = m_tree.Parent(item); parent != NO_ITEM) {
         if (told) {
             Adjust(parent, int64_t(Total(item) - m_changingTotal));
@@ -443,7 +470,7 @@ std::optional<int32_t> ProblemChecker::CheckRecord(TreeItem item, std::vector<Pr
         fail(TreeRule::NoRecord);
         return std::nullopt;
     }
-    if (size_t(r) < m_shown.size() && m_shown[size_t(r)] > 1)
+    if (ShownCount(r) > 1)
         fail(TreeRule::SharedRecord);
     const uint32_t code = m_scn.CodeAt(r);
     const int level = m_nodes[size_t(item)].level;
@@ -468,7 +495,7 @@ std::optional<int32_t> ProblemChecker::CheckRecord(TreeItem item, std::vector<Pr
         fail(TreeRule::InvalidJump);
         return std::nullopt;
     }
-    const auto shown = [this](int r) { return size_t(r) < m_shown.size() && m_shown[size_t(r)] != 0; };
+    const auto shown = [this](int r) { return ShownCount(r) != 0; };
     const uint32_t tcode = target >= 0 && target < m_scn.GetCount() ? m_scn.CodeAt(target) : 0;
     if (const auto rule = JumpTargetRule(m_scn, target, shown))
         fail(*rule);

@@ -149,7 +149,9 @@ bool ProblemChecker::PrepareOnEveryCore(size_t count)
         [&](Outside &outside) {
             // Nothing is indexed yet, so the first item to show a record
             // (every item, but for a fault) needs nothing but its count.
-            for (TreeItem x = outside.first; x < outside.end; ++x) {
+            for (TreeItem x = outside.first; x < outside.end && m_shownOnce > 0; ++x)
+                m_nodes[size_t(x)].counted = true;
+            for (TreeItem x = outside.first; x < outside.end && m_shownOnce == 0; ++x) {
                 const int r = m_tree.GetRecordIndex(x);
                 if (r >= 0 && size_t(r) < m_shown.size() && m_shown[size_t(r)] == 0) {
                     m_shown[size_t(r)] = 1;

@@ -173,6 +173,9 @@ public:
     {
         return m_root == 0 && m_kept == 0 && m_lists.empty() && m_nodes.size() == size_t(m_count);
     }
+    // Whether item i shows record i - 1, every item (until a record is set
+    // otherwise).
+    bool RecordsFollowNumbers() const { return m_records.empty(); }
     // Calls f for every item below the root in tree order. f may change
     // record indices, not the shape.
     template <class F>
