@@ -130,6 +130,7 @@ void ProblemChecker::Reset()
     m_shownMany.clear();
     m_warningsMany.clear();
     m_subs.clear();
+    m_subs.reserve(m_tree.ParentsAbout());
     m_changing = NO_ITEM;
     m_jumpsTo.clear();
     m_jumpTargets.clear();
@@ -573,7 +574,7 @@ void ProblemChecker::CheckSize(TreeItem item, std::vector<Problem> &out)
         }
         return;
     }
-    if (Sub(item) <= MAX_TREE_BLOCK_BYTES)
+    if ((n.level < 3 || n.kids ? Sub(item) : 0) <= MAX_TREE_BLOCK_BYTES)
         return;
     if (n.level == 2)
         out.push_back({item, ProblemSeverity::Error, TreeRuleText(TreeRule::SectionTooLong)});

@@ -103,12 +103,14 @@ bool ProblemChecker::PrepareOnEveryCore(size_t count)
         TreeItem first = 0, end = 0;   // the piece's items
         std::vector<TreeItem> up;      // the first item's parent, its parent... the root
         std::unordered_map<TreeItem, uint64_t> sums;
-        std::unordered_map<TreeItem, uint64_t> inside;   // the sums of the piece's own items
+        std::vector<uint64_t> inside;   // the sums of the piece's own items, from its first
+        std::vector<std::pair<TreeItem, uint64_t>> subs;   // those not 0
         void resize(int)
         {
             up.clear();
             sums.clear();
             inside.clear();
+            subs.clear();
         }
     };
     return MakePiecesInOrder<Outside>(
@@ -118,6 +120,7 @@ bool ProblemChecker::PrepareOnEveryCore(size_t count)
             // read beyond them; the sums are put in when it is taken.
             const TreeItem first = outside.first = TreeItem(1 + piece * PIECE);
             const TreeItem end = outside.end = TreeItem(1 + std::min(count, (piece + 1) * PIECE));
+            outside.inside.assign(size_t(end - first), 0);
             // The levels of the items before the piece that its items hang from.
             for (TreeItem p = m_tree.Parent(first); p != NO_ITEM; p = m_tree.Parent(p))
                 outside.up.push_back(p);
@@ -127,6 +130,7 @@ bool ProblemChecker::PrepareOnEveryCore(size_t count)
             for (TreeItem x = first; x < end; ++x) {
                 Node &n = m_nodes[size_t(x)];
                 n.kids = m_tree.HasChildren(x);
+                n.counted = m_shownOnce > 0;   // then each record shown once: nothing to count
                 const TreeItem parent = m_tree.Parent(x);
                 int level = 0;   // the parent's
                 if (parent >= first) {
@@ -141,16 +145,19 @@ bool ProblemChecker::PrepareOnEveryCore(size_t count)
             }
             for (TreeItem x = end; x-- > first;) {
                 const TreeItem parent = m_tree.Parent(x);
-                const auto sum = outside.inside.find(x);
-                const uint64_t total = TotalWith(x, sum == outside.inside.end() ? 0 : sum->second);
-                (parent >= first ? outside.inside : outside.sums)[parent] += total;
+                const uint64_t total = TotalWith(x, outside.inside[size_t(x - first)]);
+                if (parent >= first)
+                    outside.inside[size_t(parent - first)] += total;
+                else
+                    outside.sums[parent] += total;
             }
+            for (size_t i = 0; i < outside.inside.size(); ++i)
+                if (outside.inside[i] != 0)
+                    outside.subs.emplace_back(first + TreeItem(i), outside.inside[i]);
         },
         [&](Outside &outside) {
             // Nothing is indexed yet, so the first item to show a record
             // (every item, but for a fault) needs nothing but its count.
-            for (TreeItem x = outside.first; x < outside.end && m_shownOnce > 0; ++x)
-                m_nodes[size_t(x)].counted = true;
             for (TreeItem x = outside.first; x < outside.end && m_shownOnce == 0; ++x) {
                 const int r = m_tree.GetRecordIndex(x);
                 if (r >= 0 && size_t(r) < m_shown.size() && m_shown[size_t(r)] == 0) {
@@ -160,7 +167,7 @@ bool ProblemChecker::PrepareOnEveryCore(size_t count)
                     CountRecord(x, true);
                 }
             }
-            for (const auto &[x, sum] : outside.inside)
+            for (const auto &[x, sum] : outside.subs)
                 m_subs[x] += sum;
             // Up the path, each item taking what was added below it.
             uint64_t below = 0;

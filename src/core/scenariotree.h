@@ -176,6 +176,8 @@ public:
     // Whether item i shows record i - 1, every item (until a record is set
     // otherwise).
     bool RecordsFollowNumbers() const { return m_records.empty(); }
+    // How many items have children (about, after edits), to make room for.
+    size_t ParentsAbout() const { return m_pooled.size() + m_listOf.size(); }
     // Calls f for every item below the root in tree order. f may change
     // record indices, not the shape.
     template <class F>
@@ -305,7 +307,11 @@ inline TreeItem ScenarioTree::Parent(TreeItem item) const
 
 inline bool ScenarioTree::HasChildren(TreeItem item) const
 {
-    return IsValid(item) && CountOf(item) > 0;
+    if (!IsValid(item))
+        return false;
+    // A range in the pool is never empty.
+    const Node &n = m_nodes[size_t(item)];
+    return n.pooled || (n.ownList && !m_lists[m_listOf.find(item)->second].empty());
 }
 
 inline int ScenarioTree::ChildCount(TreeItem item) const
