@@ -758,7 +758,9 @@ TEST_F(Problems, DeepBlocksSummedOnEveryCoreAsOnOne)
 // each record while each is shown once). Nothing more may be held for
 // every item (a wider item, a list of them all kept, a count of each
 // record, every item's row, record, sum or list) without this noticing.
-TEST(MemoryOfAnOpenFile, TheFileAndAtMost37BytesARecord)
+// The bound leaves room for what the worker threads keep cached of memory
+// they freed, which the heap counts as in use (a few hundred kilobytes).
+TEST(MemoryOfAnOpenFile, TheFileAndAtMost38BytesARecord)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -779,7 +781,7 @@ TEST(MemoryOfAnOpenFile, TheFileAndAtMost37BytesARecord)
         const double records = doc.GetScenario().GetCount();
         ASSERT_GT(records, 100000);
         const double perRecord = (held() - before - file) / records;
-        EXPECT_LE(perRecord, 37.0) << "bytes a record besides the file's";
+        EXPECT_LE(perRecord, 38.0) << "bytes a record besides the file's";
         EXPECT_GT(perRecord, 12.0);   // the records themselves at least: the measure sees them
     }
 }

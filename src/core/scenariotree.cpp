@@ -9,7 +9,8 @@
 #include "scenario.h"
 
 ScenarioTree::ScenarioTree(const ScenarioTree &other)
-    : m_nodes(other.m_nodes), m_pool(other.m_pool), m_pooled(other.m_pooled), m_lists(other.m_lists),
+    : m_nodes(other.m_nodes), m_pool(other.m_pool), m_pooled(other.m_pooled), m_pooledBits(other.m_pooledBits),
+      m_pooledRank(other.m_pooledRank), m_lists(other.m_lists),
       m_listOf(other.m_listOf), m_freeLists(other.m_freeLists),
       m_ownRows(other.m_ownRows), m_records(other.m_records), m_root(other.m_root), m_count(other.m_count),
       m_kept(other.m_kept)
@@ -24,6 +25,8 @@ ScenarioTree &ScenarioTree::operator=(const ScenarioTree &other)
     m_nodes = other.m_nodes;
     m_pool = other.m_pool;
     m_pooled = other.m_pooled;
+    m_pooledBits = other.m_pooledBits;
+    m_pooledRank = other.m_pooledRank;
     m_lists = other.m_lists;
     m_listOf = other.m_listOf;
     m_freeLists = other.m_freeLists;
@@ -41,6 +44,8 @@ void ScenarioTree::ClearNodes()
     m_nodes.clear();
     m_pool.clear();
     m_pooled.clear();
+    m_pooledBits.clear();
+    m_pooledRank.clear();
     m_lists.clear();
     m_listOf.clear();
     m_freeLists.clear();
@@ -548,10 +553,18 @@ void ScenarioTree::BuildNodes(const Scenario &scn)
     // Every item's children next to each other in the pool, in row order,
     // after their count.
     size_t next = 0;
+    m_pooledBits.assign((m_nodes.size() + 63) / 64, 0);
     for (auto &[item, kids] : m_pooled) {
         const uint32_t n = kids;
         kids = uint32_t(next);
         next += size_t(n) + 1;
+        m_pooledBits[size_t(item) >> 6] |= uint64_t(1) << (item & 63);
+    }
+    m_pooledRank.resize(m_pooledBits.size());
+    uint32_t ranked = 0;
+    for (size_t w = 0; w < m_pooledBits.size(); ++w) {
+        m_pooledRank[w] = ranked;
+        ranked += uint32_t(std::popcount(m_pooledBits[w]));
     }
     // A pool of half a megabyte or more is given a whole large block: the
     // rest of the block costs less than the faults of so many small pages.

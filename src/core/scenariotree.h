@@ -5,6 +5,7 @@
 // No widget code here: the view shows this tree through an item model.
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
@@ -236,12 +237,14 @@ private:
     static_assert(sizeof(Node) == 4, "an item per record: keep it small");
 
     // Children: m_pool[start] is how many, m_pool[start + 1...] are they.
+    // Its entry in m_pooled is how many items before it have one.
     uint32_t PoolStart(TreeItem item) const
     {
-        const auto at = std::lower_bound(m_pooled.begin(), m_pooled.end(), item,
-                                         [](const std::pair<TreeItem, uint32_t> &e, TreeItem x) { return e.first < x; });
-        Q_ASSERT(at != m_pooled.end() && at->first == item);
-        return at->second;
+        const size_t word = size_t(item) >> 6;
+        const uint64_t before = m_pooledBits[word] & ((uint64_t(1) << (item & 63)) - 1);
+        const auto &entry = m_pooled[m_pooledRank[word] + uint32_t(std::popcount(before))];
+        Q_ASSERT(entry.first == item);
+        return entry.second;
     }
     std::span<const TreeItem> KidsOf(TreeItem item) const
     {
@@ -283,6 +286,10 @@ private:
     // their count, where m_pooled says (by item, ascending).
     std::vector<TreeItem, BigArrayAllocator<TreeItem>> m_pool;
     std::vector<std::pair<TreeItem, uint32_t>> m_pooled;
+    // Which items have an entry there, a bit each, and how many before
+    // each 64 of them.
+    std::vector<uint64_t> m_pooledBits;
+    std::vector<uint32_t> m_pooledRank;
     std::vector<std::vector<TreeItem>> m_lists;   // children of edited items
     std::unordered_map<TreeItem, uint32_t> m_listOf;   // the list of each item with one
     std::vector<int> m_freeLists;                 // lists no item uses

@@ -38,6 +38,7 @@ void ScenarioModel::OnDocumentGone()
     // The tree went with its document: show nothing rather than freed nodes.
     beginResetModel();
     m_doc = nullptr;
+    m_rowOfItem = NO_ITEM;
     endResetModel();
 }
 
@@ -51,8 +52,13 @@ QModelIndex ScenarioModel::IndexOf(TreeItem item) const
     const ScenarioTree *tree = Tree();
     if (!tree || !tree->IsValid(item))
         return {};
-    const int row = item == tree->Root() ? 0 : tree->ChildRow(item);
-    return createIndex(row, 0, quintptr(item));
+    if (item == tree->Root())
+        return createIndex(0, 0, quintptr(item));
+    if (item != m_rowOfItem) {
+        m_rowOf = tree->ChildRow(item);
+        m_rowOfItem = item;
+    }
+    return createIndex(m_rowOf, 0, quintptr(item));
 }
 
 TreeItem ScenarioModel::ItemAt(const QModelIndex &index) const
@@ -307,12 +313,14 @@ void ScenarioModel::RefreshFollower(TreeItem parent, int row)
 
 void ScenarioModel::OnBeginInsert(TreeItem parent, int row)
 {
+    m_rowOfItem = NO_ITEM;
     const QModelIndex p = IndexOf(parent);
     beginInsertRows(p, row, row);
 }
 
 void ScenarioModel::OnEndInsert(TreeItem item)
 {
+    m_rowOfItem = NO_ITEM;
     MarkShown(item, true);
     endInsertRows();
     RefreshFollower(Tree()->Parent(item), Tree()->ChildRow(item) + 1);
@@ -320,6 +328,7 @@ void ScenarioModel::OnEndInsert(TreeItem item)
 
 void ScenarioModel::OnBeginRemove(TreeItem item)
 {
+    m_rowOfItem = NO_ITEM;
     MarkShown(item, false);
     emit itemAboutToBeRemoved(item);
     const QModelIndex idx = IndexOf(item);
@@ -328,6 +337,7 @@ void ScenarioModel::OnBeginRemove(TreeItem item)
 
 void ScenarioModel::OnEndRemove(TreeItem parent, int row)
 {
+    m_rowOfItem = NO_ITEM;
     endRemoveRows();
     RefreshFollower(parent, row);
     emit itemRemoved();
@@ -335,6 +345,7 @@ void ScenarioModel::OnEndRemove(TreeItem parent, int row)
 
 void ScenarioModel::OnBeginMove(TreeItem item, TreeItem newParent, int row)
 {
+    m_rowOfItem = NO_ITEM;
     const ScenarioTree *tree = Tree();
     m_moveFromParent = tree->Parent(item);
     m_moveFromRow = tree->ChildRow(item);
@@ -348,6 +359,7 @@ void ScenarioModel::OnBeginMove(TreeItem item, TreeItem newParent, int row)
 
 void ScenarioModel::OnEndMove(TreeItem item)
 {
+    m_rowOfItem = NO_ITEM;
     if (!m_moving)
         return;   // moved to where it was: nothing changed
     m_moving = false;
@@ -360,11 +372,13 @@ void ScenarioModel::OnEndMove(TreeItem item)
 
 void ScenarioModel::OnBeginReset()
 {
+    m_rowOfItem = NO_ITEM;
     beginResetModel();
 }
 
 void ScenarioModel::OnEndReset()
 {
+    m_rowOfItem = NO_ITEM;
     m_shownValid = false;   // the records the tree shows may be others now
     endResetModel();
 }

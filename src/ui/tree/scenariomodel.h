@@ -101,4 +101,9 @@ private:
     bool m_moving = false;   // beginMoveRows accepted the move in progress
     TreeItem m_moveFromParent = NO_ITEM;
     int m_moveFromRow = -1;
+    // The row of the item whose index was made last: the view asks for the
+    // parent of each of its rows many times, and the tree finds a row by
+    // looking. Forgotten whenever the shape changes.
+    mutable TreeItem m_rowOfItem = NO_ITEM;
+    mutable int m_rowOf = -1;
 };
