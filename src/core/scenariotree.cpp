@@ -566,10 +566,6 @@ void ScenarioTree::BuildNodes(const Scenario &scn)
         m_pooledRank[w] = ranked;
         ranked += uint32_t(std::popcount(m_pooledBits[w]));
     }
-    // A pool of half a megabyte or more is given a whole large block: the
-    // rest of the block costs less than the faults of so many small pages.
-    if (next * sizeof(TreeItem) >= bigarray::LARGE / 4)
-        m_pool.reserve(std::max(next, bigarray::LARGE / sizeof(TreeItem)));
     m_pool.resize(next);
     // In ascending order within each list, as RowIn expects. The parent of
     // each item is on the path from the root to the item before it (with
