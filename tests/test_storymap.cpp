@@ -257,7 +257,8 @@ TEST_F(StoryMapTest, TheCommandLineWritesDotSvgAndPng)
 
 // The map's findings as the problems list's warnings: an exit to a file the
 // folder lacks, a variable tested and set nowhere in the file; which
-// variables are set is read again on Update, which says when it changed.
+// variables are set and which files the folder holds are read again on
+// Update, which says when either changed.
 TEST_F(StoryMapTest, FindingsAreWarningsOfTheProblemsList)
 {
     Scenario &scn = m_doc.GetScenario();
@@ -281,6 +282,17 @@ TEST_F(StoryMapTest, FindingsAreWarningsOfTheProblemsList)
     EXPECT_TRUE(story->Update(m_doc.Tree(), scn));
     EXPECT_EQ(warnings(2), std::vector<QString>{QStringLiteral("Var12 is tested but never set in this file")});
     EXPECT_EQ(warnings(15).size(), 2u);
+    // The missing file put in the folder, and taken away again: each time
+    // Update says so, and the exit reads as the folder is then.
+    QFile missing(m_dir.filePath(QStringLiteral("R_07.eex")));
+    ASSERT_TRUE(missing.open(QIODevice::WriteOnly));
+    missing.close();
+    EXPECT_TRUE(story->Update(m_doc.Tree(), scn));
+    EXPECT_TRUE(warnings(6).empty());
+    EXPECT_FALSE(story->Update(m_doc.Tree(), scn));
+    ASSERT_TRUE(missing.remove());
+    EXPECT_TRUE(story->Update(m_doc.Tree(), scn));
+    EXPECT_EQ(warnings(6).size(), 1u);
     // Without a folder (a new document) no exit is looked for.
     story->SetFolder(QString());
     EXPECT_TRUE(warnings(6).empty());

@@ -3,12 +3,48 @@
 #include <algorithm>
 #include <memory>
 
+#include <QDir>
+
 #include "gamedata.h"
 #include "scenario.h"
 #include "storymap.h"
 
+void StoryWarnings::SetFolder(const QString &folder)
+{
+    if (folder == m_folder)
+        return;
+    m_folder = folder;
+    ReadFolder();
+}
+
+bool StoryWarnings::ReadFolder()
+{
+    QSet<QString> names, folded;
+    if (!m_folder.isEmpty()) {
+        const QDir dir(m_folder);
+        for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden)) {
+            names.insert(entry);
+            if (entry.endsWith(QLatin1String(".eex"), Qt::CaseInsensitive))
+                folded.insert(entry.toCaseFolded());
+        }
+    }
+    if (names == m_names)
+        return false;
+    m_names = std::move(names);
+    m_foldedScenarios = std::move(folded);
+    return true;
+}
+
+bool StoryWarnings::HasFile(const QString &name) const
+{
+    if (name.isEmpty() || name.contains(u'/'))
+        return false;
+    return m_names.contains(name) || m_foldedScenarios.contains(name.toCaseFolded());
+}
+
 bool StoryWarnings::Update(const ScenarioTree &tree, Scenario &scn)
 {
+    const bool files = ReadFolder();
     std::unordered_set<int> set;
     tree.ForEachInTreeOrder([&](TreeItem item) {
         const int r = tree.GetRecordIndex(item);
@@ -24,7 +60,7 @@ bool StoryWarnings::Update(const ScenarioTree &tree, Scenario &scn)
         });
     });
     if (set == m_set)
-        return false;
+        return files;
     m_set = std::move(set);
     return true;
 }
@@ -36,7 +72,7 @@ int StoryWarnings::Warn(Scenario &scn, int record, std::vector<QString> *texts) 
     int count = 0;
     if (!m_folder.isEmpty() && scn.GetCode(record) == CODE_SCENARIO_EXIT) {
         const QString file = ExitTargetOf(m_game, scn, record);
-        if (!file.isEmpty() && FindScenarioFile(m_folder, file).isEmpty()) {
+        if (!file.isEmpty() && !HasFile(file)) {
             ++count;
             if (texts)
                 texts->push_back(MissingScenarioText(file));

@@ -2,14 +2,17 @@
 // What the story map makes visible, as warnings of the problems list: an exit
 // to a scenario file the document's folder lacks, and a variable some code
 // tests that no code of the file sets. The problems checker asks per record;
-// which variables the file sets is kept here and read again when asked (a
-// moment after edits), and the rule is given to the checker anew when it
-// changed, since then any testing code may read differently.
+// which variables the file sets, and which scenario files the folder holds,
+// are kept here and read again when asked (a moment after edits), and the
+// rule is given to the checker anew when either changed, since then any
+// testing code or exit may read differently. Asking per record reads
+// nothing from the disk.
 
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
+#include <QSet>
 #include <QString>
 
 #include "paramwarnings.h"
@@ -24,10 +27,11 @@ public:
     explicit StoryWarnings(const GameData &game) : m_game(game) {}
 
     // Where the exits' files are looked for; empty (a new document): nowhere.
-    void SetFolder(const QString &folder) { m_folder = folder; }
+    // A folder other than the last one is read at once.
+    void SetFolder(const QString &folder);
     const QString &Folder() const { return m_folder; }
-    // Reads again which variables the tree's codes set; true when that
-    // changed since the last time.
+    // Reads again which variables the tree's codes set and which files the
+    // folder holds; true when either changed since the last time.
     bool Update(const ScenarioTree &tree, Scenario &scn);
 
     // The warnings of one record, counted and, when texts is given, worded.
@@ -35,7 +39,13 @@ public:
 
 private:
     const GameData &m_game;
+    // The folder's files as FindScenarioFile finds them: every name as it
+    // is, and the scenario files' names case folded. True when they changed.
+    bool ReadFolder();
+    bool HasFile(const QString &name) const;
+
     QString m_folder;
+    QSet<QString> m_names, m_foldedScenarios;
     std::unordered_set<int> m_set;   // the variables some shown code sets
 };
 
