@@ -135,8 +135,7 @@ private:
         uint8_t jumpIndexed : 1 = 0;  // a jump, in m_jumpsTo under its m_jumpTargets entry
     };
     static_assert(sizeof(Node) == 3, "a node per item: keep it small");
-    // Its children's totals (0 for none), the total of the item and its
-    // subtree with sub as that sum.
+    // The sum of its children's totals; 0 for none.
     uint64_t Sub(TreeItem item) const
     {
         const auto it = m_subs.find(item);
@@ -151,6 +150,7 @@ private:
         else
             m_subs[item] = sub;
     }
+    // What the item and its subtree take, with sub as its children's sum.
     uint64_t TotalWith(TreeItem item, uint64_t sub) const;
     // Far above the longest block the file can hold, so a record this long
     // (only an edit can make one) still makes its block too long.

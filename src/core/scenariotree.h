@@ -4,7 +4,6 @@
 // authoritative structure; the records of its Scenario are only appended to.
 // No widget code here: the view shows this tree through an item model.
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <span>
