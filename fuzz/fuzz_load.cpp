@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 
+#include "gamedata.h"
 #include "scenario.h"
 #include "scenariocheck.h"
 #include "textexport.h"
@@ -17,6 +18,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Scenario scn;
+    static const GameData game;   // the built-in names: no game's files
     // fromRawData: no copy and no trailing zero, so a read one byte past
     // the input lands outside libFuzzer's exactly sized buffer.
     const QByteArray image = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -33,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();   // no magic: nothing may have been read
     qmtest::ReadEveryParam(scn);
     // A text shows its line breaks as \n, so CR LF only ends lines.
-    if (ListingText(scn).count(QStringLiteral("\r\n")) != scn.GetCount())
+    if (ListingText(game, scn).count(QStringLiteral("\r\n")) != scn.GetCount())
         std::abort();
     return 0;
 }
