@@ -138,7 +138,9 @@ bool CodeClipboard::FromBytes(const QByteArray &bytes, QString *why)
         // Bytes from outside are taken only as records the loader would take
         // where they go: a code of the game with its parameters laid out as
         // the code has them, below its item's top; a scene (no parameters)
-        // only as an item's top, a section only as a top or under a scene.
+        // only as an item's top, a section only as a top or under a scene;
+        // each at its own depth (scenes 0, sections 1, codes below), which
+        // is what decides where a paste may put it.
         const bool top = i == 0 || starts == 1;
         if (top) {
             topDepth = r.depth;
@@ -146,9 +148,12 @@ bool CodeClipboard::FromBytes(const QByteArray &bytes, QString *why)
         } else if (r.depth <= topDepth) {
             return refuse(QCoreApplication::translate("Core", "%1번째 기록이 그 항목 밖의 깊이에 있음").arg(i + 1));
         }
+        const uint32_t ownDepth = r.code == CODE_SCENE ? 0 : r.code == CODE_SECTION ? 1 : 2;
         if (r.code == CODE_SCENE || r.code == CODE_SECTION) {
-            if (!r.params.isEmpty() || (!top && (r.code == CODE_SCENE || topCode != CODE_SCENE)))
+            if (!r.params.isEmpty() || r.depth != ownDepth || (!top && (r.code == CODE_SCENE || topCode != CODE_SCENE)))
                 return refuse(QCoreApplication::translate("Core", "%1번째 기록의 Scene이나 Section이 놓일 수 없는 자리에 있음").arg(i + 1));
+        } else if (r.depth < ownDepth) {
+            return refuse(QCoreApplication::translate("Core", "%1번째 기록이 그 항목 밖의 깊이에 있음").arg(i + 1));
         } else if (r.code >= uint32_t(CODE_COUNT)) {
             return refuse(QCoreApplication::translate("Core", "%1번째 기록의 코드 %2은(는) 게임의 코드가 아님").arg(i + 1).arg(r.code));
         } else if (LoaderParamSize(r.code, r.params) != r.params.size()) {
