@@ -68,11 +68,13 @@ SRC_DIRS=("$ROOT/src/core" "$ROOT/src/params" "$ROOT/tests/support")
 EXTRA_LIBS=()
 FUZZ_ARGS=()
 # The PO reader is gettext's parser behind a layer of its own; the parser
-# keeps a few hundred bytes of each file it reads, which is not ours to find.
+# keeps a few hundred bytes of each file it reads, which is not ours to find
+# (neither after each input nor when the run ends).
 if [ "$NAME" = po ]; then
   SRC_DIRS+=("$ROOT/src/gettext")
   EXTRA_LIBS+=(-lgettextpo)
   FUZZ_ARGS+=(-detect_leaks=0)
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 fi
 INCLUDES=()
 for d in "${SRC_DIRS[@]}"; do INCLUDES+=("-I$d"); done
