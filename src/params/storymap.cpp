@@ -347,13 +347,32 @@ QString FindScenarioFile(const QString &folder, const QString &name)
 {
     if (folder.isEmpty() || name.isEmpty() || name.contains(u'/'))
         return QString();
-    const QDir dir(folder);
-    if (QFileInfo(dir.filePath(name)).isFile())
+    if (QFileInfo(QDir(folder).filePath(name)).isFile())
         return name;
-    for (const QString &entry : dir.entryList({QStringLiteral("*.eex")}, QDir::Files))
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    return QString();
+    return FolderFiles(folder).Find(name);
+}
+
+FolderFiles::FolderFiles(const QString &folder)
+{
+    // In the order of their names: of files that differ only in case, the
+    // first is found.
+    for (const QString &entry : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        m_names.insert(entry);
+        if (!entry.endsWith(QLatin1String(".eex"), Qt::CaseInsensitive))
+            continue;
+        const QString folded = entry.toCaseFolded();
+        if (!m_folded.contains(folded))
+            m_folded.insert(folded, entry);
+    }
+}
+
+QString FolderFiles::Find(const QString &name) const
+{
+    if (name.isEmpty() || name.contains(u'/'))
+        return QString();
+    if (m_names.contains(name))
+        return name;
+    return m_folded.value(name.toCaseFolded());
 }
 
 StoryGraph FileStoryMap(const GameData &game, const ScenarioTree &tree, Scenario &scn, const StoryMapOptions &options)

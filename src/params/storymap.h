@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -127,6 +129,21 @@ QString ExitTargetOf(const GameData &game, Scenario &scn, int record);
 // letters (the game's files come from a system that does not tell them
 // apart); empty when there is none.
 QString FindScenarioFile(const QString &folder, const QString &name);
+
+// A folder's files as they were when read, for asking about many names
+// without reading the folder for each: what FindScenarioFile would find.
+class FolderFiles
+{
+public:
+    FolderFiles() = default;   // an empty folder
+    explicit FolderFiles(const QString &folder);
+    QString Find(const QString &name) const;
+    bool operator==(const FolderFiles &other) const = default;
+
+private:
+    QSet<QString> m_names;              // every file
+    QHash<QString, QString> m_folded;   // each scenario file, by its name case folded
+};
 
 // The graph as DOT text, in a form fixed for tests and diffs: one cluster per
 // scene, nodes in tree order, jump edges "J RECORD", exits "X RECORD",

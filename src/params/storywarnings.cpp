@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include <QDir>
-
 #include "gamedata.h"
 #include "scenario.h"
-#include "storymap.h"
 
 void StoryWarnings::SetFolder(const QString &folder)
 {
@@ -19,27 +16,11 @@ void StoryWarnings::SetFolder(const QString &folder)
 
 bool StoryWarnings::ReadFolder()
 {
-    QSet<QString> names, folded;
-    if (!m_folder.isEmpty()) {
-        const QDir dir(m_folder);
-        for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden)) {
-            names.insert(entry);
-            if (entry.endsWith(QLatin1String(".eex"), Qt::CaseInsensitive))
-                folded.insert(entry.toCaseFolded());
-        }
-    }
-    if (names == m_names)
+    FolderFiles files = m_folder.isEmpty() ? FolderFiles() : FolderFiles(m_folder);
+    if (files == m_files)
         return false;
-    m_names = std::move(names);
-    m_foldedScenarios = std::move(folded);
+    m_files = std::move(files);
     return true;
-}
-
-bool StoryWarnings::HasFile(const QString &name) const
-{
-    if (name.isEmpty() || name.contains(u'/'))
-        return false;
-    return m_names.contains(name) || m_foldedScenarios.contains(name.toCaseFolded());
 }
 
 bool StoryWarnings::Update(const ScenarioTree &tree, Scenario &scn)
@@ -72,7 +53,7 @@ int StoryWarnings::Warn(Scenario &scn, int record, std::vector<QString> *texts) 
     int count = 0;
     if (!m_folder.isEmpty() && scn.GetCode(record) == CODE_SCENARIO_EXIT) {
         const QString file = ExitTargetOf(m_game, scn, record);
-        if (!file.isEmpty() && !HasFile(file)) {
+        if (!file.isEmpty() && m_files.Find(file).isEmpty()) {
             ++count;
             if (texts)
                 texts->push_back(MissingScenarioText(file));

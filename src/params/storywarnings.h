@@ -12,11 +12,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include <QSet>
 #include <QString>
 
 #include "paramwarnings.h"
 #include "scenariotree.h"
+#include "storymap.h"
 
 class Scenario;
 struct GameData;
@@ -39,13 +39,11 @@ public:
 
 private:
     const GameData &m_game;
-    // The folder's files as FindScenarioFile finds them: every name as it
-    // is, and the scenario files' names case folded. True when they changed.
+    // Reads the folder's files again; true when they changed.
     bool ReadFolder();
-    bool HasFile(const QString &name) const;
 
     QString m_folder;
-    QSet<QString> m_names, m_foldedScenarios;
+    FolderFiles m_files;
     std::unordered_set<int> m_set;   // the variables some shown code sets
 };
 
