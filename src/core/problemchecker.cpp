@@ -83,8 +83,7 @@ uint32_t ProblemChecker::CodeOf(TreeItem item) const
 // counts it.
 uint64_t ProblemChecker::Total(TreeItem item) const
 {
-    const Node &n = m_nodes[size_t(item)];
-    return TotalWith(item, n.level < 3 || n.kids ? Sub(item) : 0);
+    return TotalWith(item, CountedSub(item));
 }
 
 uint64_t ProblemChecker::TotalWith(TreeItem item, uint64_t sub) const
@@ -574,7 +573,7 @@ void ProblemChecker::CheckSize(TreeItem item, std::vector<Problem> &out)
         }
         return;
     }
-    if ((n.level < 3 || n.kids ? Sub(item) : 0) <= MAX_TREE_BLOCK_BYTES)
+    if (CountedSub(item) <= MAX_TREE_BLOCK_BYTES)
         return;
     if (n.level == 2)
         out.push_back({item, ProblemSeverity::Error, TreeRuleText(TreeRule::SectionTooLong)});

@@ -135,6 +135,13 @@ private:
         uint8_t jumpIndexed : 1 = 0;  // a jump, in m_jumpsTo under its m_jumpTargets entry
     };
     static_assert(sizeof(Node) == 3, "a node per item: keep it small");
+    // The sum of its children's totals as it counts: none for a code that
+    // had no children when it was last summed.
+    uint64_t CountedSub(TreeItem item) const
+    {
+        const Node &n = m_nodes[size_t(item)];
+        return n.level < 3 || n.kids ? Sub(item) : 0;
+    }
     // The sum of its children's totals; 0 for none.
     uint64_t Sub(TreeItem item) const
     {
