@@ -120,13 +120,7 @@ void ProblemChecker::Reset()
     // each record is shown once, which needs no count of its own.
     const bool once = m_tree.NumberedInTreeOrder() && m_tree.RecordsFollowNumbers() &&
                       m_tree.ItemCount() - 1 <= m_scn.GetCount();
-    m_shownOnce = once ? std::max(0, m_tree.ItemCount() - 1) : 0;
-    m_shown.clear();
-    if (!once)
-        m_shown.assign(size_t(m_scn.GetCount()), 0);
-    else
-        m_shown.shrink_to_fit();
-    m_shownMany.clear();
+    m_shown.Reset(m_scn.GetCount(), once ? m_tree.ItemCount() - 1 : 0);
     m_warningsMany.clear();
     m_subs.clear();
     m_subs.reserve(m_tree.ParentsAbout());
@@ -201,29 +195,14 @@ void ProblemChecker::CountRecord(TreeItem item, bool shown)
     if (n.counted == shown)
         return;
     n.counted = shown;
-    if (m_firstCount && m_shownOnce > 0)
+    if (m_firstCount && m_shown.AllOnce())
         return;   // counted already: once each
     const int r = m_tree.GetRecordIndex(item);
     if (r < 0)
         return;
-    if (m_shownOnce > 0) {
-        // A count changes: every record gets its own.
-        m_shown.assign(size_t(std::max(m_scn.GetCount(), m_shownOnce)), 0);
-        std::fill_n(m_shown.begin(), m_shownOnce, uint8_t(1));
-        m_shownOnce = 0;
-    }
-    if (size_t(r) >= m_shown.size())
-        m_shown.resize(size_t(std::max(m_scn.GetCount(), r + 1)), 0);
-    uint8_t &few = m_shown[size_t(r)];
-    const int before = few < SHOWN_MANY ? few : m_shownMany[r];
-    if (!shown && before == 0)
+    const auto [before, after] = m_shown.Add(r, shown, m_scn.GetCount());
+    if (before == after)
         return;
-    const int after = before + (shown ? 1 : -1);
-    few = uint8_t(std::min(after, int(SHOWN_MANY)));
-    if (after >= SHOWN_MANY)
-        m_shownMany[r] = after;
-    else if (before >= SHOWN_MANY)
-        m_shownMany.erase(r);
     // Jumps to the record find it, or lose it.
     if ((before == 0) != (after == 0))
         for (auto [it, end] = m_jumpsTo.equal_range(r); it != end; ++it)
@@ -406,7 +385,7 @@ void ProblemChecker::OnItemChanged(TreeItem item)
     // Counted again, so that the jumps to it are looked at again. While
     // every record is shown once, by the item its number names, nothing is
     // counted: only the jumps are.
-    if (m_shownOnce > 0 && m_tree.RecordsFollowNumbers()) {
+    if (m_shown.AllOnce() && m_tree.RecordsFollowNumbers()) {
         for (auto [it, end] = m_jumpsTo.equal_range(m_tree.GetRecordIndex(item)); it != end; ++it)
             m_dirtyItems.insert(it->second);
     } else {
@@ -470,7 +449,7 @@ std::optional<int32_t> ProblemChecker::CheckRecord(TreeItem item, std::vector<Pr
         fail(TreeRule::NoRecord);
         return std::nullopt;
     }
-    if (ShownCount(r) > 1)
+    if (m_shown.Of(r) > 1)
         fail(TreeRule::SharedRecord);
     const uint32_t code = m_scn.CodeAt(r);
     const int level = m_nodes[size_t(item)].level;
@@ -495,7 +474,7 @@ std::optional<int32_t> ProblemChecker::CheckRecord(TreeItem item, std::vector<Pr
         fail(TreeRule::InvalidJump);
         return std::nullopt;
     }
-    const auto shown = [this](int r) { return ShownCount(r) != 0; };
+    const auto shown = [this](int r) { return m_shown.Of(r) != 0; };
     const uint32_t tcode = target >= 0 && target < m_scn.GetCount() ? m_scn.CodeAt(target) : 0;
     if (const auto rule = JumpTargetRule(m_scn, target, shown))
         fail(*rule);

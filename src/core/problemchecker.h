@@ -19,6 +19,7 @@
 
 #include "bigarray.h"
 #include "scenariotree.h"
+#include "showncounts.h"
 #include "treerules.h"
 
 class Scenario;
@@ -220,24 +221,8 @@ private:
     Scenario &m_scn;
     // Arrays as long as the tree or the file: taken in large pages.
     std::vector<Node, BigArrayAllocator<Node>> m_nodes;
-    // Per record: how many items show it, a byte each; SHOWN_MANY or more
-    // (no edit shows a record twice: only a fault could) counted in m_shownMany.
-    static constexpr uint8_t SHOWN_MANY = 255;
-    std::vector<uint8_t, BigArrayAllocator<uint8_t>> m_shown;
-    std::unordered_map<int, int> m_shownMany;
-    // Records 0 to m_shownOnce - 1 are shown once each and not in m_shown:
-    // so a tree as read is counted (every item showing the record its
-    // number names), until a count changes.
-    int m_shownOnce = 0;
+    ShownCounts m_shown;          // how many items show each record
     bool m_firstCount = false;   // the first check counts the records shown
-    int ShownCount(int r) const
-    {
-        if (r < m_shownOnce)
-            return 1;
-        if (size_t(r) >= m_shown.size())
-            return 0;
-        return m_shown[size_t(r)] < SHOWN_MANY ? m_shown[size_t(r)] : m_shownMany.at(r);
-    }
     std::unordered_map<TreeItem, int> m_warningsMany;
     std::unordered_map<TreeItem, uint64_t> m_subs;
     std::unordered_multimap<int, TreeItem> m_jumpsTo;    // target record -> jumps

@@ -130,7 +130,7 @@ bool ProblemChecker::PrepareOnEveryCore(size_t count)
             for (TreeItem x = first; x < end; ++x) {
                 Node &n = m_nodes[size_t(x)];
                 n.kids = m_tree.HasChildren(x);
-                n.counted = m_shownOnce > 0;   // then each record shown once: nothing to count
+                n.counted = m_shown.AllOnce();   // then each record shown once: nothing to count
                 const TreeItem parent = m_tree.Parent(x);
                 int level = 0;   // the parent's
                 if (parent >= first) {
@@ -158,10 +158,9 @@ bool ProblemChecker::PrepareOnEveryCore(size_t count)
         [&](Outside &outside) {
             // Nothing is indexed yet, so the first item to show a record
             // (every item, but for a fault) needs nothing but its count.
-            for (TreeItem x = outside.first; x < outside.end && m_shownOnce == 0; ++x) {
+            for (TreeItem x = outside.first; x < outside.end && !m_shown.AllOnce(); ++x) {
                 const int r = m_tree.GetRecordIndex(x);
-                if (r >= 0 && size_t(r) < m_shown.size() && m_shown[size_t(r)] == 0) {
-                    m_shown[size_t(r)] = 1;
+                if (m_shown.CountFirst(r)) {
                     m_nodes[size_t(x)].counted = true;
                 } else {
                     CountRecord(x, true);
