@@ -535,10 +535,10 @@ void ScenarioTree::BuildNodes(const Scenario &scn)
         const TreeItem parent = stack[size_t(d - 1)];
         uint32_t &entry = slot[size_t(d - 1)];
         if (entry == NONE && m_nodes[size_t(parent)].pooled) {
-            // On the stack twice: the root, when the first record is deeper.
-            entry = uint32_t(std::find_if(m_pooled.begin(), m_pooled.end(),
-                                          [parent](const auto &e) { return e.first == parent; }) -
-                             m_pooled.begin());
+            // On the stack twice: the root, when the first record is deeper;
+            // the first to get children, so the first entry.
+            Q_ASSERT(m_pooled.front().first == parent);
+            entry = 0;
         } else if (entry == NONE) {
             entry = uint32_t(m_pooled.size());
             m_pooled.emplace_back(parent, 0);
